@@ -1,0 +1,213 @@
+#include "NumberText.h"
+
+#include <cerrno>
+#include <cfenv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+
+#include "CLocale.h"
+#include "Errors.h"
+
+namespace {
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+[[noreturn]] void notAFloat(std::string_view text)
+{
+    throw ConversionError("'" + std::string(text) + "' is not a valid floating point value");
+}
+
+// Checks the syntax: blanks, sign, digits with at most one ".", at least one digit, optional
+// exponent with at least one digit, blanks.
+bool isFloatSyntax(std::string_view t)
+{
+    std::size_t i = 0;
+    const std::size_t n = t.size();
+    while (i < n && isBlank(t[i]))
+        ++i;
+    if (i < n && (t[i] == '+' || t[i] == '-'))
+        ++i;
+    int digits = 0;
+    while (i < n && isDigit(t[i]))
+        ++i, ++digits;
+    if (i < n && t[i] == DecimalSeparator) {
+        ++i;
+        while (i < n && isDigit(t[i]))
+            ++i, ++digits;
+    }
+    if (digits == 0)
+        return false;
+    if (i < n && (t[i] == 'e' || t[i] == 'E')) {
+        ++i;
+        if (i < n && (t[i] == '+' || t[i] == '-'))
+            ++i;
+        int exponentDigits = 0;
+        while (i < n && isDigit(t[i]))
+            ++i, ++exponentDigits;
+        if (exponentDigits == 0)
+            return false;
+    }
+    while (i < n && isBlank(t[i]))
+        ++i;
+    return i == n;
+}
+
+// Decimal digits of |value| truncated (not rounded) to `count` significant digits, and the
+// decimal exponent of the first digit: |value| = 0.d1d2d3... × 10^(exponent + 1).
+struct TruncatedDigits {
+    std::string digits;
+    int exponent = 0;
+};
+
+TruncatedDigits truncatedDigits(Extended value, int count)
+{
+    const CLocaleScope cLocale;
+    const int previousRounding = std::fegetround();
+    std::fesetround(FE_TOWARDZERO);  // glibc's printf rounds in the current rounding mode
+    char buffer[128];
+    std::snprintf(buffer, sizeof buffer, "%.*Le", count - 1, std::fabs(value));
+    std::fesetround(previousRounding);
+
+    TruncatedDigits result;
+    const char* p = buffer;
+    for (; *p != 'e'; ++p)
+        if (isDigit(*p))
+            result.digits += *p;
+    result.exponent = std::atoi(p + 1);
+    return result;
+}
+
+std::string withThousands(const std::string& integerDigits)
+{
+    std::string text;
+    const std::size_t n = integerDigits.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i > 0 && (n - i) % 3 == 0)
+            text += ThousandSeparator;
+        text += integerDigits[i];
+    }
+    return text;
+}
+
+} // namespace
+
+std::int32_t textToInt(std::string_view text)
+{
+    std::size_t i = 0;
+    const bool negative = !text.empty() && text[0] == '-';
+    if (!text.empty() && (text[0] == '-' || text[0] == '+'))
+        i = 1;
+    std::int64_t value = 0;
+    bool ok = i < text.size();
+    for (; ok && i < text.size(); ++i) {
+        ok = isDigit(text[i]);
+        value = value * 10 + (text[i] - '0');
+        ok = ok && value <= std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1;
+    }
+    if (negative)
+        value = -value;
+    if (!ok || value > std::numeric_limits<std::int32_t>::max())
+        throw ConversionError("'" + std::string(text) + "' is not a valid integer value");
+    return static_cast<std::int32_t>(value);
+}
+
+Extended textToExtended(std::string_view text)
+{
+    if (!isFloatSyntax(text))
+        notAFloat(text);
+    const std::string copy(text);
+    const CLocaleScope cLocale;
+    errno = 0;
+    const Extended value = std::strtold(copy.c_str(), nullptr);
+    if (std::isinf(value))
+        notAFloat(text);
+    return value;
+}
+
+std::string intToText(std::int64_t value)
+{
+    return std::to_string(value);
+}
+
+std::string groupedNumberText(Extended value, int significant, int decimals)
+{
+    const std::string zero = "0" + (decimals > 0 ? std::string(1, DecimalSeparator) + std::string(decimals, '0') : "");
+    if (value == 0)
+        return zero;
+
+    // Digits beyond those kept only decide the rounding: truncated, the first of them is 5 or
+    // more exactly when the dropped part is half a unit or more.
+    TruncatedDigits t = truncatedDigits(value, significant + 2);
+    const int keep = std::min(significant, t.exponent + 1 + decimals);
+    std::string digits;
+    int exponent = t.exponent;
+    if (keep < 0) {
+        return zero;
+    } else if (keep == 0) {
+        if (t.digits[0] < '5')
+            return zero;
+        digits = "1";
+        exponent += 1;
+    } else {
+        digits = t.digits.substr(0, static_cast<std::size_t>(keep));
+        if (t.digits[static_cast<std::size_t>(keep)] >= '5') {
+            int k = keep - 1;
+            while (k >= 0 && digits[static_cast<std::size_t>(k)] == '9')
+                digits[static_cast<std::size_t>(k--)] = '0';
+            if (k >= 0) {
+                ++digits[static_cast<std::size_t>(k)];
+            } else {
+                digits.insert(digits.begin(), '1');
+                digits.pop_back();
+                exponent += 1;
+            }
+        }
+    }
+    const std::string sign = value < 0 ? "-" : "";
+
+    if (exponent + 1 > significant) {
+        while (digits.size() > 1 && digits.back() == '0')
+            digits.pop_back();
+        std::string text = sign + digits.substr(0, 1);
+        if (digits.size() > 1)
+            text += DecimalSeparator + digits.substr(1);
+        return text + "E" + std::to_string(exponent);
+    }
+
+    // Fixed form: place the kept digits at their decimal positions.
+    std::string integerPart, fraction;
+    for (int position = exponent; position >= -decimals; --position) {
+        const int index = exponent - position;
+        const char digit = index < static_cast<int>(digits.size()) ? digits[static_cast<std::size_t>(index)] : '0';
+        (position >= 0 ? integerPart : fraction) += digit;
+    }
+    if (exponent < 0)
+        fraction = std::string(static_cast<std::size_t>(-exponent - 1), '0') + fraction;
+    fraction.resize(static_cast<std::size_t>(decimals), '0');
+    if (integerPart.empty())
+        integerPart = "0";
+    std::string text = withThousands(integerPart);
+    if (decimals > 0)
+        text += DecimalSeparator + fraction;
+    if (text.find_first_not_of("0.,") == std::string::npos)
+        return zero;
+    return sign + text;
+}
+
+std::string scientificText(Extended value, int significant)
+{
+    const CLocaleScope cLocale;
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*LE", significant - 1, value);
+    return buffer;
+}

@@ -1,0 +1,29 @@
+#pragma once
+// Numbers to text and back, always with "." as decimal and "," as thousands separator, whatever
+// the C library's locale (Qt sets it from the environment at start).
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "Extended.h"
+
+inline constexpr char DecimalSeparator = '.';
+inline constexpr char ThousandSeparator = ',';
+
+// Optional sign and decimal digits, within 32 bits; ConversionError otherwise (empty text too).
+std::int32_t textToInt(std::string_view text);
+
+// Optional blanks around an optional sign, digits with "." and an optional exponent (E or e);
+// no thousands separators. ConversionError otherwise, and for a value beyond Extended's range.
+Extended textToExtended(std::string_view text);
+
+std::string intToText(std::int64_t value);
+
+// Rounded (halves away from zero) to at most `significant` digits and at most `decimals`
+// decimals: "-1,234.56780" style, or scientific ("1.5E15") when the integer part would need more
+// than `significant` digits.
+std::string groupedNumberText(Extended value, int significant, int decimals);
+
+// Scientific form with `significant` digits: one digit before the point, "E", the exponent's sign
+// and at least two exponent digits ("1.2346E-03").
+std::string scientificText(Extended value, int significant);

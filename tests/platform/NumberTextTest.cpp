@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <clocale>
+
+#include "Errors.h"
+#include "NumberText.h"
+
+TEST(NumberText, IntegersConvertStrictly)
+{
+    EXPECT_EQ(textToInt("42"), 42);
+    EXPECT_EQ(textToInt("-7"), -7);
+    EXPECT_EQ(textToInt("+3"), 3);
+    EXPECT_EQ(textToInt("2147483647"), 2147483647);
+    EXPECT_EQ(textToInt("-2147483648"), -2147483648LL);
+    for (const char* bad : {"", "-", "1.0", " 1", "1 ", "2147483648", "12a", "1,000"})
+        EXPECT_THROW(textToInt(bad), ConversionError) << bad;
+}
+
+TEST(NumberText, RealsConvertWithPointWhateverTheLocale)
+{
+    std::setlocale(LC_ALL, "de_DE.UTF-8");  // may not exist; the conversion must not care
+    EXPECT_EQ(textToExtended("0.3"), 0.3L);
+    EXPECT_EQ(textToExtended(" -1.5e3 "), -1500.0L);
+    EXPECT_EQ(textToExtended("2E-2"), 0.02L);
+    EXPECT_EQ(textToExtended(".5"), 0.5L);
+    EXPECT_EQ(textToExtended("5."), 5.0L);
+    for (const char* bad : {"", " ", "1,5", "1,000.0", "abc", "1e", "e5", "--1", "1e99999", "nan", "inf", "0x10"})
+        EXPECT_THROW(textToExtended(bad), ConversionError) << bad;
+    std::setlocale(LC_ALL, "C");
+}
+
+TEST(NumberText, GroupedTextRoundsHalvesAwayFromZero)
+{
+    const std::vector<std::tuple<Extended, int, int, std::string>> cases = {
+        {3.14159265L, 12, 5, "3.14159"},
+        {27, 12, 5, "27.00000"},
+        {1234.5678L, 12, 5, "1,234.56780"},
+        {1234.5L, 12, 5, "1,234.50000"},
+        {-1234567.25L, 12, 5, "-1,234,567.25000"},
+        {0.42L, 12, 5, "0.42000"},
+        {0, 12, 5, "0.00000"},
+        {0.000004L, 12, 5, "0.00000"},
+        {-0.000004L, 12, 5, "0.00000"},
+        {0.000006L, 12, 5, "0.00001"},
+        {0.125L, 12, 2, "0.13"},
+        {-0.125L, 12, 2, "-0.13"},
+        {2.5L, 1, 0, "3"},
+        {123456789.123456789L, 12, 5, "123,456,789.12300"},
+        {999999999999.7L, 12, 5, "1E12"},
+        {1e12L, 12, 5, "1E12"},
+        {1.5e15L, 12, 5, "1.5E15"},
+        {-123456789012345.0L, 12, 5, "-1.23456789012E14"},
+        {999999.99999995L, 12, 5, "1,000,000.00000"},
+        {-1e100L, 15, 7, "-1E100"},
+        {12345.678901234567L, 15, 7, "12,345.6789012"},
+    };
+    for (const auto& [value, p, d, text] : cases)
+        EXPECT_EQ(groupedNumberText(value, p, d), text) << "value " << static_cast<double>(value);
+}
+
+TEST(NumberText, ScientificTextHasSignedTwoDigitExponent)
+{
+    EXPECT_EQ(scientificText(0.00123456789L, 5), "1.2346E-03");
+    EXPECT_EQ(scientificText(0.00123456789L, 8), "1.2345679E-03");
+    EXPECT_EQ(scientificText(0, 8), "0.0000000E+00");
+    EXPECT_EQ(scientificText(12.5L, 5), "1.2500E+01");
+    EXPECT_EQ(scientificText(1e-120L, 5), "1.0000E-120");
+}

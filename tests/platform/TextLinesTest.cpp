@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "Errors.h"
+#include "TextLines.h"
+
+using Lines = std::vector<std::string>;
+
+TEST(TextLines, SplitsAtEveryKindOfLineEnd)
+{
+    const std::vector<std::pair<std::string, Lines>> cases = {
+        {"", {}},
+        {"\n", {""}},
+        {"\r\n", {""}},
+        {"a", {"a"}},
+        {"a\n", {"a"}},
+        {"a\r\nb\rc\nd", {"a", "b", "c", "d"}},
+        {"a\n\nb\n", {"a", "", "b"}},
+        {"a\n\r\nb", {"a", "", "b"}},
+        {"a\r\r\n", {"a", ""}},
+    };
+    for (const auto& [text, lines] : cases)
+        EXPECT_EQ(splitLines(text), lines);
+}
+
+TEST(TextLines, CountsOnlyNonEmptyLines)
+{
+    EXPECT_EQ(countNonEmptyLines({"1,2,3", "", " ", "4"}), 3);
+    EXPECT_EQ(countNonEmptyLines({""}), 0);
+}
+
+TEST(TextLines, FilesRoundTripWithCrLf)
+{
+    const std::string name = testing::TempDir() + "text_lines_test.txt";
+    writeTextFile(name, joinLines({"a", "b c", ""}));
+    EXPECT_TRUE(fileExists(name));
+    EXPECT_EQ(readTextFileLines(name), (Lines{"a", "b c"}));  // the last line end adds no line
+    std::remove(name.c_str());
+    EXPECT_FALSE(fileExists(name));
+    EXPECT_FALSE(fileExists(""));
+    EXPECT_THROW(readTextFileLines(name), FileError);
+    EXPECT_THROW(writeTextFile("/nonexistent-dir/x.txt", "x"), FileError);
+}
