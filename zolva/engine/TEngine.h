@@ -1,0 +1,37 @@
+#pragma once
+// The optimiser engine: reads the run conditions and bounds from the main window and runs the
+// genetic algorithm. It keeps the conditions between a Solve's steps; a run's tables belong to
+// the run.
+#include <functional>
+
+#include "DisplayElements.h"
+#include "EngineTypes.h"
+#include "Random.h"
+
+class TEngine {
+public:
+    // Shows a result in the main window: count of unknowns, best value, values, unknowns list.
+    using SolutionDisplay =
+        std::function<void(int, Extended, const TUkwValues&, const UnknownsList&)>;
+
+    TEngine(const DisplayElements& elements, Random& random, SolutionDisplay displaySols);
+
+    // Sets every condition and bound to 0.
+    void SetAgainCnd();
+    // Reads the six condition fields, limits them and writes limited values back.
+    void CndtConfirm();
+    // Evaluates the bound fields of the unknowns in use into MinVal and MaxVal.
+    void RangConfirm(UnknownsList unknowns);
+    // One optimisation run with the conditions and bounds read before.
+    void ExecutionGA(UnknownsList unknowns);
+
+    const RunConditions& conditions() const { return conditions_; }
+
+private:
+    Extended boundValue(const std::string& text, bool& errorFlag);
+
+    DisplayElements elements_;
+    Random& random_;
+    SolutionDisplay displaySols_;
+    RunConditions conditions_;
+};

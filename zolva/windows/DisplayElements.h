@@ -1,0 +1,44 @@
+#pragma once
+// The elements of Zolva's two windows that the handler logic and the optimiser engine read and
+// write, by their window names. The Qt windows and the in-memory batch/test windows fill it.
+#include <array>
+
+#include "Elements.h"
+
+// The formula window: each formula in standard notation and in Reverse Polish Notation.
+struct EquationElements {
+    Field& EditFunctEqn;
+    Field& EditFunctRPN;
+    Field& EditCnst1Eqn;
+    Field& EditCnst1RPN;
+    Field& EditCnst1RHV;
+    Field& EditCnst2Eqn;
+    Field& EditCnst2RPN;
+    Field& EditCnst2RHV;
+};
+
+// The main window. The numbered fields of the unknowns' rows are held by row: row k (1 = X,
+// 2 = Y, 3 = Z, 4 = U, 5 = V) at index k - 1.
+struct DisplayElements {
+    Field& EditFunctEqn;
+    Field& EditCnst1Eqn;
+    Field& EditCnst1RHV;
+    Field& EditCnst2Eqn;
+    Field& EditCnst2RHV;
+    Field& EditNofPop;
+    Field& EditNofGen;
+    Field& EditMaxItr;
+    Field& EditPrbCrs;
+    Field& EditPrbMut;
+    Field& EditNofUkw;
+    Field& EditBestVal;
+    std::array<Field*, 5> EditMaxVal;
+    std::array<Field*, 5> EditMinVal;
+    std::array<Field*, 5> EditSolutn;
+    CheckBox& CBCnstrnt1;
+    CheckBox& CBCnstrnt2;
+    RadioGroup& RGCnstMthd;  // 0 "Penalty Function", 1 "Discard and generate", -1 none
+    Gauge& Gauge1;
+    EquationElements Equation;
+    UserDialogs& dialogs;
+};

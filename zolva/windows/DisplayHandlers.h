@@ -1,0 +1,46 @@
+#pragma once
+// The main window's handler logic, without Qt: Solve, the result display, All Clear and the
+// problem file loader. Every event handler runs through the platform's top-level error handler,
+// so an uncaught error ends it with a message box.
+#include <optional>
+#include <string>
+
+#include "DisplayElements.h"
+#include "EngineTypes.h"
+#include "Random.h"
+#include "TEngine.h"
+
+class DisplayHandlers {
+public:
+    // The elements must outlive the handlers; `random` is the program's one generator.
+    DisplayHandlers(const DisplayElements& elements, Random& random);
+    DisplayHandlers(const DisplayHandlers&) = delete;
+    DisplayHandlers& operator=(const DisplayHandlers&) = delete;
+
+    // "Solve": checks the population field, clears the results and runs the engine.
+    void BtSolvClick();
+    // "All Clear" (the window has already asked "Clear all fields?").
+    void AClearClick();
+    // "Load Sample": loads "ZolvaInput.txt" from the current directory.
+    void LoadFlClick();
+    // "Open file" with the open dialog's outcome; nullopt when the dialog was cancelled.
+    void OpenFlClick(const std::optional<std::string>& fileName);
+    // Loads the named problem file into the fields.
+    void OpenFilesRt(const std::string& name);
+
+    // Builds the unknowns list from the function's text and writes its length into EditNofUkw.
+    void FunctnCnfrm(UnknownsList& unknowns);
+    // Shows a result: the value and the values of the unknowns in their rows.
+    void DisplaySols(int count, Extended bestVal, const TUkwValues& values,
+                     const UnknownsList& unknowns);
+
+    const TEngine& engine() const { return engine_; }
+
+private:
+    void solve();
+    void clearResults();
+    void loadProblem(const std::string& name);
+
+    DisplayElements elements_;
+    TEngine engine_;
+};
