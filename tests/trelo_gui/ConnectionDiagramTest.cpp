@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include "ConnectionDiagram.h"
+#include "Errors.h"
+#include "MemoryElements.h"
+
+namespace {
+
+std::vector<int> tops(const ConnectionDiagram& d, int x)
+{
+    std::vector<int> result;
+    for (const auto& c : d.circles)
+        if (c.x == x)
+            result.push_back(c.y);
+    return result;
+}
+
+struct DiagramCase {
+    LayerCounts counts;
+    int height;
+    std::vector<int> inputTops, hiddenTops, outputTops;
+    std::size_t lines;
+};
+
+class ConnectionDiagramCases : public testing::TestWithParam<DiagramCase> {};
+
+TEST_P(ConnectionDiagramCases, PlacesEveryColumnOnOneCentreLine)
+{
+    const auto& c = GetParam();
+    const auto d = connectionDiagram(c.counts);
+    EXPECT_EQ(d.width, 600);
+    EXPECT_EQ(d.height, c.height);
+    EXPECT_EQ(tops(d, 150), c.inputTops);
+    EXPECT_EQ(tops(d, 300), c.hiddenTops);
+    EXPECT_EQ(tops(d, 450), c.outputTops);
+    EXPECT_EQ(d.lines.size(), c.lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ConnectionDiagramCases,
+    testing::Values(
+        // two inputs, three hidden, one output with bias nodes
+        DiagramCase{{3, 4, 1}, 350, {75, 125, 175}, {50, 100, 150, 200}, {125}, 16},
+        DiagramCase{{2, 3, 1}, 300, {75, 125}, {50, 100, 150}, {100}, 9},
+        // a wide input layer runs off the top edge
+        DiagramCase{{10, 2, 1}, 650, {-150, -100, -50, 0, 50, 100, 150, 200, 250, 300}, {50, 100}, {75}, 22},
+        // empty layers draw nothing; the height follows the largest count
+        DiagramCase{{0, 0, 0}, 150, {}, {}, {}, 0},
+        DiagramCase{{-2, 2, -1}, 250, {}, {50, 100}, {}, 0}));
+
+TEST(ConnectionDiagram, LinesRunFromRightEdgeToLeftEdgeAtCentreHeight)
+{
+    const auto d = connectionDiagram({3, 4, 1});
+    ASSERT_EQ(d.lines.size(), 16u);
+    // input node 1 to hidden nodes 1..4, in that order
+    EXPECT_EQ(d.lines[0].x1, 180);
+    EXPECT_EQ(d.lines[0].y1, 90);
+    EXPECT_EQ(d.lines[0].x2, 300);
+    EXPECT_EQ(d.lines[0].y2, 65);
+    EXPECT_EQ(d.lines[3].y2, 215);
+    // hidden node 4 to the output node
+    const auto& last = d.lines.back();
+    EXPECT_EQ(last.x1, 330);
+    EXPECT_EQ(last.y1, 215);
+    EXPECT_EQ(last.x2, 450);
+    EXPECT_EQ(last.y2, 140);
+    ASSERT_EQ(d.captions.size(), 3u);
+    EXPECT_EQ(d.captions[1].text, "Hidden Layer");
+    EXPECT_EQ(d.captions[2].x, 450);
+    EXPECT_EQ(d.captions[2].y, 10);
+}
+
+TEST(ConnectionDiagram, ReadsCountsAndAddsBiasNodes)
+{
+    MemoryField inputs("2"), hidden("3"), outputs("1");
+    MemoryCheckBox bias;
+    const auto plain = readLayerCounts(inputs, hidden, outputs, bias);
+    EXPECT_EQ(plain.input, 2);
+    EXPECT_EQ(plain.hidden, 3);
+    EXPECT_EQ(plain.output, 1);
+    bias.setChecked(true);
+    const auto biased = readLayerCounts(inputs, hidden, outputs, bias);
+    EXPECT_EQ(biased.input, 3);
+    EXPECT_EQ(biased.hidden, 4);
+    EXPECT_EQ(biased.output, 1);
+
+    hidden.setText("3.5");
+    EXPECT_THROW(readLayerCounts(inputs, hidden, outputs, bias), ConversionError);
+}
+
+} // namespace

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "Errors.h"
+#include "FittingData.h"
+#include "MemoryElements.h"
+
+namespace {
+
+std::vector<Point> points(std::initializer_list<Point> list) { return list; }
+
+TEST(LoadDataSet, SplitsByCommaBlankOrTabAndStopsAtTrailingEmptyLines)
+{
+    MemoryField cx("1"), cy("2");
+    const auto data = loadDataSet({"0.5, 0.25", "1 2", "3\t-1.5E-3", "", ""}, cx, cy);
+    ASSERT_EQ(data.count(), 3);
+    EXPECT_EQ(data.x, (std::vector<Extended>{0.5L, 1.0L, 3.0L}));
+    EXPECT_EQ(data.y, (std::vector<Extended>{0.25L, 2.0L, -1.5E-3L}));
+}
+
+TEST(LoadDataSet, LimitsColumnsToTheFieldsOfEachRow)
+{
+    MemoryField cx("0"), cy("9");
+    const auto data = loadDataSet({"1,2,3", "4,5"}, cx, cy);
+    EXPECT_EQ(data.x, (std::vector<Extended>{1.0L, 4.0L}));
+    EXPECT_EQ(data.y, (std::vector<Extended>{3.0L, 5.0L}));
+
+    // a thousands separator splits the value into two fields and shifts the later columns
+    MemoryField three("3");
+    EXPECT_EQ(loadDataSet({"7,1,234.5,9"}, three, three).y.front(), 234.5L);
+}
+
+TEST(LoadDataSet, FailsOnBlankRowsAndOnTextThatIsNoNumber)
+{
+    MemoryField cx("1"), cy("2"), bad("x");
+    EXPECT_THROW(loadDataSet({"1,2", "", "3,4"}, cx, cy), ListIndexError);
+    EXPECT_THROW(loadDataSet({"1,2", "   "}, cx, cy), ListIndexError);
+    EXPECT_THROW(loadDataSet({"1,abc"}, cx, cy), ConversionError);
+    EXPECT_THROW(loadDataSet({"1,2"}, bad, cy), ConversionError);
+    EXPECT_EQ(loadDataSet({""}, bad, bad).count(), 0);  // no rows: the columns are never read
+}
+
+DataSet dataSet(std::vector<Extended> x, std::vector<Extended> y) { return {std::move(x), std::move(y)}; }
+
+TEST(FittingPlot, XYSortsTheValidationLineByX)
+{
+    const auto plot = fittingPlot(GraphKind::XY, dataSet({3, 1, 2}, {30, 10, 20}), dataSet({5, 4}, {50, 40}));
+    EXPECT_EQ(plot.correct, points({{1, 10}, {2, 20}, {3, 30}}));
+    EXPECT_EQ(plot.estimated, points({{5, 50}, {4, 40}}));
+}
+
+TEST(FittingPlot, YYPlotsRowsBothSetsHaveAndSpansTheDiagonalOverAll)
+{
+    std::vector<Extended> validationY, estimatedY;
+    for (int r = 1; r <= 10; ++r)
+        validationY.push_back(r);
+    for (int r = 1; r <= 8; ++r)
+        estimatedY.push_back(r == 3 ? -4 : r + 0.5L);
+    const DataSet validation = dataSet(validationY, validationY);
+    const auto plot = fittingPlot(GraphKind::YY, validation, dataSet(estimatedY, estimatedY));
+    EXPECT_EQ(plot.correct, points({{-4, -4}, {10, 10}}));
+    ASSERT_EQ(plot.estimated.size(), 8u);
+    EXPECT_EQ(plot.estimated[2], Point(-4, 3));
+    EXPECT_EQ(validation.count(), 10);
+
+    const auto empty = fittingPlot(GraphKind::YY, validation, DataSet{});
+    EXPECT_TRUE(empty.correct.empty());
+    EXPECT_TRUE(empty.estimated.empty());
+}
+
+struct FittingGraphTest : testing::Test {
+    FittingGraphTest()
+    {
+        std::ofstream(file) << "0.5,0.25\n1.0,0.5\n";
+    }
+    ~FittingGraphTest() override { std::filesystem::remove(file); }
+
+    std::string file = testing::TempDir() + "trelo_validation.txt";
+    MemoryField c1{"1"}, c2{"2"}, v1{"1"}, v2{"2"};
+    FittingGraph::Columns columns{c1, c2, v1, v2};
+    FittingGraph graph;
+};
+
+TEST_F(FittingGraphTest, CancelledDialogKeepsTheValidationDataAndAFailedLoadChangesNothing)
+{
+    auto plot = graph.draw(GraphKind::XY, [&] { return std::optional(file); }, {"0.5,0.3", ""}, columns);
+    EXPECT_EQ(plot.correct, points({{0.5L, 0.25L}, {1.0L, 0.5L}}));
+    EXPECT_EQ(plot.estimated, points({{0.5L, 0.3L}}));
+
+    plot = graph.draw(GraphKind::XY, [] { return std::nullopt; }, {"1,1"}, columns);
+    EXPECT_EQ(plot.correct.size(), 2u);
+    EXPECT_EQ(plot.estimated, points({{1, 1}}));
+
+    std::ofstream(file) << "2,2\n3,oops\n";
+    EXPECT_THROW(graph.draw(GraphKind::XY, [&] { return std::optional(file); }, {}, columns), ConversionError);
+    EXPECT_EQ(graph.validation().count(), 2);
+    EXPECT_EQ(graph.validation().y.front(), 0.25L);
+
+    EXPECT_THROW(graph.draw(GraphKind::XY, [] { return std::optional<std::string>("no/such/file.txt"); }, {}, columns),
+                 FileError);
+}
+
+} // namespace

@@ -1,0 +1,61 @@
+#pragma once
+// The data behind the fitting graph: validation rows from a file and estimated rows from the
+// results memo, each reduced to one x and one y column, and the points of the two kinds of graph.
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Elements.h"
+#include "Extended.h"
+
+struct DataSet {
+    std::vector<Extended> x;
+    std::vector<Extended> y;
+    int count() const { return static_cast<int>(y.size()); }
+};
+
+// Reads rows 1 to (number of lines - number of empty lines), so empty lines may only trail. The
+// column numbers are read for every row and limited to the fields the row has, then to at least
+// 1. ConversionError for a column or value that is no number, ListIndexError for a row with no
+// fields.
+DataSet loadDataSet(const std::vector<std::string>& lines, const Field& columnX, const Field& columnY);
+
+using Point = std::pair<Extended, Extended>;
+
+struct FittingPlot {
+    std::vector<Point> correct;    // the red line
+    std::vector<Point> estimated;  // the green squares
+};
+
+enum class GraphKind { XY, YY };
+
+// X-Y: the validation rows by ascending x as the line, the estimated rows as points.
+// Y-Y: the diagonal over the y values of both sets as the line, and row by row (as far as both
+// sets reach) the point (estimated y, validation y). A Y-Y graph with no rows plots nothing.
+FittingPlot fittingPlot(GraphKind kind, const DataSet& validation, const DataSet& estimated);
+
+// The state of the fitting graph: both data sets, kept between draws.
+class FittingGraph {
+public:
+    struct Columns {
+        const Field& estimatedX;
+        const Field& estimatedY;
+        const Field& validationX;
+        const Field& validationY;
+    };
+
+    // Loads the validation data from the file that `chooseFile` names (nothing chosen keeps the
+    // previous validation data), then the estimated data from the results lines, and returns the
+    // points to plot. A failing load leaves that data set as it was.
+    FittingPlot draw(GraphKind kind, const std::function<std::optional<std::string>()>& chooseFile,
+                     const std::vector<std::string>& resultLines, const Columns& columns);
+
+    const DataSet& validation() const { return validation_; }
+    const DataSet& estimated() const { return estimated_; }
+
+private:
+    DataSet validation_;
+    DataSet estimated_;
+};
