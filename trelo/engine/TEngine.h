@@ -1,0 +1,72 @@
+#pragma once
+// The network engine: the one network of the program (shape, samples, ranges, weights) and the
+// steps that confirm its conditions, read the samples, train it and estimate with it. It reads
+// and writes the main window only through EngineElements.
+#include <cstdint>
+
+#include "EngineElements.h"
+#include "NetworkTables.h"
+#include "Random.h"
+
+// What one error measurement gives: the error norm and whether training goes on.
+struct Convergence {
+    Extended ErrNorm = 0;
+    bool goOn = true;
+};
+
+class TEngine {
+public:
+    TEngine(const EngineElements& window, Random& random);
+
+    // Shape and initial weights.
+    // Reads the three node counts, in order; refuses a count outside its limits with a message
+    // and returns false (counts assigned before it keep their new values).
+    [[nodiscard]] bool CndtConfirm();
+    void IntlzArrays();  // clears the sample columns in use
+    void GnrtIniWght();  // reseeds the generator and draws every weight in [0, 1)
+
+    // Sample readers. False after a message (too many rows, a short line): nothing normalised.
+    [[nodiscard]] bool DataConfirm();  // MemoLoadData into SupvX, SupvY, ranges, normalised
+    [[nodiscard]] bool InptConfirm();  // MemoResults into EstmX, normalised with MaxX, MinX
+
+    // Range normalisation between the raw scale and the working range 0.1..0.9.
+    static void FindMaxMinX(const TSmplTable& table, int rows, int columns, TNodeRow& Max,
+                            TNodeRow& Min);
+    static void TransfRange(TSmplTable& table, const TNodeRow& Max, const TNodeRow& Min, int rows,
+                            int columns);
+    static void RTransRange(TNodeRow& row, const TNodeRow& Max, const TNodeRow& Min, int columns);
+
+    // Forward pass and one on-line back-propagation step.
+    void NeuralCompt(const TNodeRow& x, TNodeRow& h, TNodeRow& o, Extended Coef, Extended Thr) const;
+    void BackPropgtn(const TNodeRow& x, const TNodeRow& h, const TNodeRow& o, const TNodeRow& t,
+                     TWghtTable& AccHO, TWghtTable& AccIH, Extended Eta, Extended Alpha);
+
+    // Training run; returns normally after convergence, Escape or No at the maximum question.
+    void StartComput();
+    Convergence EstCnvrgnce(int NSmpl, Extended Coef, Extended Thr, Extended Tol) const;
+
+    // Writes the estimated outputs behind the inputs of the rows to estimate.
+    void EstimateOut();
+
+    // The network store, indexed from 1.
+    std::int32_t NofIpNd = 0;  // inputs + bias node
+    std::int32_t NofHdNd = 0;  // hidden nodes + bias node
+    std::int32_t NofOpNd = 0;  // outputs
+    TSmplTable SupvX{};
+    TSmplTable SupvY{};
+    TSmplTable EstmX{};
+    TWghtTable WghtIH{};
+    TWghtTable WghtHO{};
+    TNodeRow MaxX{}, MinX{};
+    TNodeRow MaxY{}, MinY{};
+
+private:
+    Extended biasValue() const;  // 1.0 with "Use Bias Nodes", else 0.0
+    Extended threshold() const;  // 0 with bias nodes, else the threshold field
+    [[nodiscard]] bool readRows(Memo& memo, Field& countField, const char* what, int itemsNeeded,
+                                TSmplTable& X, TSmplTable* Y);
+    void showGauge(std::int64_t Iter, std::int64_t MaxIter);
+
+    EngineElements window_;
+    Random& random_;
+};

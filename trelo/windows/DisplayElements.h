@@ -1,0 +1,36 @@
+#pragma once
+// The main window's elements by their names, as the handler logic sees them.
+#include "EngineElements.h"
+
+struct DisplayElements {
+    Field& EditNofIpNd;
+    Field& EditNofHdNd;
+    Field& EditNofOpNd;
+    Field& EditThrshld;
+    Field& EditTolranc;
+    Field& EditMaxIter;
+    Field& EditNofData;
+    Field& EditNofEstm;
+    Field& EditErrorNorm;
+    Field& EditLbIter;
+    Field& EditCoefSgm;
+    Field& EditRlxParm;
+    Field& EditAccParm;
+    Field& EditIterInc;
+    CheckBox& CheckBox1;  // "Continue training"
+    CheckBox& CheckBox2;  // "Use Bias Nodes"
+    Memo& MemoLoadData;
+    Memo& MemoResults;
+    Gauge& Gauge1;
+    Control& Fitting1;    // menu item "Fitting"
+    UserDialogs& dialogs;
+
+    // The part of the window that the engine uses.
+    EngineElements engine() const
+    {
+        return {EditNofIpNd, EditNofHdNd, EditNofOpNd, EditThrshld, EditTolranc, EditMaxIter,
+                EditNofData, EditNofEstm, EditErrorNorm, EditLbIter, EditCoefSgm, EditRlxParm,
+                EditAccParm, EditIterInc, CheckBox1, CheckBox2, MemoLoadData, MemoResults,
+                Gauge1, dialogs};
+    }
+};

@@ -1,0 +1,40 @@
+#pragma once
+// The main window's handler logic: All Clear, Train, Estimate, Save Results, loading a
+// condition file, and the hidden-layer lock of "Continue training". Every public handler runs
+// through the top-level error handler: an uncaught error ends it with a message box.
+#include <optional>
+#include <string>
+
+#include "DisplayElements.h"
+#include "TEngine.h"
+
+inline constexpr const char* DefaultConditionFile = "Treloinput.txt";
+
+class DisplayHandlers {
+public:
+    DisplayHandlers(const DisplayElements& window, TEngine& engine);
+
+    void BtCndRsetClick();  // All Clear
+    void BtDatTraiClick();  // Train
+    void BtRslEstmClick();  // Estimate
+    // Save Results with the save dialog's outcome (nullopt: cancelled, nothing written).
+    void SaveFlClick(const std::optional<std::string>& fileName);
+    // Open file with the open dialog's outcome (nullopt: cancelled, nothing changes).
+    void OpenFlClick(const std::optional<std::string>& fileName);
+    void BtDatLoadClick();  // Load samples: DefaultConditionFile in the current directory
+    void BtCndLoadClick(const std::string& fileName);  // loads a condition file
+    void fixHiddenNode();  // the hidden count is locked while "Continue training" is ticked
+
+    // True while the last Train ended its training run normally and no All Clear came after.
+    bool trained() const { return trained_; }
+
+private:
+    void allClear();
+    void loadConditions(const std::string& fileName);
+    void train();
+    void estimate();
+
+    DisplayElements window_;
+    TEngine& engine_;
+    bool trained_ = false;
+};
