@@ -1,0 +1,18 @@
+#pragma once
+// An RPN token list turned once into a fast program. evaluate() gives exactly what ComputRPolN
+// gives for the same token list: the same value to the last bit, the same error flag, the same
+// messages and the same floating-point faults.
+#include <vector>
+
+#include "Elements.h"
+#include "Extended.h"
+#include "TokenList.h"
+#include "Unknowns.h"
+
+class CompiledFormula {
+public:
+    explicit CompiledFormula(const TokenList& rpn);
+
+    Extended evaluate(int nofUkw, const UnknownsList& unknowns, const ValuesList& values,
+                      bool& errorFlag, UserDialogs& messages) const;
+};

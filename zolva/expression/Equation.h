@@ -1,0 +1,28 @@
+#pragma once
+// The computing side of TEquation: tokenising a formula, converting it to Reverse Polish
+// Notation and evaluating the RPN tokens. Nothing is kept between calls.
+#include <string>
+
+#include "Elements.h"
+#include "Extended.h"
+#include "TokenList.h"
+#include "Unknowns.h"
+
+// The token kind of one character (never TokenKind::Function).
+int NumOrNot(char c);
+
+// Splits `formula` into tokens (blank tokens dropped); the empty formula is read as "0".
+void DecomToBlk(const std::string& formula, TokenList& tokens);
+
+// Tokenises `formula` into `tokens`, then rewrites them in RPN order and sets `rpnText` to a blank
+// followed by each token's text and " , ". A ")" without an opening parenthesis throws
+// FormulaError; `rpnText` then keeps its value and `tokens` holds the formula's tokens.
+void StdToRPlshN(const std::string& formula, std::string& rpnText, TokenList& tokens);
+
+// Evaluates an RPN token list with the unknowns of the first `nofUkw` entries of `unknowns`
+// bound to `values` (the others are 0). Detected errors set `errorFlag` (never cleared) and
+// "Function or constraint may be wrong." is shown when the flag is set at the end. Uncaught
+// floating-point faults throw FloatError and leave `result` and `errorFlag` untouched.
+void ComputRPolN(const TokenList& rpn, int nofUkw, const UnknownsList& unknowns,
+                 const ValuesList& values, Extended& result, bool& errorFlag,
+                 UserDialogs& messages);

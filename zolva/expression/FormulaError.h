@@ -1,0 +1,8 @@
+#pragma once
+// A formula that cannot be converted to RPN (a closing parenthesis without an opening one).
+#include "Errors.h"
+
+class FormulaError : public PlatformError {
+public:
+    using PlatformError::PlatformError;
+};
