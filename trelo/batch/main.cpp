@@ -1,0 +1,102 @@
+// trelo-batch [--seed N] [--extend K] FILE: loads a condition file, trains and estimates through
+// the in-memory main window, and prints the iteration, the error norm and the results text.
+#include <cstdint>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include "MemoryDisplay.h"
+#include "TextLines.h"
+
+namespace {
+
+struct Options {
+    std::optional<std::uint32_t> seed;
+    long long extend = 0;  // questions answered Yes before the first No
+    std::string file;
+};
+
+constexpr const char* Usage = "usage: trelo-batch [--seed N] [--extend K] FILE";
+
+// Decimal digits only, at most `limit`.
+std::optional<unsigned long long> parseCount(const std::string& text, unsigned long long limit)
+{
+    if (text.empty() || text.size() > 20 || text.find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
+    const unsigned long long value = std::stoull(text);
+    if (value > limit)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<Options> parseArguments(int argc, char** argv)
+{
+    Options options;
+    bool haveFile = false;
+    for (int a = 1; a < argc; ++a) {
+        const std::string arg = argv[a];
+        if ((arg == "--seed" || arg == "--extend") && a + 1 < argc) {
+            const bool seed = arg == "--seed";
+            const auto value = parseCount(argv[++a], seed ? UINT32_MAX : INT32_MAX);
+            if (!value)
+                return std::nullopt;
+            if (seed)
+                options.seed = static_cast<std::uint32_t>(*value);
+            else
+                options.extend = static_cast<long long>(*value);
+        } else if (arg.starts_with("-") || haveFile) {
+            return std::nullopt;
+        } else {
+            options.file = arg;
+            haveFile = true;
+        }
+    }
+    if (!haveFile || !fileExists(options.file) || !std::ifstream(options.file))
+        return std::nullopt;
+    return options;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const std::optional<Options> options = parseArguments(argc, argv);
+    if (!options) {
+        std::cerr << Usage << '\n';
+        return 2;
+    }
+
+    MemoryDisplay display;
+    if (options->seed)
+        display.random.setSeedSource([seed = *options->seed] { return seed; });
+    int status = 0;
+    display.dialogs.onMessage = [&status](const std::string& text) {
+        std::cerr << text << '\n';
+        status = 1;
+    };
+    long long yesLeft = options->extend;
+    display.dialogs.answer = [&yesLeft](const std::string& question) {
+        const bool yes = yesLeft > 0;
+        if (yes)
+            --yesLeft;
+        std::cerr << question << (yes ? " Yes" : " No") << '\n';
+        return yes;
+    };
+
+    DisplayHandlers& handlers = *display.handlers;
+    // Each step runs only while no earlier step ended with a message.
+    const auto step = [&](auto&& handler) {
+        if (display.dialogs.messages.empty())
+            handler();
+    };
+    step([&] { handlers.OpenFlClick(options->file); });
+    step([&] { handlers.BtDatTraiClick(); });
+    step([&] { handlers.BtRslEstmClick(); });
+
+    std::cout << "Iteration " << display.EditLbIter.text() << '\n'
+              << "ErrorNorm " << display.EditErrorNorm.text() << '\n';
+    for (const std::string& line : display.MemoResults.lines())
+        std::cout << line << '\n';
+    return status;
+}

@@ -1,0 +1,25 @@
+// Estimated outputs written behind the inputs of the rows to estimate.
+#include "CommaText.h"
+#include "NumberText.h"
+#include "TEngine.h"
+
+void TEngine::EstimateOut()
+{
+    const Extended Coef = textToExtended(window_.EditCoefSgm.text());
+    const Extended Thr = threshold();
+    const int rows = textToInt(window_.EditNofEstm.text());
+    const auto inputs = static_cast<std::size_t>(NofIpNd - 1);
+    TNodeRow h, o;
+    for (int r = 1; r <= rows; ++r) {
+        NeuralCompt(EstmX[r], h, o, Coef, Thr);
+        RTransRange(o, MaxY, MinY, NofOpNd);
+        // Items after the inputs are the outputs of an earlier estimation: they are replaced.
+        std::vector<std::string> items = splitCommaText(window_.MemoResults.line(r - 1));
+        if (items.size() > inputs)
+            items.resize(inputs);
+        std::string line = joinCommaText(items);
+        for (int k = 1; k <= NofOpNd; ++k)
+            line += ", " + groupedNumberText(o[k], 12, 5);
+        window_.MemoResults.setLine(r - 1, line);
+    }
+}
