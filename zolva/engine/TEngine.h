@@ -2,18 +2,15 @@
 // The optimiser engine: reads the run conditions and bounds from the main window and runs the
 // genetic algorithm. It keeps the conditions between a Solve's steps; a run's tables belong to
 // the run.
-#include <functional>
+#include <string>
 
 #include "DisplayElements.h"
 #include "EngineTypes.h"
+#include "GenerationLoop.h"
 #include "Random.h"
 
 class TEngine {
 public:
-    // Shows a result in the main window: count of unknowns, best value, values, unknowns list.
-    using SolutionDisplay =
-        std::function<void(int, Extended, const TUkwValues&, const UnknownsList&)>;
-
     TEngine(const DisplayElements& elements, Random& random, SolutionDisplay displaySols);
 
     // Sets every condition and bound to 0.
@@ -28,7 +25,7 @@ public:
     const RunConditions& conditions() const { return conditions_; }
 
 private:
-    Extended boundValue(const std::string& text, bool& errorFlag);
+    Extended boundValue(const std::string& text, bool& errorFlag) const;
 
     DisplayElements elements_;
     Random& random_;

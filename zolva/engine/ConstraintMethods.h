@@ -1,0 +1,22 @@
+#pragma once
+// The two ways a run honours the constraints "formula < right-hand value".
+#include "EngineTypes.h"
+#include "Random.h"
+#include "RunContext.h"
+
+inline constexpr const char* NoFeasibleSolutionMessage =
+    "No feasible solution can be found. Try again. or use Penalty Function method";
+
+// Penalty method: each violated constraint divides the function value `f` by the square of its
+// violation and caps it at `bestVal`; sets `constraintFlag` when it penalised. A constraint that
+// fails to evaluate sets `stopFlag` and ends the call.
+void PenaltyFunc(RunContext& run, const TUkwValues& values, Extended& f, Extended bestVal,
+                 bool& constraintFlag, bool& stopFlag);
+
+// Discard-and-generate method: replaces the values by random ones until they satisfy every
+// constraint in force with a margin of 1E-15, and sets `constraintFlag` when it replaced them.
+// After 1000 failed checks it shows NoFeasibleSolutionMessage and sets `stopFlag`.
+void DiscardGene(RunContext& run, TUkwValues& values, bool& constraintFlag, bool& stopFlag);
+
+// Replaces slots 0..NofUkw-1 by uniform random values within their bounds.
+void NewValueGen(TUkwValues& values, const RunConditions& c, Random& random);

@@ -1,0 +1,24 @@
+#include "ConstraintSet.h"
+
+#include "NumberText.h"
+
+ConstraintSet::ConstraintSet(const TRpnSet& rpn, std::array<bool, 2> inUse,
+                             std::array<const Field*, 2> rightHandFields)
+    : rightHandFields_(rightHandFields)
+{
+    for (int k = 1; k <= 2; ++k)
+        if (inUse[k - 1])
+            formulas_[k - 1].emplace(rpn[k]);
+}
+
+const std::array<Extended, 2>& ConstraintSet::rightHands()
+{
+    if (!rightHands_) {
+        std::array<Extended, 2> values{};
+        for (int k = 1; k <= 2; ++k)
+            if (inUse(k))
+                values[k - 1] = textToExtended(rightHandFields_[k - 1]->text());
+        rightHands_ = values;
+    }
+    return *rightHands_;
+}

@@ -1,0 +1,32 @@
+#pragma once
+// One optimisation run: the random first generation, then breeding and evaluating generation
+// after generation until the maximum generation, an evaluation failure or Escape.
+#include <functional>
+
+#include "DisplayElements.h"
+#include "EngineTypes.h"
+#include "Random.h"
+#include "RunContext.h"
+
+// Shows a result: the count of unknowns, the best value, the values and the unknowns list.
+using SolutionDisplay =
+    std::function<void(int, Extended, const TUkwValues&, const UnknownsList&)>;
+
+// The best value before any individual has qualified.
+inline constexpr Extended NoBestValue = -1E100L;
+
+// Reseeds the generator and fills individuals 0..NofPop-1 with random genes.
+void PopEmergenc(TGeneTable& genes, const RunConditions& c, Random& random);
+
+// Evaluates individuals 0..NofPop-1 of generation `gen` in order: decodes each, applies the
+// run's constraint method, records its fitness and keeps the best feasible one. Generation 0
+// starts the best value at NoBestValue. Stops at the individual whose evaluation sets
+// `stopFlag`.
+void Evaluations(int gen, TGeneTable& genes, TFitTable& fitness, Extended& bestVal,
+                 TUkwValues& bestSol, RunContext& run, bool& stopFlag);
+
+// Compiles the function and the constraints in use into the formula window, then runs the
+// generations, moving the gauge, polling Escape once per generation and showing the best
+// solution after every 100th generation and after generation MaxItr.
+void ExecutionGA(const DisplayElements& elements, const RunConditions& c,
+                 UnknownsList unknowns, Random& random, const SolutionDisplay& displaySols);
