@@ -1,0 +1,27 @@
+#include "QtDialogs.h"
+
+#include <QMessageBox>
+
+#include "LongRun.h"
+#include "QtText.h"
+
+void QtDialogs::showMessage(const std::string& text)
+{
+    QMessageBox box(QMessageBox::NoIcon, title_, qtText(text), QMessageBox::Ok, &window_);
+    const LongRun::Pause pause;
+    box.exec();
+}
+
+bool QtDialogs::askYesNo(const std::string& question)
+{
+    QMessageBox box(QMessageBox::Question, title_, qtText(question),
+                    QMessageBox::Yes | QMessageBox::No, &window_);
+    box.setDefaultButton(QMessageBox::Yes);
+    const LongRun::Pause pause;
+    return box.exec() == QMessageBox::Yes;
+}
+
+bool QtDialogs::escapePressed()
+{
+    return LongRun::escapePressed(*this);
+}

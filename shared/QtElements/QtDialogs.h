@@ -1,0 +1,24 @@
+#pragma once
+// Message boxes, Yes/No questions and the Escape poll of a window, as the handlers see them.
+// Boxes are modal, parented to the window and captioned with the application's title; while
+// one is open during a LongRun, the run's input filter lets the box's input through.
+#include <QString>
+
+#include "Elements.h"
+
+class QWidget;
+
+class QtDialogs : public UserDialogs {
+public:
+    QtDialogs(QWidget& window, QString title) : window_(window), title_(std::move(title)) {}
+
+    void showMessage(const std::string& text) override;  // one OK button
+    bool askYesNo(const std::string& question) override;  // Yes and No; true for Yes
+    // During a LongRun made with these dialogs: lets the window repaint and reports an Escape
+    // key press since the last poll. Outside such a run: false.
+    bool escapePressed() override;
+
+private:
+    QWidget& window_;
+    QString title_;
+};

@@ -1,0 +1,18 @@
+#pragma once
+// A single-line edit field of a window (a QLineEdit or a TVyEdit) as the engines see it.
+#include <QLineEdit>
+
+#include "Elements.h"
+#include "QtText.h"
+
+class QtField : public Field {
+public:
+    explicit QtField(QLineEdit& edit) : edit_(edit) {}
+    bool enabled() const override { return edit_.isEnabled(); }
+    void setEnabled(bool on) override { edit_.setEnabled(on); }
+    std::string text() const override { return stdText(edit_.text()); }
+    void setText(const std::string& text) override { edit_.setText(qtText(text)); }
+
+private:
+    QLineEdit& edit_;
+};

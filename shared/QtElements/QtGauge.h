@@ -1,0 +1,16 @@
+#pragma once
+// The progress gauge (0 to 100) of a run. A position outside 0..100 is held at the nearer end;
+// a new position is painted at once, without waiting for the event loop.
+#include <QProgressBar>
+
+#include "Elements.h"
+
+class QtGauge : public Gauge {
+public:
+    explicit QtGauge(QProgressBar& bar) : bar_(bar) {}
+    int position() const override { return bar_.value(); }
+    void setPosition(int position) override;
+
+private:
+    QProgressBar& bar_;
+};
