@@ -6,6 +6,7 @@
 
 #include "Elements.h"
 #include "Extended.h"
+#include "Program.h"
 #include "TokenList.h"
 #include "Unknowns.h"
 
@@ -15,4 +16,9 @@ public:
 
     Extended evaluate(int nofUkw, const UnknownsList& unknowns, const ValuesList& values,
                       bool& errorFlag, UserDialogs& messages) const;
+
+private:
+    std::vector<program::Instruction> instructions_;
+    program::Plan plan_;
+    int tokenCount_;
 };

@@ -1,0 +1,99 @@
+#include "ExpressionModes.h"
+
+#include <cstdio>
+#include <ostream>
+
+#include "CLocale.h"
+#include "CompiledFormula.h"
+#include "Equation.h"
+#include "Errors.h"
+#include "MemoryElements.h"
+#include "NumberText.h"
+#include "Usage.h"
+
+namespace {
+
+std::string valueText(Extended value)
+{
+    const CLocaleScope cLocale;
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.21Lg", value);
+    return buffer;
+}
+
+// The unknowns given as "--x V" ... "--v V", by row number (X = 1 ... V = 5).
+struct Bindings {
+    bool given[5] = {};
+    Extended value[5] = {};
+};
+
+Bindings readBindings(const std::vector<std::string>& args, std::size_t from)
+{
+    static const char* const options[] = {"--x", "--y", "--z", "--u", "--v"};
+    Bindings bindings;
+    for (std::size_t i = from; i < args.size(); i += 2) {
+        int row = 0;
+        while (row < 5 && args[i] != options[row])
+            ++row;
+        if (row == 5 || i + 1 >= args.size())
+            throw UsageError("unknown option or missing value: " + args[i]);
+        try {
+            bindings.value[row] = textToExtended(args[i + 1]);
+        } catch (const ConversionError&) {
+            throw UsageError("not a number: " + args[i + 1]);
+        }
+        bindings.given[row] = true;
+    }
+    return bindings;
+}
+
+} // namespace
+
+int runRpnMode(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+{
+    if (args.size() != 1)
+        throw UsageError("--rpn takes one formula");
+    std::string rpnText;
+    TokenList tokens;
+    try {
+        StdToRPlshN(args[0], rpnText, tokens);
+    } catch (const PlatformError& error) {
+        err << error.what() << '\n';
+        return 1;
+    }
+    out << rpnText << '\n';
+    return 0;
+}
+
+int runEvalMode(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+{
+    if (args.empty())
+        throw UsageError("--eval takes a formula");
+    const Bindings bindings = readBindings(args, 1);
+
+    UnknownsList unknowns{};
+    ValuesList values{};
+    int nofUkw = 0;
+    for (int row = 0; row < 5; ++row)
+        if (bindings.given[row]) {
+            unknowns[nofUkw] = row + 1;
+            values[nofUkw] = bindings.value[row];
+            ++nofUkw;
+        }
+
+    ScriptedDialogs messages;
+    messages.onMessage = [&err](const std::string& text) { err << text << '\n'; };
+    bool errorFlag = false;
+    Extended value = 0;
+    try {
+        std::string rpnText;
+        TokenList tokens;
+        StdToRPlshN(args[0], rpnText, tokens);
+        ComputRPolN(tokens, nofUkw, unknowns, values, value, errorFlag, messages);
+    } catch (const PlatformError& error) {
+        err << error.what() << '\n';
+        return 1;
+    }
+    out << "value=" << valueText(value) << '\n';
+    return errorFlag ? 1 : 0;
+}

@@ -1,0 +1,101 @@
+#include "SolveMode.h"
+
+#include <cstdint>
+#include <fstream>
+#include <optional>
+
+#include "DisplayHandlers.h"
+#include "MemoryDisplay.h"
+#include "Random.h"
+#include "TextLines.h"
+
+namespace {
+
+constexpr const char* Usage = "usage: zolva-batch [--seed N] [--method penalty|discard|none] FILE";
+
+struct Options {
+    std::optional<std::uint32_t> seed;
+    int method = 1;  // RGCnstMthd's item: "Discard and generate"
+    std::string file;
+};
+
+std::optional<std::uint32_t> parseSeed(const std::string& text)
+{
+    if (text.empty() || text.size() > 10 || text.find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
+    const unsigned long long value = std::stoull(text);
+    if (value > UINT32_MAX)
+        return std::nullopt;
+    return static_cast<std::uint32_t>(value);
+}
+
+std::optional<int> parseMethod(const std::string& text)
+{
+    if (text == "penalty")
+        return 0;
+    if (text == "discard")
+        return 1;
+    if (text == "none")
+        return -1;
+    return std::nullopt;
+}
+
+std::optional<Options> parseArguments(const std::vector<std::string>& args)
+{
+    Options options;
+    bool haveFile = false;
+    for (std::size_t a = 0; a < args.size(); ++a) {
+        const std::string& arg = args[a];
+        if (arg == "--seed" && a + 1 < args.size()) {
+            options.seed = parseSeed(args[++a]);
+            if (!options.seed)
+                return std::nullopt;
+        } else if (arg == "--method" && a + 1 < args.size()) {
+            const std::optional<int> method = parseMethod(args[++a]);
+            if (!method)
+                return std::nullopt;
+            options.method = *method;
+        } else if (arg.starts_with("-") || haveFile) {
+            return std::nullopt;
+        } else {
+            options.file = arg;
+            haveFile = true;
+        }
+    }
+    if (!haveFile || !fileExists(options.file) || !std::ifstream(options.file))
+        return std::nullopt;
+    return options;
+}
+
+} // namespace
+
+int solveMode(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+{
+    const std::optional<Options> options = parseArguments(args);
+    if (!options) {
+        err << Usage << '\n';
+        return 2;
+    }
+
+    MemoryDisplay display;
+    Random random;
+    if (options->seed)
+        random.setSeedSource([seed = *options->seed] { return seed; });
+    int status = 0;
+    display.dialogs.onMessage = [&](const std::string& text) {
+        err << text << '\n';
+        status = 1;
+    };
+    DisplayHandlers handlers(display.elements(), random);
+    handlers.OpenFilesRt(options->file);
+    if (status != 0)
+        return status;
+    display.RGCnstMthd.setItemIndex(options->method);
+    handlers.BtSolvClick();
+
+    out << "Value=" << display.EditBestVal.text() << '\n';
+    const char letters[5] = {'X', 'Y', 'Z', 'U', 'V'};
+    for (int row = 0; row < 5; ++row)
+        out << letters[row] << '=' << display.EditSolutn[row].text() << '\n';
+    return status;
+}

@@ -1,0 +1,44 @@
+// zolva-batch: Zolva's engines from the command line. The first argument picks the mode.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "ExpressionModes.h"
+#include "Usage.h"
+
+namespace {
+
+struct Mode {
+    const char* option;
+    int (*run)(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+};
+
+constexpr Mode Modes[] = {
+    {"--rpn", runRpnMode},
+    {"--eval", runEvalMode},
+};
+
+constexpr const char* UsageText =
+    "usage: zolva-batch --rpn FORMULA\n"
+    "       zolva-batch --eval FORMULA [--x V] [--y V] [--z V] [--u V] [--v V]\n";
+
+int dispatch(const std::vector<std::string>& args)
+{
+    if (!args.empty())
+        for (const Mode& mode : Modes)
+            if (args[0] == mode.option)
+                return mode.run({args.begin() + 1, args.end()}, std::cout, std::cerr);
+    throw UsageError("no mode given");
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    try {
+        return dispatch({argv + 1, argv + argc});
+    } catch (const UsageError& error) {
+        std::cerr << "zolva-batch: " << error.what() << '\n' << UsageText;
+        return 2;
+    }
+}

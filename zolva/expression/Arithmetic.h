@@ -1,0 +1,105 @@
+#pragma once
+// The evaluator's operations on values. Overflow, invalid operations and divisions by zero that
+// the evaluator does not catch raise FloatError; the division reports its failure instead.
+#include <cmath>
+#include <cstdint>
+
+#include "Errors.h"
+#include "Extended.h"
+#include "FloatFaults.h"
+
+namespace arithmetic {
+
+inline Extended add(Extended a, Extended b)
+{
+    return fp::checked(a + b, "+");
+}
+
+inline Extended subtract(Extended a, Extended b)
+{
+    return fp::checked(a - b, "-");
+}
+
+inline Extended multiply(Extended a, Extended b)
+{
+    return fp::checked(a * b, "*");
+}
+
+// a / b into `quotient`; false (quotient untouched) for a zero divisor or an overflow.
+inline bool tryDivide(Extended a, Extended b, Extended& quotient)
+{
+    if (b == 0)
+        return false;
+    const Extended q = a / b;
+    if (!std::isfinite(q))
+        return false;
+    quotient = q;
+    return true;
+}
+
+// a raised to n by repeated squaring and multiplying, starting from 1.
+inline Extended wholePower(Extended a, std::uint32_t n)
+{
+    Extended result = 1;
+    while (n > 0) {
+        while ((n & 1) == 0) {
+            n >>= 1;
+            a *= a;
+        }
+        --n;
+        result *= a;
+    }
+    return result;
+}
+
+// b is a whole number that the repeated squaring handles.
+inline bool isWholeExponent(Extended b)
+{
+    return b == std::trunc(b) && std::fabs(b) <= 2147483647;
+}
+
+// power(a, b) for a whole b = ±n: 1 for n = 0, 0 for a = 0 and b > 0, otherwise a raised to n,
+// and its reciprocal for b < 0.
+inline Extended powerWhole(Extended a, std::uint32_t n, bool negative)
+{
+    if (n == 0)
+        return 1;
+    if (a == 0 && !negative)
+        return 0;
+    const Extended raised = fp::checked(wholePower(a, n), "^");
+    return negative ? fp::divide(1, raised, "^") : raised;
+}
+
+// power(a, b) for a b that is not whole, or beyond 32 bits: exp(b × ln a).
+Extended powerReal(Extended a, Extended b);
+
+inline Extended power(Extended a, Extended b)
+{
+    if (isWholeExponent(b))
+        return powerWhole(a, static_cast<std::uint32_t>(std::fabs(b)), b < 0);
+    if (a == 0 && b > 0)
+        return 0;
+    return powerReal(a, b);
+}
+
+// The exponent operator "e" between two values: a × 10^b.
+inline Extended scale(Extended a, Extended b)
+{
+    return fp::checked(a * power(10, b), "e");
+}
+
+inline Extended exp(Extended v)
+{
+    return fp::exp(v, "exp");
+}
+
+Extended arcSin(Extended v);
+Extended arcCos(Extended v);
+Extended hyperbolicSin(Extended v);
+Extended hyperbolicCos(Extended v);
+Extended hyperbolicTan(Extended v);
+// Common and natural logarithm of a value that is not negative (0 raises DivisionByZero).
+Extended log10(Extended v);
+Extended ln(Extended v);
+
+} // namespace arithmetic
