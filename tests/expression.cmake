@@ -1,0 +1,12 @@
+# Zolva's expression engine and zolva-batch's expression modes.
+add_gtest(expression_tests
+  expression/TokeniserTest.cpp
+  expression/ConversionTest.cpp
+  expression/EvaluationTest.cpp
+  expression/RandomFormulaTest.cpp
+  expression/BatchTest.cpp
+)
+target_link_libraries(expression_tests PRIVATE zolva_expression platform)
+target_include_directories(expression_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/expression)
+target_compile_definitions(expression_tests PRIVATE ZOLVA_BATCH="$<TARGET_FILE:zolva-batch>")
+add_dependencies(expression_tests zolva-batch)

@@ -1,0 +1,98 @@
+// zolva-batch's expression modes, run as a program.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+
+namespace {
+
+struct BatchRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+std::string quoted(const std::string& argument)
+{
+    std::string text = "'";
+    for (const char c : argument)
+        text += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return text + "'";
+}
+
+std::string readFile(const std::string& path)
+{
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+BatchRun runBatch(const std::vector<std::string>& args)
+{
+    const std::string errPath = testing::TempDir() + "zolva-batch-stderr.txt";
+    std::string command = quoted(ZOLVA_BATCH);
+    for (const std::string& arg : args)
+        command += " " + quoted(arg);
+    command += " 2>" + quoted(errPath);
+    BatchRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    std::array<char, 256> buffer;
+    while (fgets(buffer.data(), buffer.size(), pipe) != nullptr)
+        run.out += buffer.data();
+    const int status = pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.err = readFile(errPath);
+    return run;
+}
+
+TEST(ZolvaBatch, RunsTheExpressionModes)
+{
+    const struct {
+        std::vector<std::string> args;
+        int status;
+        std::string out;
+        std::string err;  // "*" for any non-empty text
+    } table[] = {
+        {{"--rpn", "2*x^2+3*x-1"}, 0, " 2 , x , 2 , ^ , * , 3 , x , * , 1 , - , + , \n", ""},
+        {{"--rpn", ""}, 0, " 0 , \n", ""},
+        {{"--rpn", "x)"}, 1, "", "*"},
+        {{"--eval", "x*y/(1+u^2)", "--u", "1", "--x", "3", "--y", "4"}, 0, "value=6\n", ""},
+        {{"--eval", "z+1"}, 0, "value=1\n", ""},
+        {{"--eval", "pi"}, 0, "value=3.14159265358979323851\n", ""},
+        {{"--eval", "v/4", "--v", "-0.5"}, 0, "value=-0.125\n", ""},
+        {{"--eval", "1/0"}, 1, "value=1\n", "Function or constraint may be wrong.\n"},
+        {{"--eval", "1.2.3"}, 1, "value=0\n",
+         "2.error=1sstack=1.2.3\nFunction or constraint may be wrong.\n"},
+        {{"--eval", "exp(12000)"}, 1, "", "*"},
+        {{"--eval", "(x"}, 0, "value=0\n", ""},
+        {{"--eval", "x)"}, 1, "", "*"},
+        {{}, 2, "", "*"},
+        {{"--rpn"}, 2, "", "*"},
+        {{"--rpn", "x", "y"}, 2, "", "*"},
+        {{"--eval"}, 2, "", "*"},
+        {{"--eval", "x", "--x"}, 2, "", "*"},
+        {{"--eval", "x", "--w", "1"}, 2, "", "*"},
+        {{"--eval", "x", "--x", "1,5"}, 2, "", "*"},
+        {{"--solve-nothing"}, 2, "", "*"},
+    };
+    for (const auto& row : table) {
+        std::string description;
+        for (const std::string& arg : row.args)
+            description += " [" + arg + "]";
+        SCOPED_TRACE(description);
+        const BatchRun run = runBatch(row.args);
+        EXPECT_EQ(run.status, row.status);
+        EXPECT_EQ(run.out, row.out);
+        if (row.err == "*")
+            EXPECT_NE(run.err, "");
+        else
+            EXPECT_EQ(run.err, row.err);
+    }
+}
+
+} // namespace
