@@ -8,3 +8,9 @@ add_gtest(trelo_core_tests
 )
 target_include_directories(trelo_core_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/trelo)
 target_link_libraries(trelo_core_tests PRIVATE trelo_display)
+
+add_gtest(trelo_batch_tests trelo/BatchTest.cpp)
+target_include_directories(trelo_batch_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/trelo)
+target_link_libraries(trelo_batch_tests PRIVATE trelo_display)
+target_compile_definitions(trelo_batch_tests PRIVATE TRELO_BATCH="$<TARGET_FILE:trelo-batch>")
+add_dependencies(trelo_batch_tests trelo-batch)
