@@ -8,10 +8,9 @@
 #include "MemoryDisplay.h"
 #include "Random.h"
 #include "TextLines.h"
+#include "Usage.h"
 
 namespace {
-
-constexpr const char* Usage = "usage: zolva-batch [--seed N] [--method penalty|discard|none] FILE";
 
 struct Options {
     std::optional<std::uint32_t> seed;
@@ -40,7 +39,7 @@ std::optional<int> parseMethod(const std::string& text)
     return std::nullopt;
 }
 
-std::optional<Options> parseArguments(const std::vector<std::string>& args)
+Options parseArguments(const std::vector<std::string>& args)
 {
     Options options;
     bool haveFile = false;
@@ -49,48 +48,46 @@ std::optional<Options> parseArguments(const std::vector<std::string>& args)
         if (arg == "--seed" && a + 1 < args.size()) {
             options.seed = parseSeed(args[++a]);
             if (!options.seed)
-                return std::nullopt;
+                throw UsageError("bad seed '" + args[a] + "'");
         } else if (arg == "--method" && a + 1 < args.size()) {
             const std::optional<int> method = parseMethod(args[++a]);
             if (!method)
-                return std::nullopt;
+                throw UsageError("bad method '" + args[a] + "'");
             options.method = *method;
         } else if (arg.starts_with("-") || haveFile) {
-            return std::nullopt;
+            throw UsageError("unexpected argument '" + arg + "'");
         } else {
             options.file = arg;
             haveFile = true;
         }
     }
-    if (!haveFile || !fileExists(options.file) || !std::ifstream(options.file))
-        return std::nullopt;
+    if (!haveFile)
+        throw UsageError("no problem file given");
+    if (!fileExists(options.file) || !std::ifstream(options.file))
+        throw UsageError("cannot read '" + options.file + "'");
     return options;
 }
 
 } // namespace
 
-int solveMode(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+int runSolveMode(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
-    const std::optional<Options> options = parseArguments(args);
-    if (!options) {
-        err << Usage << '\n';
-        return 2;
-    }
+    const Options options = parseArguments(args);
 
     MemoryDisplay display;
     Random random;
-    if (options->seed)
-        random.setSeedSource([seed = *options->seed] { return seed; });
+    if (options.seed)
+        random.setSeedSource([seed = *options.seed] { return seed; });
     int status = 0;
     display.dialogs.onMessage = [&](const std::string& text) {
         err << text << '\n';
         status = 1;
     };
     DisplayHandlers handlers(display.elements(), random);
-    handlers.OpenFilesRt(options->file);
+    handlers.OpenFilesRt(options.file);
     if (status != 0)
         return status;
-    display.RGCnstMthd.setItemIndex(options->method);
+    display.RGCnstMthd.setItemIndex(options.method);
     handlers.BtSolvClick();
 
     out << "Value=" << display.EditBestVal.text() << '\n';

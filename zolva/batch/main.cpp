@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ExpressionModes.h"
+#include "SolveMode.h"
 #include "Usage.h"
 
 namespace {
@@ -20,7 +21,8 @@ constexpr Mode Modes[] = {
 
 constexpr const char* UsageText =
     "usage: zolva-batch --rpn FORMULA\n"
-    "       zolva-batch --eval FORMULA [--x V] [--y V] [--z V] [--u V] [--v V]\n";
+    "       zolva-batch --eval FORMULA [--x V] [--y V] [--z V] [--u V] [--v V]\n"
+    "       zolva-batch [--seed N] [--method penalty|discard|none] FILE\n";
 
 int dispatch(const std::vector<std::string>& args)
 {
@@ -28,7 +30,7 @@ int dispatch(const std::vector<std::string>& args)
         for (const Mode& mode : Modes)
             if (args[0] == mode.option)
                 return mode.run({args.begin() + 1, args.end()}, std::cout, std::cerr);
-    throw UsageError("no mode given");
+    return runSolveMode(args, std::cout, std::cerr);
 }
 
 } // namespace

@@ -22,6 +22,13 @@ Extended topLevel(int nofGen)
     return powerOfTwo(nofGen) - 1;
 }
 
+// The highest level that G digits can hold in Extended: 2^G - 1 up to 64 genes, 2^G less one
+// unit of Extended's last place above.
+Extended highestLevel(int nofGen)
+{
+    return std::min(topLevel(nofGen), std::nextafter(powerOfTwo(nofGen), Extended{0}));
+}
+
 } // namespace
 
 Extended DecodeLevel(const TGeneString& genes, int nofGen)
@@ -46,6 +53,7 @@ Extended DecodeLevel(const TGeneString& genes, int nofGen)
 
 void EncodeLevel(Extended level, int nofGen, TGeneString& genes)
 {
+    level = std::clamp(level, Extended{0}, highestLevel(nofGen));
     std::uint8_t previousDigit = 0;
     for (int b = 0; b < nofGen; ++b) {
         const Extended weight = powerOfTwo(nofGen - 1 - b);
@@ -73,15 +81,12 @@ void DecodeToVal(const TChromosome& chromosome, TUkwValues& values, const RunCon
 void EncodeFrVal(TChromosome& chromosome, const TUkwValues& values, const RunConditions& c)
 {
     const Extended top = topLevel(c.NofGen);
-    // The highest level that G digits can hold in Extended: 2^G - 1 up to 64 genes.
-    const Extended highest = std::min(top, std::nextafter(powerOfTwo(c.NofGen), Extended{0}));
     for (int u = 0; u < c.NofUkw; ++u) {
         Extended level = 0;
         if (c.MaxVal[u] != c.MinVal[u]) {
             const Extended share =
                 fp::divide(values[u] - c.MinVal[u], c.MaxVal[u] - c.MinVal[u], "encoding");
-            level = std::clamp(std::trunc(fp::checked(top * share, "encoding")), Extended{0},
-                               highest);
+            level = std::trunc(fp::checked(top * share, "encoding"));
         }
         EncodeLevel(level, c.NofGen, chromosome[u]);
     }

@@ -9,8 +9,8 @@
 // an integer, above that it is summed in Extended from the highest power down.
 Extended DecodeLevel(const TGeneString& genes, int nofGen);
 
-// Writes the genes of a level (an integer-valued Extended from 0 to the highest G-digit level)
-// into positions 0..nofGen-1.
+// Writes the genes of an integer-valued level into positions 0..nofGen-1; a level outside
+// 0..2^G - 1 (or beyond what Extended holds of it) is taken as the nearest end.
 void EncodeLevel(Extended level, int nofGen, TGeneString& genes);
 
 // The value of a gene string within [minVal, maxVal].
