@@ -152,7 +152,10 @@ Step resolve(const std::vector<Instruction>& instructions, int index, int depth,
     return step;
 }
 
-bool perform(const Step& step, Machine& m)
+namespace {
+
+// The steps' effects, shared by the general machine and the plans.
+[[gnu::always_inline]] inline bool performStep(const Step& step, Machine& m)
 {
     using namespace arithmetic;
     Extended* const s = m.slots;
@@ -201,8 +204,86 @@ bool perform(const Step& step, Machine& m)
         else
             s[i] = ln(s[i]);
         break;
+    case Action::AddNumber: s[i] = add(s[i], step.number); break;
+    case Action::SubtractNumber: s[i] = subtract(s[i], step.number); break;
+    case Action::MultiplyNumber: s[i] = multiply(s[i], step.number); break;
+    case Action::PowerNumber: s[i] = power(s[i], step.number); break;
+    case Action::PowerWhole:
+        s[i] = powerWhole(s[i], static_cast<std::uint32_t>(step.unknown), step.negative);
+        break;
+    case Action::ScaleBy: s[i] = fp::checked(s[i] * step.number, "e"); break;
+    case Action::AddUnknown: s[i] = add(s[i], m.unknowns[step.unknown]); break;
+    case Action::SubtractUnknown: s[i] = subtract(s[i], m.unknowns[step.unknown]); break;
+    case Action::MultiplyUnknown: s[i] = multiply(s[i], m.unknowns[step.unknown]); break;
+    case Action::PowerUnknown: s[i] = power(s[i], m.unknowns[step.unknown]); break;
     }
     return true;
+}
+
+// The binary operation `op` with its b merged in from the push `b`; None when they don't merge.
+Step merged(const Step& b, const Step& op)
+{
+    Step step = op;
+    const bool number = b.action == Action::Load;
+    if (!number && b.action != Action::LoadUnknown)
+        return {};
+    step.number = b.number;
+    step.unknown = b.unknown;
+    switch (op.action) {
+    case Action::Add: step.action = number ? Action::AddNumber : Action::AddUnknown; break;
+    case Action::Subtract:
+        step.action = number ? Action::SubtractNumber : Action::SubtractUnknown;
+        break;
+    case Action::Multiply:
+        step.action = number ? Action::MultiplyNumber : Action::MultiplyUnknown;
+        break;
+    case Action::Power:
+        step.action = number ? Action::PowerNumber : Action::PowerUnknown;
+        if (number && arithmetic::isWholeExponent(b.number)) {
+            step.action = Action::PowerWhole;
+            step.unknown = static_cast<int>(std::fabs(b.number));
+            step.negative = b.number < 0;
+        }
+        break;
+    case Action::Scale:
+        if (!number)
+            return {};
+        try {
+            step.number = arithmetic::power(10, b.number);
+            step.action = Action::ScaleBy;
+        } catch (const FloatError&) {
+            return {};  // the fault happens when the formula is evaluated
+        }
+        break;
+    default:
+        return {};
+    }
+    return step;
+}
+
+// Merges each push into the binary operation that follows it and takes it as b.
+std::vector<Step> mergePushes(const std::vector<Step>& steps)
+{
+    std::vector<Step> out;
+    for (std::size_t k = 0; k < steps.size(); ++k) {
+        if (k + 1 < steps.size() && steps[k].slot == steps[k + 1].slot + 1) {
+            const Step step = merged(steps[k], steps[k + 1]);
+            if (step.action != Action::None) {
+                out.push_back(step);
+                ++k;
+                continue;
+            }
+        }
+        out.push_back(steps[k]);
+    }
+    return out;
+}
+
+} // namespace
+
+bool perform(const Step& step, Machine& m)
+{
+    return performStep(step, m);
 }
 
 void runFrom(Machine& m, std::size_t index, int depth)
@@ -226,13 +307,17 @@ Plan makePlan(const std::vector<Instruction>& instructions)
         depth = depthAfter;
         plan.depth = std::max(plan.depth, depth);
     }
+    const bool badNumbers = std::any_of(instructions.begin(), instructions.end(),
+                                        [](const Instruction& in) { return in.op == Op::BadNumber; });
+    if (!badNumbers)
+        plan.steps = mergePushes(plan.steps);
     return plan;
 }
 
 void runPlan(const Plan& plan, Machine& m)
 {
     for (const Step& step : plan.steps)
-        if (!perform(step, m)) {
+        if (!performStep(step, m)) {
             // The division kept both values: from here on the depth differs from the plan.
             runFrom(m, step.instruction + 1, step.slot + 1);
             return;

@@ -32,7 +32,12 @@ std::vector<Instruction> readInstructions(const TokenList& rpn);
 // What one instruction does at a given depth.
 enum class Action : std::uint8_t {
     None, Flag, Load, LoadUnknown, LoadBad, Negate, Add, Subtract, Multiply, Divide, Power,
-    Scale, Exp, Sin, Cos, Tan, Asin, Acos, Atan, Sinh, Cosh, Tanh, Abs, Log, Ln
+    Scale, Exp, Sin, Cos, Tan, Asin, Acos, Atan, Sinh, Cosh, Tanh, Abs, Log, Ln,
+    // A push merged into the binary operation that takes it as b (plans only): b is `number`
+    // or unknown `unknown`. PowerWhole: b is a whole number, `unknown` holds |b| and `negative`
+    // its sign. ScaleBy: `number` is the precomputed power(10, b).
+    AddNumber, SubtractNumber, MultiplyNumber, PowerNumber, PowerWhole, ScaleBy,
+    AddUnknown, SubtractUnknown, MultiplyUnknown, PowerUnknown
 };
 
 struct Step {
@@ -40,6 +45,7 @@ struct Step {
     int slot = 0;          // the slot written: a binary operation's a, a function's v, a push's
     int unknown = 0;       // LoadUnknown
     Extended number = 0;   // Load
+    bool negative = false; // PowerWhole
     int instruction = 0;   // index of the instruction it came from
 };
 
@@ -65,7 +71,8 @@ bool perform(const Step& step, Machine& machine);
 void runFrom(Machine& machine, std::size_t index, int depth);
 
 // Steps resolved in advance for the depths they meet when no division fails, and the greatest
-// depth they reach.
+// depth they reach. A push followed by a binary operation is merged into it, unless a bad number
+// could read the slot that the merged push no longer writes.
 struct Plan {
     std::vector<Step> steps;
     int depth = 0;

@@ -1,0 +1,13 @@
+# Evaluations of compiled formulas, beside muparser when pkg-config finds it.
+add_executable(expression_bench ExpressionBench.cpp)
+target_link_libraries(expression_bench PRIVATE zolva_expression platform benchmark::benchmark)
+find_package(PkgConfig QUIET)
+if(PkgConfig_FOUND)
+  pkg_check_modules(MUPARSER QUIET IMPORTED_TARGET muparser)
+endif()
+if(MUPARSER_FOUND)
+  target_link_libraries(expression_bench PRIVATE PkgConfig::MUPARSER)
+  target_compile_definitions(expression_bench PRIVATE HAVE_MUPARSER)
+else()
+  message(STATUS "muparser not found: expression_bench runs without the muparser comparison")
+endif()
