@@ -164,7 +164,7 @@ namespace {
     case Action::None: break;
     case Action::Flag: m.errorFlag = true; break;
     case Action::Load: s[i] = step.number; break;
-    case Action::LoadUnknown: s[i] = m.unknowns[step.unknown]; break;
+    case Action::LoadUnknown: s[i] = *m.unknowns[step.unknown]; break;
     case Action::LoadBad:
         m.messages.showMessage(badNumberMessage(i, m.instructions[step.instruction].text));
         m.errorFlag = true;
@@ -212,10 +212,10 @@ namespace {
         s[i] = powerWhole(s[i], static_cast<std::uint32_t>(step.unknown), step.negative);
         break;
     case Action::ScaleBy: s[i] = fp::checked(s[i] * step.number, "e"); break;
-    case Action::AddUnknown: s[i] = add(s[i], m.unknowns[step.unknown]); break;
-    case Action::SubtractUnknown: s[i] = subtract(s[i], m.unknowns[step.unknown]); break;
-    case Action::MultiplyUnknown: s[i] = multiply(s[i], m.unknowns[step.unknown]); break;
-    case Action::PowerUnknown: s[i] = power(s[i], m.unknowns[step.unknown]); break;
+    case Action::AddUnknown: s[i] = add(s[i], *m.unknowns[step.unknown]); break;
+    case Action::SubtractUnknown: s[i] = subtract(s[i], *m.unknowns[step.unknown]); break;
+    case Action::MultiplyUnknown: s[i] = multiply(s[i], *m.unknowns[step.unknown]); break;
+    case Action::PowerUnknown: s[i] = power(s[i], *m.unknowns[step.unknown]); break;
     }
     return true;
 }
@@ -307,9 +307,9 @@ Plan makePlan(const std::vector<Instruction>& instructions)
         depth = depthAfter;
         plan.depth = std::max(plan.depth, depth);
     }
-    const bool badNumbers = std::any_of(instructions.begin(), instructions.end(),
-                                        [](const Instruction& in) { return in.op == Op::BadNumber; });
-    if (!badNumbers)
+    plan.badNumbers = std::any_of(instructions.begin(), instructions.end(),
+                                  [](const Instruction& in) { return in.op == Op::BadNumber; });
+    if (!plan.badNumbers)
         plan.steps = mergePushes(plan.steps);
     return plan;
 }
@@ -345,13 +345,17 @@ Extended evaluate(const std::vector<Instruction>& instructions, int tokenCount, 
         heapSlots.resize(slotCount);
         slots = heapSlots.data();
     }
+    // Without bad numbers only slot 0 (below the bottom) and slot 1 (the result) are read before
+    // a push writes them.
     const int zeroed = std::max(plan ? plan->depth : 0, 1);
-    std::fill_n(slots, zeroed + 1, Extended{0});
+    std::fill_n(slots, plan && !plan->badNumbers ? 2 : zeroed + 1, Extended{0});
 
-    Machine m{instructions, {0, 0, 0, 0, 0}, slots, zeroed, errorFlag, messages};
+    static const Extended unbound = 0;
+    Machine m{instructions, {&unbound, &unbound, &unbound, &unbound, &unbound}, slots, zeroed,
+              errorFlag, messages};
     for (int i = 0; i < std::min(nofUkw, 5); ++i)
         if (unknowns[i] >= 1 && unknowns[i] <= 5)
-            m.unknowns[unknowns[i] - 1] = values[i];
+            m.unknowns[unknowns[i] - 1] = &values[i];
 
     if (plan)
         runPlan(*plan, m);

@@ -53,11 +53,11 @@ struct Step {
 // leaves the depth as it was instead).
 Step resolve(const std::vector<Instruction>& instructions, int index, int depth, int& depthAfter);
 
-// The evaluation's state: the unknowns' values, the value stack, the caller's error flag and
-// message box. Slots 0 to `zeroed` hold their values; those above are 0 until written.
+// The evaluation's state: where the unknowns' values are, the value stack, the caller's error
+// flag and message box. Slots 0 to `zeroed` hold their values; those above are 0 until written.
 struct Machine {
     const std::vector<Instruction>& instructions;
-    Extended unknowns[5];
+    const Extended* unknowns[5];
     Extended* slots;
     int zeroed;
     bool& errorFlag;
@@ -76,6 +76,7 @@ void runFrom(Machine& machine, std::size_t index, int depth);
 struct Plan {
     std::vector<Step> steps;
     int depth = 0;
+    bool badNumbers = false;  // then every slot up to `depth` starts at 0, as a bad number reads it
 };
 Plan makePlan(const std::vector<Instruction>& instructions);
 
