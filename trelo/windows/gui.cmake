@@ -6,3 +6,19 @@ add_library(trelo_diagrams STATIC
 )
 target_include_directories(trelo_diagrams PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(trelo_diagrams PUBLIC platform)
+
+add_library(trelo_gui STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/HelpText.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScreenshotSession.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScriptedFileChooser.h
+  ${CMAKE_CURRENT_LIST_DIR}/TDisplay.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TDraw.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TGraph.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/THelp.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TreloWindows.cpp
+)
+target_link_libraries(trelo_gui PUBLIC trelo_diagrams trelo_display qt_elements vyedit
+  Qt6::Widgets Qt6::Charts)
+
+add_executable(trelo ${CMAKE_CURRENT_LIST_DIR}/main.cpp)
+target_link_libraries(trelo PRIVATE trelo_gui)

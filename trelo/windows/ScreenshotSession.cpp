@@ -1,0 +1,64 @@
+#include "ScreenshotSession.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QTextStream>
+
+#include "MemoryElements.h"
+#include "ScriptedFileChooser.h"
+#include "TextLines.h"
+#include "TreloWindows.h"
+
+namespace {
+
+constexpr std::uint32_t SessionSeed = 20240601;
+const char* const ValidationFile = "Trelovalid.txt";
+
+bool save(QWidget& window, const QDir& directory, const char* name)
+{
+    QApplication::processEvents();
+    const QString path = directory.filePath(name);
+    const bool saved = window.grab().save(path);
+    QTextStream(stderr) << (saved ? "wrote " : "could not write ") << path << '\n';
+    return saved;
+}
+
+} // namespace
+
+int runScreenshotSession(const QString& directory)
+{
+    const QDir out(directory);
+    if (!out.exists() && !QDir().mkpath(directory))
+        return 1;
+
+    ScriptedDialogs dialogs;
+    dialogs.onMessage = [](const std::string& text) { QTextStream(stderr) << "message: " << text.c_str() << '\n'; };
+    ScriptedFileChooser openDialog, saveDialog;
+    TreloWindows windows({&dialogs, &openDialog, &saveDialog});
+    TDisplay& display = windows.Display;
+    display.random().setSeedSource([] { return SessionSeed; });
+    display.show();
+
+    display.BtDatLoadClick();
+    display.BtDatTraiClick();
+    display.BtRslEstmClick();
+    bool ok = save(display, out, "trelo-main.png");
+
+    display.BtCnnctDrawClick();
+    ok = save(windows.Draw, out, "trelo-connections.png") && ok;
+
+    if (fileExists(ValidationFile)) {
+        openDialog.answers.push_back(ValidationFile);
+        display.BtGraphClick();
+        // the output is the third item of a results line and of a validation line
+        for (const char* name : {"EditCC2", "EditCV2"})
+            windows.Graph.findChild<QLineEdit*>(name)->setText("3");
+        windows.Graph.BtRDrawClick();
+        ok = save(windows.Graph, out, "trelo-graph.png") && ok;
+    }
+
+    display.Help1Click();
+    ok = save(windows.Help, out, "trelo-help.png") && ok;
+    return ok ? 0 : 1;
+}

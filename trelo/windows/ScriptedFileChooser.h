@@ -1,0 +1,26 @@
+#pragma once
+// A file chooser that gives prepared answers in turn (nullopt: cancelled) and remembers what it
+// was asked; once the answers run out it cancels.
+#include <deque>
+
+#include "FileChooser.h"
+
+class ScriptedFileChooser : public FileChooser {
+public:
+    std::optional<std::string> chooseOpenFile(const std::string& caption) override { return next(caption); }
+    std::optional<std::string> chooseSaveFile(const std::string& caption) override { return next(caption); }
+
+    std::deque<std::optional<std::string>> answers;
+    std::vector<std::string> captions;
+
+private:
+    std::optional<std::string> next(const std::string& caption)
+    {
+        captions.push_back(caption);
+        if (answers.empty())
+            return std::nullopt;
+        auto answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+};

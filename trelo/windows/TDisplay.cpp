@@ -1,0 +1,363 @@
+#include "TDisplay.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include "DisplayHandlers.h"
+#include "LongRun.h"
+#include "QtCheckBox.h"
+#include "QtDialogs.h"
+#include "QtField.h"
+#include "QtFileChooser.h"
+#include "QtGauge.h"
+#include "QtMemo.h"
+#include "QtMenuItem.h"
+#include "TDraw.h"
+#include "TEngine.h"
+#include "TGraph.h"
+#include "THelp.h"
+#include "TVyEdit.h"
+
+namespace {
+
+const char* const Title = "Trelo";
+const char* const FileFilter = "Text file (*.txt);;All files (*)";
+constexpr int ClientWidth = 666;
+constexpr int ClientHeight = 394;
+constexpr int FieldHeight = 21;
+
+QFont labelFont() { return QFont("Arial", 8); }
+
+// A label at (left, top); "\r" in the text breaks the line.
+QLabel* label(QWidget* parent, const char* text, int left, int top)
+{
+    auto* label = new QLabel(QString(text).replace('\r', '\n'), parent);
+    label->setFont(labelFont());
+    label->move(left, top);
+    label->adjustSize();
+    return label;
+}
+
+QFrame* bevel(QWidget* parent, int left, int top, int width, int height)
+{
+    auto* frame = new QFrame(parent);
+    frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    frame->setGeometry(left, top, width, height);
+    frame->lower();
+    return frame;
+}
+
+QPlainTextEdit* memo(QWidget* parent, const char* name, int left)
+{
+    auto* memo = new QPlainTextEdit(parent);
+    memo->setObjectName(name);
+    memo->setGeometry(left, 24, 209, 313);
+    memo->setFont(labelFont());
+    memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memo->setAttribute(Qt::WA_InputMethodEnabled, false);
+    memo->setPlainText("\n");  // one empty line
+    return memo;
+}
+
+QPushButton* button(QWidget* parent, const char* name, const char* caption, int left, int top)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setGeometry(left, top, 41, 17);
+    return button;
+}
+
+} // namespace
+
+// The widgets as the handler logic sees them.
+struct TDisplay::Elements {
+    QtField EditNofIpNd, EditNofHdNd, EditNofOpNd, EditThrshld, EditTolranc, EditMaxIter,
+        EditNofData, EditNofEstm, EditErrorNorm, EditLbIter, EditCoefSgm, EditRlxParm,
+        EditAccParm, EditIterInc;
+    QtCheckBox CheckBox1, CheckBox2;
+    QtMemo MemoLoadData, MemoResults;
+    QtGauge Gauge1;
+    QtMenuItem Fitting1;
+};
+
+TDisplay::TDisplay(Services services, QWidget* parent)
+    : QMainWindow(parent), qtDialogs_(std::make_unique<QtDialogs>(*this, Title))
+{
+    setObjectName("Display");
+    setWindowTitle(Title);
+    setFont(QFont("Arial", 9));
+
+    dialogs_ = services.dialogs ? services.dialogs : qtDialogs_.get();
+    if (!services.OpenDialog1)
+        ownOpenDialog_ = std::make_unique<QtFileChooser>(*this, FileFilter);
+    if (!services.SaveDialog1)
+        ownSaveDialog_ = std::make_unique<QtFileChooser>(*this, FileFilter);
+    openDialog_ = services.OpenDialog1 ? services.OpenDialog1 : ownOpenDialog_.get();
+    saveDialog_ = services.SaveDialog1 ? services.SaveDialog1 : ownSaveDialog_.get();
+
+    auto* client = new QWidget(this);
+    client->setFixedSize(ClientWidth, ClientHeight);
+    setCentralWidget(client);
+    buildControls(client);
+    buildMenus();
+    keepMenuShortcuts();
+
+    adapters_.reset(new Elements{
+        QtField(*EditNofIpNd), QtField(*EditNofHdNd), QtField(*EditNofOpNd), QtField(*EditThrshld),
+        QtField(*EditTolranc), QtField(*EditMaxIter), QtField(*EditNofData), QtField(*EditNofEstm),
+        QtField(*EditErrorNorm), QtField(*EditLbIter), QtField(*EditCoefSgm), QtField(*EditRlxParm),
+        QtField(*EditAccParm), QtField(*EditIterInc), QtCheckBox(*CheckBox1), QtCheckBox(*CheckBox2),
+        QtMemo(*MemoLoadData), QtMemo(*MemoResults), QtGauge(*Gauge1), QtMenuItem(*Fitting1)});
+    Elements& a = *adapters_;
+    elements_.reset(new DisplayElements{
+        a.EditNofIpNd, a.EditNofHdNd, a.EditNofOpNd, a.EditThrshld, a.EditTolranc, a.EditMaxIter,
+        a.EditNofData, a.EditNofEstm, a.EditErrorNorm, a.EditLbIter, a.EditCoefSgm, a.EditRlxParm,
+        a.EditAccParm, a.EditIterInc, a.CheckBox1, a.CheckBox2, a.MemoLoadData, a.MemoResults,
+        a.Gauge1, a.Fitting1, *dialogs_});
+    engine_ = std::make_unique<TEngine>(elements_->engine(), random_);
+    handlers_ = std::make_unique<DisplayHandlers>(*elements_, *engine_);
+
+    resize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
+    move(120, 111);
+}
+
+TDisplay::~TDisplay() = default;
+
+TVyEdit* TDisplay::conditionField(QWidget* client, const char* name, int left, int top, int width)
+{
+    auto* edit = new TVyEdit(client);
+    edit->setObjectName(name);
+    edit->setAlignment(TVyEdit::taRightJustify);
+    edit->setAttribute(Qt::WA_InputMethodEnabled, false);
+    edit->setGeometry(left, top, width, FieldHeight);
+    edit->setText("0");
+    return edit;
+}
+
+void TDisplay::buildControls(QWidget* client)
+{
+    bevel(client, 8, 0, 649, 393);
+    label(client, "Condition", 80, 8);
+    label(client, "Supervised Data", 256, 8);
+    label(client, "Results", 504, 8);
+
+    struct Row {
+        TVyEdit*& field;
+        const char* name;
+        int left, top, width;
+        const char* caption;
+        int labelLeft;
+    };
+    const Row rows[] = {
+        {EditNofIpNd, "EditNofIpNd", 144, 32, 49, "Number of Nodes\ron Input Layer", 32},
+        {EditNofHdNd, "EditNofHdNd", 144, 64, 49, "Number of Nodes\ron Hidden Layer", 32},
+        {EditNofOpNd, "EditNofOpNd", 144, 96, 49, "Number of Nodes\ron Output Layer", 32},
+        {EditThrshld, "EditThrshld", 144, 136, 49, "Threshold of \rSigmoid Function", 32},
+        {EditTolranc, "EditTolranc", 104, 187, 89, "Tolerance of \rConvergence", 32},
+        {EditMaxIter, "EditMaxIter", 104, 219, 89, "Maximum \rIteration ", 32},
+        {EditNofData, "EditNofData", 144, 256, 49, "Number of Super-\rvised Data", 24},
+        {EditNofEstm, "EditNofEstm", 144, 288, 49, "Number of Data \r to Estimate", 32},
+        {EditErrorNorm, "EditErrorNorm", 104, 320, 89, "ErrorNorm", 32},
+        {EditLbIter, "EditLbIter", 104, 352, 89, "Iteration", 32},
+    };
+    for (const Row& row : rows) {
+        bevel(client, 16, row.top - 4, 185, FieldHeight + 8);
+        row.field = conditionField(client, row.name, row.left, row.top, row.width);
+        QLabel* caption = label(client, row.caption, row.labelLeft, 0);
+        caption->move(row.labelLeft, row.top + (FieldHeight - caption->height()) / 2);
+        if (row.field == EditErrorNorm)
+            caption->setObjectName("LbErrNorm");
+    }
+    for (TVyEdit* shown : {EditNofData, EditNofEstm, EditErrorNorm, EditLbIter})
+        shown->setEnabled(false);
+
+    bevel(client, 16, 161, 185, 22);
+    CheckBox2 = new QCheckBox("Use Bias Nodes", client);
+    CheckBox2->setObjectName("CheckBox2");
+    CheckBox2->setGeometry(40, 163, 129, 17);
+
+    EditCoefSgm = conditionField(client, "EditCoefSgm", 0, 0, 49);
+    EditRlxParm = conditionField(client, "EditRlxParm", 0, 0, 49);
+    EditAccParm = conditionField(client, "EditAccParm", 0, 0, 49);
+    EditIterInc = conditionField(client, "EditIterInc", 0, 0, 49);
+    EditIterInc->setEnabled(false);
+    for (TVyEdit* hidden : {EditCoefSgm, EditRlxParm, EditAccParm, EditIterInc})
+        hidden->hide();
+
+    MemoLoadData = memo(client, "MemoLoadData", 208);
+    MemoResults = memo(client, "MemoResults", 424);
+
+    BtDatTrai = button(client, "BtDatTrai", "Train", 296, 344);
+    CheckBox1 = new QCheckBox("Continue training", client);
+    CheckBox1->setObjectName("CheckBox1");
+    CheckBox1->setGeometry(232, 368, 113, 17);
+    Gauge1 = new QProgressBar(client);
+    Gauge1->setObjectName("Gauge1");
+    Gauge1->setGeometry(352, 368, 281, 17);
+    Gauge1->setRange(0, 100);
+    Gauge1->setValue(0);
+    Gauge1->setAlignment(Qt::AlignCenter);
+    Gauge1->setTextVisible(true);
+    BtRslEstm = button(client, "BtRslEstm", "Estimate", 512, 344);
+    BtRslEstm->setFont(QFont("Arial Narrow", 8));
+
+    connect(BtDatTrai, &QPushButton::clicked, this, [this] { BtDatTraiClick(); });
+    connect(BtRslEstm, &QPushButton::clicked, this, [this] { BtRslEstmClick(); });
+    connect(CheckBox1, &QCheckBox::toggled, this, [this] { fixHiddenNode(); });
+
+    QWidget* const order[] = {EditNofIpNd, EditNofHdNd, EditNofOpNd, EditThrshld, CheckBox2,
+                              EditTolranc, EditMaxIter, EditNofData, EditNofEstm, EditErrorNorm,
+                              EditLbIter, MemoLoadData, CheckBox1, BtDatTrai, MemoResults,
+                              BtRslEstm, EditCoefSgm, EditRlxParm, EditAccParm, EditIterInc};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+void TDisplay::buildMenus()
+{
+    QMenuBar* bar = menuBar();
+    bar->setObjectName("MainMenu1");
+    auto item = [this](QMenu* menu, const char* caption, void (TDisplay::*handler)()) {
+        QAction* action = menu->addAction(caption);
+        connect(action, &QAction::triggered, this, handler);
+        return action;
+    };
+
+    QMenu* file = bar->addMenu("File");
+    item(file, "Open file", &TDisplay::OpenFlClick);
+    item(file, "Load samples", &TDisplay::BtDatLoadClick);
+    file->addSeparator();
+    item(file, "Save Results", &TDisplay::SaveFlClick);
+    file->addSeparator();
+    item(file, "All Clear", &TDisplay::BtCndRsetClick);
+    file->addSeparator();
+    QAction* exit = item(file, "Exit", &TDisplay::Terminate);
+    exit->setObjectName("Exit1");
+    exit->setShortcut(QKeySequence("Ctrl+X"));
+
+    QMenu* graph = bar->addMenu("Graph");
+    item(graph, "Connection", &TDisplay::BtCnnctDrawClick)->setObjectName("Connection1");
+    Fitting1 = item(graph, "Fitting", &TDisplay::BtGraphClick);
+    Fitting1->setObjectName("Fitting1");
+    Fitting1->setEnabled(false);
+
+    QAction* help = bar->addAction("Help");
+    help->setObjectName("Help1");
+    help->setShortcut(QKeySequence("Ctrl+H"));
+    connect(help, &QAction::triggered, this, &TDisplay::Help1Click);
+}
+
+// The fields and memos would take Ctrl+X (cut) and Ctrl+H for themselves; the menu's keys win.
+void TDisplay::keepMenuShortcuts()
+{
+    for (QWidget* editor : findChildren<QLineEdit*>())
+        editor->installEventFilter(this);
+    for (QWidget* editor : findChildren<QPlainTextEdit*>())
+        editor->installEventFilter(this);
+}
+
+bool TDisplay::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QKeySequence pressed(key->keyCombination());
+        for (const QAction* action : findChildren<QAction*>())
+            if (!action->shortcut().isEmpty() && action->shortcut() == pressed) {
+                event->ignore();
+                return true;
+            }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TDisplay::attachWindows(TDraw& draw, TGraph& graph, THelp& help)
+{
+    Draw = &draw;
+    Graph = &graph;
+    Help = &help;
+}
+
+const Memo& TDisplay::results() const
+{
+    return adapters_->MemoResults;
+}
+
+void TDisplay::OpenFlClick()
+{
+    handlers_->OpenFlClick(openDialog_->chooseOpenFile("Open"));
+}
+
+void TDisplay::BtDatLoadClick()
+{
+    handlers_->BtDatLoadClick();
+}
+
+void TDisplay::SaveFlClick()
+{
+    handlers_->SaveFlClick(saveDialog_->chooseSaveFile("Save Results"));
+}
+
+void TDisplay::BtCndRsetClick()
+{
+    handlers_->BtCndRsetClick();
+}
+
+void TDisplay::Terminate()
+{
+    if (dialogs_->askYesNo("Exit Trelo?"))
+        close();
+}
+
+void TDisplay::closeEvent(QCloseEvent* event)
+{
+    for (QWidget* window : {static_cast<QWidget*>(Draw), static_cast<QWidget*>(Graph), static_cast<QWidget*>(Help)})
+        if (window)
+            window->close();
+    event->accept();
+    QCoreApplication::quit();
+}
+
+void TDisplay::BtCnnctDrawClick()
+{
+    runHandler(*dialogs_, [this] { Draw->CnnctDrawing(); });
+}
+
+void TDisplay::BtGraphClick()
+{
+    Graph->DrawRsGraph();
+}
+
+void TDisplay::Help1Click()
+{
+    Help->Help1Click();
+}
+
+// Training runs inside this handler: the LongRun keeps the window painting and lets only Escape
+// through until the run returns; a click that comes in during a run starts nothing.
+void TDisplay::BtDatTraiClick()
+{
+    const LongRun run(*qtDialogs_);
+    if (!run)
+        return;
+    handlers_->BtDatTraiClick();
+}
+
+void TDisplay::BtRslEstmClick()
+{
+    handlers_->BtRslEstmClick();
+}
+
+void TDisplay::fixHiddenNode()
+{
+    handlers_->fixHiddenNode();
+}

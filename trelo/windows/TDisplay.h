@@ -1,0 +1,102 @@
+#pragma once
+// Trelo's main window "Trelo": the run conditions, the supervised data and the results as text,
+// the menus and the buttons that run the engine. The handler logic lives in DisplayHandlers;
+// this class lays out the widgets and connects them to it.
+#include <memory>
+
+#include <QMainWindow>
+
+#include "DisplayElements.h"
+#include "FileChooser.h"
+#include "Random.h"
+
+class DisplayHandlers;
+class QAction;
+class QCheckBox;
+class QLabel;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QtDialogs;
+class TDraw;
+class TEngine;
+class TGraph;
+class THelp;
+class TVyEdit;
+
+// What the main window asks of the user. Null members get Qt's message boxes and file dialogs;
+// tests put scripted answers in their place.
+struct DisplayServices {
+    UserDialogs* dialogs = nullptr;
+    FileChooser* OpenDialog1 = nullptr;
+    FileChooser* SaveDialog1 = nullptr;
+};
+
+class TDisplay : public QMainWindow {
+    Q_OBJECT
+public:
+    using Services = DisplayServices;
+
+    explicit TDisplay(Services services = {}, QWidget* parent = nullptr);
+    ~TDisplay() override;
+
+    // The windows that "Graph" and "Help" open; the program creates them after this one.
+    void attachWindows(TDraw& draw, TGraph& graph, THelp& help);
+
+    // Menu and button handlers.
+    void OpenFlClick();
+    void BtDatLoadClick();
+    void SaveFlClick();
+    void BtCndRsetClick();
+    void Terminate();
+    void BtCnnctDrawClick();
+    void BtGraphClick();
+    void Help1Click();
+    void BtDatTraiClick();
+    void BtRslEstmClick();
+    void fixHiddenNode();
+
+    DisplayElements& elements() { return *elements_; }
+    UserDialogs& dialogs() { return *dialogs_; }
+    FileChooser& OpenDialog1() { return *openDialog_; }
+    Random& random() { return random_; }  // tests and the screenshot session fix its seed
+    const Memo& results() const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Elements;
+
+    void buildControls(QWidget* client);
+    void buildMenus();
+    TVyEdit* conditionField(QWidget* client, const char* name, int left, int top, int width);
+    void keepMenuShortcuts();
+
+    // Widgets, named as the engine and the handlers know them.
+    TVyEdit *EditNofIpNd, *EditNofHdNd, *EditNofOpNd, *EditThrshld, *EditTolranc, *EditMaxIter,
+        *EditNofData, *EditNofEstm, *EditErrorNorm, *EditLbIter, *EditCoefSgm, *EditRlxParm,
+        *EditAccParm, *EditIterInc;
+    QCheckBox *CheckBox1, *CheckBox2;
+    QPlainTextEdit *MemoLoadData, *MemoResults;
+    QPushButton *BtDatTrai, *BtRslEstm;
+    QProgressBar* Gauge1;
+    QAction* Fitting1;
+
+    std::unique_ptr<QtDialogs> qtDialogs_;  // message boxes, and the Escape poll of a run
+    std::unique_ptr<FileChooser> ownOpenDialog_, ownSaveDialog_;
+    UserDialogs* dialogs_;
+    FileChooser* openDialog_;
+    FileChooser* saveDialog_;
+
+    std::unique_ptr<Elements> adapters_;
+    std::unique_ptr<DisplayElements> elements_;
+    Random random_;
+    std::unique_ptr<TEngine> engine_;
+    std::unique_ptr<DisplayHandlers> handlers_;
+
+    TDraw* Draw = nullptr;
+    TGraph* Graph = nullptr;
+    THelp* Help = nullptr;
+};

@@ -1,0 +1,210 @@
+#include "TGraph.h"
+
+#include <algorithm>
+
+#include <QButtonGroup>
+#include <QChartView>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScatterSeries>
+#include <QValueAxis>
+
+#include "QtField.h"
+#include "TVyEdit.h"
+
+namespace {
+
+TVyEdit* columnEdit(QWidget* parent, const char* name, int left, int top, const char* text)
+{
+    auto* edit = new TVyEdit(parent);
+    edit->setObjectName(name);
+    edit->setAlignment(TVyEdit::taRightJustify);
+    edit->setGeometry(left, top, 49, 22);
+    edit->setText(text);
+    return edit;
+}
+
+void label(QWidget* parent, const char* text, int left, int top)
+{
+    auto* label = new QLabel(text, parent);
+    label->move(left, top);
+    label->adjustSize();
+}
+
+void group(QWidget* parent, const char* title, int left, int top)
+{
+    auto* box = new QGroupBox(title, parent);
+    box->setGeometry(left, top, 145, 81);
+}
+
+// The range of values with a margin, so points on the edge stay whole.
+std::pair<qreal, qreal> paddedRange(qreal low, qreal high)
+{
+    const qreal margin = high > low ? (high - low) * 0.05 : std::max<qreal>(std::abs(low) * 0.1, 1);
+    return {low - margin, high + margin};
+}
+
+} // namespace
+
+// The four column fields as the data loaders read them.
+class TGraph::Columns {
+public:
+    explicit Columns(TGraph& graph)
+        : cc1_(*graph.EditCC1), cc2_(*graph.EditCC2), cv1_(*graph.EditCV1), cv2_(*graph.EditCV2)
+    {
+    }
+    FittingGraph::Columns fields() const { return {cc1_, cc2_, cv1_, cv2_}; }
+
+private:
+    QtField cc1_, cc2_, cv1_, cv2_;
+};
+
+TGraph::TGraph(const Memo& results, ChooseFile chooseFile, UserDialogs& dialogs, QWidget* parent)
+    : QWidget(parent, Qt::Window), results_(results), chooseFile_(std::move(chooseFile)), dialogs_(dialogs)
+{
+    setObjectName("Graph");
+    setWindowTitle("Graph");
+    setFont(QFont("Arial", 8));
+    resize(371, 435);
+    move(0, 0);
+
+    auto* bevel = new QFrame(this);
+    bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    bevel->setGeometry(8, 296, 353, 129);
+    buildChart();
+    buildControls();
+}
+
+TGraph::~TGraph() = default;
+
+void TGraph::buildChart()
+{
+    auto* chart = new QChart;
+    chart->setTitle("Accuracy of Trelo");
+    chart->setTitleBrush(Qt::blue);
+    chart->setTitleFont(QFont("Arial", 9));
+    chart->legend()->setVisible(true);
+    chart->legend()->setFont(QFont("Arial", 7));
+    chart->setMargins(QMargins(2, 2, 2, 2));
+
+    series1_ = new QLineSeries;
+    series1_->setObjectName("Series1");
+    series1_->setName("Correct");
+    series1_->setPen(QPen(Qt::red, 2));
+    series2_ = new QScatterSeries;
+    series2_->setObjectName("Series2");
+    series2_->setName("Estimated");
+    series2_->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
+    series2_->setMarkerSize(7);
+    series2_->setColor(Qt::green);
+    series2_->setBorderColor(Qt::darkGreen);
+    chart->addSeries(series1_);
+    chart->addSeries(series2_);
+
+    axisX_ = new QValueAxis;
+    axisY_ = new QValueAxis;
+    for (auto* axis : {axisX_, axisY_}) {
+        axis->setLabelsFont(QFont("Arial", 7));
+        axis->setLabelFormat("%g");
+    }
+    chart->addAxis(axisX_, Qt::AlignBottom);
+    chart->addAxis(axisY_, Qt::AlignLeft);
+    for (QXYSeries* series : {static_cast<QXYSeries*>(series1_), static_cast<QXYSeries*>(series2_)}) {
+        series->attachAxis(axisX_);
+        series->attachAxis(axisY_);
+    }
+
+    Chart1 = new QChartView(chart, this);
+    Chart1->setObjectName("Chart1");
+    Chart1->setGeometry(8, 0, 353, 297);
+}
+
+void TGraph::buildControls()
+{
+    group(this, "Estimated Data", 24, 304);
+    label(this, "Column for X", 32, 332);
+    label(this, "Column for Y", 32, 356);
+    EditCC1 = columnEdit(this, "EditCC1", 112, 328, "1");
+    EditCC2 = columnEdit(this, "EditCC2", 112, 352, "2");
+
+    group(this, "Validation Data", 200, 304);
+    label(this, " Column for X", 208, 332);
+    label(this, " Column for Y", 208, 356);
+    EditCV1 = columnEdit(this, "EditCV1", 288, 328, "1");
+    EditCV2 = columnEdit(this, "EditCV2", 288, 352, "2");
+
+    auto* box = new QGroupBox(this);
+    box->setObjectName("RGCD");
+    box->setGeometry(24, 387, 193, 33);
+    RGCD = new QButtonGroup(this);
+    RGCD->setObjectName("RGCD");
+    const char* items[] = {"X-Y Graph", "Y-Y Graph"};
+    for (int index = 0; index < 2; ++index) {
+        auto* item = new QRadioButton(items[index], box);
+        item->setGeometry(8 + 92 * index, 8, 84, 18);
+        RGCD->addButton(item, index);
+    }
+    RGCD->button(0)->setChecked(true);
+    connect(RGCD, &QButtonGroup::idClicked, this, [this] { EnblSelCol(); });
+
+    BtRDraw = new QPushButton("Draw", this);
+    BtRDraw->setObjectName("BtRDraw");
+    BtRDraw->setGeometry(264, 395, 75, 25);
+    connect(BtRDraw, &QPushButton::clicked, this, [this] { BtRDrawClick(); });
+    setTabOrder(EditCC1, EditCC2);
+    setTabOrder(EditCC2, EditCV1);
+    setTabOrder(EditCV1, EditCV2);
+}
+
+void TGraph::DrawRsGraph()
+{
+    show();
+    raise();
+    series1_->clear();
+    series2_->clear();
+}
+
+void TGraph::EnblSelCol()
+{
+    const bool xy = RGCD->checkedId() == 0;
+    EditCC1->setEnabled(xy);
+    EditCV1->setEnabled(xy);
+}
+
+void TGraph::BtRDrawClick()
+{
+    runHandler(dialogs_, [this] {
+        const Columns columns(*this);
+        const auto kind = RGCD->checkedId() == 0 ? GraphKind::XY : GraphKind::YY;
+        plot(data_.draw(kind, chooseFile_, results_.lines(), columns.fields()));
+    });
+}
+
+void TGraph::plot(const FittingPlot& points)
+{
+    series1_->clear();
+    series2_->clear();
+    QList<QPointF> correct, estimated;
+    for (const auto& [x, y] : points.correct)
+        correct.append(QPointF(static_cast<qreal>(x), static_cast<qreal>(y)));
+    for (const auto& [x, y] : points.estimated)
+        estimated.append(QPointF(static_cast<qreal>(x), static_cast<qreal>(y)));
+    series1_->append(correct);
+    series2_->append(estimated);
+
+    QList<QPointF> all = correct + estimated;
+    if (all.isEmpty())
+        return;
+    auto [minX, maxX] = std::minmax_element(all.begin(), all.end(), [](auto a, auto b) { return a.x() < b.x(); });
+    auto [minY, maxY] = std::minmax_element(all.begin(), all.end(), [](auto a, auto b) { return a.y() < b.y(); });
+    const auto [x0, x1] = paddedRange(minX->x(), maxX->x());
+    const auto [y0, y1] = paddedRange(minY->y(), maxY->y());
+    axisX_->setRange(x0, x1);
+    axisY_->setRange(y0, y1);
+    axisX_->applyNiceNumbers();
+    axisY_->applyNiceNumbers();
+}

@@ -1,0 +1,64 @@
+#pragma once
+// The window "Graph": estimated data of the results memo against validation data from a file,
+// as an X-Y graph (validation line, estimated points) or a Y-Y graph (estimated y against
+// validation y, with the diagonal where both agree).
+#include <functional>
+#include <optional>
+#include <string>
+
+#include <QWidget>
+
+#include "Elements.h"
+#include "FittingData.h"
+
+class QButtonGroup;
+class QChart;
+class QChartView;
+class QLineSeries;
+class QPushButton;
+class QScatterSeries;
+class QValueAxis;
+class TVyEdit;
+
+class TGraph : public QWidget {
+    Q_OBJECT
+public:
+    // The file chooser names the validation file; nullopt when the user cancels.
+    using ChooseFile = std::function<std::optional<std::string>()>;
+
+    TGraph(const Memo& results, ChooseFile chooseFile, UserDialogs& dialogs, QWidget* parent = nullptr);
+    ~TGraph() override;
+
+    void DrawRsGraph();   // shows the window with an empty chart
+    void BtRDrawClick();  // loads both data sets and plots them; errors end in a message box
+    void EnblSelCol();    // the x columns are used by the X-Y graph only
+
+    QLineSeries& Series1() { return *series1_; }
+    QScatterSeries& Series2() { return *series2_; }
+    QValueAxis& axisX() { return *axisX_; }
+    QValueAxis& axisY() { return *axisY_; }
+
+private:
+    class Columns;
+
+    void buildChart();
+    void buildControls();
+    void plot(const FittingPlot& points);
+
+    const Memo& results_;
+    ChooseFile chooseFile_;
+    UserDialogs& dialogs_;
+    FittingGraph data_;
+
+    QChartView* Chart1 = nullptr;
+    QLineSeries* series1_ = nullptr;
+    QScatterSeries* series2_ = nullptr;
+    QValueAxis* axisX_ = nullptr;
+    QValueAxis* axisY_ = nullptr;
+    TVyEdit* EditCC1 = nullptr;
+    TVyEdit* EditCC2 = nullptr;
+    TVyEdit* EditCV1 = nullptr;
+    TVyEdit* EditCV2 = nullptr;
+    QButtonGroup* RGCD = nullptr;
+    QPushButton* BtRDraw = nullptr;
+};

@@ -1,0 +1,21 @@
+#include "THelp.h"
+
+#include <QTextCursor>
+
+THelp::THelp(QWidget* parent) : QTextBrowser(parent)
+{
+    setWindowFlag(Qt::Window);
+    setObjectName("Help");
+    setWindowTitle("Trelo Help");
+    setOpenExternalLinks(false);
+    setHtml(treloHelpText());
+    resize(560, 520);
+}
+
+void THelp::Help1Click()
+{
+    moveCursor(QTextCursor::Start);
+    show();
+    raise();
+    activateWindow();
+}

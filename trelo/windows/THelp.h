@@ -1,0 +1,14 @@
+#pragma once
+// The window "Trelo Help": how to use the program, shown inside it.
+#include <QTextBrowser>
+
+class THelp : public QTextBrowser {
+    Q_OBJECT
+public:
+    explicit THelp(QWidget* parent = nullptr);
+
+    void Help1Click();  // shows the window from the top of the text
+};
+
+// The help text as HTML.
+const char* treloHelpText();

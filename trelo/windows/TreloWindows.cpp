@@ -1,0 +1,20 @@
+#include "TreloWindows.h"
+
+namespace {
+
+TDraw::Source drawSource(TDisplay& display)
+{
+    DisplayElements& e = display.elements();
+    return {e.EditNofIpNd, e.EditNofHdNd, e.EditNofOpNd, e.CheckBox2};
+}
+
+} // namespace
+
+TreloWindows::TreloWindows(TDisplay::Services services)
+    : Display(services),
+      Graph(Display.results(), [this] { return Display.OpenDialog1().chooseOpenFile("Validation Data"); },
+            Display.dialogs()),
+      Draw(drawSource(Display))
+{
+    Display.attachWindows(Draw, Graph, Help);
+}
