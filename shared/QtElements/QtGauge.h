@@ -1,6 +1,7 @@
 #pragma once
 // The progress gauge (0 to 100) of a run. A position outside 0..100 is held at the nearer end;
-// a new position is painted at once, without waiting for the event loop.
+// a new position is painted at once, without waiting for the event loop. A QProgressBar starts
+// reset (value below its minimum): the window sets it to 0.
 #include <QProgressBar>
 
 #include "Elements.h"
