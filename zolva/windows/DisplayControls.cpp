@@ -1,0 +1,180 @@
+#include "DisplayControls.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "Placement.h"
+#include "TVyEdit.h"
+
+namespace {
+// Keeps a control's hint from showing as a tool tip, while the hint stays set.
+class ToolTipsOff : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        return event->type() == QEvent::ToolTip || QObject::eventFilter(watched, event);
+    }
+};
+
+TVyEdit* placeVyEdit(QWidget& parent, const QString& name, int left, int top, int width,
+                     TVyEdit::TAlignment alignment, const char* hint = nullptr)
+{
+    auto* edit = new TVyEdit(&parent);
+    edit->setObjectName(name);
+    edit->setGeometry(left, top, width, fieldHeight);
+    edit->setAlignment(alignment);
+    if (hint)
+        edit->setToolTip(QString::fromUtf8(hint));
+    return edit;
+}
+
+TVyEdit* rightField(QWidget& parent, const QString& name, int left, int top, int width,
+                    const char* hint = nullptr)
+{
+    return placeVyEdit(parent, name, left, top, width, TVyEdit::taRightJustify, hint);
+}
+
+QCheckBox* placeCheckBox(QWidget& parent, const char* name, const char* text, int top,
+                         const char* hint)
+{
+    auto* box = new QCheckBox(QString::fromUtf8(text), &parent);
+    box->setObjectName(QString::fromUtf8(name));
+    box->setGeometry(448, top + 2, 105, 17);
+    box->setToolTip(QString::fromUtf8(hint));
+    return box;
+}
+
+QString numbered(const char* name, int row) { return QString::fromUtf8(name) + QString::number(row); }
+
+constexpr std::array<int, 5> rowTops{184, 216, 248, 280, 312};
+}  // namespace
+
+DisplayControls placeDisplayControls(QWidget& client)
+{
+    DisplayControls c{};
+
+    // Problem frame: the function and the two constraints.
+    placeBevel(client, QRect(8, 0, 545, 113));
+    placeLabel(client, QStringLiteral("Maximize"), 32, 12);
+    c.EditFunctEqn = placeVyEdit(client, QStringLiteral("EditFunctEqn"), 144, 8, 273,
+                                 TVyEdit::taLeftJustify, "refer Help to know how to write");
+    c.BtSolGuess = new QPushButton(QStringLiteral("Solve"), &client);
+    c.BtSolGuess->setObjectName(QStringLiteral("BtSolGuess"));
+    c.BtSolGuess->setGeometry(448, 8, 75, 25);
+    c.BtSolGuess->setToolTip(
+        QStringLiteral("click to solve, but all conditions must be written beforehand."));
+
+    placeLabel(client, QStringLiteral("Constraint 1"), 32, 52);
+    c.EditCnst1Eqn = placeEdit(client, QStringLiteral("EditCnst1Eqn"), 144, 48, 209);
+    c.EditCnst1Eqn->setToolTip(QStringLiteral("refer help to know how to write"));
+    placeLabel(client, QStringLiteral("<"), 360, 49, 10);
+    c.EditCnst1RHV = placeVyEdit(client, QStringLiteral("EditCnst1RHV"), 384, 48, 33,
+                                 TVyEdit::taLeftJustify, "only numeric value");
+    c.CBCnstrnt1 = placeCheckBox(client, "CBCnstrnt1", "Use Constraint 1", 48,
+                                 "check it to make constraint 1 valid");
+
+    placeLabel(client, QStringLiteral("Constraint 2"), 32, 84);
+    c.EditCnst2Eqn = placeEdit(client, QStringLiteral("EditCnst2Eqn"), 144, 80, 209);
+    c.EditCnst2Eqn->setToolTip(QStringLiteral("refer help to know how to write"));
+    placeLabel(client, QStringLiteral("<"), 360, 81, 10);
+    c.EditCnst2RHV = placeVyEdit(client, QStringLiteral("EditCnst2RHV"), 384, 80, 33,
+                                 TVyEdit::taLeftJustify, "only numeric value");
+    c.CBCnstrnt2 = placeCheckBox(client, "CBCnstrnt2", "Use Constraint 2", 80,
+                                 "check it to make constraint 2 valid");
+    c.CBCnstrnt2->installEventFilter(new ToolTipsOff(c.CBCnstrnt2));
+
+    // Conditions frame: the constraint method and the run conditions.
+    placeBevel(client, QRect(8, 120, 209, 225));
+    c.RGCnstMthd = new QGroupBox(&client);
+    c.RGCnstMthd->setObjectName(QStringLiteral("RGCnstMthd"));
+    c.RGCnstMthd->setGeometry(16, 123, 193, 50);
+    c.RGCnstMthd->setToolTip(QStringLiteral("choose the method to include constraints"));
+    c.RGCnstMthdItems = new QButtonGroup(c.RGCnstMthd);
+    const std::array<const char*, 2> methods{"Penalty Function", "Discard and generate"};
+    for (int index = 0; index < 2; ++index) {
+        auto* item = new QRadioButton(QString::fromUtf8(methods[index]), c.RGCnstMthd);
+        item->setObjectName(QStringLiteral("RGCnstMthdItem%1").arg(index));
+        item->setGeometry(8, 7 + 20 * index, 177, 17);
+        c.RGCnstMthdItems->addButton(item, index);
+    }
+    c.RGCnstMthdItems->button(1)->setChecked(true);
+
+    const std::array<const char*, 5> conditionNames{"EditNofPop", "EditNofGen", "EditMaxItr",
+                                                    "EditPrbCrs", "EditPrbMut"};
+    const std::array<const char*, 5> conditionHints{
+        "at least 100 is recommended. (<500)", "any, but around 30 is recommended. (<100)",
+        "at least 100 is recommended", "usually around 0.9 (between 0-1)",
+        "usually 0.1 or less (between 0-1)"};
+    std::array<TVyEdit*, 5> conditions{};
+    for (int i = 0; i < 5; ++i) {
+        c.conditionLabels[i] = placeLabel(client, QString(), 32, rowTops[i] - 2);
+        conditions[i] = rightField(client, QString::fromUtf8(conditionNames[i]), 144, rowTops[i],
+                                   65, conditionHints[i]);
+    }
+    c.EditNofPop = conditions[0];
+    c.EditNofGen = conditions[1];
+    c.EditMaxItr = conditions[2];
+    c.EditPrbCrs = conditions[3];
+    c.EditPrbMut = conditions[4];
+    c.conditionLabels[5] = placeLabel(client, QString(), 32, 360);
+    c.conditionLabels[5]->hide();
+    c.EditNofUkw = rightField(client, QStringLiteral("EditNofUkw"), 144, 352, 65, "less than 5");
+    c.EditNofUkw->hide();
+
+    // Function value frame.
+    placeBevel(client, QRect(224, 120, 329, 41));
+    placeLabel(client, QStringLiteral("Value of Function="), 232, 136);
+    c.EditBestVal = rightField(client, QStringLiteral("EditBestVal"), 344, 128, 201);
+
+    // Bounds frame and solution frame: one row per unknown.
+    placeBevel(client, QRect(224, 168, 201, 177));
+    placeLabel(client, QStringLiteral("Max"), 288, 168);
+    placeLabel(client, QStringLiteral("Min"), 376, 168);
+    placeBevel(client, QRect(432, 168, 121, 177));
+    placeLabel(client, QStringLiteral("Solution"), 456, 168);
+    const std::array<const char*, 5> letters{"X", "Y", "Z", "U", "V"};
+    for (int row = 1; row <= 5; ++row) {
+        const int top = rowTops[row - 1];
+        placeLabel(client, QString::fromUtf8(letters[row - 1]), 232, top + 1, 10);
+        c.EditMaxVal[row - 1] = rightField(client, numbered("EditMaxVal", row), 256, top, 73,
+                                           row == 4 ? "variables must not be be included"
+                                                    : "variables must not be included");
+        c.EditMinVal[row - 1] = rightField(client, numbered("EditMinVal", row), 344, top, 73,
+                                           "variables must not be included");
+        c.EditSolutn[row - 1] = rightField(client, numbered("EditSolutn", row), 440, top, 97);
+    }
+
+    c.Gauge1 = new QProgressBar(&client);
+    c.Gauge1->setObjectName(QStringLiteral("Gauge1"));
+    c.Gauge1->setGeometry(8, 352, 548, 17);
+    c.Gauge1->setRange(0, 100);
+    c.Gauge1->setValue(0);
+    c.Gauge1->setAlignment(Qt::AlignCenter);
+    c.Gauge1->setTextVisible(true);
+
+    // Tab order.
+    QList<QWidget*> order{c.EditFunctEqn, c.EditCnst1Eqn, c.EditCnst1RHV, c.CBCnstrnt1,
+                          c.EditCnst2Eqn, c.EditCnst2RHV, c.CBCnstrnt2,
+                          c.RGCnstMthdItems->button(0), c.RGCnstMthdItems->button(1),
+                          c.EditNofUkw, c.EditNofPop, c.EditNofGen, c.EditMaxItr, c.EditPrbCrs,
+                          c.EditPrbMut};
+    for (int row = 0; row < 5; ++row)
+        order << c.EditMaxVal[row] << c.EditMinVal[row];
+    order << c.BtSolGuess;
+    for (int row = 0; row < 5; ++row)
+        order << c.EditSolutn[row];
+    order << c.EditBestVal;
+    for (int i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+    return c;
+}

@@ -1,0 +1,152 @@
+#include "HelpText.h"
+
+QString zolvaHelpText()
+{
+    return QStringLiteral(R"html(
+<h2>Zolva</h2>
+<p>Zolva finds the values of up to five unknowns <b>X</b>, <b>Y</b>, <b>Z</b>, <b>U</b> and
+<b>V</b> that make a function as large as possible. Each unknown in use lies between a lower and
+an upper bound, and up to two constraints of the form <i>formula &lt; value</i> may be added.
+Zolva searches with a genetic algorithm: a population of candidate solutions, each coded as a
+string of binary digits, is ranked, selected, crossed and mutated generation after generation,
+and the best solution that meets the constraints is kept.</p>
+
+<h3>Using the window</h3>
+<ol>
+<li>Type the function after <b>Maximize</b>, or load a problem file with <b>File | Load
+Sample</b> (the file ZolvaInput.txt in the current folder) or <b>File | Open file</b>.</li>
+<li>Fill in the number of population, the number of genes (digits per unknown), the maximum
+generation and the probabilities of crossover and mutation (between 0 and 1). Values above 500
+individuals, 100 genes or 1 for a probability are lowered to those limits.</li>
+<li>Give the upper (<b>Max</b>) and lower (<b>Min</b>) bound of every unknown that the function
+uses. A bound may be a formula without unknowns, such as <code>2*pi</code> or <code>10^3</code>;
+an unknown written in a bound counts as 0.</li>
+<li>Press <b>Solve</b>. The bar at the bottom shows the progress; the best solution and the value
+of the function there appear every 100 generations and at the maximum generation.</li>
+</ol>
+<p>Zolva counts an unknown as used when its letter occurs anywhere in the function, in either
+case, even inside a function name: <code>exp(y)</code> uses X (the x of exp) as well as Y, so X
+then needs bounds too. Only the function is looked at: an unknown that appears only in a
+constraint stands for 0 there.</p>
+<p><b>File | Show RPN</b> (Ctrl+R) shows the window <i>Zolva Equations</i> with each formula of
+the last run in ordinary notation and in Reverse Polish Notation; the same item hides it again.
+<b>File | All Clear</b> (Ctrl+C) empties every field, the constraint method included.
+<b>File | Exit</b> (Ctrl+X) ends Zolva; nothing is saved. The menu keys work in every field, so
+Ctrl+C and Ctrl+X do not copy or cut text there: Zolva asks before it clears the window or
+ends.</p>
+
+<h3>Stopping a run</h3>
+<p>Press <b>Escape</b> during a run to stop it after the current generation. The window keeps
+the last solution shown. While a run goes on, the window takes no other input.</p>
+
+<h3>Writing formulas</h3>
+<p>The function, the constraints and the bounds are formulas in ordinary notation.</p>
+<table border="1" cellspacing="0" cellpadding="3">
+<tr><th>Element</th><th>Written as</th></tr>
+<tr><td>Unknowns</td><td><code>x y z u v</code> (or <code>X Y Z U V</code>)</td></tr>
+<tr><td>Numbers</td><td><code>3</code>, <code>2.5</code>, <code>.5</code>, <code>1.5e3</code>
+(a point, never a comma)</td></tr>
+<tr><td>Constants</td><td><code>pi</code>; <code>e</code> (Euler's number, see below)</td></tr>
+<tr><td>Operators</td><td><code>+ - * / ^</code> and parentheses</td></tr>
+<tr><td>Functions</td><td><code>sin cos tan asin acos atan sinh cosh tanh exp ln log
+abs</code></td></tr>
+</table>
+<p>Names are read without regard to case: <code>SIN(X)</code> is <code>sin(x)</code>. Angles are
+in radians. <code>ln</code> is the natural logarithm and <code>log</code> the logarithm to base
+10. Blanks inside a formula are ignored.</p>
+
+<h4>Precedence</h4>
+<p>From the loosest to the tightest binding:</p>
+<ol>
+<li><code>+</code> and <code>-</code></li>
+<li><code>*</code> and <code>/</code>, from left to right: <code>x/y/z</code> is
+<code>(x/y)/z</code></li>
+<li>functions: <code>sin(x)*2</code> is <code>(sin x)*2</code>, and a function needs no
+parentheses: <code>sin x + 1</code> is <code>(sin x) + 1</code></li>
+<li><code>^</code>, also from left to right: <code>x^y^z</code> is <code>(x^y)^z</code>, and
+<code>sin(x)^2</code> is <code>sin(x^2)</code>; write <code>(sin(x))^2</code> for the square of
+the sine</li>
+<li><code>e</code> as the exponent of a number: <code>1.5e3</code> is 1500</li>
+</ol>
+<p>There is no implicit multiplication: write <code>2*x</code>, not <code>2x</code> (which gives
+2).</p>
+
+<h4>The minus sign</h4>
+<p>A minus sign at the very start of a formula negates what follows: <code>-x+2</code> and
+<code>-x^2</code> mean what they say. A minus sign right after an opening parenthesis is a
+negation too: <code>2*(-x)</code> is minus twice x. Anywhere else a minus sign is a subtraction
+and needs a value on each side, so <code>2*-x</code> is <b>not</b> <code>2*(-x)</code>: the
+multiplication finds only one value before it, and Zolva reports "Function or constraint may be
+wrong." and computes 2-x. Write the negated value in parentheses, with no blank between the
+parenthesis and the minus sign: <code>2*(-x)</code>, <code>x^(-2)</code>,
+<code>exp(-x)</code>.</p>
+
+<h4>e-notation and Euler's number</h4>
+<p>The letter <code>e</code> multiplies the value before it by 10 to the power of the value after
+it: <code>1.5e3</code> and <code>1.5E3</code> are 1500. A minus sign after <code>e</code> is a
+subtraction, so a negative exponent needs parentheses: <code>1.5e(-3)</code> is 0.0015, while
+<code>1.5e-3</code> gives 1.5. Where fewer than two values come before it, <code>e</code> is
+Euler's number: <code>e*x</code> and <code>2*e</code> work, but in <code>x+2*e</code> the
+<code>e</code> takes x and 2 as a number and its exponent. Inside longer formulas write
+Euler's number as <code>exp(1)</code>.</p>
+
+<h4>Names Zolva does not know</h4>
+<p>A name that is not one of the unknowns, constants or functions above is skipped without a
+message: <code>sqrt(x)</code> gives x. Write the square root as <code>x^0.5</code>.</p>
+
+<h4>Errors</h4>
+<p>An operator without enough values, a division by zero, the logarithm of a negative value or a
+malformed number such as <code>1.2.3</code> shows "Function or constraint may be wrong."; in the
+function or a constraint it also ends the run. A calculation that overflows or has no real result (such as <code>ln(0)</code>,
+<code>asin(2)</code> or <code>(-8)^(1/3)</code>) ends the run with an error message.</p>
+
+<h3>Constraints</h3>
+<p>A constraint is a formula in the unknowns of the function and a number: the formula must stay
+below the number. Tick <b>Use Constraint 1</b> or <b>Use Constraint 2</b> to put it in force,
+and choose how the search honours it:</p>
+<ul>
+<li><b>Penalty Function</b>: a solution that breaks a constraint keeps its place, but its value
+of the function is divided by the square of the amount by which it breaks the constraint and
+never exceeds the best value so far, so it never becomes the best solution. A value equal to the
+right-hand number counts as allowed.</li>
+<li><b>Discard and generate</b>: a solution that breaks a constraint is replaced by random values
+within the bounds until it meets both constraints. After 1000 tries Zolva gives up with "No
+feasible solution can be found. Try again. or use Penalty Function method". Here the formula
+must lie below the number by at least 1E-15.</li>
+</ul>
+
+<h3>Problem files</h3>
+<p>A problem file is a plain text file. Each line starts with a label of your choice, followed by
+the values, separated by commas or blanks. A formula that holds blanks or commas must stand in
+double quotes. The lines are, in this order:</p>
+<ol>
+<li>the function</li>
+<li>the number of population</li>
+<li>the number of genes</li>
+<li>the maximum generation</li>
+<li>the probability of crossover</li>
+<li>the probability of mutation</li>
+<li>one line per unknown that the function uses, in the order X, Y, Z, U, V: its upper bound and
+its lower bound</li>
+<li><code>yes</code> (in any case) to use constraint 1, anything else for not; after
+<code>yes</code>, a line with the constraint formula and its right-hand value</li>
+<li>the same for constraint 2</li>
+</ol>
+<p>An example for the function of X and Y below, with constraint 1 in force and constraint 2
+not:</p>
+<pre>
+Function,    "-(x-1)^2-(y-2)^2+10"
+Population,  100
+Genes,       30
+Generations, 300
+Crossover,   0.9
+Mutation,    0.1
+X,           5, -5
+Y,           5, -5
+Constraint1, yes
+Formula1,    "x+y", 2
+Constraint2, no
+</pre>
+<p>The constraint method is not part of the file: choose it in the window.</p>
+)html");
+}

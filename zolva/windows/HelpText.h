@@ -1,0 +1,5 @@
+#pragma once
+// The text of Zolva's help window (HTML).
+#include <QString>
+
+QString zolvaHelpText();

@@ -1,0 +1,15 @@
+#include "HelpWindow.h"
+
+#include "HelpText.h"
+
+HelpWindow::HelpWindow(QWidget* owner) : QTextBrowser(owner)
+{
+    setWindowFlag(Qt::Window);
+    setObjectName(QStringLiteral("Help"));
+    setWindowTitle(QStringLiteral("Zolva Help"));
+    // Running text reads better in DejaVu Sans than in the windows' Tahoma, whose lines sit close.
+    setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    document()->setDefaultStyleSheet(QStringLiteral("p, li { line-height: 125%; }"));
+    setHtml(zolvaHelpText());
+    resize(560, 600);
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The Qt controls of the main window and the formula window as the handler logic and the engine
+// see them: one element per control, gathered into DisplayElements.
+#include <deque>
+#include <memory>
+
+#include "DisplayControls.h"
+#include "DisplayElements.h"
+#include "QtCheckBox.h"
+#include "QtField.h"
+#include "QtGauge.h"
+#include "QtRadioGroup.h"
+
+class TEquation;
+
+class QtDisplayElements {
+public:
+    QtDisplayElements(const DisplayControls& controls, const TEquation& equation,
+                      UserDialogs& dialogs);
+    QtDisplayElements(const QtDisplayElements&) = delete;
+    QtDisplayElements& operator=(const QtDisplayElements&) = delete;
+
+    const DisplayElements& elements() const { return *elements_; }
+
+private:
+    Field& field(QLineEdit* edit) { return fields_.emplace_back(*edit); }
+
+    std::deque<QtField> fields_;  // a deque keeps the fields where they are as it grows
+    QtCheckBox CBCnstrnt1_;
+    QtCheckBox CBCnstrnt2_;
+    QtRadioGroup RGCnstMthd_;
+    QtGauge Gauge1_;
+    std::unique_ptr<DisplayElements> elements_;
+};

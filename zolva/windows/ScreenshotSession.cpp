@@ -1,0 +1,49 @@
+#include "ScreenshotSession.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+#include <iostream>
+
+#include "EquationWindow.h"
+#include "HelpWindow.h"
+#include "MemoryElements.h"
+#include "Random.h"
+#include "TDisplay.h"
+
+namespace {
+bool save(QWidget& window, const QDir& folder, const char* name)
+{
+    const QString path = folder.filePath(QString::fromUtf8(name));
+    if (window.grab().save(path, "PNG"))
+        return true;
+    std::cerr << "Cannot write " << path.toStdString() << '\n';
+    return false;
+}
+}  // namespace
+
+int runScreenshotSession(const QString& folder)
+{
+    const QDir target(folder);
+    if (!target.exists() && !QDir().mkpath(folder)) {
+        std::cerr << "Cannot create " << folder.toStdString() << '\n';
+        return 1;
+    }
+    Random random;
+    random.setSeedSource([] { return 1u; });
+    ScriptedDialogs dialogs;
+    dialogs.onMessage = [](const std::string& text) { std::cerr << text << '\n'; };
+
+    TDisplay display(random, &dialogs);
+    display.show();
+    display.LoadFlClick();
+    display.BtSolvClick();
+    display.ShwRPNClick();
+    display.HelpFlClick();
+    QApplication::processEvents();
+
+    bool saved = save(display, target, "zolva-main.png");
+    saved = save(display.Equation(), target, "zolva-equations.png") && saved;
+    saved = save(display.Help(), target, "zolva-help.png") && saved;
+    return saved && dialogs.messages.empty() ? 0 : 1;
+}

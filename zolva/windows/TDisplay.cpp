@@ -1,0 +1,138 @@
+#include "TDisplay.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include "DisplayHandlers.h"
+#include "EquationWindow.h"
+#include "HelpWindow.h"
+#include "LongRun.h"
+#include "MenuShortcuts.h"
+#include "Placement.h"
+#include "QtDisplayElements.h"
+#include "ZolvaFont.h"
+
+namespace {
+QAction* addItem(QMenu& menu, const char* name, const char* caption, const QKeySequence& key)
+{
+    QAction* item = menu.addAction(QString::fromUtf8(caption));
+    item->setObjectName(QString::fromUtf8(name));
+    item->setShortcut(key);
+    return item;
+}
+}  // namespace
+
+TDisplay::TDisplay(Random& random, UserDialogs* dialogs, FileChooser* files)
+    : messageBoxes_(*this, QStringLiteral("Zolva")),
+      OpenTextFileDialog1_(*this, QStringLiteral("*.txt;;*.*")),
+      dialogs_(dialogs ? *dialogs : messageBoxes_),
+      files_(files ? *files : OpenTextFileDialog1_)
+{
+    setObjectName(QStringLiteral("Display"));
+    setWindowTitle(QStringLiteral("Zolva"));
+    setFont(zolvaFont());
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("ClientArea"));
+    setCentralWidget(client);
+    controls_ = placeDisplayControls(*client);
+    FormCreates();
+    createMenu();
+    placeWindow(*this, QSize(569, 431));
+
+    equation_ = new TEquation(this);
+    help_ = new HelpWindow(this);
+    elements_ = std::make_unique<QtDisplayElements>(controls_, *equation_, dialogs_);
+    handlers_ = std::make_unique<DisplayHandlers>(elements_->elements(), random);
+
+    connect(controls_.BtSolGuess, &QPushButton::clicked, this, &TDisplay::BtSolvClick);
+}
+
+TDisplay::~TDisplay() = default;
+
+void TDisplay::FormCreates()
+{
+    const std::array<const char*, 6> texts{
+        "Number of Population\r",      "Number of Genes\r(digits)",
+        "Maximum Generation\r(Iteration)", "Probability of \rCrossover",
+        "Probability of \rMutation",   "Number of Unkown\rVariables"};
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        QLabel* label = controls_.conditionLabels[i];
+        label->setText(QString::fromUtf8(texts[i]).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+        label->adjustSize();
+    }
+}
+
+void TDisplay::createMenu()
+{
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+    QMenu* file = bar->addMenu(QStringLiteral("File"));
+    file->setObjectName(QStringLiteral("File"));
+    QAction* open = addItem(*file, "OpenFl", "Open file", QKeySequence(Qt::CTRL | Qt::Key_O));
+    QAction* load = addItem(*file, "LoadFl", "Load Sample", QKeySequence(Qt::CTRL | Qt::Key_L));
+    file->addSeparator();
+    QAction* clear = addItem(*file, "AClear", "All Clear", QKeySequence(Qt::CTRL | Qt::Key_C));
+    file->addSeparator();
+    ShwRPN_ = addItem(*file, "ShwRPN", "Show RPN", QKeySequence(Qt::CTRL | Qt::Key_R));
+    file->addSeparator();
+    QAction* exit = addItem(*file, "Exit", "Exit", QKeySequence(Qt::CTRL | Qt::Key_X));
+    QAction* help = bar->addAction(QStringLiteral("Help"));
+    help->setObjectName(QStringLiteral("HelpFl"));
+    help->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+
+    connect(open, &QAction::triggered, this, &TDisplay::OpenFlClick);
+    connect(load, &QAction::triggered, this, &TDisplay::LoadFlClick);
+    connect(clear, &QAction::triggered, this, &TDisplay::AClearClick);
+    connect(ShwRPN_, &QAction::triggered, this, &TDisplay::ShwRPNClick);
+    connect(exit, &QAction::triggered, this, &TDisplay::ApTerminate);
+    connect(help, &QAction::triggered, this, &TDisplay::HelpFlClick);
+    shortcuts_ = std::make_unique<MenuShortcuts>(QList<QAction*>{open, load, clear, ShwRPN_, exit, help});
+}
+
+void TDisplay::BtSolvClick()
+{
+    LongRun run(messageBoxes_);
+    if (!run)
+        return;  // a second Solve from inside a run
+    handlers_->BtSolvClick();
+}
+
+void TDisplay::OpenFlClick()
+{
+    handlers_->OpenFlClick(files_.chooseOpenFile("Open"));
+}
+
+void TDisplay::LoadFlClick() { handlers_->LoadFlClick(); }
+
+void TDisplay::AClearClick()
+{
+    if (dialogs_.askYesNo("Clear all fields?"))
+        handlers_->AClearClick();
+}
+
+void TDisplay::ShwRPNClick()
+{
+    if (equation_->isVisible()) {
+        equation_->hide();
+        ShwRPN_->setText(QStringLiteral("Show RPN"));
+    } else {
+        equation_->show();
+        ShwRPN_->setText(QStringLiteral("Hide RPN"));
+    }
+}
+
+void TDisplay::HelpFlClick()
+{
+    help_->show();
+    help_->raise();
+}
+
+void TDisplay::ApTerminate()
+{
+    if (dialogs_.askYesNo("Exit Zolva?"))
+        close();
+}

@@ -1,0 +1,58 @@
+#pragma once
+// Zolva's main window `Display`: the problem, the run conditions, the bounds, the Solve button,
+// the result and the menu. The handler logic lives in DisplayHandlers; this class places the
+// controls, connects them and keeps the window usable during a run.
+#include <QMainWindow>
+#include <memory>
+
+#include "DisplayControls.h"
+#include "QtDialogs.h"
+#include "QtFileChooser.h"
+
+class DisplayHandlers;
+class HelpWindow;
+class MenuShortcuts;
+class QAction;
+class QtDisplayElements;
+class Random;
+class TEquation;
+class UserDialogs;
+
+class TDisplay : public QMainWindow {
+    Q_OBJECT
+public:
+    // `random` is the program's generator. Messages and questions go to `dialogs` and the open
+    // dialog is `files` where given (tests answer through them), otherwise to the window's own
+    // message boxes titled "Zolva" and the file dialog OpenTextFileDialog1. All outlive the
+    // window.
+    explicit TDisplay(Random& random, UserDialogs* dialogs = nullptr, FileChooser* files = nullptr);
+    ~TDisplay() override;
+
+    TEquation& Equation() { return *equation_; }
+    HelpWindow& Help() { return *help_; }
+    const DisplayControls& controls() const { return controls_; }
+
+    void BtSolvClick();
+    void OpenFlClick();
+    void LoadFlClick();
+    void AClearClick();
+    void ShwRPNClick();
+    void HelpFlClick();
+    void ApTerminate();
+
+private:
+    void FormCreates();
+    void createMenu();
+
+    QtDialogs messageBoxes_;
+    QtFileChooser OpenTextFileDialog1_;
+    UserDialogs& dialogs_;
+    FileChooser& files_;
+    DisplayControls controls_;
+    TEquation* equation_;
+    HelpWindow* help_;
+    QAction* ShwRPN_ = nullptr;
+    std::unique_ptr<QtDisplayElements> elements_;
+    std::unique_ptr<DisplayHandlers> handlers_;
+    std::unique_ptr<MenuShortcuts> shortcuts_;
+};

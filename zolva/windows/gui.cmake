@@ -1,0 +1,20 @@
+# Zolva's Qt windows (library zolva_gui, shared by the program and the tests) and the program.
+add_library(zolva_gui STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/DisplayControls.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EquationWindow.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HelpText.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HelpWindow.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MenuShortcuts.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Placement.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/QtDisplayElements.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScreenshotSession.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TDisplay.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ZolvaFont.cpp
+)
+target_include_directories(zolva_gui PUBLIC ${CMAKE_CURRENT_LIST_DIR})
+target_link_libraries(zolva_gui PUBLIC zolva_display qt_elements vyedit Qt6::Widgets)
+# Qt's "slots" and "signals" keywords are macros that would clash with the engines' own names.
+target_compile_definitions(zolva_gui PUBLIC QT_NO_KEYWORDS)
+
+add_executable(zolva ${CMAKE_CURRENT_LIST_DIR}/main.cpp)
+target_link_libraries(zolva PRIVATE zolva_gui)

@@ -1,0 +1,29 @@
+// Zolva: maximises a function of up to five unknowns with a genetic algorithm.
+//   zolva                      the program
+//   zolva --screenshots DIR    saves pictures of a sample session into DIR and ends
+#include <QApplication>
+#include <QStringList>
+#include <iostream>
+
+#include "Random.h"
+#include "ScreenshotSession.h"
+#include "TDisplay.h"
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Zolva"));
+
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.size() == 3 && arguments[1] == QStringLiteral("--screenshots"))
+        return runScreenshotSession(arguments[2]);
+    if (arguments.size() != 1) {
+        std::cerr << "usage: zolva [--screenshots DIR]\n";
+        return 2;
+    }
+
+    Random random;
+    TDisplay Display(random);
+    Display.show();
+    return QApplication::exec();
+}
