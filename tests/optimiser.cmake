@@ -1,6 +1,18 @@
 # Zolva's optimiser engine, its main window's handler logic and zolva-batch's solve mode.
 add_gtest(optimiser_tests
   optimiser/ChromosomeCodeTest.cpp
+  optimiser/ConstraintMethodsTest.cpp
+  optimiser/GenerationLoopTest.cpp
   optimiser/GeneticOperatorsTest.cpp
+  optimiser/MainWindowTest.cpp
+  optimiser/ProblemFileTest.cpp
 )
+target_include_directories(optimiser_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/optimiser)
 target_link_libraries(optimiser_tests PRIVATE zolva_display)
+
+add_gtest(optimiser_batch_tests optimiser/BatchTest.cpp)
+target_compile_definitions(optimiser_batch_tests PRIVATE
+  ZOLVA_BATCH="$<TARGET_FILE:zolva-batch>"
+  EXAMPLES_DIR="${PROJECT_SOURCE_DIR}/examples"
+)
+add_dependencies(optimiser_batch_tests zolva-batch)

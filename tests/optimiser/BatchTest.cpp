@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <sys/wait.h>
+
+namespace {
+
+struct BatchResult {
+    int status;
+    std::string out, err;
+};
+
+BatchResult runBatch(const std::string& arguments)
+{
+    const std::string errFile = ::testing::TempDir() + "zolva-batch-err.txt";
+    const std::string command = std::string(ZOLVA_BATCH) + " " + arguments + " 2>" + errFile;
+    BatchResult result{};
+    FILE* pipe = popen(command.c_str(), "r");
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, pipe))
+        result.out += buffer;
+    result.status = WEXITSTATUS(pclose(pipe));
+    std::stringstream err;
+    err << std::ifstream(errFile).rdbuf();
+    result.err = err.str();
+    return result;
+}
+
+std::string example(const std::string& name)
+{
+    return std::string(EXAMPLES_DIR) + "/" + name;
+}
+
+TEST(ZolvaBatch, SolvesASampleWithAFixedSeed)
+{
+    const BatchResult first = runBatch("--seed 7 " + example("ZolvaConstrained.txt"));
+    EXPECT_EQ(first.status, 0) << first.err;
+    EXPECT_EQ(first.err, "");
+    // x*y under x+y < 10 is best near x = y = 5, value 25.
+    std::istringstream lines(first.out);
+    std::string value, x, y, z, u, v;
+    std::getline(lines, value), std::getline(lines, x), std::getline(lines, y);
+    std::getline(lines, z), std::getline(lines, u), std::getline(lines, v);
+    EXPECT_EQ(value.substr(0, 8), "Value=24");
+    EXPECT_EQ(x.substr(0, 4), "X=4.");
+    EXPECT_EQ(y.substr(0, 4), "Y=5.");
+    EXPECT_EQ(z + u + v, "Z=U=V=");
+    EXPECT_EQ(runBatch("--seed 7 " + example("ZolvaConstrained.txt")).out, first.out);
+    EXPECT_NE(runBatch("--seed 8 " + example("ZolvaConstrained.txt")).out, first.out);
+}
+
+TEST(ZolvaBatch, MessagesGoToStandardErrorWithStatusOne)
+{
+    const std::string file = ::testing::TempDir() + "zolva-infeasible.txt";
+    std::ofstream(file) << "F,x\nP,10\nG,8\nI,5\nC,0.9\nM,0.1\nX,1,0\nC1,yes\nK1,x,-5\nC2,no\n";
+    const BatchResult discard = runBatch("--seed 1 " + file);
+    EXPECT_EQ(discard.status, 1);
+    EXPECT_EQ(discard.err,
+              "No feasible solution can be found. Try again. or use Penalty Function method\n");
+    EXPECT_EQ(discard.out, "Value=\nX=\nY=\nZ=\nU=\nV=\n");
+
+    const BatchResult penalty = runBatch("--seed 1 --method penalty " + file);
+    EXPECT_EQ(penalty.status, 0);
+    EXPECT_EQ(penalty.out, "Value=-1E100\nX=0.00000\nY=\nZ=\nU=\nV=\n");
+
+    const BatchResult none = runBatch("--seed 1 --method none " + file);
+    EXPECT_EQ(none.status, 0);
+    EXPECT_EQ(none.out.substr(0, 8), "Value=0.");  // unconstrained: x in 0..1
+}
+
+TEST(ZolvaBatch, UsageErrorsGiveStatusTwo)
+{
+    for (const std::string& arguments : std::vector<std::string>{
+             "", "--method fastest " + example("ZolvaInput.txt"), "--seed", "--colour red x.txt",
+          example("missing.txt"), "--seed -1 " + example("ZolvaInput.txt")}) {
+        const BatchResult result = runBatch(arguments);
+        EXPECT_EQ(result.status, 2) << arguments;
+        EXPECT_EQ(result.out, "") << arguments;
+    }
+}
+
+} // namespace

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include "ConstraintMethods.h"
+#include "Equation.h"
+#include "MemoryElements.h"
+
+namespace {
+
+// A run of one or two unknowns (x, y) with constraint 1 "x" and constraint 2 "y", each in force
+// when its right-hand text is given.
+struct ConstraintRun {
+    ConstraintRun(const std::string& rightHand1, const std::string& rightHand2)
+        : rightHand1(rightHand1), rightHand2(rightHand2)
+    {
+        conditions.NofUkw = 2;
+        conditions.MinVal = {0, 0};
+        conditions.MaxVal = {2, 2};
+    }
+
+    RunContext context()
+    {
+        return RunContext{conditions, {1, 2, 0, 0, 0}, ConstraintMethod::Penalty, function,
+                          constraints,  random,          dialogs};
+    }
+
+    static TRpnSet compile()
+    {
+        TRpnSet rpn;
+        std::string text;
+        StdToRPlshN("x+y", text, rpn[0]);
+        StdToRPlshN("x", text, rpn[1]);
+        StdToRPlshN("y", text, rpn[2]);
+        return rpn;
+    }
+
+    MemoryField rightHand1, rightHand2;
+    TRpnSet rpn = compile();
+    RunConditions conditions;
+    CompiledFormula function{rpn[0]};
+    ConstraintSet constraints{rpn,
+                              {!rightHand1.text().empty(), !rightHand2.text().empty()},
+                              {&rightHand1, &rightHand2}};
+    Random random;
+    ScriptedDialogs dialogs;
+};
+
+TEST(ConstraintMethods, PenaltyDividesByTheSquaredViolationAndCaps)
+{
+    struct Case {
+        std::string rightHand1, rightHand2;
+        TUkwValues values;
+        Extended f, best;
+        Extended expected;
+        bool penalised;
+    };
+    const Case cases[] = {
+        {"1", "", {1.5L, 0}, 10, 100, 40, true},       // d = -0.5, q = -2
+        {"1", "", {1.5L, 0}, 10, 30, 30, true},        // capped at the best value
+        {"1", "", {3, 0}, 10, 100, 2.5L, true},        // d = -2, q = -0.5
+        {"1", "", {3, 0}, 10, 1, 1, true},
+        {"1", "", {1, 0}, 10, -1E100L, 10, false},     // d = 0 satisfies the constraint
+        {"1", "1", {1.5L, 3}, 10, 100, 10, true},      // 10 → 40 → 10
+        {"1", "1", {1.5L, 3}, 10, 20, 5, true},        // 10 → 40 → capped 20 → 5
+        {"", "", {9, 9}, 10, -1E100L, 10, false},      // nothing in force
+    };
+    for (const Case& k : cases) {
+        ConstraintRun run(k.rightHand1, k.rightHand2);
+        RunContext context = run.context();
+        Extended f = k.f;
+        bool constraintFlag = !k.penalised, stopFlag = false;
+        PenaltyFunc(context, k.values, f, k.best, constraintFlag, stopFlag);
+        EXPECT_EQ(f, k.expected) << k.values[0] << " " << k.best;
+        EXPECT_EQ(constraintFlag, k.penalised);
+        EXPECT_FALSE(stopFlag);
+    }
+}
+
+TEST(ConstraintMethods, DiscardReplacesEveryValueUntilFeasible)
+{
+    // x < 1 with x in 0..2: x = 1 is replaced (it needs a margin of 1E-15).
+    ConstraintRun run("1", "");
+    RunContext context = run.context();
+    run.random.setSeed(4);
+    TUkwValues values{1, 1.5L};
+    bool constraintFlag = false, stopFlag = false;
+    DiscardGene(context, values, constraintFlag, stopFlag);
+    EXPECT_TRUE(constraintFlag);
+    EXPECT_FALSE(stopFlag);
+    EXPECT_LT(values[0], 1);
+    EXPECT_NE(values[1], 1.5L);  // y is redrawn too
+
+    // Feasible values come back unchanged, with no draw.
+    const std::uint32_t seed = run.random.seed();
+    const TUkwValues feasible = values;
+    DiscardGene(context, values, constraintFlag, stopFlag);
+    EXPECT_FALSE(constraintFlag);
+    EXPECT_EQ(values, feasible);
+    EXPECT_EQ(run.random.seed(), seed);
+}
+
+TEST(ConstraintMethods, DiscardGivesUpAfterAThousandChecks)
+{
+    ConstraintRun run("-5", "");
+    RunContext context = run.context();
+    run.random.setSeed(4);
+    TUkwValues values{1, 1};
+    bool constraintFlag = false, stopFlag = false;
+    DiscardGene(context, values, constraintFlag, stopFlag);
+    EXPECT_TRUE(stopFlag);
+    EXPECT_EQ(run.dialogs.messages, std::vector<std::string>{NoFeasibleSolutionMessage});
+    // 1000 replacements of both unknowns.
+    Random replay;
+    replay.setSeed(4);
+    for (int draw = 0; draw < 2000; ++draw)
+        replay.nextReal();
+    EXPECT_EQ(run.random.seed(), replay.seed());
+}
+
+} // namespace
