@@ -1,7 +1,12 @@
-if(WITH_GUI)
-  add_gtest(trelo_diagrams_tests
-    trelo_gui/ConnectionDiagramTest.cpp
-    trelo_gui/FittingDataTest.cpp
-  )
-  target_link_libraries(trelo_diagrams_tests PRIVATE trelo_diagrams)
-endif()
+add_gtest(trelo_diagrams_tests
+  trelo_gui/ConnectionDiagramTest.cpp
+  trelo_gui/FittingDataTest.cpp
+)
+target_link_libraries(trelo_diagrams_tests PRIVATE trelo_diagrams)
+
+add_gtest(trelo_gui_tests
+  trelo_gui/QtApplication.cpp
+  trelo_gui/ConnectionsWindowTest.cpp
+  trelo_gui/SessionTest.cpp
+)
+target_link_libraries(trelo_gui_tests PRIVATE trelo_gui Qt6::Test)

@@ -1,0 +1,91 @@
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+#include "MemoryElements.h"
+#include "ScriptedFileChooser.h"
+#include "TreloWindows.h"
+
+namespace {
+
+class ConnectionsWindow : public testing::Test {
+protected:
+    void draw(const char* inputs, const char* hidden, const char* outputs, bool bias)
+    {
+        DisplayElements& e = windows.Display.elements();
+        e.EditNofIpNd.setText(inputs);
+        e.EditNofHdNd.setText(hidden);
+        e.EditNofOpNd.setText(outputs);
+        e.CheckBox2.setChecked(bias);
+        windows.Display.BtCnnctDrawClick();
+        picture = windows.Draw.grab().toImage();
+    }
+    bool dark(int x, int y) const { return qGray(picture.pixel(x, y)) < 128; }
+
+    ScriptedDialogs dialogs;
+    ScriptedFileChooser files;
+    TreloWindows windows{{&dialogs, &files, &files}};
+    QImage picture;
+};
+
+TEST_F(ConnectionsWindow, DrawsCirclesAndLinesWhereTheGeometryPutsThem)
+{
+    draw("2", "3", "1", true);  // 3 input, 4 hidden, 1 output circles
+    ASSERT_TRUE(windows.Draw.isVisible());
+    EXPECT_EQ(windows.Draw.windowTitle(), "Connections");
+    EXPECT_EQ(windows.Draw.size(), QSize(600, 350));
+    ASSERT_EQ(picture.size(), QSize(600, 350));
+
+    // hidden circles at y = 50, 100, 150, 200: outline on the left and right edge, light inside
+    for (int top : {50, 100, 150, 200}) {
+        EXPECT_TRUE(dark(300, top + 15)) << top;
+        EXPECT_TRUE(dark(329, top + 15)) << top;
+        EXPECT_TRUE(dark(315, top)) << top;
+        EXPECT_FALSE(dark(315, top + 8)) << top;
+    }
+    // input circles at 75, 125, 175; the output circle at 125; nothing above or below them
+    for (int top : {75, 125, 175})
+        EXPECT_TRUE(dark(150, top + 15)) << top;
+    EXPECT_TRUE(dark(479, 140));
+    EXPECT_FALSE(dark(165, 60));
+    EXPECT_FALSE(dark(165, 215));
+    EXPECT_FALSE(dark(465, 110));
+
+    // a line from the right edge of input 1 (180, 90) to the left edge of hidden 4 (300, 215)
+    EXPECT_TRUE(dark(240, 152) || dark(240, 153));
+    // a line from hidden 1 (330, 65) to the output (450, 140), at its middle
+    EXPECT_TRUE(dark(390, 102) || dark(390, 103));
+    // the labels sit above the circles
+    bool labelInk = false;
+    for (int x = 150; x < 220; ++x)
+        for (int y = 10; y < 24; ++y)
+            labelInk = labelInk || dark(x, y);
+    EXPECT_TRUE(labelInk);
+}
+
+TEST_F(ConnectionsWindow, RedrawsAnewForNewCounts)
+{
+    draw("10", "2", "1", false);
+    EXPECT_EQ(windows.Draw.size(), QSize(600, 650));
+    // inputs start at y = -150: the fourth is the first whole one, at the top edge
+    EXPECT_TRUE(dark(165, 0));
+    EXPECT_TRUE(dark(150, 15));
+    EXPECT_TRUE(dark(150, 315));  // the tenth input circle, at y = 300..330
+    EXPECT_TRUE(dark(300, 65));   // hidden circles at 50 and 100
+
+    draw("2", "3", "1", false);
+    EXPECT_EQ(windows.Draw.size(), QSize(600, 300));
+    EXPECT_FALSE(dark(150, 15));  // the old picture is gone
+    EXPECT_TRUE(dark(150, 90));   // inputs at 75 and 125
+    EXPECT_TRUE(dark(479, 115));  // the output at 100
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(ConnectionsWindow, ShowsTheWindowAndReportsACountThatIsNoInteger)
+{
+    draw("2", "three", "1", false);
+    EXPECT_TRUE(windows.Draw.isVisible());
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_NE(dialogs.messages[0].find("three"), std::string::npos);
+}
+
+} // namespace
