@@ -1,0 +1,6 @@
+# Zolva's Qt windows, run offscreen with scripted dialogs.
+add_gtest(zolva_gui_tests
+  zolva_gui/SessionTest.cpp
+)
+target_include_directories(zolva_gui_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/zolva_gui)
+target_link_libraries(zolva_gui_tests PRIVATE zolva_gui Qt6::Test)

@@ -1,0 +1,126 @@
+#pragma once
+// A Zolva main window with scripted dialogs and a fixed random seed, run offscreen in a folder of
+// its own that holds a problem file.
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <deque>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "EquationWindow.h"
+#include "FileChooser.h"
+#include "MemoryElements.h"
+#include "Random.h"
+#include "TDisplay.h"
+
+inline void ensureApplication()
+{
+    static int argc = 1;
+    static char name[] = "zolva_gui_tests";
+    static char* argv[] = {name, nullptr};
+    if (!QApplication::instance())
+        new QApplication(argc, argv);  // lives for the whole test program
+}
+
+// Answers the open dialog with the names queued in `answers`; nullopt stands for Cancel.
+class ScriptedFileChooser : public FileChooser {
+public:
+    std::optional<std::string> chooseOpenFile(const std::string&) override { return next(); }
+    std::optional<std::string> chooseSaveFile(const std::string&) override { return next(); }
+    std::deque<std::optional<std::string>> answers;
+
+private:
+    std::optional<std::string> next()
+    {
+        if (answers.empty())
+            return std::nullopt;
+        auto answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+};
+
+// A constrained problem of X and Y that solves in a blink.
+inline const char* const sampleProblem =
+    "Function,\"-(x-1)^2-(y-2)^2+10\"\n"
+    "Population,20\n"
+    "Genes,16\n"
+    "Generations,100\n"
+    "Crossover,0.9\n"
+    "Mutation,0.1\n"
+    "X,5,-5\n"
+    "Y,5,-5\n"
+    "Constraint1,yes\n"
+    "Formula1,\"x+y\",2\n"
+    "Constraint2,no\n";
+
+inline void writeFile(const QString& path, const std::string& text)
+{
+    std::ofstream(path.toStdString(), std::ios::binary) << text;
+}
+
+class ZolvaGuiTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ensureApplication();
+        ASSERT_TRUE(folder.isValid());
+        previous = QDir::currentPath();
+        QDir::setCurrent(folder.path());
+        random.setSeedSource([] { return 7u; });
+        display = std::make_unique<TDisplay>(random, &dialogs, &files);
+        display->show();
+    }
+
+    void TearDown() override
+    {
+        display.reset();
+        QDir::setCurrent(previous);
+    }
+
+    void writeSample() { writeFile(folder.filePath("ZolvaInput.txt"), sampleProblem); }
+
+    QLineEdit& field(const char* name)
+    {
+        auto* edit = display->centralWidget()->findChild<QLineEdit*>(QString::fromUtf8(name));
+        EXPECT_NE(edit, nullptr) << name;
+        return *edit;
+    }
+    QLineEdit& formula(const char* name)
+    {
+        auto* edit = display->Equation().findChild<QLineEdit*>(QString::fromUtf8(name));
+        EXPECT_NE(edit, nullptr) << name;
+        return *edit;
+    }
+    QAction& item(const char* name)
+    {
+        auto* action = display->findChild<QAction*>(QString::fromUtf8(name));
+        EXPECT_NE(action, nullptr) << name;
+        return *action;
+    }
+    std::string text(const char* name) { return field(name).text().toStdString(); }
+
+    // The texts of every field of both windows, by window and name.
+    std::map<QString, QString> allTexts()
+    {
+        std::map<QString, QString> texts;
+        for (auto* edit : display->centralWidget()->findChildren<QLineEdit*>())
+            texts[QStringLiteral("Display.") + edit->objectName()] = edit->text();
+        for (auto* edit : display->Equation().findChildren<QLineEdit*>())
+            texts[QStringLiteral("Equation.") + edit->objectName()] = edit->text();
+        return texts;
+    }
+
+    QTemporaryDir folder;
+    QString previous;
+    Random random;
+    ScriptedDialogs dialogs;
+    ScriptedFileChooser files;
+    std::unique_ptr<TDisplay> display;
+};
