@@ -18,7 +18,7 @@ left, the samples into <i>Supervised Data</i>, the rows to estimate into <i>Resu
 progress. Training ends when the error norm falls below the tolerance, or when you press
 <b>Escape</b>. At the maximum iteration Trelo asks whether to go on.</li>
 <li><b>Estimate</b> writes the estimated outputs behind the inputs of each line in
-<i>Results</i>.</li>
+<i>Results</i>. It needs a network trained since the last All Clear.</li>
 <li><b>File &rarr; Save Results</b> writes the <i>Results</i> text into a file you choose.</li>
 <li><b>Graph &rarr; Connection</b> draws the layers and their connections;
 <b>Graph &rarr; Fitting</b> (after Estimate) opens the graph window, where <b>Draw</b> asks for a

@@ -1,6 +1,7 @@
 #include "TGraph.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QButtonGroup>
 #include <QChartView>
@@ -46,6 +47,22 @@ std::pair<qreal, qreal> paddedRange(qreal low, qreal high)
 {
     const qreal margin = high > low ? (high - low) * 0.05 : std::max<qreal>(std::abs(low) * 0.1, 1);
     return {low - margin, high + margin};
+}
+
+// Ticks at round multiples (1, 2 or 5 times a power of ten), about four to eight of them.
+void setTicks(QValueAxis& axis)
+{
+    const qreal rough = (axis.max() - axis.min()) / 5;
+    const qreal power = std::pow(10.0, std::floor(std::log10(rough)));
+    qreal step = power;
+    for (qreal factor : {1.0, 2.0, 5.0, 10.0})
+        if (factor * power >= rough) {
+            step = factor * power;
+            break;
+        }
+    axis.setTickType(QValueAxis::TicksDynamic);
+    axis.setTickAnchor(0);
+    axis.setTickInterval(step);
 }
 
 } // namespace
@@ -109,7 +126,7 @@ void TGraph::buildChart()
     axisY_ = new QValueAxis;
     for (auto* axis : {axisX_, axisY_}) {
         axis->setLabelsFont(QFont("Arial", 7));
-        axis->setLabelFormat("%g");
+        axis->setLabelFormat("%.4g");
     }
     chart->addAxis(axisX_, Qt::AlignBottom);
     chart->addAxis(axisY_, Qt::AlignLeft);
@@ -205,6 +222,6 @@ void TGraph::plot(const FittingPlot& points)
     const auto [y0, y1] = paddedRange(minY->y(), maxY->y());
     axisX_->setRange(x0, x1);
     axisY_->setRange(y0, y1);
-    axisX_->applyNiceNumbers();
-    axisY_->applyNiceNumbers();
+    setTicks(*axisX_);
+    setTicks(*axisY_);
 }
