@@ -1,5 +1,6 @@
 // Seeded random formulas and byte strings through tokeniser, converter and both evaluators:
 // nothing crashes, CompiledFormula agrees with ComputRPolN, errors are error reports.
+#include <optional>
 #include <random>
 
 #include "Evaluate.h"
@@ -38,27 +39,36 @@ Arguments randomArguments(std::mt19937& random)
     return args;
 }
 
+// The RPN tokens of a formula; none when it has an unmatched ")".
+std::optional<TokenList> converted(const std::string& formula)
+{
+    std::string rpnText;
+    TokenList rpn;
+    try {
+        StdToRPlshN(formula, rpnText, rpn);
+    } catch (const FormulaError&) {
+        return std::nullopt;
+    }
+    return rpn;
+}
+
 TEST(CompiledFormula, AgreesWithComputRPolNOnRandomFormulas)
 {
     std::mt19937 random(20240611);
-    int converted = 0;
+    int convertedCount = 0;
     for (int i = 0; i < 4000; ++i) {
         const std::string formula = randomFormula(random);
         SCOPED_TRACE("formula '" + formula + "'");
-        std::string rpnText;
-        TokenList rpn;
-        try {
-            StdToRPlshN(formula, rpnText, rpn);
-        } catch (const FormulaError&) {
+        const std::optional<TokenList> rpn = converted(formula);
+        if (!rpn)
             continue;
-        }
-        ++converted;
+        ++convertedCount;
         for (int round = 0; round < 3; ++round)
-            evaluateBoth(rpn, randomArguments(random));
+            evaluateBoth(*rpn, randomArguments(random));
         if (HasFailure())
             return;
     }
-    EXPECT_GT(converted, 1000);
+    EXPECT_GT(convertedCount, 1000);
 }
 
 TEST(ExpressionEngine, SurvivesArbitraryBytes)
@@ -70,15 +80,11 @@ TEST(ExpressionEngine, SurvivesArbitraryBytes)
         std::string formula(static_cast<std::size_t>(length(random)), '\0');
         for (char& c : formula)
             c = static_cast<char>(byte(random));
-        std::string rpnText;
-        TokenList rpn;
-        try {
-            StdToRPlshN(formula, rpnText, rpn);
-        } catch (const FormulaError&) {
+        const std::optional<TokenList> rpn = converted(formula);
+        if (!rpn)
             continue;
-        }
-        ASSERT_LE(rpn.count(), static_cast<int>(formula.size()) + 1);
-        evaluateBoth(rpn, randomArguments(random));
+        ASSERT_LE(rpn->count(), static_cast<int>(formula.size()) + 1);
+        evaluateBoth(*rpn, randomArguments(random));
         if (HasFailure())
             return;
     }

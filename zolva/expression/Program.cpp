@@ -4,19 +4,12 @@
 #include <numbers>
 
 #include "Arithmetic.h"
+#include "AsciiCase.h"
 #include "NumberToken.h"
 
 namespace program {
 
 namespace {
-
-std::string lowerAscii(std::string text)
-{
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
 
 struct NamedOp {
     const char* name;

@@ -1,7 +1,6 @@
 // NumOrNot and DecomToBlk: splitting a formula into tokens.
-#include <algorithm>
-#include <cctype>
 
+#include "AsciiCase.h"
 #include "Equation.h"
 
 namespace {
@@ -12,14 +11,6 @@ bool isIn(char c, const char* set)
         if (c == *set)
             return true;
     return false;
-}
-
-std::string lowerAscii(std::string text)
-{
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return text;
 }
 
 // The kind of a name token after a character was appended; `next` is the formula's following
