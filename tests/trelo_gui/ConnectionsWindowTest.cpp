@@ -80,12 +80,23 @@ TEST_F(ConnectionsWindow, RedrawsAnewForNewCounts)
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
-TEST_F(ConnectionsWindow, ShowsTheWindowAndReportsACountThatIsNoInteger)
+TEST_F(ConnectionsWindow, ShowsTheWindowAndKeepsThePictureForCountsItCannotDraw)
 {
+    draw("2", "3", "1", false);
+    const QImage drawn = picture;
     draw("2", "three", "1", false);
     EXPECT_TRUE(windows.Draw.isVisible());
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_NE(dialogs.messages[0].find("three"), std::string::npos);
+
+    draw("2", "100000", "1", false);  // beyond the network's tables
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_EQ(dialogs.messages[1], "A layer has more than 30 nodes");
+    EXPECT_EQ(picture, drawn);
+
+    draw("2", "29", "1", true);  // 30 hidden nodes with the bias node: the largest diagram
+    EXPECT_EQ(windows.Draw.size(), QSize(600, 1650));
+    EXPECT_EQ(dialogs.messages.size(), 2u);
 }
 
 } // namespace

@@ -46,6 +46,11 @@ LayerCounts readLayerCounts(const Field& inputs, const Field& hidden, const Fiel
     return counts;
 }
 
+bool fitsNetwork(const LayerCounts& counts)
+{
+    return std::max({counts.input, counts.hidden, counts.output}) <= MaxDrawnNodes;
+}
+
 ConnectionDiagram connectionDiagram(const LayerCounts& counts)
 {
     ConnectionDiagram diagram;

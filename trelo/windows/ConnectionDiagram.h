@@ -17,6 +17,11 @@ struct LayerCounts {
 LayerCounts readLayerCounts(const Field& inputs, const Field& hidden, const Field& outputs,
                             const CheckBox& useBias);
 
+// The network's tables hold at most 30 nodes per layer, bias nodes included; larger counts are
+// not drawn (they would only make a window of unbounded size and lines beyond count).
+inline constexpr int MaxDrawnNodes = 30;
+bool fitsNetwork(const LayerCounts& counts);
+
 struct Circle {
     int x;  // top-left corner of the 30 x 30 bounding box
     int y;

@@ -1,12 +1,14 @@
 #include "TDraw.h"
 
 #include <algorithm>
+#include <string>
 
 #include <QPainter>
 
 #include "ConnectionDiagram.h"
 
-TDraw::TDraw(Source source, QWidget* parent) : QWidget(parent, Qt::Window), source_(source)
+TDraw::TDraw(Source source, UserDialogs& dialogs, QWidget* parent)
+    : QWidget(parent, Qt::Window), source_(source), dialogs_(dialogs)
 {
     setObjectName("Draw");
     setWindowTitle("Connections");
@@ -16,8 +18,12 @@ void TDraw::CnnctDrawing()
 {
     show();
     raise();
-    const auto diagram = connectionDiagram(
-        readLayerCounts(source_.inputs, source_.hidden, source_.outputs, source_.useBias));
+    const auto counts = readLayerCounts(source_.inputs, source_.hidden, source_.outputs, source_.useBias);
+    if (!fitsNetwork(counts)) {
+        dialogs_.showMessage("A layer has more than " + std::to_string(MaxDrawnNodes) + " nodes");
+        return;
+    }
+    const auto diagram = connectionDiagram(counts);
     resize(diagram.width, std::max(diagram.height, 1));
 
     picture_ = QImage(size(), QImage::Format_RGB32);

@@ -16,10 +16,11 @@ public:
         const CheckBox& useBias;
     };
 
-    explicit TDraw(Source source, QWidget* parent = nullptr);
+    TDraw(Source source, UserDialogs& dialogs, QWidget* parent = nullptr);
 
     // Shows the window and draws the diagram anew for the current counts. ConversionError for a
-    // count that is not an integer; the window is shown and keeps its previous picture then.
+    // count that is not an integer; a message for a layer larger than the network can hold. The
+    // window is shown in either case and keeps its previous picture.
     void CnnctDrawing();
 
     const QImage& picture() const { return picture_; }
@@ -29,5 +30,6 @@ protected:
 
 private:
     Source source_;
+    UserDialogs& dialogs_;
     QImage picture_;
 };

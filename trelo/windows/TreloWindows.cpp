@@ -14,7 +14,7 @@ TreloWindows::TreloWindows(TDisplay::Services services)
     : Display(services),
       Graph(Display.results(), [this] { return Display.OpenDialog1().chooseOpenFile("Validation Data"); },
             Display.dialogs()),
-      Draw(drawSource(Display))
+      Draw(drawSource(Display), Display.dialogs())
 {
     Display.attachWindows(Draw, Graph, Help);
 }
