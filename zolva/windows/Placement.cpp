@@ -1,5 +1,6 @@
 #include "Placement.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,9 +35,40 @@ QLineEdit* placeEdit(QWidget& parent, const QString& name, int left, int top, in
     return edit;
 }
 
-void placeWindow(QWidget& window, QSize outer)
+namespace {
+void resizeOuter(QWidget& window, QSize outer)
 {
     const QSize frame = window.frameGeometry().size() - window.geometry().size();
     window.resize(outer - frame);
+}
+
+// The frame of a window is known only once it is shown: the first Show sizes it again.
+class OuterSizeOnShow : public QObject {
+public:
+    OuterSizeOnShow(QWidget& window, QSize outer) : QObject(&window), window_(window), outer_(outer)
+    {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &window_ && event->type() == QEvent::Show) {
+            resizeOuter(window_, outer_);
+            deleteLater();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget& window_;
+    QSize outer_;
+};
+}  // namespace
+
+void placeWindow(QWidget& window, QSize outer)
+{
+    resizeOuter(window, outer);
     window.move(0, 0);
+    new OuterSizeOnShow(window, outer);
 }

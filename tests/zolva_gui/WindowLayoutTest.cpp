@@ -1,0 +1,115 @@
+// What the main window shows before any input: field kinds and alignments, hints, tab order,
+// menu and font.
+#include <QCheckBox>
+#include <QFile>
+#include <QHelpEvent>
+#include <QMenu>
+#include <QToolTip>
+
+#include "TVyEdit.h"
+#include "ZolvaGuiFixture.h"
+
+namespace {
+struct FieldKind {
+    std::string name;
+    bool vyEdit;
+    TVyEdit::TAlignment alignment;
+};
+}  // namespace
+
+TEST_F(ZolvaGuiTest, FieldsHaveTheirKindAndAlignment)
+{
+    std::vector<FieldKind> kinds{{"EditFunctEqn", true, TVyEdit::taLeftJustify},
+                                 {"EditCnst1Eqn", false, TVyEdit::taLeftJustify},
+                                 {"EditCnst2Eqn", false, TVyEdit::taLeftJustify},
+                                 {"EditCnst1RHV", true, TVyEdit::taLeftJustify},
+                                 {"EditCnst2RHV", true, TVyEdit::taLeftJustify},
+                                 {"EditNofPop", true, TVyEdit::taRightJustify},
+                                 {"EditPrbMut", true, TVyEdit::taRightJustify},
+                                 {"EditNofUkw", true, TVyEdit::taRightJustify},
+                                 {"EditBestVal", true, TVyEdit::taRightJustify}};
+    for (const char* prefix : {"EditMaxVal", "EditMinVal", "EditSolutn"})
+        for (int row = 1; row <= 5; ++row)
+            kinds.push_back({prefix + std::to_string(row), true, TVyEdit::taRightJustify});
+    for (const FieldKind& kind : kinds) {
+        QLineEdit& edit = field(kind.name.c_str());
+        auto* vyEdit = qobject_cast<TVyEdit*>(&edit);
+        EXPECT_EQ(vyEdit != nullptr, kind.vyEdit) << kind.name;
+        if (vyEdit) {
+            EXPECT_EQ(vyEdit->alignment(), kind.alignment) << kind.name;
+        }
+        EXPECT_EQ(edit.height(), 21) << kind.name;
+    }
+    EXPECT_FALSE(field("EditNofUkw").isVisible());
+    for (auto* edit : display->Equation().findChildren<QLineEdit*>())
+        EXPECT_EQ(qobject_cast<TVyEdit*>(edit), nullptr) << edit->objectName().toStdString();
+}
+
+TEST_F(ZolvaGuiTest, HintsShowAsToolTipsExceptOnTheSecondCheckBox)
+{
+    EXPECT_EQ(field("EditFunctEqn").toolTip(), QStringLiteral("refer Help to know how to write"));
+    EXPECT_EQ(field("EditCnst2Eqn").toolTip(), QStringLiteral("refer help to know how to write"));
+    EXPECT_EQ(field("EditMaxVal4").toolTip(), QStringLiteral("variables must not be be included"));
+    EXPECT_EQ(field("EditMinVal4").toolTip(), QStringLiteral("variables must not be included"));
+    EXPECT_EQ(field("EditNofGen").toolTip(),
+              QStringLiteral("any, but around 30 is recommended. (<100)"));
+
+    for (const char* name : {"CBCnstrnt1", "CBCnstrnt2"}) {
+        auto* box = display->findChild<QCheckBox*>(QString::fromUtf8(name));
+        QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), box->mapToGlobal(QPoint(2, 2)));
+        QCoreApplication::sendEvent(box, &help);
+        const bool shown = QToolTip::isVisible() && QToolTip::text() == box->toolTip();
+        EXPECT_EQ(shown, std::string(name) == "CBCnstrnt1") << name;
+        QToolTip::hideText();
+    }
+    EXPECT_EQ(display->findChild<QCheckBox*>("CBCnstrnt2")->toolTip(),
+              QStringLiteral("check it to make constraint 2 valid"));
+}
+
+TEST_F(ZolvaGuiTest, TabOrderFollowsTheRowsAndColumns)
+{
+    QStringList expected{"EditFunctEqn", "EditCnst1Eqn", "EditCnst1RHV", "CBCnstrnt1",
+                         "EditCnst2Eqn", "EditCnst2RHV", "CBCnstrnt2", "RGCnstMthdItem0",
+                         "RGCnstMthdItem1", "EditNofUkw", "EditNofPop", "EditNofGen",
+                         "EditMaxItr", "EditPrbCrs", "EditPrbMut"};
+    for (int row = 1; row <= 5; ++row)
+        expected << QStringLiteral("EditMaxVal%1").arg(row) << QStringLiteral("EditMinVal%1").arg(row);
+    expected << "BtSolGuess";
+    for (int row = 1; row <= 5; ++row)
+        expected << QStringLiteral("EditSolutn%1").arg(row);
+    expected << "EditBestVal";
+
+    QStringList chain;
+    QWidget* widget = &field("EditFunctEqn");
+    do {
+        if (expected.contains(widget->objectName()))
+            chain << widget->objectName();
+        widget = widget->nextInFocusChain();
+    } while (widget != &field("EditFunctEqn"));
+    EXPECT_EQ(chain, expected);
+}
+
+TEST_F(ZolvaGuiTest, MenuItemsCarryTheirCaptionsAndShortcuts)
+{
+    const std::vector<std::tuple<const char*, const char*, const char*>> items{
+        {"OpenFl", "Open file", "Ctrl+O"}, {"LoadFl", "Load Sample", "Ctrl+L"},
+        {"AClear", "All Clear", "Ctrl+C"}, {"ShwRPN", "Show RPN", "Ctrl+R"},
+        {"Exit", "Exit", "Ctrl+X"},        {"HelpFl", "Help", "Ctrl+H"}};
+    for (const auto& [name, caption, key] : items) {
+        QAction& action = item(name);
+        EXPECT_EQ(action.text(), QString::fromUtf8(caption)) << name;
+        EXPECT_EQ(action.shortcut(), QKeySequence(QString::fromUtf8(key))) << name;
+    }
+    // Help stands on the menu bar itself.
+    EXPECT_EQ(item("HelpFl").menu(), nullptr);
+}
+
+TEST_F(ZolvaGuiTest, WindowsHaveTheirSizeAndTheTahomaFont)
+{
+    EXPECT_EQ(display->frameGeometry().size(), QSize(569, 431));  // offscreen windows have no frame
+    EXPECT_EQ(display->Equation().frameGeometry().size(), QSize(564, 293));
+    EXPECT_EQ(display->font().pointSize(), 8);
+    if (QFile::exists(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf"))) {
+        EXPECT_EQ(QFontInfo(field("EditNofPop").font()).family(), QStringLiteral("Tahoma"));
+    }
+}
