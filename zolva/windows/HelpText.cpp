@@ -16,8 +16,9 @@ and the best solution that meets the constraints is kept.</p>
 <li>Type the function after <b>Maximize</b>, or load a problem file with <b>File | Load
 Sample</b> (the file ZolvaInput.txt in the current folder) or <b>File | Open file</b>.</li>
 <li>Fill in the number of population, the number of genes (digits per unknown), the maximum
-generation and the probabilities of crossover and mutation (between 0 and 1). Values above 500
-individuals, 100 genes or 1 for a probability are lowered to those limits.</li>
+generation and the probabilities of crossover and mutation (between 0 and 1). The three counts
+must be at least 1; values above 500 individuals, 100 genes or 1 for a probability are lowered to
+those limits.</li>
 <li>Give the upper (<b>Max</b>) and lower (<b>Min</b>) bound of every unknown that the function
 uses. A bound may be a formula without unknowns, such as <code>2*pi</code> or <code>10^3</code>;
 an unknown written in a bound counts as 0.</li>
