@@ -19,7 +19,24 @@ Extended powerOfTwo(int exponent)
 // 2^G - 1, the divisor of decoding and the factor of encoding (rounds to 2^G above 64 genes).
 Extended topLevel(int nofGen)
 {
+    if (nofGen >= 1 && nofGen <= IntegerLevelGenes)
+        return static_cast<Extended>(~std::uint64_t{0} >> (IntegerLevelGenes - nofGen));
     return powerOfTwo(nofGen) - 1;
+}
+
+// The digits of a string of up to 64 genes, packed most significant first. Digit b is the
+// exclusive or of genes 0..b, inverted when b is odd.
+std::uint64_t packedDigits(const TGeneString& genes, int nofGen)
+{
+    std::uint64_t bits = 0;
+    for (int b = 0; b < nofGen; ++b)
+        bits = (bits << 1) | genes[b];
+    for (int shift = 1; shift < IntegerLevelGenes; shift <<= 1)
+        bits ^= bits >> shift;
+    // Bit p holds digit G - 1 - p: the odd digits are the bits whose parity differs from G - 1's.
+    const std::uint64_t odd = (nofGen - 1) % 2 == 0 ? 0xAAAAAAAAAAAAAAAAull : 0x5555555555555555ull;
+    const std::uint64_t used = ~std::uint64_t{0} >> (IntegerLevelGenes - nofGen);
+    return (bits ^ odd) & used;
 }
 
 // The highest level that G digits can hold in Extended: 2^G - 1 up to 64 genes, 2^G less one
@@ -33,20 +50,17 @@ Extended highestLevel(int nofGen)
 
 Extended DecodeLevel(const TGeneString& genes, int nofGen)
 {
+    if (nofGen < 1)
+        return 0;
+    if (nofGen <= IntegerLevelGenes)
+        return static_cast<Extended>(packedDigits(genes, nofGen));
     std::uint8_t digit = 0;
-    if (nofGen <= IntegerLevelGenes) {
-        std::uint64_t level = 0;
-        for (int b = 0; b < nofGen; ++b) {
-            digit = b == 0 ? genes[0] : static_cast<std::uint8_t>(digit == genes[b]);
-            level = (level << 1) | digit;
-        }
-        return static_cast<Extended>(level);
-    }
     Extended level = 0;
-    for (int b = 0; b < nofGen; ++b) {
+    Extended weight = powerOfTwo(nofGen - 1);
+    for (int b = 0; b < nofGen; ++b, weight *= 0.5L) {
         digit = b == 0 ? genes[0] : static_cast<std::uint8_t>(digit == genes[b]);
         if (digit == 1)
-            level = powerOfTwo(nofGen - 1 - b) + level;
+            level = weight + level;
     }
     return level;
 }
@@ -55,13 +69,21 @@ void EncodeLevel(Extended level, int nofGen, TGeneString& genes)
 {
     level = std::clamp(level, Extended{0}, highestLevel(nofGen));
     std::uint8_t previousDigit = 0;
-    for (int b = 0; b < nofGen; ++b) {
-        const Extended weight = powerOfTwo(nofGen - 1 - b);
-        const Extended d = std::trunc(level / weight);
-        const std::uint8_t digit = d == 1 ? 1 : 0;
-        level -= weight * d;
+    const auto writeGene = [&](int b, std::uint8_t digit) {
         genes[b] = b == 0 ? digit : static_cast<std::uint8_t>(previousDigit == digit);
         previousDigit = digit;
+    };
+    if (nofGen <= IntegerLevelGenes) {
+        const auto n = static_cast<std::uint64_t>(level);
+        for (int b = 0; b < nofGen; ++b)
+            writeGene(b, static_cast<std::uint8_t>((n >> (nofGen - 1 - b)) & 1));
+        return;
+    }
+    Extended weight = powerOfTwo(nofGen - 1);
+    for (int b = 0; b < nofGen; ++b, weight *= 0.5L) {
+        const Extended d = std::trunc(level / weight);
+        level -= weight * d;
+        writeGene(b, d == 1 ? 1 : 0);
     }
 }
 

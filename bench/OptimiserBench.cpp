@@ -1,0 +1,177 @@
+// Generations per second of the optimiser for 100 and 500 individuals, 30 genes, two unknowns, a
+// smooth function and one constraint (discard and generate), against a plain generation written
+// step by step (OptimiserPlainGeneration.h) on the same run; and a whole Solve through the
+// in-memory window, to show what the elements, the gauge and Escape cost.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "DisplayHandlers.h"
+#include "Equation.h"
+#include "GeneticOperators.h"
+#include "MemoryDisplay.h"
+#include "OptimiserPlainGeneration.h"
+
+namespace {
+
+constexpr const char* Function = "10-(x-1)^2-(y-2)^2";
+constexpr const char* Constraint = "x+y";
+constexpr int Generations = 30;
+constexpr std::uint32_t Seed = 2024;
+
+// A run after its first generation, ready to breed.
+struct BenchRun {
+    explicit BenchRun(int nofPop)
+    {
+        c.NofUkw = 2;
+        c.NofPop = nofPop;
+        c.NofGen = 30;
+        c.MaxItr = Generations;
+        c.PrbCrs = 0.9L;
+        c.PrbMut = 0.1L;
+        c.MinVal = {-4, -4};
+        c.MaxVal = {4, 4};
+        random.setSeedSource([] { return Seed; });
+        PopEmergenc(*genes, c, random);
+        RunContext run = context();
+        Evaluations(0, *genes, fitness, bestVal, bestSol, run, stopFlag);
+    }
+
+    static TRpnSet compile()
+    {
+        TRpnSet rpn;
+        std::string text;
+        StdToRPlshN(Function, text, rpn[0]);
+        StdToRPlshN(Constraint, text, rpn[1]);
+        return rpn;
+    }
+
+    RunContext context()
+    {
+        return RunContext{c, {1, 2, 0, 0, 0}, ConstraintMethod::Discard, function, constraints,
+                          random, dialogs};
+    }
+
+    template <bool Plain>
+    void breed(int gen)
+    {
+        RunContext run = context();
+        if constexpr (Plain) {
+            plain::GAOperation(*genes, fitness, c, random);
+            plain::Evaluations(gen, *genes, fitness, bestVal, bestSol, run, stopFlag);
+        } else {
+            GAOperation(*genes, fitness, c, random);
+            Evaluations(gen, *genes, fitness, bestVal, bestSol, run, stopFlag);
+        }
+    }
+
+    bool sameAs(const BenchRun& other) const
+    {
+        for (int i = 0; i < c.NofPop; ++i) {
+            if (fitness[i] != other.fitness[i])
+                return false;
+            for (int u = 0; u < c.NofUkw; ++u)
+                for (int b = 0; b < c.NofGen; ++b)
+                    if ((*genes)[u][i][b] != (*other.genes)[u][i][b])
+                        return false;
+        }
+        return bestVal == other.bestVal && bestSol == other.bestSol;
+    }
+
+    RunConditions c;
+    TRpnSet rpn = compile();
+    CompiledFormula function{rpn[0]};
+    MemoryField rightHand{"1"};
+    ConstraintSet constraints{rpn, {true, false}, {&rightHand, &rightHand}};
+    Random random;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<TGeneTable> genes = std::make_unique<TGeneTable>();
+    TFitTable fitness{};
+    Extended bestVal = NoBestValue;
+    TUkwValues bestSol{};
+    bool stopFlag = false;
+};
+
+// Both generations breed the same populations, generation by generation.
+bool breedIdentically(int nofPop)
+{
+    BenchRun engine(nofPop), plainRun(nofPop);
+    for (int gen = 1; gen <= Generations; ++gen) {
+        engine.breed<false>(gen);
+        plainRun.breed<true>(gen);
+        if (!engine.sameAs(plainRun) || engine.stopFlag)
+            return false;
+    }
+    return true;
+}
+
+template <bool Plain>
+void BM_Generations(benchmark::State& state)
+{
+    const int nofPop = static_cast<int>(state.range(0));
+    if (!breedIdentically(nofPop)) {
+        state.SkipWithError("the engine and the plain generation differ");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        BenchRun run(nofPop);
+        state.ResumeTiming();
+        for (int gen = 1; gen <= Generations; ++gen)
+            run.breed<Plain>(gen);
+        benchmark::DoNotOptimize(run.bestVal);
+    }
+    state.SetItemsProcessed(state.iterations() * Generations);
+    state.SetLabel("items = generations");
+}
+
+// The same run without the window: the first generation and 30 more.
+void BM_Run(benchmark::State& state)
+{
+    for (auto _ : state) {
+        BenchRun run(static_cast<int>(state.range(0)));
+        for (int gen = 1; gen <= Generations; ++gen)
+            run.breed<false>(gen);
+        benchmark::DoNotOptimize(run.bestVal);
+    }
+    state.SetItemsProcessed(state.iterations() * Generations);
+    state.SetLabel("items = generations, plus the first");
+}
+
+// The same run as a whole Solve: the problem's fields, the random first generation, the
+// generations, the gauge and the Escape polls. MaxItr 29 breeds 30 generations.
+void BM_Solve(benchmark::State& state)
+{
+    MemoryDisplay display;
+    Random random;
+    random.setSeedSource([] { return Seed; });
+    display.EditFunctEqn.setText(Function);
+    display.EditCnst1Eqn.setText(Constraint);
+    display.EditCnst1RHV.setText("1");
+    display.CBCnstrnt1.setChecked(true);
+    display.EditNofPop.setText(std::to_string(state.range(0)));
+    display.EditNofGen.setText("30");
+    display.EditMaxItr.setText(std::to_string(Generations - 1));
+    display.EditPrbCrs.setText("0.9");
+    display.EditPrbMut.setText("0.1");
+    for (int row = 0; row < 2; ++row) {
+        display.EditMaxVal[row].setText("4");
+        display.EditMinVal[row].setText("-4");
+    }
+    DisplayHandlers handlers(display.elements(), random);
+    for (auto _ : state)
+        handlers.BtSolvClick();
+    if (!display.dialogs.messages.empty())
+        state.SkipWithError(display.dialogs.messages.front().c_str());
+    state.SetItemsProcessed(state.iterations() * Generations);
+    state.SetLabel("items = generations, plus the first");
+}
+
+BENCHMARK(BM_Generations<false>)->Name("Engine/Generations")->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Generations<true>)->Name("Plain/Generations")->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Run)->Name("Engine/Run")->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Solve)->Name("Engine/Solve")->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

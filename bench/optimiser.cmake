@@ -1,0 +1,3 @@
+# Generations per second of Zolva's optimiser against a plain generation, and a whole Solve.
+add_executable(optimiser_bench OptimiserBench.cpp)
+target_link_libraries(optimiser_bench PRIVATE zolva_display benchmark::benchmark)
