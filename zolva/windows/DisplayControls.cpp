@@ -1,5 +1,7 @@
 #include "DisplayControls.h"
 
+#include <tuple>
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QEvent>
@@ -44,17 +46,28 @@ TVyEdit* rightField(QWidget& parent, const QString& name, int left, int top, int
     return placeVyEdit(parent, name, left, top, width, TVyEdit::taRightJustify, hint);
 }
 
-QCheckBox* placeCheckBox(QWidget& parent, const char* name, const char* text, int top,
-                         const char* hint)
+QString numbered(const char* name, int row)
 {
-    auto* box = new QCheckBox(QString::fromUtf8(text), &parent);
-    box->setObjectName(QString::fromUtf8(name));
-    box->setGeometry(448, top + 2, 105, 17);
-    box->setToolTip(QString::fromUtf8(hint));
-    return box;
+    return QString::fromUtf8(name) + QString::number(row);
 }
 
-QString numbered(const char* name, int row) { return QString::fromUtf8(name) + QString::number(row); }
+// The row of constraint `index` (1 or 2): its formula, its right-hand value and its check box.
+std::tuple<QLineEdit*, TVyEdit*, QCheckBox*> placeConstraintRow(QWidget& client, int index,
+                                                                int top)
+{
+    const QString n = QString::number(index);
+    placeLabel(client, QStringLiteral("Constraint ") + n, 32, top + 4);
+    QLineEdit* formula = placeEdit(client, QStringLiteral("EditCnst%1Eqn").arg(n), 144, top, 209);
+    formula->setToolTip(QStringLiteral("refer help to know how to write"));
+    placeLabel(client, QStringLiteral("<"), 360, top + 1, 10);
+    TVyEdit* rightHand = placeVyEdit(client, QStringLiteral("EditCnst%1RHV").arg(n), 384, top, 33,
+                                     TVyEdit::taLeftJustify, "only numeric value");
+    auto* box = new QCheckBox(QStringLiteral("Use Constraint ") + n, &client);
+    box->setObjectName(QStringLiteral("CBCnstrnt") + n);
+    box->setGeometry(448, top + 2, 105, 17);
+    box->setToolTip(QStringLiteral("check it to make constraint %1 valid").arg(n));
+    return {formula, rightHand, box};
+}
 
 constexpr std::array<int, 5> rowTops{184, 216, 248, 280, 312};
 }  // namespace
@@ -74,23 +87,8 @@ DisplayControls placeDisplayControls(QWidget& client)
     c.BtSolGuess->setToolTip(
         QStringLiteral("click to solve, but all conditions must be written beforehand."));
 
-    placeLabel(client, QStringLiteral("Constraint 1"), 32, 52);
-    c.EditCnst1Eqn = placeEdit(client, QStringLiteral("EditCnst1Eqn"), 144, 48, 209);
-    c.EditCnst1Eqn->setToolTip(QStringLiteral("refer help to know how to write"));
-    placeLabel(client, QStringLiteral("<"), 360, 49, 10);
-    c.EditCnst1RHV = placeVyEdit(client, QStringLiteral("EditCnst1RHV"), 384, 48, 33,
-                                 TVyEdit::taLeftJustify, "only numeric value");
-    c.CBCnstrnt1 = placeCheckBox(client, "CBCnstrnt1", "Use Constraint 1", 48,
-                                 "check it to make constraint 1 valid");
-
-    placeLabel(client, QStringLiteral("Constraint 2"), 32, 84);
-    c.EditCnst2Eqn = placeEdit(client, QStringLiteral("EditCnst2Eqn"), 144, 80, 209);
-    c.EditCnst2Eqn->setToolTip(QStringLiteral("refer help to know how to write"));
-    placeLabel(client, QStringLiteral("<"), 360, 81, 10);
-    c.EditCnst2RHV = placeVyEdit(client, QStringLiteral("EditCnst2RHV"), 384, 80, 33,
-                                 TVyEdit::taLeftJustify, "only numeric value");
-    c.CBCnstrnt2 = placeCheckBox(client, "CBCnstrnt2", "Use Constraint 2", 80,
-                                 "check it to make constraint 2 valid");
+    std::tie(c.EditCnst1Eqn, c.EditCnst1RHV, c.CBCnstrnt1) = placeConstraintRow(client, 1, 48);
+    std::tie(c.EditCnst2Eqn, c.EditCnst2RHV, c.CBCnstrnt2) = placeConstraintRow(client, 2, 80);
     c.CBCnstrnt2->installEventFilter(new ToolTipsOff(c.CBCnstrnt2));
 
     // Conditions frame: the constraint method and the run conditions.
