@@ -1,7 +1,6 @@
 #include "TDisplay.h"
 
 #include <QAction>
-#include <QButtonGroup>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
