@@ -121,6 +121,7 @@ TEST(ComputRPolN, FlagsDetectedErrorsAndGoesOn)
         {"1/0", xyz(0), 1, true, Warned},
         {"0/0", xyz(0), 0, true, Warned},
         {"1/0+5", xyz(0), 1, true, Warned},  // the failed division keeps both values
+        {"ln(x)+x/0", xyz(-1), -1, true, Warned},  // flagged before the division fails
         {"x/y*2", xyz(1e4000L, 1e-4000L), 1e4000L, true, Warned},  // overflowing quotient
         {"ln(-1)", xyz(0), -1, true, Warned},
         {"log(-100)", xyz(0), -100, true, Warned},

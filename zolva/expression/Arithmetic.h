@@ -102,4 +102,52 @@ Extended hyperbolicTan(Extended v);
 Extended log10(Extended v);
 Extended ln(Extended v);
 
+// The operators between two values, a and b, apart from the division (tryDivide).
+enum class Operator : std::uint8_t { Add, Subtract, Multiply, Power, Scale };
+
+[[gnu::always_inline]] inline Extended operate(Operator op, Extended a, Extended b)
+{
+    switch (op) {
+    case Operator::Add: return add(a, b);
+    case Operator::Subtract: return subtract(a, b);
+    case Operator::Multiply: return multiply(a, b);
+    case Operator::Power: return power(a, b);
+    case Operator::Scale: return scale(a, b);
+    }
+    return a;
+}
+
+// The functions that replace one value v (negation included).
+enum class Function : std::uint8_t {
+    Negate, Exp, Sin, Cos, Tan, Asin, Acos, Atan, Sinh, Cosh, Tanh, Abs, Log, Ln
+};
+inline constexpr int FunctionCount = 14;
+
+// The function's value of v; log and ln of a negative v set the error flag and give v.
+[[gnu::always_inline]] inline Extended apply(Function f, Extended v, bool& errorFlag)
+{
+    switch (f) {
+    case Function::Negate: return -v;
+    case Function::Exp: return exp(v);
+    case Function::Sin: return std::sin(v);
+    case Function::Cos: return std::cos(v);
+    case Function::Tan: return fp::checked(std::tan(v), "tan");
+    case Function::Asin: return arcSin(v);
+    case Function::Acos: return arcCos(v);
+    case Function::Atan: return std::atan(v);
+    case Function::Sinh: return hyperbolicSin(v);
+    case Function::Cosh: return hyperbolicCos(v);
+    case Function::Tanh: return hyperbolicTan(v);
+    case Function::Abs: return std::fabs(v);
+    case Function::Log:
+    case Function::Ln:
+        if (v < 0) {
+            errorFlag = true;
+            return v;
+        }
+        return f == Function::Log ? log10(v) : ln(v);
+    }
+    return v;
+}
+
 } // namespace arithmetic

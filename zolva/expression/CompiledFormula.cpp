@@ -1,16 +1,29 @@
 #include "CompiledFormula.h"
 
 CompiledFormula::CompiledFormula(const TokenList& rpn)
-    : instructions_(program::readInstructions(rpn)),
-      plan_(program::makePlan(instructions_)),
-      tokenCount_(rpn.count())
+    : instructions_(program::readInstructions(rpn)), tokenCount_(rpn.count())
 {
+    if (tokenCount_ > 0)
+        tree_ = FormulaTree::build(instructions_);
 }
 
 Extended CompiledFormula::evaluate(int nofUkw, const UnknownsList& unknowns,
                                    const ValuesList& values, bool& errorFlag,
                                    UserDialogs& messages) const
 {
-    return program::evaluate(instructions_, tokenCount_, &plan_, nofUkw, unknowns, values,
-                             errorFlag, messages);
+    if (tree_) {
+        try {
+            const Extended result =
+                tree_->evaluate(program::bindUnknowns(nofUkw, unknowns, values), errorFlag);
+            if (errorFlag)
+                messages.showMessage(program::FormulaWarning);
+            return result;
+        } catch (const FormulaTree::DivisionFailed&) {
+            // From the failed division on, the depths differ from the tree's: the machine
+            // evaluates again from the start. What ran before only computed values and may have
+            // set the flag, which the machine sets again.
+        }
+    }
+    return program::evaluate(instructions_, tokenCount_, nofUkw, unknowns, values, errorFlag,
+                             messages);
 }

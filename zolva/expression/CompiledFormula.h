@@ -2,10 +2,12 @@
 // An RPN token list turned once into a fast program. evaluate() gives exactly what ComputRPolN
 // gives for the same token list: the same value to the last bit, the same error flag, the same
 // messages and the same floating-point faults.
+#include <optional>
 #include <vector>
 
 #include "Elements.h"
 #include "Extended.h"
+#include "FormulaTree.h"
 #include "Program.h"
 #include "TokenList.h"
 #include "Unknowns.h"
@@ -19,6 +21,6 @@ public:
 
 private:
     std::vector<program::Instruction> instructions_;
-    program::Plan plan_;
     int tokenCount_;
+    std::optional<FormulaTree> tree_;  // none where only the machine evaluates the tokens
 };

@@ -6,7 +6,6 @@ void ComputRPolN(const TokenList& rpn, int nofUkw, const UnknownsList& unknowns,
                  const ValuesList& values, Extended& result, bool& errorFlag,
                  UserDialogs& messages)
 {
-    const std::vector<program::Instruction> instructions = program::readInstructions(rpn);
-    result = program::evaluate(instructions, rpn.count(), nullptr, nofUkw, unknowns, values,
-                               errorFlag, messages);
+    result = program::evaluate(program::readInstructions(rpn), rpn.count(), nofUkw, unknowns,
+                               values, errorFlag, messages);
 }

@@ -1,0 +1,207 @@
+#include "FormulaTree.h"
+
+#include <array>
+#include <utility>
+
+#include "Arithmetic.h"
+#include "Errors.h"
+
+using arithmetic::Function;
+using arithmetic::Operator;
+using Kind = FormulaTree::Kind;
+using Node = FormulaTree::Node;
+using Operand = FormulaTree::Operand;
+
+struct FormulaTree::Context {
+    const Node* nodes;
+    const Extended* const* unknowns;
+    bool& errorFlag;
+};
+
+namespace {
+
+using Context = FormulaTree::Context;
+using Evaluator = Extended (*)(const Node&, const Context&);
+
+template <Kind K>
+[[gnu::always_inline]] inline Extended value(const Operand& operand, const Context& c)
+{
+    if constexpr (K == Kind::Node) {
+        const Node& node = c.nodes[operand.index];
+        return node.evaluate(node, c);
+    } else if constexpr (K == Kind::Number) {
+        return operand.number;
+    } else {
+        return *c.unknowns[operand.index];
+    }
+}
+
+Extended valueOf(const Operand& operand, const Context& c)
+{
+    switch (operand.kind) {
+    case Kind::Node: return value<Kind::Node>(operand, c);
+    case Kind::Number: return value<Kind::Number>(operand, c);
+    case Kind::Unknown: return value<Kind::Unknown>(operand, c);
+    }
+    return 0;
+}
+
+template <Operator O>
+struct Operation {
+    static Extended apply(Extended a, Extended b, const Node&) { return arithmetic::operate(O, a, b); }
+};
+
+struct Division {
+    static Extended apply(Extended a, Extended b, const Node&)
+    {
+        Extended quotient;
+        if (!arithmetic::tryDivide(a, b, quotient))
+            throw FormulaTree::DivisionFailed{};
+        return quotient;
+    }
+};
+
+// A power with a whole constant exponent, its size and sign taken apart when the tree is built.
+struct WholePower {
+    static Extended apply(Extended a, Extended, const Node& node)
+    {
+        return arithmetic::powerWhole(a, node.whole, node.negative);
+    }
+};
+
+// a is evaluated before b; a leaf a is read after b, whose evaluation cannot change it, so that
+// b's value need not wait in memory.
+template <class Op, Kind A, Kind B>
+Extended binary(const Node& node, const Context& c)
+{
+    if constexpr (A == Kind::Node) {
+        const Extended a = value<A>(node.a, c);
+        return Op::apply(a, value<B>(node.b, c), node);
+    } else {
+        const Extended b = value<B>(node.b, c);
+        return Op::apply(value<A>(node.a, c), b, node);
+    }
+}
+
+template <Function F, Kind A>
+Extended unary(const Node& node, const Context& c)
+{
+    return arithmetic::apply(F, value<A>(node.a, c), c.errorFlag);
+}
+
+constexpr int KindCount = 3;
+
+// Evaluators by the kinds of a and b: index a × 3 + b.
+template <class Op, std::size_t... I>
+constexpr std::array<Evaluator, sizeof...(I)> binaries(std::index_sequence<I...>)
+{
+    return {binary<Op, Kind(I / KindCount), Kind(I % KindCount)>...};
+}
+template <class Op>
+constexpr auto Binaries = binaries<Op>(std::make_index_sequence<KindCount * KindCount>{});
+
+template <std::size_t... O>
+constexpr auto operatorTables(std::index_sequence<O...>)
+{
+    return std::array{Binaries<Operation<Operator(O)>>...};
+}
+constexpr auto Operators = operatorTables(std::make_index_sequence<5>{});
+
+// Evaluators by function and the kind of v: index function × 3 + kind.
+template <std::size_t... I>
+constexpr std::array<Evaluator, sizeof...(I)> unaries(std::index_sequence<I...>)
+{
+    return {unary<Function(I / KindCount), Kind(I % KindCount)>...};
+}
+constexpr auto Functions =
+    unaries(std::make_index_sequence<arithmetic::FunctionCount * KindCount>{});
+
+int pair(const Operand& a, const Operand& b)
+{
+    return static_cast<int>(a.kind) * KindCount + static_cast<int>(b.kind);
+}
+
+Node binaryNode(const program::Step& step, const Operand& a, const Operand& b)
+{
+    Node node{nullptr, a, b};
+    if (step.action == program::Action::Divide) {
+        node.evaluate = Binaries<Division>[pair(a, b)];
+    } else if (step.op == Operator::Power && b.kind == Kind::Number &&
+               arithmetic::isWholeExponent(b.number)) {
+        node.evaluate = Binaries<WholePower>[pair(a, b)];
+        node.whole = static_cast<std::uint32_t>(std::fabs(b.number));
+        node.negative = b.number < 0;
+    } else {
+        node.evaluate = Operators[static_cast<int>(step.op)][pair(a, b)];
+    }
+    return node;
+}
+
+Node functionNode(Function f, const Operand& v)
+{
+    return {Functions[static_cast<int>(f) * KindCount + static_cast<int>(v.kind)], v, {}};
+}
+
+} // namespace
+
+std::optional<FormulaTree> FormulaTree::build(const std::vector<program::Instruction>& instructions)
+{
+    using program::Action;
+    FormulaTree tree;
+    std::vector<Operand> stack;  // the operands at depths 1 to d
+    int depth = 0;
+    for (std::size_t i = 0; i < instructions.size(); ++i) {
+        int depthAfter = 0;
+        const program::Step step =
+            program::resolve(instructions, static_cast<int>(i), depth, depthAfter);
+        depth = depthAfter;
+        switch (step.action) {
+        case Action::None: break;
+        case Action::Load: stack.push_back({Kind::Number, 0, step.number}); break;
+        case Action::LoadUnknown: stack.push_back({Kind::Unknown, step.unknown}); break;
+        case Action::Function:
+            if (stack.empty())
+                return std::nullopt;
+            stack.back() = tree.add(functionNode(step.function, stack.back()));
+            break;
+        case Action::Operate:
+        case Action::Divide: {
+            const Operand b = stack.back();
+            stack.pop_back();
+            stack.back() = tree.add(binaryNode(step, stack.back(), b));
+            break;
+        }
+        case Action::Flag:
+        case Action::LoadBad: return std::nullopt;
+        }
+    }
+    tree.roots_ = std::move(stack);
+    return tree;
+}
+
+FormulaTree::Operand FormulaTree::add(Node node)
+{
+    if (node.a.kind == Kind::Number && node.b.kind == Kind::Number) {
+        bool flag = false;
+        try {
+            const Extended folded = node.evaluate(node, Context{nullptr, nullptr, flag});
+            if (!flag)
+                return {Kind::Number, 0, folded};
+        } catch (const FloatError&) {  // the fault belongs to every evaluation
+        } catch (const DivisionFailed&) {
+        }
+    }
+    nodes_.push_back(node);
+    return {Kind::Node, static_cast<int>(nodes_.size()) - 1};
+}
+
+Extended FormulaTree::evaluate(const program::UnknownValues& unknowns, bool& errorFlag) const
+{
+    if (roots_.empty())
+        return 0;
+    const Context c{nodes_.data(), unknowns.data(), errorFlag};
+    const Extended result = valueOf(roots_[0], c);
+    for (std::size_t k = 1; k < roots_.size(); ++k)
+        valueOf(roots_[k], c);
+    return result;
+}

@@ -1,0 +1,46 @@
+#pragma once
+// A formula's instructions as a tree of operations, evaluated with the values in registers
+// instead of on a value stack. The tree takes the stack depths that the instructions meet when
+// no division fails; it evaluates the operations in the instructions' order with the same
+// arithmetic, so it gives the machine's value, flag and faults, and it reports a failed division
+// (from which the machine's depths differ) instead of going on. Operations on constants alone
+// are computed once when the tree is built, unless they fail or set the flag.
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "Extended.h"
+#include "Program.h"
+
+class FormulaTree {
+public:
+    // The tree of `instructions`; none when they set the flag for a missing value, show a
+    // message for a bad number or work below the bottom of the stack (the machine does those).
+    static std::optional<FormulaTree> build(const std::vector<program::Instruction>& instructions);
+
+    // Thrown by evaluate() when a division fails.
+    struct DivisionFailed {};
+
+    // The bottom value; Log and Ln of a negative value set `errorFlag`.
+    Extended evaluate(const program::UnknownValues& unknowns, bool& errorFlag) const;
+
+    enum class Kind : std::uint8_t { Node, Number, Unknown };
+    struct Operand {
+        Kind kind = Kind::Number;
+        int index = 0;         // Node: its index; Unknown: 0 = X ... 4 = V
+        Extended number = 0;   // Number
+    };
+    struct Context;
+    struct Node {
+        Extended (*evaluate)(const Node&, const Context&);
+        Operand a, b;              // a function's v is a
+        std::uint32_t whole = 0;   // a power's whole exponent |b|
+        bool negative = false;     // and its sign
+    };
+
+private:
+    Operand add(Node node);
+
+    std::vector<Node> nodes_;
+    std::vector<Operand> roots_;  // the values left on the stack, bottom first
+};
