@@ -1,8 +1,10 @@
 #include "ChromosomeCode.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "FloatFaults.h"
 
@@ -24,13 +26,24 @@ Extended topLevel(int nofGen)
     return powerOfTwo(nofGen) - 1;
 }
 
+// Genes b..b+7 as the bits of a byte, gene b the most significant. Multiplying the eight bytes,
+// each 0 or 1, by this constant gathers them into the top byte without carries into it.
+std::uint64_t eightGenes(const TGeneString& genes, int b)
+{
+    std::uint64_t bytes;
+    std::memcpy(&bytes, genes.data() + b, sizeof bytes);
+    static_assert(std::endian::native == std::endian::little);
+    return ((bytes & 0x0101010101010101ull) * 0x8040201008040201ull) >> 56;
+}
+
 // The digits of a string of up to 64 genes, packed most significant first. Digit b is the
 // exclusive or of genes 0..b, inverted when b is odd.
 std::uint64_t packedDigits(const TGeneString& genes, int nofGen)
 {
     std::uint64_t bits = 0;
-    for (int b = 0; b < nofGen; ++b)
-        bits = (bits << 1) | genes[b];
+    for (int b = 0; b < nofGen; b += 8)
+        bits = (bits << 8) | eightGenes(genes, b);
+    bits >>= (8 - nofGen % 8) % 8;  // drops the positions read beyond the string
     for (int shift = 1; shift < IntegerLevelGenes; shift <<= 1)
         bits ^= bits >> shift;
     // Bit p holds digit G - 1 - p: the odd digits are the bits whose parity differs from G - 1's.

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <vector>
 
+#include "DrawLimit.h"
 #include "FloatFaults.h"
 
 namespace {
@@ -12,27 +12,56 @@ namespace {
 // Below this sum of shifted fitness values every individual gets the same share.
 constexpr Extended NegligibleSum = 1E-15L;
 
-// Cumulative selection thresholds. The first one is the elite's share; the others add each
-// individual's share in individual order.
-std::vector<Extended> selectionThresholds(const TFitTable& fitness, const Ranking& ranking,
-                                          int nofPop)
+// Cumulative selection thresholds, as limits of the draws that pass them, worked out as far as
+// the draws reach. The first threshold is the elite's share; the others add each individual's
+// share in individual order.
+class SelectionLimits {
+public:
+    SelectionLimits(const TFitTable& fitness, const Ranking& ranking, int nofPop)
+        : shifted_(nofPop), limits_(nofPop)
+    {
+        for (int i = 0; i < nofPop; ++i) {
+            shifted_[i] = fitness[i] - ranking.lowest;
+            sum_ += shifted_[i];
+        }
+        fp::checked(sum_, "roulette selection");
+        if (std::fabs(sum_) > NegligibleSum) {
+            threshold_ = shifted_[ranking.elite] / sum_;
+            limits_[0] = drawLimit(threshold_);
+            ready_ = 1;
+        } else {
+            std::fill(limits_.begin(), limits_.end(), drawLimit(Extended{1} / nofPop));
+            ready_ = nofPop;
+        }
+    }
+
+    int size() const { return static_cast<int>(limits_.size()); }
+
+    std::uint64_t operator[](int k)
+    {
+        for (; ready_ <= k; ++ready_) {
+            threshold_ = threshold_ + shifted_[ready_] / sum_;
+            limits_[ready_] = drawLimit(threshold_);
+        }
+        return limits_[k];
+    }
+
+private:
+    std::vector<Extended> shifted_;
+    std::vector<std::uint64_t> limits_;
+    Extended sum_ = 0;
+    Extended threshold_ = 0;  // the last threshold worked out
+    int ready_ = 0;           // how many limits are worked out
+};
+
+// The individual whose genes individual i receives: the first k whose own draw passes its
+// threshold, or i itself when none does.
+int rouletteDraw(int i, SelectionLimits& limits, Random& random)
 {
-    std::vector<Extended> shifted(nofPop);
-    Extended sum = 0;
-    for (int i = 0; i < nofPop; ++i) {
-        shifted[i] = fitness[i] - ranking.lowest;
-        sum += shifted[i];
-    }
-    fp::checked(sum, "roulette selection");
-    std::vector<Extended> thresholds(nofPop);
-    if (std::fabs(sum) > NegligibleSum) {
-        thresholds[0] = shifted[ranking.elite] / sum;
-        for (int k = 1; k < nofPop; ++k)
-            thresholds[k] = thresholds[k - 1] + shifted[k] / sum;
-    } else {
-        std::fill(thresholds.begin(), thresholds.end(), Extended{1} / nofPop);
-    }
-    return thresholds;
+    for (int k = 0; k < limits.size(); ++k)
+        if (drawsBelow(random, limits[k]))
+            return k;
+    return i;
 }
 
 void copyGenes(const TGeneString& from, TGeneString& to, int count)
@@ -62,21 +91,37 @@ void RouletteSel(TGeneTable& genes, const TFitTable& fitness, const Ranking& ran
     const int n = c.NofPop;
     if (n < 1)
         return;
-    const std::vector<Extended> thresholds = selectionThresholds(fitness, ranking, n);
-    const auto snapshot = std::make_unique_for_overwrite<TGeneTable>();
-    for (int u = 0; u < c.NofUkw; ++u)
-        for (int i = 0; i < n; ++i)
-            copyGenes(genes[u][i], (*snapshot)[u][i], c.NofGen);
+    SelectionLimits limits(fitness, ranking, n);
+    std::vector<int> sources(n);
+    for (int i = 0; i < n; ++i)
+        sources[i] = i == ranking.elite ? i : rouletteDraw(i, limits, random);
 
+    // Each individual receives the genes its source had before any was overwritten: sources that
+    // receive new genes themselves are set aside first.
+    const int rowLength = c.NofUkw * c.NofGen;
+    std::vector<int> asideRow(n, -1);
+    int asideRows = 0;
     for (int i = 0; i < n; ++i) {
-        if (i == ranking.elite)
+        const int k = sources[i];
+        if (k != i && sources[k] != k && asideRow[k] < 0)
+            asideRow[k] = asideRows++;
+    }
+    std::vector<std::uint8_t> aside(static_cast<std::size_t>(asideRows) * rowLength);
+    for (int k = 0; k < n; ++k)
+        if (asideRow[k] >= 0)
+            for (int u = 0; u < c.NofUkw; ++u)
+                std::copy_n(genes[u][k].begin(), c.NofGen,
+                            aside.begin() + asideRow[k] * rowLength + u * c.NofGen);
+    for (int i = 0; i < n; ++i) {
+        const int k = sources[i];
+        if (k == i)
             continue;
-        for (int k = 0; k < n; ++k) {
-            if (random.nextReal() < thresholds[k]) {
-                for (int u = 0; u < c.NofUkw; ++u)
-                    copyGenes((*snapshot)[u][k], genes[u][i], c.NofGen);
-                break;
-            }
+        for (int u = 0; u < c.NofUkw; ++u) {
+            if (asideRow[k] >= 0)
+                std::copy_n(aside.begin() + asideRow[k] * rowLength + u * c.NofGen, c.NofGen,
+                            genes[u][i].begin());
+            else
+                copyGenes(genes[u][k], genes[u][i], c.NofGen);
         }
     }
 }
