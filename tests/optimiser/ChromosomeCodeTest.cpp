@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "ChromosomeCode.h"
@@ -99,6 +100,10 @@ TEST(ChromosomeCode, EveryShortGeneStringSurvivesTheRoundTrip)
             TGeneString again{};
             EncodeLevel(DecodeLevel(genes, nofGen), nofGen, again);
             ASSERT_EQ(again, genes) << nofGen << " genes, pattern " << bits;
+            // Positions beyond the string do not count.
+            TGeneString tail = genes;
+            std::fill_n(tail.begin() + nofGen, 8, std::uint8_t{1});
+            ASSERT_EQ(DecodeLevel(tail, nofGen), DecodeLevel(genes, nofGen)) << nofGen;
         }
     }
 }
