@@ -1,5 +1,17 @@
 #include "CompiledFormula.h"
 
+namespace {
+
+// Shows the warning and gives `result` back; out of line, so that the result of an evaluation
+// without errors stays in its register.
+[[gnu::noinline]] Extended warned(Extended result, UserDialogs& messages)
+{
+    messages.showMessage(program::FormulaWarning);
+    return result;
+}
+
+} // namespace
+
 CompiledFormula::CompiledFormula(const TokenList& rpn)
     : instructions_(program::readInstructions(rpn)), tokenCount_(rpn.count())
 {
@@ -15,9 +27,7 @@ Extended CompiledFormula::evaluate(int nofUkw, const UnknownsList& unknowns,
         try {
             const Extended result =
                 tree_->evaluate(program::bindUnknowns(nofUkw, unknowns, values), errorFlag);
-            if (errorFlag)
-                messages.showMessage(program::FormulaWarning);
-            return result;
+            return errorFlag ? warned(result, messages) : result;
         } catch (const FormulaTree::DivisionFailed&) {
             // From the failed division on, the depths differ from the tree's: the machine
             // evaluates again from the start. What ran before only computed values and may have

@@ -200,6 +200,8 @@ Extended FormulaTree::evaluate(const program::UnknownValues& unknowns, bool& err
     if (roots_.empty())
         return 0;
     const Context c{nodes_.data(), unknowns.data(), errorFlag};
+    if (roots_.size() == 1)
+        return valueOf(roots_[0], c);
     const Extended result = valueOf(roots_[0], c);
     for (std::size_t k = 1; k < roots_.size(); ++k)
         valueOf(roots_[k], c);

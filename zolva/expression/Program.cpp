@@ -154,16 +154,6 @@ Step resolve(const std::vector<Instruction>& instructions, int index, int depth,
     }
 }
 
-UnknownValues bindUnknowns(int nofUkw, const UnknownsList& unknowns, const ValuesList& values)
-{
-    static const Extended unbound = 0;
-    UnknownValues bound{&unbound, &unbound, &unbound, &unbound, &unbound};
-    for (int i = 0; i < std::min(nofUkw, 5); ++i)
-        if (unknowns[i] >= 1 && unknowns[i] <= 5)
-            bound[unknowns[i] - 1] = &values[i];
-    return bound;
-}
-
 Extended evaluate(const std::vector<Instruction>& instructions, int tokenCount, int nofUkw,
                   const UnknownsList& unknowns, const ValuesList& values, bool& errorFlag,
                   UserDialogs& messages)

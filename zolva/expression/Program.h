@@ -50,7 +50,16 @@ Step resolve(const std::vector<Instruction>& instructions, int index, int depth,
 
 // Where each unknown's value is (X to V): the values list's entry bound to it, or a 0.
 using UnknownValues = std::array<const Extended*, 5>;
-UnknownValues bindUnknowns(int nofUkw, const UnknownsList& unknowns, const ValuesList& values);
+inline UnknownValues bindUnknowns(int nofUkw, const UnknownsList& unknowns,
+                                  const ValuesList& values)
+{
+    static constexpr Extended unbound = 0;
+    UnknownValues bound{&unbound, &unbound, &unbound, &unbound, &unbound};
+    for (int i = 0; i < nofUkw && i < 5; ++i)
+        if (unknowns[i] >= 1 && unknowns[i] <= 5)
+            bound[unknowns[i] - 1] = &values[i];
+    return bound;
+}
 
 // One evaluation of an RPN token list of `tokenCount` tokens read into `instructions`.
 Extended evaluate(const std::vector<Instruction>& instructions, int tokenCount, int nofUkw,
