@@ -130,20 +130,28 @@ void CrossoverGn(TGeneTable& genes, const Ranking& ranking, const RunConditions&
                  Random& random)
 {
     const int n = c.NofPop;
+    const std::uint64_t trialLimit = drawLimit(c.PrbCrs);
     for (int u = 0; u < c.NofUkw; ++u) {
         if (random.nextReal() > c.PrbCrs)
             continue;
         for (int trial = 0; trial < n; ++trial) {
-            if (!(random.nextReal() < c.PrbCrs))
+            if (!drawsBelow(random, trialLimit))
                 continue;
             const auto a = static_cast<int>(random.nextBelow(n));
             const auto b = static_cast<int>(random.nextBelow(n));
             const auto point = static_cast<int>(random.nextBelow(c.NofGen - 1));
-            const TGeneString kept = genes[u][a];
-            if (a != ranking.elite)
-                copyGenes(genes[u][b], genes[u][a], point + 1);
-            if (b != ranking.elite)
-                copyGenes(kept, genes[u][b], point + 1);
+            // a receives b's leading genes and b receives a's, unless it is the elite; with a = b
+            // nothing changes.
+            const auto first = genes[u][a].begin();
+            const auto second = genes[u][b].begin();
+            if (a == b)
+                continue;
+            if (a != ranking.elite && b != ranking.elite)
+                std::swap_ranges(first, first + point + 1, second);
+            else if (a != ranking.elite)
+                std::copy_n(second, point + 1, first);
+            else if (b != ranking.elite)
+                std::copy_n(first, point + 1, second);
         }
     }
 }
