@@ -13,7 +13,8 @@ add_library(zolva_gui STATIC
 )
 target_include_directories(zolva_gui PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(zolva_gui PUBLIC zolva_display qt_elements vyedit Qt6::Widgets)
-# Qt's "slots" and "signals" keywords are macros that would clash with the engines' own names.
+# Qt's "slots", "signals" and "emit" are macros that would clash with plain C++ names in the
+# engines' headers; Qt code here needs none of them.
 target_compile_definitions(zolva_gui PUBLIC QT_NO_KEYWORDS)
 
 add_executable(zolva ${CMAKE_CURRENT_LIST_DIR}/main.cpp)
