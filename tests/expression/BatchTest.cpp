@@ -6,48 +6,16 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
+
+#include "ProgramRun.h"
 
 namespace {
 
-struct BatchRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-std::string quoted(const std::string& argument)
-{
-    std::string text = "'";
-    for (const char c : argument)
-        text += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return text + "'";
-}
-
-std::string readFile(const std::string& path)
-{
-    std::ifstream file(path);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
+using BatchRun = ProgramRun;
 
 BatchRun runBatch(const std::vector<std::string>& args)
 {
-    const std::string errPath = testing::TempDir() + "zolva-batch-stderr.txt";
-    std::string command = quoted(ZOLVA_BATCH);
-    for (const std::string& arg : args)
-        command += " " + quoted(arg);
-    command += " 2>" + quoted(errPath);
-    BatchRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    std::array<char, 256> buffer;
-    while (fgets(buffer.data(), buffer.size(), pipe) != nullptr)
-        run.out += buffer.data();
-    const int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.err = readFile(errPath);
-    return run;
+    return runProgram(ZOLVA_BATCH, args);
 }
 
 TEST(ZolvaBatch, RunsTheExpressionModes)

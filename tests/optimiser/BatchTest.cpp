@@ -6,29 +6,15 @@
 #include <string>
 #include <vector>
 
-#include <sys/wait.h>
+#include "ProgramRun.h"
 
 namespace {
 
-struct BatchResult {
-    int status;
-    std::string out, err;
-};
+using BatchResult = ProgramRun;
 
 BatchResult runBatch(const std::string& arguments)
 {
-    const std::string errFile = ::testing::TempDir() + "zolva-batch-err.txt";
-    const std::string command = std::string(ZOLVA_BATCH) + " " + arguments + " 2>" + errFile;
-    BatchResult result{};
-    FILE* pipe = popen(command.c_str(), "r");
-    char buffer[256];
-    while (std::fgets(buffer, sizeof buffer, pipe))
-        result.out += buffer;
-    result.status = WEXITSTATUS(pclose(pipe));
-    std::stringstream err;
-    err << std::ifstream(errFile).rdbuf();
-    result.err = err.str();
-    return result;
+    return runProgram(std::string(ZOLVA_BATCH) + " " + arguments);
 }
 
 std::string example(const std::string& name)

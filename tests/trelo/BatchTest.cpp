@@ -1,35 +1,19 @@
 // trelo-batch end to end on small condition files.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <fstream>
-#include <iterator>
-#include <sys/wait.h>
 
+#include "ProgramRun.h"
 #include "TextLines.h"
 #include "TreloWindow.h"
 
 namespace {
 
-struct BatchRun {
-    int status;
-    std::string out;
-    std::string err;
-};
+using BatchRun = ProgramRun;
 
-BatchRun runBatch(const TempFolder& folder, const std::string& arguments)
+BatchRun runBatch(const std::string& arguments)
 {
-    const std::string errFile = folder.file("stderr.txt");
-    const std::string command = std::string(TRELO_BATCH) + " " + arguments + " 2>" + errFile;
-    BatchRun run{};
-    FILE* pipe = popen(command.c_str(), "r");
-    char buffer[4096];
-    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-        run.out.append(buffer, n);
-    run.status = WEXITSTATUS(pclose(pipe));
-    std::ifstream err(errFile);
-    run.err.assign(std::istreambuf_iterator<char>(err), {});
-    return run;
+    return runProgram(std::string(TRELO_BATCH) + " " + arguments);
 }
 
 const std::vector<std::string> Conditions = {"Inputs,1", "Hidden,2", "Outputs,1", "Threshold,0",
@@ -47,7 +31,7 @@ TEST(TreloBatch, TrainsEstimatesAndPrints)
 {
     TempFolder folder;
     const std::string file = folder.write("c.txt", withLines(Conditions, {"Estimate", "0.5", "1"}));
-    const BatchRun run = runBatch(folder, "--seed 7 --extend 1 " + file);
+    const BatchRun run = runBatch("--seed 7 --extend 1 " + file);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "Over Max Iteration.  Continue? Yes\nOver Max Iteration.  Continue? No\n");
     const std::vector<std::string> out = splitLines(run.out);
@@ -56,7 +40,7 @@ TEST(TreloBatch, TrainsEstimatesAndPrints)
     EXPECT_TRUE(out[1].starts_with("ErrorNorm ") && out[1].size() == 23) << out[1];
     EXPECT_TRUE(out[2].starts_with("0.5, ")) << out[2];
     EXPECT_TRUE(out[3].starts_with("1, ")) << out[3];
-    EXPECT_EQ(runBatch(folder, "--seed 7 --extend 1 " + file).out, run.out);  // seeded: repeatable
+    EXPECT_EQ(runBatch("--seed 7 --extend 1 " + file).out, run.out);  // seeded: repeatable
 }
 
 TEST(TreloBatch, MessageStopsTheStepsAndFailsTheRun)
@@ -74,7 +58,7 @@ TEST(TreloBatch, MessageStopsTheStepsAndFailsTheRun)
                   "Over Max Iteration.  Continue? No\n", ""},
          }) {
         TempFolder folder;
-        const BatchRun run = runBatch(folder, folder.write("c.txt", c.file));
+        const BatchRun run = runBatch(folder.write("c.txt", c.file));
         EXPECT_EQ(run.status, 1);
         if (c.out.empty()) {  // the estimate step fails on its conversion
             EXPECT_TRUE(run.err.starts_with(c.err)) << run.err;
@@ -93,12 +77,12 @@ TEST(TreloBatch, UsageErrors)
     for (const std::string& arguments : {std::string(""), "--verbose " + file, "--seed " + file,
                                         "--seed -1 " + file, "--seed 4294967296 " + file,
                                         folder.file("missing.txt"), file + " " + file}) {
-        const BatchRun run = runBatch(folder, arguments);
+        const BatchRun run = runBatch(arguments);
         EXPECT_EQ(run.status, 2) << arguments;
         EXPECT_TRUE(run.err.starts_with("usage: trelo-batch")) << arguments;
         EXPECT_TRUE(run.out.empty()) << arguments;
     }
-    EXPECT_EQ(runBatch(folder, "--seed 4294967295 " + file).status, 0);
+    EXPECT_EQ(runBatch("--seed 4294967295 " + file).status, 0);
 }
 
 } // namespace
