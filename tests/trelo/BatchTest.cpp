@@ -76,6 +76,8 @@ TEST(TreloBatch, UsageErrors)
     const std::string file = folder.write("c.txt", Conditions);
     for (const std::string& arguments : {std::string(""), "--verbose " + file, "--seed " + file,
                                         "--seed -1 " + file, "--seed 4294967296 " + file,
+                                        "--seed 99999999999999999999 " + file,
+                                        "--extend 99999999999999999999 " + file,
                                         folder.file("missing.txt"), file + " " + file}) {
         const BatchRun run = runBatch(arguments);
         EXPECT_EQ(run.status, 2) << arguments;

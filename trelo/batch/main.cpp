@@ -1,5 +1,6 @@
 // trelo-batch [--seed N] [--extend K] FILE: loads a condition file, trains and estimates through
 // the in-memory main window, and prints the iteration, the error norm and the results text.
+#include <charconv>
 #include <cstdint>
 #include <fstream>
 #include <iostream>
@@ -19,13 +20,14 @@ struct Options {
 
 constexpr const char* Usage = "usage: trelo-batch [--seed N] [--extend K] FILE";
 
-// Decimal digits only, at most `limit`.
+// Decimal digits only, at most `limit`; a number too large for any count is refused too.
 std::optional<unsigned long long> parseCount(const std::string& text, unsigned long long limit)
 {
-    if (text.empty() || text.size() > 20 || text.find_first_not_of("0123456789") != std::string::npos)
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos)
         return std::nullopt;
-    const unsigned long long value = std::stoull(text);
-    if (value > limit)
+    unsigned long long value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || value > limit)
         return std::nullopt;
     return value;
 }
