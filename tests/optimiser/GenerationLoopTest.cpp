@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
+#include "../../bench/OptimiserPlainGeneration.h"
 #include "ConstraintMethods.h"
+#include "Equation.h"
+#include "GeneticOperators.h"
 #include "NumberText.h"
 #include "SolveFixture.h"
 
@@ -139,6 +143,114 @@ TEST(GenerationLoop, AFailingFunctionEndsTheRunWithTheEvaluatorsMessage)
     EXPECT_EQ(f.display.dialogs.messages,
               std::vector<std::string>{"Function or constraint may be wrong."});
     EXPECT_EQ(f.display.EditBestVal.text(), "");
+}
+
+// A run of 10-(x-1)^2-(y-2)^2 under x+y < 1 after its first generation, bred either by the engine
+// or by the plain generation written step by step.
+struct BreedingRun {
+    BreedingRun(const RunConditions& conditions, ConstraintMethod method)
+        : c(conditions), method(method)
+    {
+        random.setSeedSource([] { return 31u; });
+        PopEmergenc(*genes, c, random);
+        RunContext run = context();
+        Evaluations(0, *genes, fitness, bestVal, bestSol, run, stopFlag);
+    }
+
+    static TRpnSet compile()
+    {
+        TRpnSet rpn;
+        std::string text;
+        StdToRPlshN("10-(x-1)^2-(y-2)^2", text, rpn[0]);
+        StdToRPlshN("x+y", text, rpn[1]);
+        return rpn;
+    }
+
+    RunContext context()
+    {
+        return RunContext{c, {1, 2, 0, 0, 0}, method, function, constraints, random, dialogs};
+    }
+
+    void breed(bool plainGeneration, int gen)
+    {
+        RunContext run = context();
+        if (plainGeneration) {
+            plain::GAOperation(*genes, fitness, c, random);
+            plain::Evaluations(gen, *genes, fitness, bestVal, bestSol, run, stopFlag);
+        } else {
+            GAOperation(*genes, fitness, c, random);
+            Evaluations(gen, *genes, fitness, bestVal, bestSol, run, stopFlag);
+        }
+    }
+
+    bool sameAs(const BreedingRun& other) const
+    {
+        for (int i = 0; i < c.NofPop; ++i) {
+            if (fitness[i] != other.fitness[i])
+                return false;
+            for (int u = 0; u < c.NofUkw; ++u)
+                for (int b = 0; b < c.NofGen; ++b)
+                    if ((*genes)[u][i][b] != (*other.genes)[u][i][b])
+                        return false;
+        }
+        return bestVal == other.bestVal && bestSol == other.bestSol &&
+               random.seed() == other.random.seed();
+    }
+
+    RunConditions c;
+    ConstraintMethod method;
+    TRpnSet rpn = compile();
+    CompiledFormula function{rpn[0]};
+    MemoryField rightHand{"1"};
+    ConstraintSet constraints{rpn, {true, false}, {&rightHand, &rightHand}};
+    Random random;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<TGeneTable> genes = std::make_unique<TGeneTable>();
+    TFitTable fitness{};
+    Extended bestVal = NoBestValue;
+    TUkwValues bestSol{};
+    bool stopFlag = false;
+};
+
+// The engine's shortcuts breed the same populations, fitness, best values and draws as the plain
+// generation, for every constraint method, the widest integer levels and beyond, ties in fitness,
+// a single individual and the probabilities 0 and 1.
+TEST(GenerationLoop, BreedsAsThePlainGeneration)
+{
+    struct Case {
+        ConstraintMethod method;
+        int nofPop, nofGen;
+        Extended prbCrs, prbMut;
+    };
+    const Case cases[] = {
+        {ConstraintMethod::Penalty, 50, 30, 0.9L, 0.1L},
+        {ConstraintMethod::Penalty, 40, 3, 0.9L, 0.5L},
+        {ConstraintMethod::Penalty, 20, 65, 1, 0.3L},
+        {ConstraintMethod::Discard, 7, 1, 1, 1},
+        {ConstraintMethod::Discard, 30, 100, 0.9L, 0.1L},
+        {ConstraintMethod::Discard, 500, 9, 0.9L, 0.1L},
+        {ConstraintMethod::None, 20, 64, 0.5L, 0.3L},
+        {ConstraintMethod::None, 25, 33, 0, 0},
+        {ConstraintMethod::None, 1, 8, 1, 1},
+    };
+    for (const Case& k : cases) {
+        RunConditions c;
+        c.NofUkw = 2;
+        c.NofPop = k.nofPop;
+        c.NofGen = k.nofGen;
+        c.PrbCrs = k.prbCrs;
+        c.PrbMut = k.prbMut;
+        c.MinVal = {-4, -3};
+        c.MaxVal = {4, 5};
+        BreedingRun engine(c, k.method), plainRun(c, k.method);
+        for (int gen = 1; gen <= 6; ++gen) {
+            engine.breed(false, gen);
+            plainRun.breed(true, gen);
+            ASSERT_FALSE(engine.stopFlag);
+            ASSERT_TRUE(engine.sameAs(plainRun)) << static_cast<int>(k.method) << " " << k.nofPop
+                                                 << " " << k.nofGen << " gen " << gen;
+        }
+    }
 }
 
 } // namespace
