@@ -81,6 +81,19 @@ TEST_F(TreloSession, OpensWithTheWindowsLayout)
     EXPECT_FALSE(windows.Draw.isVisible());
 }
 
+// A text wider than its field scrolls with the cursor; 8-digit error norms must fit whole.
+TEST_F(TreloSession, ShowsAnEightDigitErrorNormWhole)
+{
+    QLineEdit& norm = field("EditErrorNorm");
+    for (const char* text : {"9.9913792E-04", "0.0000000E+00", "1.2345679E+01"}) {
+        norm.setText(text);
+        const QImage cursorAtEnd = norm.grab().toImage();
+        norm.setCursorPosition(0);
+        EXPECT_EQ(norm.grab().toImage(), cursorAtEnd) << text;
+    }
+    EXPECT_EQ(norm.geometry(), QRect(104, 320, 89, 21));
+}
+
 TEST_F(TreloSession, LoadTrainEstimateSaveAndPlot)
 {
     TDisplay& display = windows.Display;

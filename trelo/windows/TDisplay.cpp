@@ -180,6 +180,11 @@ void TDisplay::buildControls(QWidget* client)
     }
     for (TVyEdit* shown : {EditNofData, EditNofEstm, EditErrorNorm, EditLbIter})
         shown->setEnabled(false);
+    // A line edit keeps a wider inner margin at the right than these fields were designed for;
+    // with three pixels of it given back, an 8-digit error norm such as 1.2345679E+00 fits the
+    // 89-pixel field whole.
+    for (TVyEdit* shown : {EditErrorNorm, EditLbIter})
+        shown->setTextMargins(0, 0, -3, 0);
 
     bevel(client, 16, 161, 185, 22);
     CheckBox2 = new QCheckBox("Use Bias Nodes", client);

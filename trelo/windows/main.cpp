@@ -9,7 +9,6 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Trelo");
-    QApplication::setApplicationDisplayName("Trelo");
 
     const QStringList arguments = QApplication::arguments();
     if (const auto at = arguments.indexOf("--screenshots"); at > 0 && at + 1 < arguments.size())
