@@ -15,7 +15,7 @@ back-propagation: one randomly drawn sample at a time.</p>
 left, the samples into <i>Supervised Data</i>, the rows to estimate into <i>Results</i>.
 <b>File &rarr; Load samples</b> loads <tt>Treloinput.txt</tt> from the current folder.</li>
 <li><b>Train</b> trains the network. The gauge, <i>ErrorNorm</i> and <i>Iteration</i> show the
-progress. Training ends when the error norm falls below the tolerance, or when you press
+progress. Training ends when the error norm reaches the tolerance (is at or below it), or when you press
 <b>Escape</b>. At the maximum iteration Trelo asks whether to go on.</li>
 <li><b>Estimate</b> writes the estimated outputs behind the inputs of each line in
 <i>Results</i>. It needs a network trained since the last All Clear.</li>
@@ -52,7 +52,7 @@ Outputs,1
 Threshold,0.0
 Bias,true
 Tolerance,0.01
-MaxIteration,10000
+MaxIteration,50000
 Samples
 0,0,0
 0,1,1
@@ -73,7 +73,8 @@ decimal separator; an output of 1000 or more is written with thousands separator
 (<tt>1,234.50000</tt>). Estimating again replaces the outputs of the last estimation.</p>
 
 <h3>Validation file</h3>
-<p>One row per line, fields separated by commas or blanks. In the graph window choose which field
+<p>One row per line, fields separated by commas or blanks; empty lines may only follow the last
+row. In the graph window choose which field
 is x and which is y, for the estimated data and for the validation data. The <i>X-Y Graph</i>
 draws the validation data as a red line and the estimated data as green squares; the
 <i>Y-Y Graph</i> plots estimated against validation values, with the diagonal where both

@@ -17,8 +17,8 @@ and the best solution that meets the constraints is kept.</p>
 Sample</b> (the file ZolvaInput.txt in the current folder) or <b>File | Open file</b>.</li>
 <li>Fill in the number of population, the number of genes (digits per unknown), the maximum
 generation and the probabilities of crossover and mutation (between 0 and 1). The three counts
-must be at least 1; values above 500 individuals, 100 genes or 1 for a probability are lowered to
-those limits.</li>
+must be at least 1; values above 500 individuals or 100 genes are lowered to those limits, and a
+probability outside 0 to 1 is set to the nearer end.</li>
 <li>Give the upper (<b>Max</b>) and lower (<b>Min</b>) bound of every unknown that the function
 uses. A bound may be a formula without unknowns, such as <code>2*pi</code> or <code>10^3</code>;
 an unknown written in a bound counts as 0.</li>
@@ -54,7 +54,8 @@ abs</code></td></tr>
 </table>
 <p>Names are read without regard to case: <code>SIN(X)</code> is <code>sin(x)</code>. Angles are
 in radians. <code>ln</code> is the natural logarithm and <code>log</code> the logarithm to base
-10. Blanks inside a formula are ignored.</p>
+10. Blanks between the parts of a formula are ignored, but a blank still ends a number or a name:
+<code>1 2</code> is two numbers (and gives 1), and <code>si n(x)</code> is not <code>sin(x)</code>.</p>
 
 <h4>Precedence</h4>
 <p>From the loosest to the tightest binding:</p>
@@ -96,7 +97,7 @@ Euler's number as <code>exp(1)</code>.</p>
 message: <code>sqrt(x)</code> gives x. Write the square root as <code>x^0.5</code>.</p>
 
 <h4>Errors</h4>
-<p>An operator without enough values, a division by zero, the logarithm of a negative value or a
+<p>A <code>*</code>, <code>/</code> or <code>^</code> without a value on each side, a division by zero, the logarithm of a negative value or a
 malformed number such as <code>1.2.3</code> shows "Function or constraint may be wrong."; in the
 function or a constraint it also ends the run. A calculation that overflows or has no real result (such as <code>ln(0)</code>,
 <code>asin(2)</code> or <code>(-8)^(1/3)</code>) ends the run with an error message.</p>
@@ -148,6 +149,7 @@ Constraint1, yes
 Formula1,    "x+y", 2
 Constraint2, no
 </pre>
-<p>The constraint method is not part of the file: choose it in the window.</p>
+<p>The constraint method is not part of the file: choose it in the window. With no method chosen
+(as after All Clear), the constraints are not applied at all.</p>
 )html");
 }
