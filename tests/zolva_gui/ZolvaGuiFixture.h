@@ -14,7 +14,7 @@
 #include <optional>
 
 #include "EquationWindow.h"
-#include "FileChooser.h"
+#include "ScriptedFileChooser.h"
 #include "MemoryElements.h"
 #include "Random.h"
 #include "TDisplay.h"
@@ -27,24 +27,6 @@ inline void ensureApplication()
     if (!QApplication::instance())
         new QApplication(argc, argv);  // lives for the whole test program
 }
-
-// Answers the open dialog with the names queued in `answers`; nullopt stands for Cancel.
-class ScriptedFileChooser : public FileChooser {
-public:
-    std::optional<std::string> chooseOpenFile(const std::string&) override { return next(); }
-    std::optional<std::string> chooseSaveFile(const std::string&) override { return next(); }
-    std::deque<std::optional<std::string>> answers;
-
-private:
-    std::optional<std::string> next()
-    {
-        if (answers.empty())
-            return std::nullopt;
-        auto answer = answers.front();
-        answers.pop_front();
-        return answer;
-    }
-};
 
 // A constrained problem of X and Y that solves in a blink.
 inline const char* const sampleProblem =

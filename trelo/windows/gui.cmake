@@ -10,7 +10,6 @@ target_link_libraries(trelo_diagrams PUBLIC platform)
 add_library(trelo_gui STATIC
   ${CMAKE_CURRENT_LIST_DIR}/HelpText.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScreenshotSession.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/ScriptedFileChooser.h
   ${CMAKE_CURRENT_LIST_DIR}/TDisplay.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TDraw.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TGraph.cpp

@@ -1,7 +1,9 @@
 #pragma once
-// A file chooser that gives prepared answers in turn (nullopt: cancelled) and remembers what it
-// was asked; once the answers run out it cancels.
+// A file chooser for tests and scripted sessions: gives prepared answers in turn (nullopt:
+// cancelled) and remembers what it was asked; once the answers run out it cancels.
 #include <deque>
+#include <string>
+#include <vector>
 
 #include "FileChooser.h"
 
