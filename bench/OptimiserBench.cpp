@@ -10,95 +10,35 @@
 #include "Equation.h"
 #include "GeneticOperators.h"
 #include "MemoryDisplay.h"
-#include "OptimiserPlainGeneration.h"
+#include "OptimiserBreedingRun.h"
 
 namespace {
 
-constexpr const char* Function = "10-(x-1)^2-(y-2)^2";
-constexpr const char* Constraint = "x+y";
 constexpr int Generations = 30;
 constexpr std::uint32_t Seed = 2024;
 
-// A run after its first generation, ready to breed.
-struct BenchRun {
-    explicit BenchRun(int nofPop)
-    {
-        c.NofUkw = 2;
-        c.NofPop = nofPop;
-        c.NofGen = 30;
-        c.MaxItr = Generations;
-        c.PrbCrs = 0.9L;
-        c.PrbMut = 0.1L;
-        c.MinVal = {-4, -4};
-        c.MaxVal = {4, 4};
-        random.setSeedSource([] { return Seed; });
-        PopEmergenc(*genes, c, random);
-        RunContext run = context();
-        Evaluations(0, *genes, fitness, bestVal, bestSol, run, stopFlag);
-    }
-
-    static TRpnSet compile()
-    {
-        TRpnSet rpn;
-        std::string text;
-        StdToRPlshN(Function, text, rpn[0]);
-        StdToRPlshN(Constraint, text, rpn[1]);
-        return rpn;
-    }
-
-    RunContext context()
-    {
-        return RunContext{c, {1, 2, 0, 0, 0}, ConstraintMethod::Discard, function, constraints,
-                          random, dialogs};
-    }
-
-    template <bool Plain>
-    void breed(int gen)
-    {
-        RunContext run = context();
-        if constexpr (Plain) {
-            plain::GAOperation(*genes, fitness, c, random);
-            plain::Evaluations(gen, *genes, fitness, bestVal, bestSol, run, stopFlag);
-        } else {
-            GAOperation(*genes, fitness, c, random);
-            Evaluations(gen, *genes, fitness, bestVal, bestSol, run, stopFlag);
-        }
-    }
-
-    bool sameAs(const BenchRun& other) const
-    {
-        for (int i = 0; i < c.NofPop; ++i) {
-            if (fitness[i] != other.fitness[i])
-                return false;
-            for (int u = 0; u < c.NofUkw; ++u)
-                for (int b = 0; b < c.NofGen; ++b)
-                    if ((*genes)[u][i][b] != (*other.genes)[u][i][b])
-                        return false;
-        }
-        return bestVal == other.bestVal && bestSol == other.bestSol;
-    }
-
+// A run of `nofPop` individuals of 30 genes on -4..4, with "Discard and generate".
+BreedingRun benchRun(int nofPop)
+{
     RunConditions c;
-    TRpnSet rpn = compile();
-    CompiledFormula function{rpn[0]};
-    MemoryField rightHand{"1"};
-    ConstraintSet constraints{rpn, {true, false}, {&rightHand, &rightHand}};
-    Random random;
-    ScriptedDialogs dialogs;
-    std::unique_ptr<TGeneTable> genes = std::make_unique<TGeneTable>();
-    TFitTable fitness{};
-    Extended bestVal = NoBestValue;
-    TUkwValues bestSol{};
-    bool stopFlag = false;
-};
+    c.NofUkw = 2;
+    c.NofPop = nofPop;
+    c.NofGen = 30;
+    c.MaxItr = Generations;
+    c.PrbCrs = 0.9L;
+    c.PrbMut = 0.1L;
+    c.MinVal = {-4, -4};
+    c.MaxVal = {4, 4};
+    return BreedingRun(c, ConstraintMethod::Discard, Seed);
+}
 
 // Both generations breed the same populations, generation by generation.
 bool breedIdentically(int nofPop)
 {
-    BenchRun engine(nofPop), plainRun(nofPop);
+    BreedingRun engine = benchRun(nofPop), plainRun = benchRun(nofPop);
     for (int gen = 1; gen <= Generations; ++gen) {
-        engine.breed<false>(gen);
-        plainRun.breed<true>(gen);
+        engine.breed(false, gen);
+        plainRun.breed(true, gen);
         if (!engine.sameAs(plainRun) || engine.stopFlag)
             return false;
     }
@@ -115,10 +55,10 @@ void BM_Generations(benchmark::State& state)
     }
     for (auto _ : state) {
         state.PauseTiming();
-        BenchRun run(nofPop);
+        BreedingRun run = benchRun(nofPop);
         state.ResumeTiming();
         for (int gen = 1; gen <= Generations; ++gen)
-            run.breed<Plain>(gen);
+            run.breed(Plain, gen);
         benchmark::DoNotOptimize(run.bestVal);
     }
     state.SetItemsProcessed(state.iterations() * Generations);
@@ -129,9 +69,9 @@ void BM_Generations(benchmark::State& state)
 void BM_Run(benchmark::State& state)
 {
     for (auto _ : state) {
-        BenchRun run(static_cast<int>(state.range(0)));
+        BreedingRun run = benchRun(static_cast<int>(state.range(0)));
         for (int gen = 1; gen <= Generations; ++gen)
-            run.breed<false>(gen);
+            run.breed(false, gen);
         benchmark::DoNotOptimize(run.bestVal);
     }
     state.SetItemsProcessed(state.iterations() * Generations);
@@ -145,8 +85,8 @@ void BM_Solve(benchmark::State& state)
     MemoryDisplay display;
     Random random;
     random.setSeedSource([] { return Seed; });
-    display.EditFunctEqn.setText(Function);
-    display.EditCnst1Eqn.setText(Constraint);
+    display.EditFunctEqn.setText(BreedingRun::Function);
+    display.EditCnst1Eqn.setText(BreedingRun::Constraint);
     display.EditCnst1RHV.setText("1");
     display.CBCnstrnt1.setChecked(true);
     display.EditNofPop.setText(std::to_string(state.range(0)));

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "../../bench/OptimiserPlainGeneration.h"
+#include "../../bench/OptimiserBreedingRun.h"
 #include "ConstraintMethods.h"
 #include "Equation.h"
 #include "GeneticOperators.h"
@@ -145,73 +145,6 @@ TEST(GenerationLoop, AFailingFunctionEndsTheRunWithTheEvaluatorsMessage)
     EXPECT_EQ(f.display.EditBestVal.text(), "");
 }
 
-// A run of 10-(x-1)^2-(y-2)^2 under x+y < 1 after its first generation, bred either by the engine
-// or by the plain generation written step by step.
-struct BreedingRun {
-    BreedingRun(const RunConditions& conditions, ConstraintMethod method)
-        : c(conditions), method(method)
-    {
-        random.setSeedSource([] { return 31u; });
-        PopEmergenc(*genes, c, random);
-        RunContext run = context();
-        Evaluations(0, *genes, fitness, bestVal, bestSol, run, stopFlag);
-    }
-
-    static TRpnSet compile()
-    {
-        TRpnSet rpn;
-        std::string text;
-        StdToRPlshN("10-(x-1)^2-(y-2)^2", text, rpn[0]);
-        StdToRPlshN("x+y", text, rpn[1]);
-        return rpn;
-    }
-
-    RunContext context()
-    {
-        return RunContext{c, {1, 2, 0, 0, 0}, method, function, constraints, random, dialogs};
-    }
-
-    void breed(bool plainGeneration, int gen)
-    {
-        RunContext run = context();
-        if (plainGeneration) {
-            plain::GAOperation(*genes, fitness, c, random);
-            plain::Evaluations(gen, *genes, fitness, bestVal, bestSol, run, stopFlag);
-        } else {
-            GAOperation(*genes, fitness, c, random);
-            Evaluations(gen, *genes, fitness, bestVal, bestSol, run, stopFlag);
-        }
-    }
-
-    bool sameAs(const BreedingRun& other) const
-    {
-        for (int i = 0; i < c.NofPop; ++i) {
-            if (fitness[i] != other.fitness[i])
-                return false;
-            for (int u = 0; u < c.NofUkw; ++u)
-                for (int b = 0; b < c.NofGen; ++b)
-                    if ((*genes)[u][i][b] != (*other.genes)[u][i][b])
-                        return false;
-        }
-        return bestVal == other.bestVal && bestSol == other.bestSol &&
-               random.seed() == other.random.seed();
-    }
-
-    RunConditions c;
-    ConstraintMethod method;
-    TRpnSet rpn = compile();
-    CompiledFormula function{rpn[0]};
-    MemoryField rightHand{"1"};
-    ConstraintSet constraints{rpn, {true, false}, {&rightHand, &rightHand}};
-    Random random;
-    ScriptedDialogs dialogs;
-    std::unique_ptr<TGeneTable> genes = std::make_unique<TGeneTable>();
-    TFitTable fitness{};
-    Extended bestVal = NoBestValue;
-    TUkwValues bestSol{};
-    bool stopFlag = false;
-};
-
 // The engine's shortcuts breed the same populations, fitness, best values and draws as the plain
 // generation, for every constraint method, the widest integer levels and beyond, ties in fitness,
 // a single individual and the probabilities 0 and 1.
@@ -242,7 +175,7 @@ TEST(GenerationLoop, BreedsAsThePlainGeneration)
         c.PrbMut = k.prbMut;
         c.MinVal = {-4, -3};
         c.MaxVal = {4, 5};
-        BreedingRun engine(c, k.method), plainRun(c, k.method);
+        BreedingRun engine(c, k.method, 31), plainRun(c, k.method, 31);
         for (int gen = 1; gen <= 6; ++gen) {
             engine.breed(false, gen);
             plainRun.breed(true, gen);
