@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -13,6 +12,7 @@
 
 #include "DisplayHandlers.h"
 #include "LongRun.h"
+#include "MenuShortcuts.h"
 #include "QtCheckBox.h"
 #include "QtDialogs.h"
 #include "QtField.h"
@@ -110,7 +110,7 @@ TDisplay::TDisplay(Services services, QWidget* parent)
     setCentralWidget(client);
     buildControls(client);
     buildMenus();
-    keepMenuShortcuts();
+    shortcuts_ = std::make_unique<MenuShortcuts>(*this, findChildren<QAction*>());
 
     adapters_.reset(new Elements{
         QtField(*EditNofIpNd), QtField(*EditNofHdNd), QtField(*EditNofOpNd), QtField(*EditThrshld),
@@ -260,29 +260,6 @@ void TDisplay::buildMenus()
     help->setObjectName("Help1");
     help->setShortcut(QKeySequence("Ctrl+H"));
     connect(help, &QAction::triggered, this, &TDisplay::Help1Click);
-}
-
-// The fields and memos would take Ctrl+X (cut) and Ctrl+H for themselves; the menu's keys win.
-void TDisplay::keepMenuShortcuts()
-{
-    for (QWidget* editor : findChildren<QLineEdit*>())
-        editor->installEventFilter(this);
-    for (QWidget* editor : findChildren<QPlainTextEdit*>())
-        editor->installEventFilter(this);
-}
-
-bool TDisplay::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::ShortcutOverride) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const QKeySequence pressed(key->keyCombination());
-        for (const QAction* action : findChildren<QAction*>())
-            if (!action->shortcut().isEmpty() && action->shortcut() == pressed) {
-                event->ignore();
-                return true;
-            }
-    }
-    return QMainWindow::eventFilter(watched, event);
 }
 
 void TDisplay::attachWindows(TDraw& draw, TGraph& graph, THelp& help)

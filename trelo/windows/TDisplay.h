@@ -11,6 +11,7 @@
 #include "Random.h"
 
 class DisplayHandlers;
+class MenuShortcuts;
 class QAction;
 class QCheckBox;
 class QLabel;
@@ -64,7 +65,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct Elements;
@@ -72,7 +72,6 @@ private:
     void buildControls(QWidget* client);
     void buildMenus();
     TVyEdit* conditionField(QWidget* client, const char* name, int left, int top, int width);
-    void keepMenuShortcuts();
 
     // Widgets, named as the engine and the handlers know them.
     TVyEdit *EditNofIpNd, *EditNofHdNd, *EditNofOpNd, *EditThrshld, *EditTolranc, *EditMaxIter,
@@ -84,6 +83,7 @@ private:
     QProgressBar* Gauge1;
     QAction* Fitting1;
 
+    std::unique_ptr<MenuShortcuts> shortcuts_;  // the menu's keys win over the fields' keys
     std::unique_ptr<QtDialogs> qtDialogs_;  // message boxes, and the Escape poll of a run
     std::unique_ptr<FileChooser> ownOpenDialog_, ownSaveDialog_;
     UserDialogs* dialogs_;

@@ -89,7 +89,11 @@ void TDisplay::createMenu()
     connect(ShwRPN_, &QAction::triggered, this, &TDisplay::ShwRPNClick);
     connect(exit, &QAction::triggered, this, &TDisplay::ApTerminate);
     connect(help, &QAction::triggered, this, &TDisplay::HelpFlClick);
-    shortcuts_ = std::make_unique<MenuShortcuts>(QList<QAction*>{open, load, clear, ShwRPN_, exit, help});
+    // The menu's keys work in every window of the program, and win over the fields' own keys.
+    const QList<QAction*> items{open, load, clear, ShwRPN_, exit, help};
+    for (QAction* item : items)
+        item->setShortcutContext(Qt::ApplicationShortcut);
+    shortcuts_ = std::make_unique<MenuShortcuts>(*this, items);
 }
 
 void TDisplay::BtSolvClick()

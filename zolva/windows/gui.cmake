@@ -4,7 +4,6 @@ add_library(zolva_gui STATIC
   ${CMAKE_CURRENT_LIST_DIR}/EquationWindow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HelpText.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HelpWindow.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/MenuShortcuts.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Placement.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QtDisplayElements.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScreenshotSession.cpp

@@ -4,18 +4,25 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QWidget>
 
-MenuShortcuts::MenuShortcuts(QList<QAction*> items, QObject* parent)
-    : QObject(parent), items_(std::move(items))
+MenuShortcuts::MenuShortcuts(QWidget& window, QList<QAction*> items)
+    : window_(window), items_(std::move(items))
 {
-    for (QAction* item : items_)
-        item->setShortcutContext(Qt::ApplicationShortcut);
     QCoreApplication::instance()->installEventFilter(this);
 }
 
 MenuShortcuts::~MenuShortcuts()
 {
     QCoreApplication::instance()->removeEventFilter(this);
+}
+
+bool MenuShortcuts::firesIn(const QAction& item, QObject* watched) const
+{
+    if (item.shortcutContext() == Qt::ApplicationShortcut)
+        return true;
+    const auto* widget = qobject_cast<const QWidget*>(watched);
+    return widget && widget->window() == window_.window();
 }
 
 bool MenuShortcuts::eventFilter(QObject* watched, QEvent* event)
@@ -25,7 +32,7 @@ bool MenuShortcuts::eventFilter(QObject* watched, QEvent* event)
     const auto* key = static_cast<QKeyEvent*>(event);
     const QKeySequence pressed(key->keyCombination());
     for (const QAction* item : items_) {
-        if (item->isEnabled() && item->shortcut() == pressed) {
+        if (item->isEnabled() && item->shortcut() == pressed && firesIn(*item, watched)) {
             event->ignore();  // the field does not take the key: the shortcut fires
             return true;
         }
