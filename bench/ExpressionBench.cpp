@@ -4,12 +4,15 @@
 
 #include <string>
 
-#include "CompiledFormula.h"
-#include "Equation.h"
-#include "MemoryElements.h"
+#include "zolva/expression/CompiledFormula.h"
+#include "zolva/expression/Equation.h"
+#include "platform/MemoryElements.h"
 
 #ifdef HAVE_MUPARSER
 #include <muParser.h>
+
+namespace zolva {
+
 #endif
 
 namespace {
@@ -61,5 +64,7 @@ BENCHMARK(muparser)->DenseRange(0, 5);
 #endif
 
 } // namespace
+
+} // namespace zolva
 
 BENCHMARK_MAIN();

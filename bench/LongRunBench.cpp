@@ -7,8 +7,8 @@
 #include <QKeyEvent>
 #include <QWidget>
 
-#include "LongRun.h"
-#include "QtDialogs.h"
+#include "shared/QtElements/LongRun.h"
+#include "shared/QtElements/QtDialogs.h"
 
 namespace {
 

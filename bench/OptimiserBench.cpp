@@ -6,11 +6,13 @@
 
 #include <memory>
 
-#include "DisplayHandlers.h"
-#include "Equation.h"
-#include "GeneticOperators.h"
-#include "MemoryDisplay.h"
-#include "OptimiserBreedingRun.h"
+#include "zolva/windows/DisplayHandlers.h"
+#include "zolva/expression/Equation.h"
+#include "zolva/engine/GeneticOperators.h"
+#include "zolva/windows/MemoryDisplay.h"
+#include "tests/support/OptimiserBreedingRun.h"
+
+namespace zolva {
 
 namespace {
 
@@ -113,5 +115,7 @@ BENCHMARK(BM_Run)->Name("Engine/Run")->Arg(100)->Arg(500)->Unit(benchmark::kMill
 BENCHMARK(BM_Solve)->Name("Engine/Solve")->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+} // namespace zolva
 
 BENCHMARK_MAIN();

@@ -8,7 +8,9 @@
 #include <cstdint>
 #include <string>
 
-#include "MemoryDisplay.h"
+#include "trelo/windows/MemoryDisplay.h"
+
+namespace trelo {
 
 namespace {
 
@@ -133,5 +135,7 @@ void plainLoop(benchmark::State& state)
 
 BENCHMARK(engineTraining)->Args({5, 10, 2})->Args({29, 29, 30})->Unit(benchmark::kMillisecond);
 BENCHMARK(plainLoop)->Args({5, 10, 2})->Args({29, 29, 30})->Unit(benchmark::kMillisecond);
+
+} // namespace trelo
 
 BENCHMARK_MAIN();

@@ -1,4 +1,4 @@
-#include "CommaText.h"
+#include "platform/CommaText.h"
 
 namespace {
 

@@ -73,4 +73,4 @@ public:
 template <typename Handler>
 bool runHandler(UserDialogs& dialogs, Handler&& handler);
 
-#include "RunHandler.inl"
+#include "platform/RunHandler.inl"

@@ -1,4 +1,4 @@
-#include "Errors.h"
+#include "platform/Errors.h"
 
 InvalidOperation::InvalidOperation(const std::string& what)
     : FloatError("Invalid floating point operation: " + what)

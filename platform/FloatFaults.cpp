@@ -1,8 +1,8 @@
-#include "FloatFaults.h"
+#include "platform/FloatFaults.h"
 
 #include <string>
 
-#include "Errors.h"
+#include "platform/Errors.h"
 
 namespace fp {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string_view>
 
-#include "Extended.h"
+#include "platform/Extended.h"
 
 namespace fp {
 

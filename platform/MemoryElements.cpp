@@ -1,6 +1,6 @@
-#include "MemoryElements.h"
+#include "platform/MemoryElements.h"
 
-#include "Errors.h"
+#include "platform/Errors.h"
 
 namespace {
 

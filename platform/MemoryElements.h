@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Elements.h"
+#include "platform/Elements.h"
 
 class MemoryControl : public Control {
 public:

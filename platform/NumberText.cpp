@@ -1,4 +1,4 @@
-#include "NumberText.h"
+#include "platform/NumberText.h"
 
 #include <cerrno>
 #include <cfenv>
@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <limits>
 
-#include "CLocale.h"
-#include "Errors.h"
+#include "platform/CLocale.h"
+#include "platform/Errors.h"
 
 namespace {
 

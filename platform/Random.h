@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "Extended.h"
+#include "platform/Extended.h"
 
 class Random {
 public:

@@ -1,5 +1,5 @@
 #pragma once
-#include "Errors.h"
+#include "platform/Errors.h"
 
 template <typename Handler>
 bool runHandler(UserDialogs& dialogs, Handler&& handler)

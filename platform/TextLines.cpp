@@ -1,11 +1,11 @@
-#include "TextLines.h"
+#include "platform/TextLines.h"
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 
-#include "Errors.h"
+#include "platform/Errors.h"
 
 std::vector<std::string> splitLines(std::string_view text)
 {

@@ -7,6 +7,5 @@ add_gtest(expression_tests
   expression/BatchTest.cpp
 )
 target_link_libraries(expression_tests PRIVATE zolva_expression platform)
-target_include_directories(expression_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/expression)
 target_compile_definitions(expression_tests PRIVATE ZOLVA_BATCH="$<TARGET_FILE:zolva-batch>")
 add_dependencies(expression_tests zolva-batch)

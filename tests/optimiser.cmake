@@ -7,7 +7,6 @@ add_gtest(optimiser_tests
   optimiser/MainWindowTest.cpp
   optimiser/ProblemFileTest.cpp
 )
-target_include_directories(optimiser_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/optimiser)
 target_link_libraries(optimiser_tests PRIVATE zolva_display)
 
 add_gtest(optimiser_batch_tests optimiser/BatchTest.cpp)

@@ -5,5 +5,4 @@ add_gtest(shared_qt_tests
   shared_qt/QtMemoTest.cpp
   shared_qt/TVyEditTest.cpp
 )
-target_include_directories(shared_qt_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/shared_qt)
 target_link_libraries(shared_qt_tests PRIVATE qt_elements vyedit Qt6::Widgets Qt6::Test)

@@ -1,9 +1,3 @@
-add_gtest(trelo_diagrams_tests
-  trelo_gui/ConnectionDiagramTest.cpp
-  trelo_gui/FittingDataTest.cpp
-)
-target_link_libraries(trelo_diagrams_tests PRIVATE trelo_diagrams)
-
 add_gtest(trelo_gui_tests
   trelo_gui/QtApplication.cpp
   trelo_gui/ConnectionsWindowTest.cpp

@@ -5,5 +5,4 @@ add_gtest(zolva_gui_tests
   zolva_gui/ShortcutsTest.cpp
   zolva_gui/WindowLayoutTest.cpp
 )
-target_include_directories(zolva_gui_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/zolva_gui)
 target_link_libraries(zolva_gui_tests PRIVATE zolva_gui Qt6::Test)

@@ -1,8 +1,8 @@
-#include "LongRun.h"
+#include "shared/QtElements/LongRun.h"
 
 #include <QCoreApplication>
 
-#include "RunInputFilter.h"
+#include "shared/QtElements/RunInputFilter.h"
 
 LongRun* LongRun::current_ = nullptr;
 

@@ -1,4 +1,4 @@
-#include "MenuShortcuts.h"
+#include "shared/QtElements/MenuShortcuts.h"
 
 #include <QAction>
 #include <QCoreApplication>

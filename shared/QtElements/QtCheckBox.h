@@ -4,7 +4,7 @@
 // the state the box already has runs nothing.
 #include <QCheckBox>
 
-#include "Elements.h"
+#include "platform/Elements.h"
 
 class QtCheckBox : public CheckBox {
 public:

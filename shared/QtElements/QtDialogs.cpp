@@ -1,9 +1,9 @@
-#include "QtDialogs.h"
+#include "shared/QtElements/QtDialogs.h"
 
 #include <QMessageBox>
 
-#include "LongRun.h"
-#include "QtText.h"
+#include "shared/QtElements/LongRun.h"
+#include "shared/QtElements/QtText.h"
 
 void QtDialogs::showMessage(const std::string& text)
 {

@@ -4,7 +4,7 @@
 // one is open during a LongRun, the run's input filter lets the box's input through.
 #include <QString>
 
-#include "Elements.h"
+#include "platform/Elements.h"
 
 class QWidget;
 

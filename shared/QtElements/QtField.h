@@ -2,8 +2,8 @@
 // A single-line edit field of a window (a QLineEdit or a TVyEdit) as the engines see it.
 #include <QLineEdit>
 
-#include "Elements.h"
-#include "QtText.h"
+#include "platform/Elements.h"
+#include "shared/QtElements/QtText.h"
 
 class QtField : public Field {
 public:

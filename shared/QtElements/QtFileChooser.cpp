@@ -1,10 +1,10 @@
-#include "QtFileChooser.h"
+#include "shared/QtElements/QtFileChooser.h"
 
 #include <QFile>
 #include <QFileDialog>
 
-#include "LongRun.h"
-#include "QtText.h"
+#include "shared/QtElements/LongRun.h"
+#include "shared/QtElements/QtText.h"
 
 std::optional<std::string> QtFileChooser::chooseOpenFile(const std::string& caption)
 {

@@ -4,7 +4,7 @@
 // usual overwrite question. Each dialog starts at the file chosen last.
 #include <QString>
 
-#include "FileChooser.h"
+#include "shared/QtElements/FileChooser.h"
 
 class QWidget;
 

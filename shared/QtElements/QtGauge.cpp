@@ -1,4 +1,4 @@
-#include "QtGauge.h"
+#include "shared/QtElements/QtGauge.h"
 
 #include <algorithm>
 

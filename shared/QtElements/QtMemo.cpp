@@ -1,11 +1,11 @@
-#include "QtMemo.h"
+#include "shared/QtElements/QtMemo.h"
 
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 
-#include "Errors.h"
-#include "QtText.h"
+#include "platform/Errors.h"
+#include "shared/QtElements/QtText.h"
 
 std::vector<std::string> QtMemo::lines() const
 {

@@ -4,7 +4,7 @@
 // is empty). A memo holding one line break therefore has one empty line.
 #include <QPlainTextEdit>
 
-#include "Elements.h"
+#include "platform/Elements.h"
 
 class QtMemo : public Memo {
 public:

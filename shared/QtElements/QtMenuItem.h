@@ -2,7 +2,7 @@
 // A menu item (or any action) that the handler logic enables and disables.
 #include <QAction>
 
-#include "Elements.h"
+#include "platform/Elements.h"
 
 class QtMenuItem : public Control {
 public:

@@ -1,4 +1,4 @@
-#include "QtRadioGroup.h"
+#include "shared/QtElements/QtRadioGroup.h"
 
 #include <QAbstractButton>
 

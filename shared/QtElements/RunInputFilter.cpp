@@ -1,4 +1,4 @@
-#include "RunInputFilter.h"
+#include "shared/QtElements/RunInputFilter.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

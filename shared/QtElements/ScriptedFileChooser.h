@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "FileChooser.h"
+#include "shared/QtElements/FileChooser.h"
 
 class ScriptedFileChooser : public FileChooser {
 public:

@@ -1,4 +1,4 @@
-#include "TVyEdit.h"
+#include "shared/VyEdit/TVyEdit.h"
 
 #include <QEvent>
 

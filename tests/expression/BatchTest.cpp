@@ -7,7 +7,9 @@
 #include <sstream>
 #include <string>
 
-#include "ProgramRun.h"
+#include "tests/support/ProgramRun.h"
+
+namespace zolva {
 
 namespace {
 
@@ -64,3 +66,5 @@ TEST(ZolvaBatch, RunsTheExpressionModes)
 }
 
 } // namespace
+
+} // namespace zolva

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "Equation.h"
-#include "FormulaError.h"
-#include "TokenText.h"
+#include "zolva/expression/Equation.h"
+#include "zolva/expression/FormulaError.h"
+#include "tests/expression/TokenText.h"
+
+namespace zolva {
 
 namespace {
 
@@ -89,3 +91,5 @@ TEST(StdToRPlshN, RefusesAClosingParenthesisWithoutAnOpeningOne)
 }
 
 } // namespace
+
+} // namespace zolva

@@ -8,10 +8,12 @@
 #include <typeinfo>
 #include <vector>
 
-#include "CompiledFormula.h"
-#include "Equation.h"
-#include "Errors.h"
-#include "MemoryElements.h"
+#include "zolva/expression/CompiledFormula.h"
+#include "zolva/expression/Equation.h"
+#include "platform/Errors.h"
+#include "platform/MemoryElements.h"
+
+namespace zolva {
 
 struct Outcome {
     Extended value = 0;
@@ -79,3 +81,5 @@ inline Outcome evaluateFormula(const std::string& formula, const Arguments& args
     StdToRPlshN(formula, rpnText, rpn);
     return evaluateBoth(rpn, args);
 }
+
+} // namespace zolva

@@ -1,7 +1,9 @@
 #include <cmath>
 #include <numbers>
 
-#include "Evaluate.h"
+#include "tests/expression/Evaluate.h"
+
+namespace zolva {
 
 namespace {
 
@@ -232,3 +234,5 @@ TEST(ComputRPolN, ShowsEarlierMessagesBeforeAFault)
 }
 
 } // namespace
+
+} // namespace zolva

@@ -3,8 +3,10 @@
 #include <optional>
 #include <random>
 
-#include "Evaluate.h"
-#include "FormulaError.h"
+#include "tests/expression/Evaluate.h"
+#include "zolva/expression/FormulaError.h"
+
+namespace zolva {
 
 namespace {
 
@@ -91,3 +93,5 @@ TEST(ExpressionEngine, SurvivesArbitraryBytes)
 }
 
 } // namespace
+
+} // namespace zolva

@@ -2,7 +2,9 @@
 // A token list as one line of text, for comparing with tables.
 #include <string>
 
-#include "TokenList.h"
+#include "zolva/expression/TokenList.h"
+
+namespace zolva {
 
 // "x 100, + 20, y 100"
 inline std::string tokensWithKinds(const TokenList& tokens)
@@ -21,3 +23,5 @@ inline std::string tokenTexts(const TokenList& tokens)
         text += (t > 1 ? " " : "") + tokens.texts[t];
     return text;
 }
+
+} // namespace zolva

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "Equation.h"
-#include "TokenText.h"
+#include "zolva/expression/Equation.h"
+#include "tests/expression/TokenText.h"
+
+namespace zolva {
 
 namespace {
 
@@ -99,3 +101,5 @@ TEST(DecomToBlk, HasNoFixedCapacity)
 }
 
 } // namespace
+
+} // namespace zolva

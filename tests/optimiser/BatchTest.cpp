@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "ProgramRun.h"
+#include "tests/support/ProgramRun.h"
+
+namespace zolva {
 
 namespace {
 
@@ -71,3 +73,5 @@ TEST(ZolvaBatch, UsageErrorsGiveStatusTwo)
 }
 
 } // namespace
+
+} // namespace zolva

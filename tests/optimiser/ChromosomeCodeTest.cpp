@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ChromosomeCode.h"
-#include "Errors.h"
+#include "zolva/engine/ChromosomeCode.h"
+#include "platform/Errors.h"
+
+namespace zolva {
 
 namespace {
 
@@ -155,3 +157,5 @@ TEST(ChromosomeCode, NoGenesIsAnInvalidOperation)
 }
 
 } // namespace
+
+} // namespace zolva

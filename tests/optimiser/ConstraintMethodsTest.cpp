@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "ConstraintMethods.h"
-#include "Equation.h"
-#include "MemoryElements.h"
+#include "zolva/engine/ConstraintMethods.h"
+#include "zolva/expression/Equation.h"
+#include "platform/MemoryElements.h"
+
+namespace zolva {
 
 namespace {
 
@@ -117,3 +119,5 @@ TEST(ConstraintMethods, DiscardGivesUpAfterAThousandChecks)
 }
 
 } // namespace
+
+} // namespace zolva

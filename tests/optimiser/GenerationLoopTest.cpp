@@ -3,12 +3,14 @@
 #include <memory>
 #include <vector>
 
-#include "../../bench/OptimiserBreedingRun.h"
-#include "ConstraintMethods.h"
-#include "Equation.h"
-#include "GeneticOperators.h"
-#include "NumberText.h"
-#include "SolveFixture.h"
+#include "tests/support/OptimiserBreedingRun.h"
+#include "zolva/engine/ConstraintMethods.h"
+#include "zolva/expression/Equation.h"
+#include "zolva/engine/GeneticOperators.h"
+#include "platform/NumberText.h"
+#include "tests/optimiser/SolveFixture.h"
+
+namespace zolva {
 
 namespace {
 
@@ -187,3 +189,5 @@ TEST(GenerationLoop, BreedsAsThePlainGeneration)
 }
 
 } // namespace
+
+} // namespace zolva

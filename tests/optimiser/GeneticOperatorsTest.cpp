@@ -4,8 +4,10 @@
 #include <limits>
 #include <memory>
 
-#include "DrawLimit.h"
-#include "GeneticOperators.h"
+#include "zolva/engine/DrawLimit.h"
+#include "zolva/engine/GeneticOperators.h"
+
+namespace zolva {
 
 namespace {
 
@@ -215,3 +217,5 @@ TEST(GeneticOperators, ASingleIndividualIsNeverChanged)
 }
 
 } // namespace
+
+} // namespace zolva

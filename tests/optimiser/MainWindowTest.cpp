@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "SolveFixture.h"
+#include "tests/optimiser/SolveFixture.h"
+
+namespace zolva {
 
 namespace {
 
@@ -144,3 +146,5 @@ TEST(MainWindow, AllClearEmptiesEverything)
 }
 
 } // namespace
+
+} // namespace zolva

@@ -5,7 +5,9 @@
 
 #include <unistd.h>
 
-#include "SolveFixture.h"
+#include "tests/optimiser/SolveFixture.h"
+
+namespace zolva {
 
 namespace {
 
@@ -113,3 +115,5 @@ TEST_F(ProblemFile, LoadSampleAndOpenFile)
 }
 
 } // namespace
+
+} // namespace zolva

@@ -2,9 +2,11 @@
 // An in-memory main window holding a small problem, with the handlers on a fixed seed.
 #include <string>
 
-#include "DisplayHandlers.h"
-#include "MemoryDisplay.h"
-#include "Random.h"
+#include "zolva/windows/DisplayHandlers.h"
+#include "zolva/windows/MemoryDisplay.h"
+#include "platform/Random.h"
+
+namespace zolva {
 
 struct SolveFixture {
     explicit SolveFixture(const std::string& function = "10-(x-1)^2-(y-2)^2")
@@ -33,3 +35,5 @@ struct SolveFixture {
     Random random;
     DisplayHandlers handlers{display.elements(), random};
 };
+
+} // namespace zolva

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "CommaText.h"
+#include "platform/CommaText.h"
 
 using Items = std::vector<std::string>;
 

@@ -2,8 +2,8 @@
 
 #include <limits>
 
-#include "Errors.h"
-#include "FloatFaults.h"
+#include "platform/Errors.h"
+#include "platform/FloatFaults.h"
 
 TEST(FloatFaults, DivisionFaultsAreRaised)
 {

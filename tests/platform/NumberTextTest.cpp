@@ -2,8 +2,8 @@
 
 #include <clocale>
 
-#include "Errors.h"
-#include "NumberText.h"
+#include "platform/Errors.h"
+#include "platform/NumberText.h"
 
 TEST(NumberText, IntegersConvertStrictly)
 {

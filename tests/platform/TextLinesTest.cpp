@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "Errors.h"
-#include "TextLines.h"
+#include "platform/Errors.h"
+#include "platform/TextLines.h"
 
 using Lines = std::vector<std::string>;
 

@@ -1,4 +1,4 @@
-#include "LongRun.h"
+#include "shared/QtElements/LongRun.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "QtApp.h"
-#include "QtDialogs.h"
+#include "tests/shared_qt/QtApp.h"
+#include "shared/QtElements/QtDialogs.h"
 
 namespace {
 

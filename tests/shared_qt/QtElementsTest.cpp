@@ -7,13 +7,13 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "QtApp.h"
-#include "QtCheckBox.h"
-#include "QtField.h"
-#include "QtGauge.h"
-#include "QtMenuItem.h"
-#include "QtRadioGroup.h"
-#include "TVyEdit.h"
+#include "tests/shared_qt/QtApp.h"
+#include "shared/QtElements/QtCheckBox.h"
+#include "shared/QtElements/QtField.h"
+#include "shared/QtElements/QtGauge.h"
+#include "shared/QtElements/QtMenuItem.h"
+#include "shared/QtElements/QtRadioGroup.h"
+#include "shared/VyEdit/TVyEdit.h"
 
 namespace {
 

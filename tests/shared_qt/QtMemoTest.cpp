@@ -1,10 +1,10 @@
-#include "QtMemo.h"
+#include "shared/QtElements/QtMemo.h"
 
 #include <gtest/gtest.h>
 
-#include "Errors.h"
-#include "QtApp.h"
-#include "TextLines.h"
+#include "platform/Errors.h"
+#include "tests/shared_qt/QtApp.h"
+#include "platform/TextLines.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "TVyEdit.h"
+#include "shared/VyEdit/TVyEdit.h"
 
 #include <gtest/gtest.h>
 
 #include <QHash>
 #include <QImage>
 
-#include "QtApp.h"
+#include "tests/shared_qt/QtApp.h"
 
 namespace {
 

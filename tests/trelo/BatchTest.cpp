@@ -3,9 +3,11 @@
 
 #include <fstream>
 
-#include "ProgramRun.h"
-#include "TextLines.h"
-#include "TreloWindow.h"
+#include "tests/support/ProgramRun.h"
+#include "platform/TextLines.h"
+#include "tests/trelo/TreloWindow.h"
+
+namespace trelo {
 
 namespace {
 
@@ -88,3 +90,5 @@ TEST(TreloBatch, UsageErrors)
 }
 
 } // namespace
+
+} // namespace trelo

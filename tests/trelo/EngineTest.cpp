@@ -1,8 +1,10 @@
 // Network store, normalisation, forward pass and back-propagation.
 #include <gtest/gtest.h>
 
-#include "Errors.h"
-#include "TreloWindow.h"
+#include "platform/Errors.h"
+#include "tests/trelo/TreloWindow.h"
+
+namespace trelo {
 
 namespace {
 
@@ -174,3 +176,5 @@ TEST(TreloEngine, OverflowingNodeFunctionIsRaised)
 }
 
 } // namespace
+
+} // namespace trelo

@@ -1,7 +1,9 @@
 // Results text: the estimated outputs behind the inputs of each row to estimate.
 #include <gtest/gtest.h>
 
-#include "TreloWindow.h"
+#include "tests/trelo/TreloWindow.h"
+
+namespace trelo {
 
 namespace {
 
@@ -56,3 +58,5 @@ TEST(TreloEstimation, NoRowsChangeNothing)
 }
 
 } // namespace
+
+} // namespace trelo

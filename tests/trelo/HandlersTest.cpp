@@ -3,8 +3,10 @@
 
 #include <iterator>
 
-#include "TextLines.h"
-#include "TreloWindow.h"
+#include "platform/TextLines.h"
+#include "tests/trelo/TreloWindow.h"
+
+namespace trelo {
 
 namespace {
 
@@ -233,3 +235,5 @@ TEST(TreloDisplay, TrainEstimateAndSaveTheResults)
 }
 
 } // namespace
+
+} // namespace trelo

@@ -1,8 +1,10 @@
 // Reading sample lines and lines to estimate from the memos.
 #include <gtest/gtest.h>
 
-#include "Errors.h"
-#include "TreloWindow.h"
+#include "platform/Errors.h"
+#include "tests/trelo/TreloWindow.h"
+
+namespace trelo {
 
 namespace {
 
@@ -101,3 +103,5 @@ TEST(TreloReader, RowsToEstimateUseTheSupervisedRanges)
 }
 
 } // namespace
+
+} // namespace trelo

@@ -2,7 +2,9 @@
 // training, the gauge and the floating-point faults.
 #include <gtest/gtest.h>
 
-#include "TreloWindow.h"
+#include "tests/trelo/TreloWindow.h"
+
+namespace trelo {
 
 namespace {
 
@@ -140,3 +142,5 @@ TEST(TreloTraining, FloatingPointFaultsEndTheRun)
 }
 
 } // namespace
+
+} // namespace trelo

@@ -10,7 +10,9 @@
 
 #include <unistd.h>
 
-#include "MemoryDisplay.h"
+#include "trelo/windows/MemoryDisplay.h"
+
+namespace trelo {
 
 inline constexpr std::uint32_t TestSeed = 12345;
 
@@ -68,3 +70,5 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+} // namespace trelo

@@ -1,9 +1,11 @@
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
-#include "MemoryElements.h"
-#include "ScriptedFileChooser.h"
-#include "TreloWindows.h"
+#include "platform/MemoryElements.h"
+#include "shared/QtElements/ScriptedFileChooser.h"
+#include "trelo/windows/TreloWindows.h"
+
+namespace trelo {
 
 namespace {
 
@@ -100,3 +102,5 @@ TEST_F(ConnectionsWindow, ShowsTheWindowAndKeepsThePictureForCountsItCannotDraw)
 }
 
 } // namespace
+
+} // namespace trelo

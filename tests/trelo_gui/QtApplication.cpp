@@ -2,6 +2,8 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+namespace trelo {
+
 namespace {
 
 class QtApplication : public testing::Environment {
@@ -24,3 +26,5 @@ private:
     testing::AddGlobalTestEnvironment(new QtApplication);
 
 } // namespace
+
+} // namespace trelo

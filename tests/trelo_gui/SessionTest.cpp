@@ -15,12 +15,14 @@
 #include <QValueAxis>
 #include <gtest/gtest.h>
 
-#include "CommaText.h"
-#include "MemoryElements.h"
-#include "ScriptedFileChooser.h"
-#include "TextLines.h"
-#include "TVyEdit.h"
-#include "TreloWindows.h"
+#include "platform/CommaText.h"
+#include "platform/MemoryElements.h"
+#include "shared/QtElements/ScriptedFileChooser.h"
+#include "platform/TextLines.h"
+#include "shared/VyEdit/TVyEdit.h"
+#include "trelo/windows/TreloWindows.h"
+
+namespace trelo {
 
 namespace {
 
@@ -226,3 +228,5 @@ TEST(TreloRun, EscapeEndsTraining)
 }
 
 } // namespace
+
+} // namespace trelo

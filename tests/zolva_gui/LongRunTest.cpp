@@ -5,7 +5,9 @@
 #include <QTest>
 #include <QTimer>
 
-#include "ZolvaGuiFixture.h"
+#include "tests/zolva_gui/ZolvaGuiFixture.h"
+
+namespace zolva {
 
 namespace {
 // A problem whose run would take minutes unless stopped.
@@ -62,3 +64,5 @@ TEST(ZolvaLongRunTest, EscapeEndsARunThatRefusesOtherInputAndASecondRun)
     EXPECT_LT(display.findChild<QProgressBar*>("Gauge1")->value(), 100);
     QDir::setCurrent(previous);
 }
+
+} // namespace zolva

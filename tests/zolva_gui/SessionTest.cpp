@@ -5,9 +5,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "DisplayHandlers.h"
-#include "MemoryDisplay.h"
-#include "ZolvaGuiFixture.h"
+#include "zolva/windows/DisplayHandlers.h"
+#include "zolva/windows/MemoryDisplay.h"
+#include "tests/zolva_gui/ZolvaGuiFixture.h"
+
+namespace zolva {
 
 namespace {
 int methodIndex(TDisplay& display)
@@ -136,3 +138,5 @@ TEST_F(ZolvaGuiTest, LoadSampleWithoutTheSampleFileSaysSoAndLoadsNothing)
     for (const auto& [name, text] : allTexts())
         EXPECT_TRUE(text.isEmpty()) << name.toStdString();
 }
+
+} // namespace zolva

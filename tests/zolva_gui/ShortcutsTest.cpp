@@ -1,8 +1,10 @@
 // Menu shortcuts typed inside a field reach the menu before the field's own editing keys.
 #include <QTest>
-#include "HelpWindow.h"
+#include "zolva/windows/HelpWindow.h"
 
-#include "ZolvaGuiFixture.h"
+#include "tests/zolva_gui/ZolvaGuiFixture.h"
+
+namespace zolva {
 
 class ZolvaShortcutsTest : public ZolvaGuiTest {
 protected:
@@ -56,3 +58,5 @@ TEST_F(ZolvaShortcutsTest, CtrlOOpensTheDialogFromAField)
     press(Qt::Key_O);
     EXPECT_EQ(text("EditFunctEqn"), "-(x-1)^2-(y-2)^2+10");
 }
+
+} // namespace zolva

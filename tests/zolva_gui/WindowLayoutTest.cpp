@@ -6,8 +6,10 @@
 #include <QMenu>
 #include <QToolTip>
 
-#include "TVyEdit.h"
-#include "ZolvaGuiFixture.h"
+#include "shared/VyEdit/TVyEdit.h"
+#include "tests/zolva_gui/ZolvaGuiFixture.h"
+
+namespace zolva {
 
 namespace {
 struct FieldKind {
@@ -113,3 +115,5 @@ TEST_F(ZolvaGuiTest, WindowsHaveTheirSizeAndTheTahomaFont)
         EXPECT_EQ(QFontInfo(field("EditNofPop").font()).family(), QStringLiteral("Tahoma"));
     }
 }
+
+} // namespace zolva

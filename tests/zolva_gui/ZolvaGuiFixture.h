@@ -13,11 +13,13 @@
 #include <memory>
 #include <optional>
 
-#include "EquationWindow.h"
-#include "ScriptedFileChooser.h"
-#include "MemoryElements.h"
-#include "Random.h"
-#include "TDisplay.h"
+#include "zolva/windows/EquationWindow.h"
+#include "shared/QtElements/ScriptedFileChooser.h"
+#include "platform/MemoryElements.h"
+#include "platform/Random.h"
+#include "zolva/windows/TDisplay.h"
+
+namespace zolva {
 
 inline void ensureApplication()
 {
@@ -106,3 +108,5 @@ protected:
     ScriptedFileChooser files;
     std::unique_ptr<TDisplay> display;
 };
+
+} // namespace zolva

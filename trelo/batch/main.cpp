@@ -7,8 +7,10 @@
 #include <optional>
 #include <string>
 
-#include "MemoryDisplay.h"
-#include "TextLines.h"
+#include "trelo/windows/MemoryDisplay.h"
+#include "platform/TextLines.h"
+
+namespace trelo {
 
 namespace {
 
@@ -61,7 +63,7 @@ std::optional<Options> parseArguments(int argc, char** argv)
 
 } // namespace
 
-int main(int argc, char** argv)
+int runBatch(int argc, char** argv)
 {
     const std::optional<Options> options = parseArguments(argc, argv);
     if (!options) {
@@ -101,4 +103,11 @@ int main(int argc, char** argv)
     for (const std::string& line : display.MemoResults.lines())
         std::cout << line << '\n';
     return status;
+}
+
+} // namespace trelo
+
+int main(int argc, char** argv)
+{
+    return trelo::runBatch(argc, argv);
 }

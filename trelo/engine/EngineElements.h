@@ -1,6 +1,8 @@
 #pragma once
 // The main window's elements that the network engine reads and writes, by their names.
-#include "Elements.h"
+#include "platform/Elements.h"
+
+namespace trelo {
 
 struct EngineElements {
     Field& EditNofIpNd;    // number of inputs
@@ -24,3 +26,5 @@ struct EngineElements {
     Gauge& Gauge1;         // training progress
     UserDialogs& dialogs;
 };
+
+} // namespace trelo

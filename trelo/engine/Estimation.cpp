@@ -1,7 +1,9 @@
 // Estimated outputs written behind the inputs of the rows to estimate.
-#include "CommaText.h"
-#include "NumberText.h"
-#include "TEngine.h"
+#include "platform/CommaText.h"
+#include "platform/NumberText.h"
+#include "trelo/engine/TEngine.h"
+
+namespace trelo {
 
 void TEngine::EstimateOut()
 {
@@ -23,3 +25,5 @@ void TEngine::EstimateOut()
         window_.MemoResults.setLine(r - 1, line);
     }
 }
+
+} // namespace trelo

@@ -1,6 +1,8 @@
 // The forward pass and one on-line back-propagation step.
-#include "FloatFaults.h"
-#include "TEngine.h"
+#include "platform/FloatFaults.h"
+#include "trelo/engine/TEngine.h"
+
+namespace trelo {
 
 namespace {
 
@@ -56,3 +58,5 @@ void TEngine::BackPropgtn(const TNodeRow& x, const TNodeRow& h, const TNodeRow& 
         }
     }
 }
+
+} // namespace trelo

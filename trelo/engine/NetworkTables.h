@@ -2,7 +2,9 @@
 // The network's fixed-size tables. Every table is indexed from 1; slot 0 stays unused.
 #include <array>
 
-#include "Extended.h"
+#include "platform/Extended.h"
+
+namespace trelo {
 
 inline constexpr int MaxNodes = 30;         // nodes of a layer, bias node included
 inline constexpr int MaxInputs = 29;        // one input slot is the bias node
@@ -16,3 +18,5 @@ using TNodeRow = std::array<Extended, MaxNodes + 1>;
 using TSmplTable = std::array<TNodeRow, MaxSampleRows + 1>;
 // Weights from a lower-layer node (row 1..30) to an upper-layer node (column 1..30).
 using TWghtTable = std::array<TNodeRow, MaxNodes + 1>;
+
+} // namespace trelo

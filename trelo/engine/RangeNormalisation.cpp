@@ -1,6 +1,8 @@
 // Mapping columns between their raw range and the working range 0.1..0.9.
-#include "FloatFaults.h"
-#include "TEngine.h"
+#include "platform/FloatFaults.h"
+#include "trelo/engine/TEngine.h"
+
+namespace trelo {
 
 namespace {
 
@@ -43,3 +45,5 @@ void TEngine::RTransRange(TNodeRow& row, const TNodeRow& Max, const TNodeRow& Mi
         row[j] = fp::checked(((row[j] - Lower) / Width) * (Max[j] - Min[j]) + Min[j],
                              "RTransRange");
 }
+
+} // namespace trelo

@@ -1,10 +1,12 @@
 // Reading the supervised samples and the rows to estimate from the memos.
 #include <string>
 
-#include "CommaText.h"
-#include "NumberText.h"
-#include "TEngine.h"
-#include "TextLines.h"
+#include "platform/CommaText.h"
+#include "platform/NumberText.h"
+#include "trelo/engine/TEngine.h"
+#include "platform/TextLines.h"
+
+namespace trelo {
 
 // Counts the rows of `memo` (its lines less the empty ones), writes the count into `countField`
 // and reads rows 1..count: the first n_in items into X (bias value behind them) and, with Y, the
@@ -60,3 +62,5 @@ bool TEngine::InptConfirm()
     TransfRange(EstmX, MaxX, MinX, textToInt(window_.EditNofEstm.text()), inputs);
     return true;
 }
+
+} // namespace trelo

@@ -1,8 +1,10 @@
-#include "TEngine.h"
+#include "trelo/engine/TEngine.h"
 
 #include <string>
 
-#include "NumberText.h"
+#include "platform/NumberText.h"
+
+namespace trelo {
 
 namespace {
 
@@ -72,3 +74,5 @@ Extended TEngine::threshold() const
 {
     return window_.CheckBox2.checked() ? 0.0L : textToExtended(window_.EditThrshld.text());
 }
+
+} // namespace trelo

@@ -4,9 +4,11 @@
 // and writes the main window only through EngineElements.
 #include <cstdint>
 
-#include "EngineElements.h"
-#include "NetworkTables.h"
-#include "Random.h"
+#include "trelo/engine/EngineElements.h"
+#include "trelo/engine/NetworkTables.h"
+#include "platform/Random.h"
+
+namespace trelo {
 
 // What one error measurement gives: the error norm and whether training goes on.
 struct Convergence {
@@ -70,3 +72,5 @@ private:
     EngineElements window_;
     Random& random_;
 };
+
+} // namespace trelo

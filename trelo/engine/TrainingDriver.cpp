@@ -2,9 +2,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "FloatFaults.h"
-#include "NumberText.h"
-#include "TEngine.h"
+#include "platform/FloatFaults.h"
+#include "platform/NumberText.h"
+#include "trelo/engine/TEngine.h"
+
+namespace trelo {
 
 namespace {
 
@@ -108,3 +110,5 @@ void TEngine::StartComput()
     if (w.Gauge1.position() != 100)
         w.Gauge1.setPosition(100);
 }
+
+} // namespace trelo

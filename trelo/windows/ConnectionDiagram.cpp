@@ -1,9 +1,11 @@
-#include "ConnectionDiagram.h"
+#include "trelo/windows/ConnectionDiagram.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "NumberText.h"
+#include "platform/NumberText.h"
+
+namespace trelo {
 
 namespace {
 
@@ -77,3 +79,5 @@ ConnectionDiagram connectionDiagram(const LayerCounts& counts)
     joinLayers(diagram.lines, cx, hiddenTops, outputX, outputTops);
     return diagram;
 }
+
+} // namespace trelo

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "Elements.h"
+#include "platform/Elements.h"
+
+namespace trelo {
 
 struct LayerCounts {
     int input = 0;
@@ -49,3 +51,5 @@ struct ConnectionDiagram {
 };
 
 ConnectionDiagram connectionDiagram(const LayerCounts& counts);
+
+} // namespace trelo

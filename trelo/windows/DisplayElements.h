@@ -1,6 +1,8 @@
 #pragma once
 // The main window's elements by their names, as the handler logic sees them.
-#include "EngineElements.h"
+#include "trelo/engine/EngineElements.h"
+
+namespace trelo {
 
 struct DisplayElements {
     Field& EditNofIpNd;
@@ -34,3 +36,5 @@ struct DisplayElements {
                 Gauge1, dialogs};
     }
 };
+
+} // namespace trelo

@@ -1,10 +1,12 @@
-#include "DisplayHandlers.h"
+#include "trelo/windows/DisplayHandlers.h"
 
 #include <vector>
 
-#include "CommaText.h"
-#include "Errors.h"
-#include "TextLines.h"
+#include "platform/CommaText.h"
+#include "platform/Errors.h"
+#include "platform/TextLines.h"
+
+namespace trelo {
 
 namespace {
 
@@ -182,3 +184,5 @@ void DisplayHandlers::estimate()
     engine_.EstimateOut();
     w.Fitting1.setEnabled(true);
 }
+
+} // namespace trelo

@@ -5,8 +5,10 @@
 #include <optional>
 #include <string>
 
-#include "DisplayElements.h"
-#include "TEngine.h"
+#include "trelo/windows/DisplayElements.h"
+#include "trelo/engine/TEngine.h"
+
+namespace trelo {
 
 inline constexpr const char* DefaultConditionFile = "Treloinput.txt";
 
@@ -38,3 +40,5 @@ private:
     TEngine& engine_;
     bool trained_ = false;
 };
+
+} // namespace trelo

@@ -1,11 +1,13 @@
-#include "FittingData.h"
+#include "trelo/windows/FittingData.h"
 
 #include <algorithm>
 
-#include "CommaText.h"
-#include "Errors.h"
-#include "NumberText.h"
-#include "TextLines.h"
+#include "platform/CommaText.h"
+#include "platform/Errors.h"
+#include "platform/NumberText.h"
+#include "platform/TextLines.h"
+
+namespace trelo {
 
 namespace {
 
@@ -69,3 +71,5 @@ FittingPlot FittingGraph::draw(GraphKind kind, const std::function<std::optional
     estimated_ = loadDataSet(resultLines, columns.estimatedX, columns.estimatedY);
     return fittingPlot(kind, validation_, estimated_);
 }
+
+} // namespace trelo

@@ -7,8 +7,10 @@
 #include <utility>
 #include <vector>
 
-#include "Elements.h"
-#include "Extended.h"
+#include "platform/Elements.h"
+#include "platform/Extended.h"
+
+namespace trelo {
 
 struct DataSet {
     std::vector<Extended> x;
@@ -59,3 +61,5 @@ private:
     DataSet validation_;
     DataSet estimated_;
 };
+
+} // namespace trelo

@@ -1,4 +1,6 @@
-#include "THelp.h"
+#include "trelo/windows/THelp.h"
+
+namespace trelo {
 
 const char* treloHelpText()
 {
@@ -85,3 +87,5 @@ agree.</p>
 Trelo after asking.</p>
 )html";
 }
+
+} // namespace trelo

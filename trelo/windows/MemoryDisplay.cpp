@@ -1,4 +1,6 @@
-#include "MemoryDisplay.h"
+#include "trelo/windows/MemoryDisplay.h"
+
+namespace trelo {
 
 MemoryDisplay::MemoryDisplay()
 {
@@ -17,3 +19,5 @@ DisplayElements MemoryDisplay::elements()
             EditAccParm, EditIterInc, CheckBox1, CheckBox2, MemoLoadData, MemoResults,
             Gauge1, Fitting1, dialogs};
 }
+
+} // namespace trelo

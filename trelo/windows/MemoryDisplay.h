@@ -4,8 +4,10 @@
 // wired as the window wires them; the batch runner, the tests and the benchmark use it.
 #include <memory>
 
-#include "DisplayHandlers.h"
-#include "MemoryElements.h"
+#include "trelo/windows/DisplayHandlers.h"
+#include "platform/MemoryElements.h"
+
+namespace trelo {
 
 class MemoryDisplay {
 public:
@@ -30,3 +32,5 @@ public:
     std::unique_ptr<TEngine> engine;
     std::unique_ptr<DisplayHandlers> handlers;
 };
+
+} // namespace trelo

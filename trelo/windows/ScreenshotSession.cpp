@@ -1,14 +1,16 @@
-#include "ScreenshotSession.h"
+#include "trelo/windows/ScreenshotSession.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QTextStream>
 
-#include "MemoryElements.h"
-#include "ScriptedFileChooser.h"
-#include "TextLines.h"
-#include "TreloWindows.h"
+#include "platform/MemoryElements.h"
+#include "shared/QtElements/ScriptedFileChooser.h"
+#include "platform/TextLines.h"
+#include "trelo/windows/TreloWindows.h"
+
+namespace trelo {
 
 namespace {
 
@@ -62,3 +64,5 @@ int runScreenshotSession(const QString& directory)
     ok = save(windows.Help, out, "trelo-help.png") && ok;
     return ok ? 0 : 1;
 }
+
+} // namespace trelo

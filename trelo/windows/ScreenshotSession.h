@@ -4,5 +4,9 @@
 // Trelovalid.txt when it is there, and show help. Questions are answered No.
 #include <QString>
 
+namespace trelo {
+
 // Returns the program's exit code: 0 when every picture was written.
 int runScreenshotSession(const QString& directory);
+
+} // namespace trelo

@@ -1,4 +1,4 @@
-#include "TDisplay.h"
+#include "trelo/windows/TDisplay.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -10,21 +10,23 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-#include "DisplayHandlers.h"
-#include "LongRun.h"
-#include "MenuShortcuts.h"
-#include "QtCheckBox.h"
-#include "QtDialogs.h"
-#include "QtField.h"
-#include "QtFileChooser.h"
-#include "QtGauge.h"
-#include "QtMemo.h"
-#include "QtMenuItem.h"
-#include "TDraw.h"
-#include "TEngine.h"
-#include "TGraph.h"
-#include "THelp.h"
-#include "TVyEdit.h"
+#include "trelo/windows/DisplayHandlers.h"
+#include "shared/QtElements/LongRun.h"
+#include "shared/QtElements/MenuShortcuts.h"
+#include "shared/QtElements/QtCheckBox.h"
+#include "shared/QtElements/QtDialogs.h"
+#include "shared/QtElements/QtField.h"
+#include "shared/QtElements/QtFileChooser.h"
+#include "shared/QtElements/QtGauge.h"
+#include "shared/QtElements/QtMemo.h"
+#include "shared/QtElements/QtMenuItem.h"
+#include "trelo/windows/TDraw.h"
+#include "trelo/engine/TEngine.h"
+#include "trelo/windows/TGraph.h"
+#include "trelo/windows/THelp.h"
+#include "shared/VyEdit/TVyEdit.h"
+
+namespace trelo {
 
 namespace {
 
@@ -343,3 +345,5 @@ void TDisplay::fixHiddenNode()
 {
     handlers_->fixHiddenNode();
 }
+
+} // namespace trelo

@@ -6,11 +6,10 @@
 
 #include <QMainWindow>
 
-#include "DisplayElements.h"
-#include "FileChooser.h"
-#include "Random.h"
+#include "trelo/windows/DisplayElements.h"
+#include "shared/QtElements/FileChooser.h"
+#include "platform/Random.h"
 
-class DisplayHandlers;
 class MenuShortcuts;
 class QAction;
 class QCheckBox;
@@ -19,11 +18,15 @@ class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QtDialogs;
+class TVyEdit;
+
+namespace trelo {
+
+class DisplayHandlers;
 class TDraw;
 class TEngine;
 class TGraph;
 class THelp;
-class TVyEdit;
 
 // What the main window asks of the user. Null members get Qt's message boxes and file dialogs;
 // tests put scripted answers in their place.
@@ -100,3 +103,5 @@ private:
     TGraph* Graph = nullptr;
     THelp* Help = nullptr;
 };
+
+} // namespace trelo

@@ -1,11 +1,13 @@
-#include "TDraw.h"
+#include "trelo/windows/TDraw.h"
 
 #include <algorithm>
 #include <string>
 
 #include <QPainter>
 
-#include "ConnectionDiagram.h"
+#include "trelo/windows/ConnectionDiagram.h"
+
+namespace trelo {
 
 TDraw::TDraw(Source source, UserDialogs& dialogs, QWidget* parent)
     : QWidget(parent, Qt::Window), source_(source), dialogs_(dialogs)
@@ -53,3 +55,5 @@ void TDraw::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), palette().color(QPalette::Window));
     painter.drawImage(0, 0, picture_);
 }
+
+} // namespace trelo

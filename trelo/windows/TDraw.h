@@ -4,7 +4,9 @@
 #include <QImage>
 #include <QWidget>
 
-#include "Elements.h"
+#include "platform/Elements.h"
+
+namespace trelo {
 
 class TDraw : public QWidget {
     Q_OBJECT
@@ -33,3 +35,5 @@ private:
     UserDialogs& dialogs_;
     QImage picture_;
 };
+
+} // namespace trelo

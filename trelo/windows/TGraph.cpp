@@ -1,4 +1,4 @@
-#include "TGraph.h"
+#include "trelo/windows/TGraph.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,8 +14,10 @@
 #include <QScatterSeries>
 #include <QValueAxis>
 
-#include "QtField.h"
-#include "TVyEdit.h"
+#include "shared/QtElements/QtField.h"
+#include "shared/VyEdit/TVyEdit.h"
+
+namespace trelo {
 
 namespace {
 
@@ -225,3 +227,5 @@ void TGraph::plot(const FittingPlot& points)
     setTicks(*axisX_);
     setTicks(*axisY_);
 }
+
+} // namespace trelo

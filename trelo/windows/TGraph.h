@@ -8,8 +8,8 @@
 
 #include <QWidget>
 
-#include "Elements.h"
-#include "FittingData.h"
+#include "platform/Elements.h"
+#include "trelo/windows/FittingData.h"
 
 class QButtonGroup;
 class QChart;
@@ -19,6 +19,8 @@ class QPushButton;
 class QScatterSeries;
 class QValueAxis;
 class TVyEdit;
+
+namespace trelo {
 
 class TGraph : public QWidget {
     Q_OBJECT
@@ -62,3 +64,5 @@ private:
     QButtonGroup* RGCD = nullptr;
     QPushButton* BtRDraw = nullptr;
 };
+
+} // namespace trelo

@@ -1,6 +1,8 @@
-#include "THelp.h"
+#include "trelo/windows/THelp.h"
 
 #include <QTextCursor>
+
+namespace trelo {
 
 THelp::THelp(QWidget* parent) : QTextBrowser(parent)
 {
@@ -19,3 +21,5 @@ void THelp::Help1Click()
     raise();
     activateWindow();
 }
+
+} // namespace trelo

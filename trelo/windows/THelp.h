@@ -2,6 +2,8 @@
 // The window "Trelo Help": how to use the program, shown inside it.
 #include <QTextBrowser>
 
+namespace trelo {
+
 class THelp : public QTextBrowser {
     Q_OBJECT
 public:
@@ -12,3 +14,5 @@ public:
 
 // The help text as HTML.
 const char* treloHelpText();
+
+} // namespace trelo

@@ -1,4 +1,6 @@
-#include "TreloWindows.h"
+#include "trelo/windows/TreloWindows.h"
+
+namespace trelo {
 
 namespace {
 
@@ -18,3 +20,5 @@ TreloWindows::TreloWindows(TDisplay::Services services)
 {
     Display.attachWindows(Draw, Graph, Help);
 }
+
+} // namespace trelo

@@ -1,10 +1,12 @@
 #pragma once
 // Trelo's windows in the order the program creates them: the main window, then the hidden
 // graph, connection and help windows, wired to the main window's menus.
-#include "TDisplay.h"
-#include "TDraw.h"
-#include "TGraph.h"
-#include "THelp.h"
+#include "trelo/windows/TDisplay.h"
+#include "trelo/windows/TDraw.h"
+#include "trelo/windows/TGraph.h"
+#include "trelo/windows/THelp.h"
+
+namespace trelo {
 
 class TreloWindows {
 public:
@@ -17,3 +19,5 @@ public:
     TDraw Draw;
     THelp Help;
 };
+
+} // namespace trelo

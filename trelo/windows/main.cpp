@@ -2,8 +2,8 @@
 #include <QApplication>
 #include <QStringList>
 
-#include "ScreenshotSession.h"
-#include "TreloWindows.h"
+#include "trelo/windows/ScreenshotSession.h"
+#include "trelo/windows/TreloWindows.h"
 
 int main(int argc, char* argv[])
 {
@@ -12,9 +12,9 @@ int main(int argc, char* argv[])
 
     const QStringList arguments = QApplication::arguments();
     if (const auto at = arguments.indexOf("--screenshots"); at > 0 && at + 1 < arguments.size())
-        return runScreenshotSession(arguments[at + 1]);
+        return trelo::runScreenshotSession(arguments[at + 1]);
 
-    TreloWindows windows;
+    trelo::TreloWindows windows;
     windows.Display.show();
     return QApplication::exec();
 }

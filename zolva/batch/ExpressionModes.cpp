@@ -1,15 +1,17 @@
-#include "ExpressionModes.h"
+#include "zolva/batch/ExpressionModes.h"
 
 #include <cstdio>
 #include <ostream>
 
-#include "CLocale.h"
-#include "CompiledFormula.h"
-#include "Equation.h"
-#include "Errors.h"
-#include "MemoryElements.h"
-#include "NumberText.h"
-#include "Usage.h"
+#include "platform/CLocale.h"
+#include "zolva/expression/CompiledFormula.h"
+#include "zolva/expression/Equation.h"
+#include "platform/Errors.h"
+#include "platform/MemoryElements.h"
+#include "platform/NumberText.h"
+#include "zolva/batch/Usage.h"
+
+namespace zolva {
 
 namespace {
 
@@ -97,3 +99,5 @@ int runEvalMode(const std::vector<std::string>& args, std::ostream& out, std::os
     out << "value=" << valueText(value) << '\n';
     return errorFlag ? 1 : 0;
 }
+
+} // namespace zolva

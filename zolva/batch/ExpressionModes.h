@@ -8,5 +8,9 @@
 #include <string>
 #include <vector>
 
+namespace zolva {
+
 int runRpnMode(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int runEvalMode(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+} // namespace zolva

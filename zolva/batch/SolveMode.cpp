@@ -1,14 +1,16 @@
-#include "SolveMode.h"
+#include "zolva/batch/SolveMode.h"
 
 #include <cstdint>
 #include <fstream>
 #include <optional>
 
-#include "DisplayHandlers.h"
-#include "MemoryDisplay.h"
-#include "Random.h"
-#include "TextLines.h"
-#include "Usage.h"
+#include "zolva/windows/DisplayHandlers.h"
+#include "zolva/windows/MemoryDisplay.h"
+#include "platform/Random.h"
+#include "platform/TextLines.h"
+#include "zolva/batch/Usage.h"
+
+namespace zolva {
 
 namespace {
 
@@ -96,3 +98,5 @@ int runSolveMode(const std::vector<std::string>& args, std::ostream& out, std::o
         out << letters[row] << '=' << display.EditSolutn[row].text() << '\n';
     return status;
 }
+
+} // namespace zolva

@@ -7,5 +7,9 @@
 #include <string>
 #include <vector>
 
+namespace zolva {
+
 // `args` are the command-line arguments after the program name.
 int runSolveMode(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+} // namespace zolva

@@ -3,9 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "ExpressionModes.h"
-#include "SolveMode.h"
-#include "Usage.h"
+#include "zolva/batch/ExpressionModes.h"
+#include "zolva/batch/SolveMode.h"
+#include "zolva/batch/Usage.h"
+
+namespace zolva {
 
 namespace {
 
@@ -35,12 +37,14 @@ int dispatch(const std::vector<std::string>& args)
 
 } // namespace
 
+} // namespace zolva
+
 int main(int argc, char** argv)
 {
     try {
-        return dispatch({argv + 1, argv + argc});
-    } catch (const UsageError& error) {
-        std::cerr << "zolva-batch: " << error.what() << '\n' << UsageText;
+        return zolva::dispatch({argv + 1, argv + argc});
+    } catch (const zolva::UsageError& error) {
+        std::cerr << "zolva-batch: " << error.what() << '\n' << zolva::UsageText;
         return 2;
     }
 }

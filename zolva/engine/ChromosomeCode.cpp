@@ -1,4 +1,4 @@
-#include "ChromosomeCode.h"
+#include "zolva/engine/ChromosomeCode.h"
 
 #include <algorithm>
 #include <bit>
@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <cstring>
 
-#include "FloatFaults.h"
+#include "platform/FloatFaults.h"
+
+namespace zolva {
 
 namespace {
 
@@ -126,3 +128,5 @@ void EncodeFrVal(TChromosome& chromosome, const TUkwValues& values, const RunCon
         EncodeLevel(level, c.NofGen, chromosome[u]);
     }
 }
+
+} // namespace zolva

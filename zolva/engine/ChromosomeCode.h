@@ -3,7 +3,9 @@
 // a level from 0 (the lower bound) to 2^G - 1 (the upper bound), levels spaced evenly. Position 0
 // is the most significant; gene 0 equals digit 0, and each further digit is 1 when the digit
 // before it equals the gene at its own position.
-#include "EngineTypes.h"
+#include "zolva/engine/EngineTypes.h"
+
+namespace zolva {
 
 // The level of the first `nofGen` genes. Exact for every length: up to 64 genes it is built as
 // an integer, above that it is summed in Extended from the highest power down.
@@ -23,3 +25,5 @@ void DecodeToVal(const TChromosome& chromosome, TUkwValues& values, const RunCon
 // value does not exceed each value (up to rounding). Equal bounds give level 0; a value above its
 // upper bound gives the highest level.
 void EncodeFrVal(TChromosome& chromosome, const TUkwValues& values, const RunConditions& c);
+
+} // namespace zolva

@@ -1,6 +1,8 @@
-#include "ConstraintMethods.h"
+#include "zolva/engine/ConstraintMethods.h"
 
-#include "FloatFaults.h"
+#include "platform/FloatFaults.h"
+
+namespace zolva {
 
 namespace {
 
@@ -69,3 +71,5 @@ void NewValueGen(TUkwValues& values, const RunConditions& c, Random& random)
         values[u] = fp::checked(random.nextReal() * (c.MaxVal[u] - c.MinVal[u]) + c.MinVal[u],
                                 "new values");
 }
+
+} // namespace zolva

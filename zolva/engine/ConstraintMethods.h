@@ -1,8 +1,10 @@
 #pragma once
 // The two ways a run honours the constraints "formula < right-hand value".
-#include "EngineTypes.h"
-#include "Random.h"
-#include "RunContext.h"
+#include "zolva/engine/EngineTypes.h"
+#include "platform/Random.h"
+#include "zolva/engine/RunContext.h"
+
+namespace zolva {
 
 inline constexpr const char* NoFeasibleSolutionMessage =
     "No feasible solution can be found. Try again. or use Penalty Function method";
@@ -20,3 +22,5 @@ void DiscardGene(RunContext& run, TUkwValues& values, bool& constraintFlag, bool
 
 // Replaces slots 0..NofUkw-1 by uniform random values within their bounds.
 void NewValueGen(TUkwValues& values, const RunConditions& c, Random& random);
+
+} // namespace zolva

@@ -1,6 +1,8 @@
-#include "ConstraintSet.h"
+#include "zolva/engine/ConstraintSet.h"
 
-#include "NumberText.h"
+#include "platform/NumberText.h"
+
+namespace zolva {
 
 ConstraintSet::ConstraintSet(const TRpnSet& rpn, std::array<bool, 2> inUse,
                              std::array<const Field*, 2> rightHandFields)
@@ -22,3 +24,5 @@ const std::array<Extended, 2>& ConstraintSet::rightHands()
     }
     return *rightHands_;
 }
+
+} // namespace zolva

@@ -4,9 +4,11 @@
 #include <array>
 #include <optional>
 
-#include "CompiledFormula.h"
-#include "Elements.h"
-#include "EngineTypes.h"
+#include "zolva/expression/CompiledFormula.h"
+#include "platform/Elements.h"
+#include "zolva/engine/EngineTypes.h"
+
+namespace zolva {
 
 class ConstraintSet {
 public:
@@ -27,3 +29,5 @@ private:
     std::array<const Field*, 2> rightHandFields_;
     std::optional<std::array<Extended, 2>> rightHands_;
 };
+
+} // namespace zolva

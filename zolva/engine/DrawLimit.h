@@ -6,8 +6,10 @@
 #include <cstdint>
 #include <cstring>
 
-#include "Extended.h"
-#include "Random.h"
+#include "platform/Extended.h"
+#include "platform/Random.h"
+
+namespace zolva {
 
 // The limit of "draw < p": 0 for p <= 0 (never), 2^32 for p > 1 - 2^-32 (always).
 inline std::uint64_t drawLimit(Extended p)
@@ -40,3 +42,5 @@ inline bool drawsBelow(Random& random, std::uint64_t limit)
     random.nextReal();
     return random.seed() < limit;
 }
+
+} // namespace zolva

@@ -5,9 +5,11 @@
 #include <array>
 #include <cstdint>
 
-#include "Extended.h"
-#include "TokenList.h"
-#include "Unknowns.h"
+#include "platform/Extended.h"
+#include "zolva/expression/TokenList.h"
+#include "zolva/expression/Unknowns.h"
+
+namespace zolva {
 
 inline constexpr int UnknownSlots = 5;
 inline constexpr int PopulationCapacity = 511;
@@ -40,3 +42,5 @@ struct RunConditions {
 
 // The constraint methods of RGCnstMthd's items.
 enum class ConstraintMethod { None = -1, Penalty = 0, Discard = 1 };
+
+} // namespace zolva

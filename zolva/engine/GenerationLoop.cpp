@@ -1,13 +1,15 @@
-#include "GenerationLoop.h"
+#include "zolva/engine/GenerationLoop.h"
 
 #include <cmath>
 #include <memory>
 
-#include "ChromosomeCode.h"
-#include "ConstraintMethods.h"
-#include "Equation.h"
-#include "FloatFaults.h"
-#include "GeneticOperators.h"
+#include "zolva/engine/ChromosomeCode.h"
+#include "zolva/engine/ConstraintMethods.h"
+#include "zolva/expression/Equation.h"
+#include "platform/FloatFaults.h"
+#include "zolva/engine/GeneticOperators.h"
+
+namespace zolva {
 
 namespace {
 
@@ -144,3 +146,5 @@ void ExecutionGA(const DisplayElements& elements, const RunConditions& c,
             displaySols(c.NofUkw, run->BestVal, run->BestSol, unknowns);
     }
 }
+
+} // namespace zolva

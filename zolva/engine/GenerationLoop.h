@@ -3,10 +3,12 @@
 // after generation until the maximum generation, an evaluation failure or Escape.
 #include <functional>
 
-#include "DisplayElements.h"
-#include "EngineTypes.h"
-#include "Random.h"
-#include "RunContext.h"
+#include "zolva/engine/DisplayElements.h"
+#include "zolva/engine/EngineTypes.h"
+#include "platform/Random.h"
+#include "zolva/engine/RunContext.h"
+
+namespace zolva {
 
 // Shows a result: the count of unknowns, the best value, the values and the unknowns list.
 using SolutionDisplay =
@@ -30,3 +32,5 @@ void Evaluations(int gen, TGeneTable& genes, TFitTable& fitness, Extended& bestV
 // solution after every 100th generation and after generation MaxItr.
 void ExecutionGA(const DisplayElements& elements, const RunConditions& c,
                  UnknownsList unknowns, Random& random, const SolutionDisplay& displaySols);
+
+} // namespace zolva

@@ -1,11 +1,13 @@
-#include "GeneticOperators.h"
+#include "zolva/engine/GeneticOperators.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "DrawLimit.h"
-#include "FloatFaults.h"
+#include "zolva/engine/DrawLimit.h"
+#include "platform/FloatFaults.h"
+
+namespace zolva {
 
 namespace {
 
@@ -179,3 +181,5 @@ void GAOperation(TGeneTable& genes, const TFitTable& fitness, const RunCondition
     CrossoverGn(genes, ranking, c, random);
     MutationGen(genes, ranking, c, random);
 }
+
+} // namespace zolva

@@ -2,8 +2,10 @@
 // Breeding one generation in place: ranking, roulette selection, crossover and mutation. The
 // elite (the first individual of the highest fitness) is never changed. The operators work on
 // the genes as stored and draw from the program's random generator in a fixed order.
-#include "EngineTypes.h"
-#include "Random.h"
+#include "zolva/engine/EngineTypes.h"
+#include "platform/Random.h"
+
+namespace zolva {
 
 // What breeding needs of the rank order: its first individual and its lowest fitness.
 struct Ranking {
@@ -29,3 +31,5 @@ void MutationGen(TGeneTable& genes, const Ranking& ranking, const RunConditions&
 // Breeds the next generation from the population and the fitness of the latest evaluation.
 void GAOperation(TGeneTable& genes, const TFitTable& fitness, const RunConditions& c,
                  Random& random);
+
+} // namespace zolva

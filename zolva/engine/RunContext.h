@@ -1,10 +1,12 @@
 #pragma once
 // What the steps of one run share besides the run's tables.
-#include "CompiledFormula.h"
-#include "ConstraintSet.h"
-#include "Elements.h"
-#include "EngineTypes.h"
-#include "Random.h"
+#include "zolva/expression/CompiledFormula.h"
+#include "zolva/engine/ConstraintSet.h"
+#include "platform/Elements.h"
+#include "zolva/engine/EngineTypes.h"
+#include "platform/Random.h"
+
+namespace zolva {
 
 struct RunContext {
     const RunConditions& conditions;
@@ -15,3 +17,5 @@ struct RunContext {
     Random& random;
     UserDialogs& dialogs;
 };
+
+} // namespace zolva

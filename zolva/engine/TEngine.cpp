@@ -1,7 +1,9 @@
-#include "TEngine.h"
+#include "zolva/engine/TEngine.h"
 
-#include "Equation.h"
-#include "NumberText.h"
+#include "zolva/expression/Equation.h"
+#include "platform/NumberText.h"
+
+namespace zolva {
 
 namespace {
 
@@ -68,7 +70,7 @@ void TEngine::RangConfirm(UnknownsList unknowns)
 
 void TEngine::ExecutionGA(UnknownsList unknowns)
 {
-    ::ExecutionGA(elements_, conditions_, unknowns, random_, displaySols_);
+    zolva::ExecutionGA(elements_, conditions_, unknowns, random_, displaySols_);
 }
 
 // A bound is a formula without unknowns: any unknown in it stands for 0.
@@ -81,3 +83,5 @@ Extended TEngine::boundValue(const std::string& text, bool& errorFlag) const
     ComputRPolN(rpn, 0, UnknownsList{}, ValuesList{}, value, errorFlag, elements_.dialogs);
     return value;
 }
+
+} // namespace zolva

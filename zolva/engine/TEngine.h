@@ -4,10 +4,12 @@
 // the run.
 #include <string>
 
-#include "DisplayElements.h"
-#include "EngineTypes.h"
-#include "GenerationLoop.h"
-#include "Random.h"
+#include "zolva/engine/DisplayElements.h"
+#include "zolva/engine/EngineTypes.h"
+#include "zolva/engine/GenerationLoop.h"
+#include "platform/Random.h"
+
+namespace zolva {
 
 class TEngine {
 public:
@@ -32,3 +34,5 @@ private:
     SolutionDisplay displaySols_;
     RunConditions conditions_;
 };
+
+} // namespace zolva

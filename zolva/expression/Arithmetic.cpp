@@ -1,6 +1,8 @@
-#include "Arithmetic.h"
+#include "zolva/expression/Arithmetic.h"
 
 #include <string>
+
+namespace zolva {
 
 namespace arithmetic {
 
@@ -86,3 +88,5 @@ Extended ln(Extended v)
 }
 
 } // namespace arithmetic
+
+} // namespace zolva

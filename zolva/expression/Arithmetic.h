@@ -4,9 +4,11 @@
 #include <cmath>
 #include <cstdint>
 
-#include "Errors.h"
-#include "Extended.h"
-#include "FloatFaults.h"
+#include "platform/Errors.h"
+#include "platform/Extended.h"
+#include "platform/FloatFaults.h"
+
+namespace zolva {
 
 namespace arithmetic {
 
@@ -151,3 +153,5 @@ inline constexpr int FunctionCount = 14;
 }
 
 } // namespace arithmetic
+
+} // namespace zolva

@@ -2,6 +2,8 @@
 // Names compare without regard to the case of ASCII letters.
 #include <string>
 
+namespace zolva {
+
 inline std::string lowerAscii(std::string text)
 {
     for (char& c : text)
@@ -9,3 +11,5 @@ inline std::string lowerAscii(std::string text)
             c = static_cast<char>(c - 'A' + 'a');
     return text;
 }
+
+} // namespace zolva

@@ -1,4 +1,6 @@
-#include "CompiledFormula.h"
+#include "zolva/expression/CompiledFormula.h"
+
+namespace zolva {
 
 namespace {
 
@@ -37,3 +39,5 @@ Extended CompiledFormula::evaluate(int nofUkw, const UnknownsList& unknowns,
     return program::evaluate(instructions_, tokenCount_, nofUkw, unknowns, values, errorFlag,
                              messages);
 }
+
+} // namespace zolva

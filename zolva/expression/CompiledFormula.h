@@ -5,12 +5,14 @@
 #include <optional>
 #include <vector>
 
-#include "Elements.h"
-#include "Extended.h"
-#include "FormulaTree.h"
-#include "Program.h"
-#include "TokenList.h"
-#include "Unknowns.h"
+#include "platform/Elements.h"
+#include "platform/Extended.h"
+#include "zolva/expression/FormulaTree.h"
+#include "zolva/expression/Program.h"
+#include "zolva/expression/TokenList.h"
+#include "zolva/expression/Unknowns.h"
+
+namespace zolva {
 
 class CompiledFormula {
 public:
@@ -24,3 +26,5 @@ private:
     int tokenCount_;
     std::optional<FormulaTree> tree_;  // none where only the machine evaluates the tokens
 };
+
+} // namespace zolva

@@ -1,6 +1,8 @@
 // StdToRPlshN: infix tokens to Reverse Polish Notation with one stack, token kinds as priorities.
-#include "Equation.h"
-#include "FormulaError.h"
+#include "zolva/expression/Equation.h"
+#include "zolva/expression/FormulaError.h"
+
+namespace zolva {
 
 namespace {
 
@@ -45,3 +47,5 @@ void StdToRPlshN(const std::string& formula, std::string& rpnText, TokenList& to
     }
     rpnText = std::move(newText);
 }
+
+} // namespace zolva

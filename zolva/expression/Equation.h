@@ -3,10 +3,12 @@
 // Notation and evaluating the RPN tokens. Nothing is kept between calls.
 #include <string>
 
-#include "Elements.h"
-#include "Extended.h"
-#include "TokenList.h"
-#include "Unknowns.h"
+#include "platform/Elements.h"
+#include "platform/Extended.h"
+#include "zolva/expression/TokenList.h"
+#include "zolva/expression/Unknowns.h"
+
+namespace zolva {
 
 // The token kind of one character (never TokenKind::Function).
 int NumOrNot(char c);
@@ -26,3 +28,5 @@ void StdToRPlshN(const std::string& formula, std::string& rpnText, TokenList& to
 void ComputRPolN(const TokenList& rpn, int nofUkw, const UnknownsList& unknowns,
                  const ValuesList& values, Extended& result, bool& errorFlag,
                  UserDialogs& messages);
+
+} // namespace zolva

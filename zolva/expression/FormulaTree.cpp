@@ -1,10 +1,12 @@
-#include "FormulaTree.h"
+#include "zolva/expression/FormulaTree.h"
 
 #include <array>
 #include <utility>
 
-#include "Arithmetic.h"
-#include "Errors.h"
+#include "zolva/expression/Arithmetic.h"
+#include "platform/Errors.h"
+
+namespace zolva {
 
 using arithmetic::Function;
 using arithmetic::Operator;
@@ -207,3 +209,5 @@ Extended FormulaTree::evaluate(const program::UnknownValues& unknowns, bool& err
         valueOf(roots_[k], c);
     return result;
 }
+
+} // namespace zolva

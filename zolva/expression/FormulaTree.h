@@ -9,8 +9,10 @@
 #include <optional>
 #include <vector>
 
-#include "Extended.h"
-#include "Program.h"
+#include "platform/Extended.h"
+#include "zolva/expression/Program.h"
+
+namespace zolva {
 
 class FormulaTree {
 public:
@@ -44,3 +46,5 @@ private:
     std::vector<Node> nodes_;
     std::vector<Operand> roots_;  // the values left on the stack, bottom first
 };
+
+} // namespace zolva

@@ -1,10 +1,12 @@
-#include "NumberToken.h"
+#include "zolva/expression/NumberToken.h"
 
 #include <cmath>
 #include <cstdlib>
 #include <string>
 
-#include "CLocale.h"
+#include "platform/CLocale.h"
+
+namespace zolva {
 
 std::optional<Extended> numberTokenValue(std::string_view text)
 {
@@ -30,3 +32,5 @@ std::optional<Extended> numberTokenValue(std::string_view text)
         return std::nullopt;
     return value;
 }
+
+} // namespace zolva

@@ -5,6 +5,10 @@
 #include <optional>
 #include <string_view>
 
-#include "Extended.h"
+#include "platform/Extended.h"
+
+namespace zolva {
 
 std::optional<Extended> numberTokenValue(std::string_view text);
+
+} // namespace zolva

@@ -1,9 +1,11 @@
-#include "Program.h"
+#include "zolva/expression/Program.h"
 
 #include <numbers>
 
-#include "AsciiCase.h"
-#include "NumberToken.h"
+#include "zolva/expression/AsciiCase.h"
+#include "zolva/expression/NumberToken.h"
+
+namespace zolva {
 
 namespace program {
 
@@ -188,3 +190,5 @@ std::string badNumberMessage(int depth, const std::string& text)
 }
 
 } // namespace program
+
+} // namespace zolva

@@ -7,11 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "Arithmetic.h"
-#include "Elements.h"
-#include "Extended.h"
-#include "TokenList.h"
-#include "Unknowns.h"
+#include "zolva/expression/Arithmetic.h"
+#include "platform/Elements.h"
+#include "platform/Extended.h"
+#include "zolva/expression/TokenList.h"
+#include "zolva/expression/Unknowns.h"
+
+namespace zolva {
 
 namespace program {
 
@@ -72,3 +74,5 @@ std::string badNumberMessage(int depth, const std::string& text);
 inline constexpr const char* FormulaWarning = "Function or constraint may be wrong.";
 
 } // namespace program
+
+} // namespace zolva

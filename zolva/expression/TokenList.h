@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace zolva {
+
 // Token kinds double as priorities in the conversion to RPN: a stacked token leaves the stack
 // when a token of equal or lower kind arrives.
 namespace TokenKind {
@@ -38,3 +40,5 @@ struct TokenList {
         kinds.push_back(kind);
     }
 };
+
+} // namespace zolva

@@ -1,7 +1,9 @@
 // NumOrNot and DecomToBlk: splitting a formula into tokens.
 
-#include "AsciiCase.h"
-#include "Equation.h"
+#include "zolva/expression/AsciiCase.h"
+#include "zolva/expression/Equation.h"
+
+namespace zolva {
 
 namespace {
 
@@ -96,3 +98,5 @@ void DecomToBlk(const std::string& formula, TokenList& tokens)
             kept.append(std::move(tokens.texts[t]), tokens.kinds[t]);
     tokens = std::move(kept);
 }
+
+} // namespace zolva

@@ -3,7 +3,11 @@
 // unused entry) and the values list parallel to it.
 #include <array>
 
-#include "Extended.h"
+#include "platform/Extended.h"
+
+namespace zolva {
 
 using UnknownsList = std::array<int, 5>;
 using ValuesList = std::array<Extended, 5>;
+
+} // namespace zolva

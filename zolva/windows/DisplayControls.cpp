@@ -1,4 +1,4 @@
-#include "DisplayControls.h"
+#include "zolva/windows/DisplayControls.h"
 
 #include <tuple>
 
@@ -12,8 +12,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "Placement.h"
-#include "TVyEdit.h"
+#include "zolva/windows/Placement.h"
+#include "shared/VyEdit/TVyEdit.h"
+
+namespace zolva {
 
 namespace {
 // Keeps a control's hint from showing as a tool tip, while the hint stays set.
@@ -176,3 +178,5 @@ DisplayControls placeDisplayControls(QWidget& client)
         QWidget::setTabOrder(order[i - 1], order[i]);
     return c;
 }
+
+} // namespace zolva

@@ -13,6 +13,8 @@ class QPushButton;
 class QWidget;
 class TVyEdit;
 
+namespace zolva {
+
 struct DisplayControls {
     TVyEdit* EditFunctEqn;
     QLineEdit* EditCnst1Eqn;
@@ -41,3 +43,5 @@ struct DisplayControls {
 
 // Creates the controls on `client` with their positions, kinds, alignments, hints and tab order.
 DisplayControls placeDisplayControls(QWidget& client);
+
+} // namespace zolva

@@ -1,12 +1,14 @@
-#include "DisplayHandlers.h"
+#include "zolva/windows/DisplayHandlers.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "CommaText.h"
-#include "Errors.h"
-#include "NumberText.h"
-#include "TextLines.h"
+#include "platform/CommaText.h"
+#include "platform/Errors.h"
+#include "platform/NumberText.h"
+#include "platform/TextLines.h"
+
+namespace zolva {
 
 namespace {
 
@@ -217,3 +219,5 @@ void DisplayHandlers::loadProblem(const std::string& name)
     loadConstraint(lines, next, elements_.CBCnstrnt2, elements_.EditCnst2Eqn,
                    elements_.EditCnst2RHV);
 }
+
+} // namespace zolva

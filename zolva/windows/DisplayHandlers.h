@@ -5,10 +5,12 @@
 #include <optional>
 #include <string>
 
-#include "DisplayElements.h"
-#include "EngineTypes.h"
-#include "Random.h"
-#include "TEngine.h"
+#include "zolva/engine/DisplayElements.h"
+#include "zolva/engine/EngineTypes.h"
+#include "platform/Random.h"
+#include "zolva/engine/TEngine.h"
+
+namespace zolva {
 
 class DisplayHandlers {
 public:
@@ -44,3 +46,5 @@ private:
     DisplayElements elements_;
     TEngine engine_;
 };
+
+} // namespace zolva

@@ -1,10 +1,12 @@
-#include "EquationWindow.h"
+#include "zolva/windows/EquationWindow.h"
 
 #include <QLabel>
 #include <QLineEdit>
 
-#include "Placement.h"
-#include "ZolvaFont.h"
+#include "zolva/windows/Placement.h"
+#include "zolva/windows/ZolvaFont.h"
+
+namespace zolva {
 
 namespace {
 constexpr int fieldLeft = 16;
@@ -43,3 +45,5 @@ TEquation::TEquation(QWidget* owner) : QWidget(owner, Qt::Window)
     EditCnst2RHV = rightHandValue(*this, "EditCnst2RHV", 224);
     placeWindow(*this, QSize(564, 293));
 }
+
+} // namespace zolva

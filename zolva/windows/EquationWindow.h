@@ -5,6 +5,8 @@
 
 class QLineEdit;
 
+namespace zolva {
+
 class TEquation : public QWidget {
     Q_OBJECT
 public:
@@ -21,3 +23,5 @@ public:
     QLineEdit* EditCnst2RPN;
     QLineEdit* EditCnst2RHV;
 };
+
+} // namespace zolva

@@ -1,4 +1,6 @@
-#include "HelpText.h"
+#include "zolva/windows/HelpText.h"
+
+namespace zolva {
 
 QString zolvaHelpText()
 {
@@ -153,3 +155,5 @@ Constraint2, no
 (as after All Clear), the constraints are not applied at all.</p>
 )html");
 }
+
+} // namespace zolva

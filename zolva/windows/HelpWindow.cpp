@@ -1,6 +1,8 @@
-#include "HelpWindow.h"
+#include "zolva/windows/HelpWindow.h"
 
-#include "HelpText.h"
+#include "zolva/windows/HelpText.h"
+
+namespace zolva {
 
 HelpWindow::HelpWindow(QWidget* owner) : QTextBrowser(owner)
 {
@@ -13,3 +15,5 @@ HelpWindow::HelpWindow(QWidget* owner) : QTextBrowser(owner)
     setHtml(zolvaHelpText());
     resize(560, 600);
 }
+
+} // namespace zolva

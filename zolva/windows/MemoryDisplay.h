@@ -1,8 +1,10 @@
 #pragma once
 // Zolva's two windows in memory, for zolva-batch and tests. The constraint method starts at
 // "Discard and generate", as the window opens.
-#include "DisplayElements.h"
-#include "MemoryElements.h"
+#include "zolva/engine/DisplayElements.h"
+#include "platform/MemoryElements.h"
+
+namespace zolva {
 
 struct MemoryDisplay {
     MemoryDisplay() = default;
@@ -39,3 +41,5 @@ struct MemoryDisplay {
             dialogs};
     }
 };
+
+} // namespace zolva

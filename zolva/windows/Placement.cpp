@@ -1,4 +1,4 @@
-#include "Placement.h"
+#include "zolva/windows/Placement.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -6,7 +6,9 @@
 #include <QLineEdit>
 #include <QWidget>
 
-#include "ZolvaFont.h"
+#include "zolva/windows/ZolvaFont.h"
+
+namespace zolva {
 
 QFrame* placeBevel(QWidget& parent, const QRect& box)
 {
@@ -72,3 +74,5 @@ void placeWindow(QWidget& window, QSize outer)
     window.move(0, 0);
     new OuterSizeOnShow(window, outer);
 }
+
+} // namespace zolva

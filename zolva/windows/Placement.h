@@ -10,6 +10,8 @@ class QLabel;
 class QLineEdit;
 class QWidget;
 
+namespace zolva {
+
 constexpr int fieldHeight = 21;
 
 // A lowered, bevelled box drawn behind a group of controls.
@@ -24,3 +26,5 @@ QLineEdit* placeEdit(QWidget& parent, const QString& name, int left, int top, in
 // Gives `window` the outer size `outer` (frame included, as far as the platform reports its frame)
 // and puts it at the top-left corner of the screen.
 void placeWindow(QWidget& window, QSize outer);
+
+} // namespace zolva

@@ -1,7 +1,9 @@
-#include "QtDisplayElements.h"
+#include "zolva/windows/QtDisplayElements.h"
 
-#include "EquationWindow.h"
-#include "TVyEdit.h"
+#include "zolva/windows/EquationWindow.h"
+#include "shared/VyEdit/TVyEdit.h"
+
+namespace zolva {
 
 QtDisplayElements::QtDisplayElements(const DisplayControls& c, const TEquation& equation,
                                      UserDialogs& dialogs)
@@ -27,3 +29,5 @@ QtDisplayElements::QtDisplayElements(const DisplayControls& c, const TEquation& 
         field(c.EditBestVal), maxVal, minVal, solutn, CBCnstrnt1_, CBCnstrnt2_, RGCnstMthd_,
         Gauge1_, formulas, dialogs});
 }
+
+} // namespace zolva

@@ -4,12 +4,14 @@
 #include <deque>
 #include <memory>
 
-#include "DisplayControls.h"
-#include "DisplayElements.h"
-#include "QtCheckBox.h"
-#include "QtField.h"
-#include "QtGauge.h"
-#include "QtRadioGroup.h"
+#include "zolva/windows/DisplayControls.h"
+#include "zolva/engine/DisplayElements.h"
+#include "shared/QtElements/QtCheckBox.h"
+#include "shared/QtElements/QtField.h"
+#include "shared/QtElements/QtGauge.h"
+#include "shared/QtElements/QtRadioGroup.h"
+
+namespace zolva {
 
 class TEquation;
 
@@ -32,3 +34,5 @@ private:
     QtGauge Gauge1_;
     std::unique_ptr<DisplayElements> elements_;
 };
+
+} // namespace zolva

@@ -1,15 +1,17 @@
-#include "ScreenshotSession.h"
+#include "zolva/windows/ScreenshotSession.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
 #include <iostream>
 
-#include "EquationWindow.h"
-#include "HelpWindow.h"
-#include "MemoryElements.h"
-#include "Random.h"
-#include "TDisplay.h"
+#include "zolva/windows/EquationWindow.h"
+#include "zolva/windows/HelpWindow.h"
+#include "platform/MemoryElements.h"
+#include "platform/Random.h"
+#include "zolva/windows/TDisplay.h"
+
+namespace zolva {
 
 namespace {
 bool save(QWidget& window, const QDir& folder, const char* name)
@@ -47,3 +49,5 @@ int runScreenshotSession(const QString& folder)
     saved = save(display.Help(), target, "zolva-help.png") && saved;
     return saved && dialogs.messages.empty() ? 0 : 1;
 }
+
+} // namespace zolva

@@ -1,4 +1,4 @@
-#include "TDisplay.h"
+#include "zolva/windows/TDisplay.h"
 
 #include <QAction>
 #include <QLabel>
@@ -6,14 +6,16 @@
 #include <QMenuBar>
 #include <QPushButton>
 
-#include "DisplayHandlers.h"
-#include "EquationWindow.h"
-#include "HelpWindow.h"
-#include "LongRun.h"
-#include "MenuShortcuts.h"
-#include "Placement.h"
-#include "QtDisplayElements.h"
-#include "ZolvaFont.h"
+#include "zolva/windows/DisplayHandlers.h"
+#include "zolva/windows/EquationWindow.h"
+#include "zolva/windows/HelpWindow.h"
+#include "shared/QtElements/LongRun.h"
+#include "shared/QtElements/MenuShortcuts.h"
+#include "zolva/windows/Placement.h"
+#include "zolva/windows/QtDisplayElements.h"
+#include "zolva/windows/ZolvaFont.h"
+
+namespace zolva {
 
 namespace {
 QAction* addItem(QMenu& menu, const char* name, const char* caption, const QKeySequence& key)
@@ -139,3 +141,5 @@ void TDisplay::ApTerminate()
     if (dialogs_.askYesNo("Exit Zolva?"))
         close();
 }
+
+} // namespace zolva

@@ -5,18 +5,21 @@
 #include <QMainWindow>
 #include <memory>
 
-#include "DisplayControls.h"
-#include "QtDialogs.h"
-#include "QtFileChooser.h"
+#include "zolva/windows/DisplayControls.h"
+#include "shared/QtElements/QtDialogs.h"
+#include "shared/QtElements/QtFileChooser.h"
+
+class MenuShortcuts;
+class QAction;
+class Random;
+class UserDialogs;
+
+namespace zolva {
 
 class DisplayHandlers;
 class HelpWindow;
-class MenuShortcuts;
-class QAction;
 class QtDisplayElements;
-class Random;
 class TEquation;
-class UserDialogs;
 
 class TDisplay : public QMainWindow {
     Q_OBJECT
@@ -56,3 +59,5 @@ private:
     std::unique_ptr<DisplayHandlers> handlers_;
     std::unique_ptr<MenuShortcuts> shortcuts_;
 };
+
+} // namespace zolva

@@ -1,7 +1,9 @@
-#include "ZolvaFont.h"
+#include "zolva/windows/ZolvaFont.h"
 
 #include <QFontDatabase>
 #include <QStringList>
+
+namespace zolva {
 
 namespace {
 const char* const tahomaFile = "/usr/share/wine/fonts/tahoma.ttf";
@@ -29,3 +31,5 @@ QFont zolvaFont(int pointSize)
     font.setStyleHint(QFont::SansSerif);
     return font;
 }
+
+} // namespace zolva

@@ -4,8 +4,12 @@
 #include <QFont>
 #include <QString>
 
+namespace zolva {
+
 // Registers the Tahoma file with the application once and returns the family to use.
 QString zolvaFontFamily();
 
 // The windows' font at the given size in points.
 QFont zolvaFont(int pointSize = 8);
+
+} // namespace zolva

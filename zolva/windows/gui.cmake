@@ -10,7 +10,6 @@ add_library(zolva_gui STATIC
   ${CMAKE_CURRENT_LIST_DIR}/TDisplay.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ZolvaFont.cpp
 )
-target_include_directories(zolva_gui PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(zolva_gui PUBLIC zolva_display qt_elements vyedit Qt6::Widgets)
 # Qt's "slots", "signals" and "emit" are macros that would clash with plain C++ names in the
 # engines' headers; Qt code here needs none of them.

@@ -5,9 +5,9 @@
 #include <QStringList>
 #include <iostream>
 
-#include "Random.h"
-#include "ScreenshotSession.h"
-#include "TDisplay.h"
+#include "platform/Random.h"
+#include "zolva/windows/ScreenshotSession.h"
+#include "zolva/windows/TDisplay.h"
 
 int main(int argc, char* argv[])
 {
@@ -16,14 +16,14 @@ int main(int argc, char* argv[])
 
     const QStringList arguments = QApplication::arguments();
     if (arguments.size() == 3 && arguments[1] == QStringLiteral("--screenshots"))
-        return runScreenshotSession(arguments[2]);
+        return zolva::runScreenshotSession(arguments[2]);
     if (arguments.size() != 1) {
         std::cerr << "usage: zolva [--screenshots DIR]\n";
         return 2;
     }
 
     Random random;
-    TDisplay Display(random);
+    zolva::TDisplay Display(random);
     Display.show();
     return QApplication::exec();
 }

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "ConnectionDiagram.h"
-#include "Errors.h"
-#include "MemoryElements.h"
+#include "trelo/windows/ConnectionDiagram.h"
+#include "platform/Errors.h"
+#include "platform/MemoryElements.h"
+
+namespace trelo {
 
 namespace {
 
@@ -88,3 +90,5 @@ TEST(ConnectionDiagram, ReadsCountsAndAddsBiasNodes)
 }
 
 } // namespace
+
+} // namespace trelo

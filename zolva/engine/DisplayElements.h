@@ -3,7 +3,9 @@
 // write, by their window names. The Qt windows and the in-memory batch/test windows fill it.
 #include <array>
 
-#include "Elements.h"
+#include "platform/Elements.h"
+
+namespace zolva {
 
 // The formula window: each formula in standard notation and in Reverse Polish Notation.
 struct EquationElements {
@@ -42,3 +44,5 @@ struct DisplayElements {
     EquationElements Equation;
     UserDialogs& dialogs;
 };
+
+} // namespace zolva

@@ -6,12 +6,14 @@
 #include <memory>
 #include <string>
 
-#include "CompiledFormula.h"
-#include "ConstraintSet.h"
-#include "Equation.h"
-#include "GeneticOperators.h"
-#include "MemoryElements.h"
-#include "OptimiserPlainGeneration.h"
+#include "zolva/expression/CompiledFormula.h"
+#include "zolva/engine/ConstraintSet.h"
+#include "zolva/expression/Equation.h"
+#include "zolva/engine/GeneticOperators.h"
+#include "platform/MemoryElements.h"
+#include "tests/support/OptimiserPlainGeneration.h"
+
+namespace zolva {
 
 struct BreedingRun {
     static constexpr const char* Function = "10-(x-1)^2-(y-2)^2";
@@ -84,3 +86,5 @@ struct BreedingRun {
     TUkwValues bestSol{};
     bool stopFlag = false;
 };
+
+} // namespace zolva

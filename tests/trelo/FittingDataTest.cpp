@@ -3,9 +3,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "Errors.h"
-#include "FittingData.h"
-#include "MemoryElements.h"
+#include "platform/Errors.h"
+#include "trelo/windows/FittingData.h"
+#include "platform/MemoryElements.h"
+
+namespace trelo {
 
 namespace {
 
@@ -103,3 +105,5 @@ TEST_F(FittingGraphTest, CancelledDialogKeepsTheValidationDataAndAFailedLoadChan
 }
 
 } // namespace
+
+} // namespace trelo

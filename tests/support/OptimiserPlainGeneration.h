@@ -7,12 +7,14 @@
 #include <cmath>
 #include <memory>
 
-#include "ChromosomeCode.h"
-#include "ConstraintMethods.h"
-#include "EngineTypes.h"
-#include "GenerationLoop.h"
-#include "Random.h"
-#include "RunContext.h"
+#include "zolva/engine/ChromosomeCode.h"
+#include "zolva/engine/ConstraintMethods.h"
+#include "zolva/engine/EngineTypes.h"
+#include "zolva/engine/GenerationLoop.h"
+#include "platform/Random.h"
+#include "zolva/engine/RunContext.h"
+
+namespace zolva {
 
 namespace plain {
 
@@ -191,3 +193,5 @@ inline void Evaluations(int gen, TGeneTable& genes, TFitTable& fitness, Extended
 }
 
 } // namespace plain
+
+} // namespace zolva
