@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "platform/MemoryElements.h"
 #include "zolva/expression/CompiledFormula.h"
 #include "zolva/expression/Equation.h"
-#include "platform/MemoryElements.h"
 
 #ifdef HAVE_MUPARSER
 #include <muParser.h>
@@ -18,7 +18,7 @@ namespace zolva {
 namespace {
 
 const char* const Formulas[] = {
-    "2*x^2+3*x-1",   "x*y/(1+u^2)",     "sin(x)*cos(y)+exp(-x)",
+    "2*x^2+3*x-1",     "x*y/(1+u^2)",    "sin(x)*cos(y)+exp(-x)",
     "(x-1)^2+(y-2)^2", "ln(x+1)-log(y)", "abs(x)*pi+2e3",
 };
 
@@ -63,8 +63,8 @@ void muparser(benchmark::State& state)
 BENCHMARK(muparser)->DenseRange(0, 5);
 #endif
 
-} // namespace
+}  // namespace
 
-} // namespace zolva
+}  // namespace zolva
 
 BENCHMARK_MAIN();

@@ -34,8 +34,8 @@ void BM_EscapeLatency(benchmark::State& state)
     LongRun run(dialogs);
     double worst = 0;
     for (auto _ : state) {
-        QCoreApplication::postEvent(&window,
-                                    new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+        QCoreApplication::postEvent(
+            &window, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
         QElapsedTimer sincePress;
         sincePress.start();
         bool seen = false;
@@ -52,9 +52,15 @@ void BM_EscapeLatency(benchmark::State& state)
     }
     state.counters["worst_ms"] = worst * 1e3;
 }
-BENCHMARK(BM_EscapeLatency)->Arg(10)->Arg(1000)->Arg(20000)->UseManualTime()->Iterations(40)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EscapeLatency)
+    ->Arg(10)
+    ->Arg(1000)
+    ->Arg(20000)
+    ->UseManualTime()
+    ->Iterations(40)
+    ->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

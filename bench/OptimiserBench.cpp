@@ -6,11 +6,11 @@
 
 #include <memory>
 
-#include "zolva/windows/DisplayHandlers.h"
-#include "zolva/expression/Equation.h"
-#include "zolva/engine/GeneticOperators.h"
-#include "zolva/windows/MemoryDisplay.h"
 #include "tests/support/OptimiserBreedingRun.h"
+#include "zolva/engine/GeneticOperators.h"
+#include "zolva/expression/Equation.h"
+#include "zolva/windows/DisplayHandlers.h"
+#include "zolva/windows/MemoryDisplay.h"
 
 namespace zolva {
 
@@ -109,13 +109,21 @@ void BM_Solve(benchmark::State& state)
     state.SetLabel("items = generations, plus the first");
 }
 
-BENCHMARK(BM_Generations<false>)->Name("Engine/Generations")->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Generations<true>)->Name("Plain/Generations")->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Generations<false>)
+    ->Name("Engine/Generations")
+    ->Arg(100)
+    ->Arg(500)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Generations<true>)
+    ->Name("Plain/Generations")
+    ->Arg(100)
+    ->Arg(500)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Run)->Name("Engine/Run")->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Solve)->Name("Engine/Solve")->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace
 
-} // namespace zolva
+}  // namespace zolva
 
 BENCHMARK_MAIN();

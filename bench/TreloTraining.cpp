@@ -88,7 +88,8 @@ void plainLoop(benchmark::State& state)
     for (auto _ : state) {
         for (int n = 0; n < IterationsPerRun; ++n) {
             ++iter;
-            gauge = static_cast<int>(std::clamp(std::nearbyint(iter * 100.0L / 1e9L), 0.0L, 100.0L));
+            gauge =
+                static_cast<int>(std::clamp(std::nearbyint(iter * 100.0L / 1e9L), 0.0L, 100.0L));
             seed = seed * 134775813u + 1u;
             const int p = static_cast<int>((std::uint64_t{seed} * Samples) >> 32) + 1;
             const TNodeRow& x = engine.SupvX[p];
@@ -131,11 +132,11 @@ void plainLoop(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * IterationsPerRun);
 }
 
-} // namespace
+}  // namespace
 
 BENCHMARK(engineTraining)->Args({5, 10, 2})->Args({29, 29, 30})->Unit(benchmark::kMillisecond);
 BENCHMARK(plainLoop)->Args({5, 10, 2})->Args({29, 29, 30})->Unit(benchmark::kMillisecond);
 
-} // namespace trelo
+}  // namespace trelo
 
 BENCHMARK_MAIN();

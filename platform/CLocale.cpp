@@ -8,9 +8,10 @@ locale_t cLocale()
     return locale;
 }
 
-} // namespace
+}  // namespace
 
-CLocaleScope::CLocaleScope() : previous_(uselocale(cLocale())) {}
+CLocaleScope::CLocaleScope() : previous_(uselocale(cLocale()))
+{}
 
 CLocaleScope::~CLocaleScope()
 {

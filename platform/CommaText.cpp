@@ -13,7 +13,7 @@ bool isSeparatorOrControl(char c)  // codes 0 to 32
     return static_cast<unsigned char>(c) <= 32;
 }
 
-} // namespace
+}  // namespace
 
 std::vector<std::string> splitCommaText(std::string_view line)
 {

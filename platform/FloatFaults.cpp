@@ -24,4 +24,4 @@ Extended divide(Extended a, Extended b, std::string_view what)
     return checked(a / b, what);
 }
 
-} // namespace fp
+}  // namespace fp

@@ -27,4 +27,4 @@ inline Extended exp(Extended x, std::string_view what)
     return checked(std::exp(x), what);
 }
 
-} // namespace fp
+}  // namespace fp

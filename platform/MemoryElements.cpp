@@ -7,11 +7,11 @@ namespace {
 void checkIndex(int index, int count)
 {
     if (index < 0 || index >= count)
-        throw ListIndexError("List index out of bounds (" + std::to_string(index) + "): the memo has "
-                             + std::to_string(count) + " lines");
+        throw ListIndexError("List index out of bounds (" + std::to_string(index) +
+                             "): the memo has " + std::to_string(count) + " lines");
 }
 
-} // namespace
+}  // namespace
 
 std::string MemoryMemo::line(int index) const
 {

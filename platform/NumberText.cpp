@@ -99,7 +99,7 @@ std::string withThousands(const std::string& integerDigits)
     return text;
 }
 
-} // namespace
+}  // namespace
 
 std::int32_t textToInt(std::string_view text)
 {
@@ -141,7 +141,8 @@ std::string intToText(std::int64_t value)
 
 std::string groupedNumberText(Extended value, int significant, int decimals)
 {
-    const std::string zero = "0" + (decimals > 0 ? std::string(1, DecimalSeparator) + std::string(decimals, '0') : "");
+    const std::string zero =
+        "0" + (decimals > 0 ? std::string(1, DecimalSeparator) + std::string(decimals, '0') : "");
     if (value == 0)
         return zero;
 
@@ -188,7 +189,8 @@ std::string groupedNumberText(Extended value, int significant, int decimals)
     std::string integerPart, fraction;
     for (int position = exponent; position >= -decimals; --position) {
         const int index = exponent - position;
-        const char digit = index < static_cast<int>(digits.size()) ? digits[static_cast<std::size_t>(index)] : '0';
+        const char digit =
+            index < static_cast<int>(digits.size()) ? digits[static_cast<std::size_t>(index)] : '0';
         (position >= 0 ? integerPart : fraction) += digit;
     }
     if (exponent < 0)

@@ -2,7 +2,8 @@
 
 #include <chrono>
 
-Random::Random() : source_(&Random::clockSeed) {}
+Random::Random() : source_(&Random::clockSeed)
+{}
 
 std::uint32_t Random::clockSeed()
 {

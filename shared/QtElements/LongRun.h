@@ -10,8 +10,9 @@
 //     if (!run)
 //         return;
 // Message boxes and questions of QtDialogs pause the filter while they are open.
-#include <QElapsedTimer>
 #include <memory>
+
+#include <QElapsedTimer>
 
 class QtDialogs;
 class RunInputFilter;

@@ -29,8 +29,8 @@ QTextBlock QtMemo::block(int index) const
 {
     const int n = count();
     if (index < 0 || index >= n)
-        throw ListIndexError("List index out of bounds (" + std::to_string(index)
-                             + "): the memo has " + std::to_string(n) + " lines");
+        throw ListIndexError("List index out of bounds (" + std::to_string(index) +
+                             "): the memo has " + std::to_string(n) + " lines");
     return edit_.document()->findBlockByNumber(index);
 }
 

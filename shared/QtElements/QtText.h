@@ -1,7 +1,8 @@
 #pragma once
 // Text between the engines (std::string, UTF-8) and Qt (QString).
-#include <QString>
 #include <string>
+
+#include <QString>
 
 inline QString qtText(const std::string& text)
 {

@@ -9,8 +9,14 @@
 
 class ScriptedFileChooser : public FileChooser {
 public:
-    std::optional<std::string> chooseOpenFile(const std::string& caption) override { return next(caption); }
-    std::optional<std::string> chooseSaveFile(const std::string& caption) override { return next(caption); }
+    std::optional<std::string> chooseOpenFile(const std::string& caption) override
+    {
+        return next(caption);
+    }
+    std::optional<std::string> chooseSaveFile(const std::string& caption) override
+    {
+        return next(caption);
+    }
 
     std::deque<std::optional<std::string>> answers;
     std::vector<std::string> captions;

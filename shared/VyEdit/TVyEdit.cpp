@@ -19,7 +19,7 @@ Qt::Alignment horizontalSide(TVyEdit::TAlignment alignment, bool rightToLeft)
     return rightToLeft ? Qt::AlignRight : Qt::AlignLeft;
 }
 
-} // namespace
+}  // namespace
 
 TVyEdit::TVyEdit(QWidget* parent) : QLineEdit(parent)
 {
@@ -44,6 +44,6 @@ void TVyEdit::changeEvent(QEvent* event)
 void TVyEdit::applyAlignment()
 {
     const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
-    QLineEdit::setAlignment(horizontalSide(alignment_, rightToLeft) | Qt::AlignAbsolute
-                            | Qt::AlignVCenter);
+    QLineEdit::setAlignment(horizontalSide(alignment_, rightToLeft) | Qt::AlignAbsolute |
+                            Qt::AlignVCenter);
 }

@@ -36,7 +36,9 @@ TEST(ZolvaBatch, RunsTheExpressionModes)
         {{"--eval", "pi"}, 0, "value=3.14159265358979323851\n", ""},
         {{"--eval", "v/4", "--v", "-0.5"}, 0, "value=-0.125\n", ""},
         {{"--eval", "1/0"}, 1, "value=1\n", "Function or constraint may be wrong.\n"},
-        {{"--eval", "1.2.3"}, 1, "value=0\n",
+        {{"--eval", "1.2.3"},
+         1,
+         "value=0\n",
          "2.error=1sstack=1.2.3\nFunction or constraint may be wrong.\n"},
         {{"--eval", "exp(12000)"}, 1, "", "*"},
         {{"--eval", "(x"}, 0, "value=0\n", ""},
@@ -65,6 +67,6 @@ TEST(ZolvaBatch, RunsTheExpressionModes)
     }
 }
 
-} // namespace
+}  // namespace
 
-} // namespace zolva
+}  // namespace zolva

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "tests/expression/TokenText.h"
 #include "zolva/expression/Equation.h"
 #include "zolva/expression/FormulaError.h"
-#include "tests/expression/TokenText.h"
 
 namespace zolva {
 
@@ -90,6 +90,6 @@ TEST(StdToRPlshN, RefusesAClosingParenthesisWithoutAnOpeningOne)
     }
 }
 
-} // namespace
+}  // namespace
 
-} // namespace zolva
+}  // namespace zolva

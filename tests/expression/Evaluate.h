@@ -8,10 +8,10 @@
 #include <typeinfo>
 #include <vector>
 
-#include "zolva/expression/CompiledFormula.h"
-#include "zolva/expression/Equation.h"
 #include "platform/Errors.h"
 #include "platform/MemoryElements.h"
+#include "zolva/expression/CompiledFormula.h"
+#include "zolva/expression/Equation.h"
 
 namespace zolva {
 
@@ -82,4 +82,4 @@ inline Outcome evaluateFormula(const std::string& formula, const Arguments& args
     return evaluateBoth(rpn, args);
 }
 
-} // namespace zolva
+}  // namespace zolva

@@ -45,7 +45,8 @@ void checkTable(const std::vector<Row>& table)
         SCOPED_TRACE(std::string("formula '") + row.formula + "'");
         const Outcome outcome = evaluateFormula(row.formula, row.args);
         EXPECT_EQ(outcome.fault, "");
-        EXPECT_TRUE(sameBits(outcome.value, row.value)) << outcome.value << " expected " << row.value;
+        EXPECT_TRUE(sameBits(outcome.value, row.value))
+            << outcome.value << " expected " << row.value;
         EXPECT_EQ(outcome.flag, row.flag);
         EXPECT_EQ(outcome.messages, row.messages);
     }
@@ -67,7 +68,7 @@ TEST(ComputRPolN, FollowsPrecedenceAndAssociativity)
         {"2x", xyz(5), 2, false, None},
         {"X*Y", xyz(3, 4), 12, false, None},
         {"z+1", {1, {1}, {5}}, 1, false, None},  // Z unbound
-        {"sqrt(x)", xyz(4), 4, false, None},     // unknown names are skipped
+        {"sqrt(x)", xyz(4), 4, false, None},  // unknown names are skipped
         {"PI*X", xyz(2), 2 * Pi, false, None},
         {"x=1", xyz(4), 4, false, None},
     });
@@ -81,7 +82,7 @@ TEST(ComputRPolN, AppliesUnaryMinusRules)
         {"2*(-x)", xyz(3), -6, false, None},
         {"2*-x", xyz(3), -1, true, Warned},  // "*" finds one value, then 2 - x
         {"-sin(x)", xyz(0), -0.0L, false, None},
-        {"-", xyz(3), 0, false, None},       // negates the slot below the bottom
+        {"-", xyz(3), 0, false, None},  // negates the slot below the bottom
         {"+3", xyz(0), 3, false, None},
         {"*3", xyz(0), 3, true, Warned},
     });
@@ -233,6 +234,6 @@ TEST(ComputRPolN, ShowsEarlierMessagesBeforeAFault)
     EXPECT_EQ(outcome.messages, (Messages{"2.error=1sstack=1.2.3"}));
 }
 
-} // namespace
+}  // namespace
 
-} // namespace zolva
+}  // namespace zolva

@@ -14,10 +14,10 @@ namespace {
 std::string randomFormula(std::mt19937& random)
 {
     static const char* const pieces[] = {
-        "x", "y", "z", "u", "v", "X", "0", "1", "2", "1.5", "0.5", "1e3", "3", ".", "1.2.3",
-        "+", "-", "*", "/", "^", "(", "(", ")", "e", "E", "pi", "sin", "cos", "tan", "asin",
-        "acos", "atan", "sinh", "cosh", "tanh", "exp", "ln", "log", "abs", "sqrt", " ", "=",
-        "-(", "(-", "^2", "/0", "10000"};
+        "x",  "y",   "z",     "u",    "v",   "X",    "0",    "1",    "2",    "1.5",  "0.5",  "1e3",
+        "3",  ".",   "1.2.3", "+",    "-",   "*",    "/",    "^",    "(",    "(",    ")",    "e",
+        "E",  "pi",  "sin",   "cos",  "tan", "asin", "acos", "atan", "sinh", "cosh", "tanh", "exp",
+        "ln", "log", "abs",   "sqrt", " ",   "=",    "-(",   "(-",   "^2",   "/0",   "10000"};
     std::uniform_int_distribution<std::size_t> piece(0, std::size(pieces) - 1);
     std::uniform_int_distribution<int> length(0, 14);
     std::string formula;
@@ -92,6 +92,6 @@ TEST(ExpressionEngine, SurvivesArbitraryBytes)
     }
 }
 
-} // namespace
+}  // namespace
 
-} // namespace zolva
+}  // namespace zolva

@@ -24,4 +24,4 @@ inline std::string tokenTexts(const TokenList& tokens)
     return text;
 }
 
-} // namespace zolva
+}  // namespace zolva

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "zolva/expression/Equation.h"
 #include "tests/expression/TokenText.h"
+#include "zolva/expression/Equation.h"
 
 namespace zolva {
 
@@ -13,9 +13,16 @@ TEST(NumOrNot, GivesEachCharacterItsKind)
         const char* characters;
         int kind;
     } table[] = {
-        {" =", 0},     {")", 10},          {"+", 20},          {"-", 21},
-        {"*/", 30},    {"^", 60},          {"eE", 70},         {"(", 80},
-        {"XxYyZzUuVv", 100}, {"0123456789.", 200},
+        {" =", 0},
+        {")", 10},
+        {"+", 20},
+        {"-", 21},
+        {"*/", 30},
+        {"^", 60},
+        {"eE", 70},
+        {"(", 80},
+        {"XxYyZzUuVv", 100},
+        {"0123456789.", 200},
         {"aAbpPqw_\t\n,;!\xe9\x80", 300},
     };
     for (const auto& row : table)
@@ -100,6 +107,6 @@ TEST(DecomToBlk, HasNoFixedCapacity)
     EXPECT_EQ(tokens.texts[401], "1");
 }
 
-} // namespace
+}  // namespace
 
-} // namespace zolva
+}  // namespace zolva

@@ -65,13 +65,13 @@ TEST(ZolvaBatch, UsageErrorsGiveStatusTwo)
 {
     for (const std::string& arguments : std::vector<std::string>{
              "", "--method fastest " + example("ZolvaInput.txt"), "--seed", "--colour red x.txt",
-          example("missing.txt"), "--seed -1 " + example("ZolvaInput.txt")}) {
+             example("missing.txt"), "--seed -1 " + example("ZolvaInput.txt")}) {
         const BatchResult result = runBatch(arguments);
         EXPECT_EQ(result.status, 2) << arguments;
         EXPECT_EQ(result.out, "") << arguments;
     }
 }
 
-} // namespace
+}  // namespace
 
-} // namespace zolva
+}  // namespace zolva

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "zolva/engine/ChromosomeCode.h"
 #include "platform/Errors.h"
+#include "zolva/engine/ChromosomeCode.h"
 
 namespace zolva {
 
@@ -66,18 +66,23 @@ TEST(ChromosomeCode, EncodesTheHighestLevelNotAboveTheValue)
         Extended value;
         TGeneString genes;
     };
-    const Case cases[] = {
-        {5.0L, genesOf({1, 0, 0})},
-        {5.9L, genesOf({1, 0, 0})},
-        {7.0L, genesOf({1, 1, 1})},
-        {0.0L, genesOf({0, 1, 1})},
-        {7.5L, genesOf({1, 1, 1})},  // above the upper bound: the highest level
-    };
+    const Case
+        cases
+            [] =
+                {
+                    {5.0L, genesOf({1, 0, 0})}, {5.9L, genesOf({1, 0, 0})},
+                    {7.0L, genesOf({1, 1, 1})}, {0.0L, genesOf({0, 1, 1})},
+                    {7.5L, genesOf({1, 1, 1})},  // above the upper bound: the highest level
+                };
     for (const Case& k : cases) {
         TChromosome chromosome{};
         chromosome[0][3] = 1;  // beyond NofGen: left unchanged
         EncodeFrVal(chromosome, TUkwValues{k.value}, oneUnknown(3, 0, 7));
-        EXPECT_EQ(chromosome[0], [&] { auto g = k.genes; g[3] = 1; return g; }()) << k.value;
+        EXPECT_EQ(chromosome[0], [&] {
+            auto g = k.genes;
+            g[3] = 1;
+            return g;
+        }()) << k.value;
     }
 }
 
@@ -145,7 +150,8 @@ TEST(ChromosomeCode, EncodedValuesDecodeToTheirLevelForLongStrings)
             EncodeFrVal(chromosome, TUkwValues{value}, c);
             TUkwValues decoded{};
             DecodeToVal(chromosome, decoded, c);
-            EXPECT_NEAR(static_cast<double>(decoded[0]), static_cast<double>(value), 1e-9) << nofGen;
+            EXPECT_NEAR(static_cast<double>(decoded[0]), static_cast<double>(value), 1e-9)
+                << nofGen;
         }
     }
 }
@@ -156,6 +162,6 @@ TEST(ChromosomeCode, NoGenesIsAnInvalidOperation)
     EXPECT_THROW(DecodeToVal(TChromosome{}, values, oneUnknown(0, 0, 1)), InvalidOperation);
 }
 
-} // namespace
+}  // namespace
 
-} // namespace zolva
+}  // namespace zolva

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "platform/MemoryElements.h"
 #include "zolva/engine/ConstraintMethods.h"
 #include "zolva/expression/Equation.h"
-#include "platform/MemoryElements.h"
 
 namespace zolva {
 
@@ -21,8 +21,9 @@ struct ConstraintRun {
 
     RunContext context()
     {
-        return RunContext{conditions, {1, 2, 0, 0, 0}, ConstraintMethod::Penalty, function,
-                          constraints,  random,          dialogs};
+        return RunContext{conditions, {1, 2, 0, 0, 0}, ConstraintMethod::Penalty,
+                          function,   constraints,     random,
+                          dialogs};
     }
 
     static TRpnSet compile()
@@ -39,9 +40,8 @@ struct ConstraintRun {
     TRpnSet rpn = compile();
     RunConditions conditions;
     CompiledFormula function{rpn[0]};
-    ConstraintSet constraints{rpn,
-                              {!rightHand1.text().empty(), !rightHand2.text().empty()},
-                              {&rightHand1, &rightHand2}};
+    ConstraintSet constraints{
+        rpn, {!rightHand1.text().empty(), !rightHand2.text().empty()}, {&rightHand1, &rightHand2}};
     Random random;
     ScriptedDialogs dialogs;
 };
@@ -56,14 +56,14 @@ TEST(ConstraintMethods, PenaltyDividesByTheSquaredViolationAndCaps)
         bool penalised;
     };
     const Case cases[] = {
-        {"1", "", {1.5L, 0}, 10, 100, 40, true},       // d = -0.5, q = -2
-        {"1", "", {1.5L, 0}, 10, 30, 30, true},        // capped at the best value
-        {"1", "", {3, 0}, 10, 100, 2.5L, true},        // d = -2, q = -0.5
+        {"1", "", {1.5L, 0}, 10, 100, 40, true},  // d = -0.5, q = -2
+        {"1", "", {1.5L, 0}, 10, 30, 30, true},  // capped at the best value
+        {"1", "", {3, 0}, 10, 100, 2.5L, true},  // d = -2, q = -0.5
         {"1", "", {3, 0}, 10, 1, 1, true},
-        {"1", "", {1, 0}, 10, -1E100L, 10, false},     // d = 0 satisfies the constraint
-        {"1", "1", {1.5L, 3}, 10, 100, 10, true},      // 10 → 40 → 10
-        {"1", "1", {1.5L, 3}, 10, 20, 5, true},        // 10 → 40 → capped 20 → 5
-        {"", "", {9, 9}, 10, -1E100L, 10, false},      // nothing in force
+        {"1", "", {1, 0}, 10, -1E100L, 10, false},  // d = 0 satisfies the constraint
+        {"1", "1", {1.5L, 3}, 10, 100, 10, true},  // 10 → 40 → 10
+        {"1", "1", {1.5L, 3}, 10, 20, 5, true},  // 10 → 40 → capped 20 → 5
+        {"", "", {9, 9}, 10, -1E100L, 10, false},  // nothing in force
     };
     for (const Case& k : cases) {
         ConstraintRun run(k.rightHand1, k.rightHand2);
@@ -118,6 +118,6 @@ TEST(ConstraintMethods, DiscardGivesUpAfterAThousandChecks)
     EXPECT_EQ(run.random.seed(), replay.seed());
 }
 
-} // namespace
+}  // namespace
 
-} // namespace zolva
+}  // namespace zolva

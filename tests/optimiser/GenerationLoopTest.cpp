@@ -3,12 +3,12 @@
 #include <memory>
 #include <vector>
 
-#include "tests/support/OptimiserBreedingRun.h"
-#include "zolva/engine/ConstraintMethods.h"
-#include "zolva/expression/Equation.h"
-#include "zolva/engine/GeneticOperators.h"
 #include "platform/NumberText.h"
 #include "tests/optimiser/SolveFixture.h"
+#include "tests/support/OptimiserBreedingRun.h"
+#include "zolva/engine/ConstraintMethods.h"
+#include "zolva/engine/GeneticOperators.h"
+#include "zolva/expression/Equation.h"
 
 namespace zolva {
 
@@ -188,6 +188,6 @@ TEST(GenerationLoop, BreedsAsThePlainGeneration)
     }
 }
 
-} // namespace
+}  // namespace
 
-} // namespace zolva
+}  // namespace zolva

@@ -101,7 +101,9 @@ TEST(GeneticOperators, RouletteDrawsAgainstCumulativeThresholds)
         // of individuals 1 and 2 (shifted 2 and 1), the elite's counted twice.
         {fitnessOf({1, 3, 2}), 3, {2.0L / 3, 2.0L / 3 + 2.0L / 3, 2.0L / 3 + 2.0L / 3 + 1.0L / 3}},
         // Negative values, ties and zero shares: shifted 3, 5, 3, 5, 0 over 16, elite 1.
-        {fitnessOf({-2, 0, -2, 0, -5}), 5, {5.0L / 16, 10.0L / 16, 13.0L / 16, 18.0L / 16, 18.0L / 16}},
+        {fitnessOf({-2, 0, -2, 0, -5}),
+         5,
+         {5.0L / 16, 10.0L / 16, 13.0L / 16, 18.0L / 16, 18.0L / 16}},
         // Shifted 0, 1, 1, 0 over 2: thresholds reach 1 and stay above it.
         {fitnessOf({1, 2, 2, 1}), 4, {0.5L, 1.0L, 1.5L, 1.5L}},
     };
@@ -135,17 +137,27 @@ TEST(GeneticOperators, RouletteDrawsAgainstCumulativeThresholds)
 TEST(GeneticOperators, ADrawPassesItsLimitExactlyWhenBelowTheProbability)
 {
     const Extended oneSeed = 0x1p-32L;
-    const Extended probabilities[] = {
-        -1, 0, std::numeric_limits<Extended>::denorm_min(), 1E-15L, oneSeed,
-        std::nextafter(oneSeed, Extended{0}), std::nextafter(oneSeed, Extended{1}), 0.25L,
-        2.0L / 3, 1.0L / 3 + 1.0L / 3, 1 - oneSeed, std::nextafter(1 - oneSeed, Extended{1}),
-        std::nextafter(Extended{1}, Extended{0}), 1, 1.5L};
+    const Extended probabilities[] = {-1,
+                                      0,
+                                      std::numeric_limits<Extended>::denorm_min(),
+                                      1E-15L,
+                                      oneSeed,
+                                      std::nextafter(oneSeed, Extended{0}),
+                                      std::nextafter(oneSeed, Extended{1}),
+                                      0.25L,
+                                      2.0L / 3,
+                                      1.0L / 3 + 1.0L / 3,
+                                      1 - oneSeed,
+                                      std::nextafter(1 - oneSeed, Extended{1}),
+                                      std::nextafter(Extended{1}, Extended{0}),
+                                      1,
+                                      1.5L};
     for (Extended p : probabilities) {
         const std::uint64_t limit = drawLimit(p);
         ASSERT_LE(limit, std::uint64_t{1} << 32) << p;
-        for (std::int64_t seed : {std::int64_t{0}, std::int64_t{1}, std::int64_t(limit) - 2,
-                                  std::int64_t(limit) - 1, std::int64_t(limit),
-                                  std::int64_t(limit) + 1, std::int64_t{0xFFFFFFFF}}) {
+        for (std::int64_t seed :
+             {std::int64_t{0}, std::int64_t{1}, std::int64_t(limit) - 2, std::int64_t(limit) - 1,
+              std::int64_t(limit), std::int64_t(limit) + 1, std::int64_t{0xFFFFFFFF}}) {
             if (seed < 0 || seed > 0xFFFFFFFF)
                 continue;
             const bool below = static_cast<Extended>(seed) * oneSeed < p;
@@ -216,6 +228,6 @@ TEST(GeneticOperators, ASingleIndividualIsNeverChanged)
     EXPECT_TRUE(sameIndividual(*genes, *before, 0, c));
 }
 
-} // namespace
+}  // namespace
 
-} // namespace zolva
+}  // namespace zolva

@@ -14,11 +14,9 @@ TEST(MainWindow, FindsTheUnknownsOfTheFunction)
         std::string count;
     };
     const Case cases[] = {
-        {"x*y+z", {1, 2, 3, 0, 0}, "3"},
-        {"V+x", {1, 5, 0, 0, 0}, "2"},
+        {"x*y+z", {1, 2, 3, 0, 0}, "3"},  {"V+x", {1, 5, 0, 0, 0}, "2"},
         {"exp(y)", {1, 2, 0, 0, 0}, "2"},  // the x of exp counts
-        {"U*u+Z", {3, 4, 0, 0, 0}, "2"},
-        {"2*pi", {0, 0, 0, 0, 0}, "0"},
+        {"U*u+Z", {3, 4, 0, 0, 0}, "2"},  {"2*pi", {0, 0, 0, 0, 0}, "0"},
     };
     for (const Case& k : cases) {
         SolveFixture f(k.function);
@@ -47,14 +45,10 @@ TEST(MainWindow, LimitsTheRunConditions)
         std::string typed, shown;
     };
     const Case cases[] = {
-        {&MemoryDisplay::EditNofPop, "750", "500"},
-        {&MemoryDisplay::EditNofPop, "500", "500"},
-        {&MemoryDisplay::EditNofGen, "120", "100"},
-        {&MemoryDisplay::EditNofGen, "100", "100"},
-        {&MemoryDisplay::EditPrbCrs, "1.5", "1.0"},
-        {&MemoryDisplay::EditPrbCrs, "1", "1"},
-        {&MemoryDisplay::EditPrbMut, "-0.2", "0.0"},
-        {&MemoryDisplay::EditPrbMut, "0", "0"},
+        {&MemoryDisplay::EditNofPop, "750", "500"},  {&MemoryDisplay::EditNofPop, "500", "500"},
+        {&MemoryDisplay::EditNofGen, "120", "100"},  {&MemoryDisplay::EditNofGen, "100", "100"},
+        {&MemoryDisplay::EditPrbCrs, "1.5", "1.0"},  {&MemoryDisplay::EditPrbCrs, "1", "1"},
+        {&MemoryDisplay::EditPrbMut, "-0.2", "0.0"}, {&MemoryDisplay::EditPrbMut, "0", "0"},
     };
     for (const Case& k : cases) {
         SolveFixture f;
@@ -145,6 +139,6 @@ TEST(MainWindow, AllClearEmptiesEverything)
     EXPECT_EQ(f.handlers.engine().conditions().NofPop, 0);
 }
 
-} // namespace
+}  // namespace
 
-} // namespace zolva
+}  // namespace zolva

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-
 #include <unistd.h>
 
 #include "tests/optimiser/SolveFixture.h"
@@ -52,8 +51,8 @@ TEST_F(ProblemFile, FillsTheFieldsLineByLine)
          "y+v", "1", "0", true, false, "y", "3", "", ""},
         // Unquoted, the blanks end the function at its first field; a leading comma is an
         // empty label.
-        {std::string("F,y + v\n") + Conditions + ",7,6\nC1,no\nC2,no\n", "y", "7", "", false,
-         false, "", "", "", ""},
+        {std::string("F,y + v\n") + Conditions + ",7,6\nC1,no\nC2,no\n", "y", "7", "", false, false,
+         "", "", "", ""},
     };
     for (const Case& k : cases) {
         f.display.EditCnst1Eqn.setText("old");
@@ -114,6 +113,6 @@ TEST_F(ProblemFile, LoadSampleAndOpenFile)
     std::filesystem::current_path(previous);
 }
 
-} // namespace
+}  // namespace
 
-} // namespace zolva
+}  // namespace zolva

@@ -2,9 +2,9 @@
 // An in-memory main window holding a small problem, with the handlers on a fixed seed.
 #include <string>
 
+#include "platform/Random.h"
 #include "zolva/windows/DisplayHandlers.h"
 #include "zolva/windows/MemoryDisplay.h"
-#include "platform/Random.h"
 
 namespace zolva {
 
@@ -36,4 +36,4 @@ struct SolveFixture {
     DisplayHandlers handlers{display.elements(), random};
 };
 
-} // namespace zolva
+}  // namespace zolva

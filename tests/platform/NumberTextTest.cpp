@@ -24,7 +24,8 @@ TEST(NumberText, RealsConvertWithPointWhateverTheLocale)
     EXPECT_EQ(textToExtended("2E-2"), 0.02L);
     EXPECT_EQ(textToExtended(".5"), 0.5L);
     EXPECT_EQ(textToExtended("5."), 5.0L);
-    for (const char* bad : {"", " ", "1,5", "1,000.0", "abc", "1e", "e5", "--1", "1e99999", "nan", "inf", "0x10"})
+    for (const char* bad :
+         {"", " ", "1,5", "1,000.0", "abc", "1e", "e5", "--1", "1e99999", "nan", "inf", "0x10"})
         EXPECT_THROW(textToExtended(bad), ConversionError) << bad;
     std::setlocale(LC_ALL, "C");
 }

@@ -1,5 +1,4 @@
 #include "shared/QtElements/LongRun.h"
-
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -13,8 +12,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "tests/shared_qt/QtApp.h"
 #include "shared/QtElements/QtDialogs.h"
+#include "tests/shared_qt/QtApp.h"
 
 namespace {
 
@@ -37,7 +36,8 @@ protected:
 
     void postKey(QWidget& target, Qt::Key key, const QString& text = {})
     {
-        QCoreApplication::postEvent(&target, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, text));
+        QCoreApplication::postEvent(&target,
+                                    new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, text));
         QCoreApplication::postEvent(&target,
                                     new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier, text));
     }
@@ -47,11 +47,11 @@ protected:
         const QPointF at(target.width() / 2.0, target.height() / 2.0);
         const QPointF global = target.mapToGlobal(at);
         for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
-            QCoreApplication::postEvent(&target, new QMouseEvent(type, at, global, Qt::LeftButton,
-                                                                 type == QEvent::MouseButtonPress
-                                                                     ? Qt::LeftButton
-                                                                     : Qt::NoButton,
-                                                                 Qt::NoModifier));
+            QCoreApplication::postEvent(
+                &target,
+                new QMouseEvent(type, at, global, Qt::LeftButton,
+                                type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                Qt::NoModifier));
     }
 
     // Polls as a run does, once per step, until Escape is reported or a generous limit passes.
@@ -177,4 +177,4 @@ TEST_F(LongRunTest, MessageBoxesTakeInputDuringARun)
     EXPECT_EQ(field.text(), "");
 }
 
-} // namespace
+}  // namespace

@@ -7,13 +7,13 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "tests/shared_qt/QtApp.h"
 #include "shared/QtElements/QtCheckBox.h"
 #include "shared/QtElements/QtField.h"
 #include "shared/QtElements/QtGauge.h"
 #include "shared/QtElements/QtMenuItem.h"
 #include "shared/QtElements/QtRadioGroup.h"
 #include "shared/VyEdit/TVyEdit.h"
+#include "tests/shared_qt/QtApp.h"
 
 namespace {
 
@@ -121,4 +121,4 @@ TEST_F(QtElementsTest, FieldAndMenuItemPassTextAndEnabledState)
     EXPECT_FALSE(item.enabled());
 }
 
-} // namespace
+}  // namespace

@@ -1,10 +1,9 @@
 #include "shared/QtElements/QtMemo.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/Errors.h"
-#include "tests/shared_qt/QtApp.h"
 #include "platform/TextLines.h"
+#include "tests/shared_qt/QtApp.h"
 
 namespace {
 
@@ -33,8 +32,8 @@ TEST_F(QtMemoTest, LinesAreThoseOfTheTextAsSplitLinesCountsThem)
 
 TEST_F(QtMemoTest, SetLinesGivesBackExactlyWhatWasSet)
 {
-    const Lines cases[] = {{}, {""}, {"", ""}, {"a"}, {"a", ""}, {"", "a"}, {"1,2", "3,4"},
-                           {"caf\xc3\xa9"}};
+    const Lines cases[] = {{},        {""},      {"", ""},       {"a"},
+                           {"a", ""}, {"", "a"}, {"1,2", "3,4"}, {"caf\xc3\xa9"}};
     for (const Lines& lines : cases) {
         memo.setLines(lines);
         EXPECT_EQ(memo.lines(), lines);
@@ -70,4 +69,4 @@ TEST_F(QtMemoTest, IndexOutsideTheLinesIsAListIndexError)
     EXPECT_THROW(memo.line(0), ListIndexError);
 }
 
-} // namespace
+}  // namespace

@@ -1,5 +1,4 @@
 #include "shared/VyEdit/TVyEdit.h"
-
 #include <gtest/gtest.h>
 
 #include <QHash>
@@ -141,4 +140,4 @@ TEST_F(TVyEditTest, SettingTheSameValueKeepsTextCursorAndSelection)
     EXPECT_EQ(edit.grab().toImage(), before);
 }
 
-} // namespace
+}  // namespace

@@ -6,12 +6,12 @@
 #include <memory>
 #include <string>
 
-#include "zolva/expression/CompiledFormula.h"
-#include "zolva/engine/ConstraintSet.h"
-#include "zolva/expression/Equation.h"
-#include "zolva/engine/GeneticOperators.h"
 #include "platform/MemoryElements.h"
 #include "tests/support/OptimiserPlainGeneration.h"
+#include "zolva/engine/ConstraintSet.h"
+#include "zolva/engine/GeneticOperators.h"
+#include "zolva/expression/CompiledFormula.h"
+#include "zolva/expression/Equation.h"
 
 namespace zolva {
 
@@ -87,4 +87,4 @@ struct BreedingRun {
     bool stopFlag = false;
 };
 
-} // namespace zolva
+}  // namespace zolva

@@ -7,11 +7,11 @@
 #include <cmath>
 #include <memory>
 
+#include "platform/Random.h"
 #include "zolva/engine/ChromosomeCode.h"
 #include "zolva/engine/ConstraintMethods.h"
 #include "zolva/engine/EngineTypes.h"
 #include "zolva/engine/GenerationLoop.h"
-#include "platform/Random.h"
 #include "zolva/engine/RunContext.h"
 
 namespace zolva {
@@ -145,8 +145,7 @@ inline void DecodeToVal(TChromosome chromosome, TUkwValues& values, const RunCon
         for (int b = 0; b < g; ++b)
             if (chromosome[u][b] == 1)
                 level = integerPower(2, g - 1 - b) + level;
-        values[u] = level / (integerPower(2, g) - 1) * (c.MaxVal[u] - c.MinVal[u]) +
-                    c.MinVal[u];
+        values[u] = level / (integerPower(2, g) - 1) * (c.MaxVal[u] - c.MinVal[u]) + c.MinVal[u];
     }
 }
 
@@ -192,6 +191,6 @@ inline void Evaluations(int gen, TGeneTable& genes, TFitTable& fitness, Extended
     }
 }
 
-} // namespace plain
+}  // namespace plain
 
-} // namespace zolva
+}  // namespace zolva

@@ -3,8 +3,8 @@
 
 #include <fstream>
 
-#include "tests/support/ProgramRun.h"
 #include "platform/TextLines.h"
+#include "tests/support/ProgramRun.h"
 #include "tests/trelo/TreloWindow.h"
 
 namespace trelo {
@@ -18,9 +18,9 @@ BatchRun runBatch(const std::string& arguments)
     return runProgram(std::string(TRELO_BATCH) + " " + arguments);
 }
 
-const std::vector<std::string> Conditions = {"Inputs,1", "Hidden,2", "Outputs,1", "Threshold,0",
-                                             "Bias,true", "Tolerance,0", "MaxIteration,3", "Samples",
-                                             "0,0", "1,2"};
+const std::vector<std::string> Conditions = {
+    "Inputs,1",    "Hidden,2",       "Outputs,1", "Threshold,0", "Bias,true",
+    "Tolerance,0", "MaxIteration,3", "Samples",   "0,0",         "1,2"};
 
 std::vector<std::string> withLines(std::vector<std::string> lines,
                                    const std::vector<std::string>& more)
@@ -56,8 +56,8 @@ TEST(TreloBatch, MessageStopsTheStepsAndFailsTheRun)
              Case{{"Inputs,1"}, "Invalid Conditions\n", "Iteration 0\nErrorNorm 0\n"},
              Case{withLines(Conditions, {"   ", "Estimate", "0.5"}),
                   "Number of data is few at line 3\n", "Iteration 0\nErrorNorm 0\n0.5\n"},
-             Case{withLines(Conditions, {"Estimate", "x"}),
-                  "Over Max Iteration.  Continue? No\n", ""},
+             Case{withLines(Conditions, {"Estimate", "x"}), "Over Max Iteration.  Continue? No\n",
+                  ""},
          }) {
         TempFolder folder;
         const BatchRun run = runBatch(folder.write("c.txt", c.file));
@@ -76,11 +76,10 @@ TEST(TreloBatch, UsageErrors)
 {
     TempFolder folder;
     const std::string file = folder.write("c.txt", Conditions);
-    for (const std::string& arguments : {std::string(""), "--verbose " + file, "--seed " + file,
-                                        "--seed -1 " + file, "--seed 4294967296 " + file,
-                                        "--seed 99999999999999999999 " + file,
-                                        "--extend 99999999999999999999 " + file,
-                                        folder.file("missing.txt"), file + " " + file}) {
+    for (const std::string& arguments :
+         {std::string(""), "--verbose " + file, "--seed " + file, "--seed -1 " + file,
+          "--seed 4294967296 " + file, "--seed 99999999999999999999 " + file,
+          "--extend 99999999999999999999 " + file, folder.file("missing.txt"), file + " " + file}) {
         const BatchRun run = runBatch(arguments);
         EXPECT_EQ(run.status, 2) << arguments;
         EXPECT_TRUE(run.err.starts_with("usage: trelo-batch")) << arguments;
@@ -89,6 +88,6 @@ TEST(TreloBatch, UsageErrors)
     EXPECT_EQ(runBatch("--seed 4294967295 " + file).status, 0);
 }
 
-} // namespace
+}  // namespace
 
-} // namespace trelo
+}  // namespace trelo

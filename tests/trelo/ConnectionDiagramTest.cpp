@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "trelo/windows/ConnectionDiagram.h"
 #include "platform/Errors.h"
 #include "platform/MemoryElements.h"
+#include "trelo/windows/ConnectionDiagram.h"
 
 namespace trelo {
 
@@ -39,15 +39,21 @@ TEST_P(ConnectionDiagramCases, PlacesEveryColumnOnOneCentreLine)
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ConnectionDiagramCases,
-    testing::Values(
-        // two inputs, three hidden, one output with bias nodes
-        DiagramCase{{3, 4, 1}, 350, {75, 125, 175}, {50, 100, 150, 200}, {125}, 16},
-        DiagramCase{{2, 3, 1}, 300, {75, 125}, {50, 100, 150}, {100}, 9},
-        // a wide input layer runs off the top edge
-        DiagramCase{{10, 2, 1}, 650, {-150, -100, -50, 0, 50, 100, 150, 200, 250, 300}, {50, 100}, {75}, 22},
-        // empty layers draw nothing; the height follows the largest count
-        DiagramCase{{0, 0, 0}, 150, {}, {}, {}, 0},
-        DiagramCase{{-2, 2, -1}, 250, {}, {50, 100}, {}, 0}));
+                         testing::Values(
+                             // two inputs, three hidden, one output with bias nodes
+                             DiagramCase{
+                                 {3, 4, 1}, 350, {75, 125, 175}, {50, 100, 150, 200}, {125}, 16},
+                             DiagramCase{{2, 3, 1}, 300, {75, 125}, {50, 100, 150}, {100}, 9},
+                             // a wide input layer runs off the top edge
+                             DiagramCase{{10, 2, 1},
+                                         650,
+                                         {-150, -100, -50, 0, 50, 100, 150, 200, 250, 300},
+                                         {50, 100},
+                                         {75},
+                                         22},
+                             // empty layers draw nothing; the height follows the largest count
+                             DiagramCase{{0, 0, 0}, 150, {}, {}, {}, 0},
+                             DiagramCase{{-2, 2, -1}, 250, {}, {50, 100}, {}, 0}));
 
 TEST(ConnectionDiagram, LinesRunFromRightEdgeToLeftEdgeAtCentreHeight)
 {
@@ -89,6 +95,6 @@ TEST(ConnectionDiagram, ReadsCountsAndAddsBiasNodes)
     EXPECT_THROW(readLayerCounts(inputs, hidden, outputs, bias), ConversionError);
 }
 
-} // namespace
+}  // namespace
 
-} // namespace trelo
+}  // namespace trelo

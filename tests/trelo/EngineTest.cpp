@@ -175,6 +175,6 @@ TEST(TreloEngine, OverflowingNodeFunctionIsRaised)
     EXPECT_EQ(h[1], 1);
 }
 
-} // namespace
+}  // namespace
 
-} // namespace trelo
+}  // namespace trelo

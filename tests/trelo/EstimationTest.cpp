@@ -46,8 +46,8 @@ TEST(TreloEstimation, QuotesItemsThatNeedIt)
     Estimation t;
     t.conditions("1", "1", "2", true);
     ASSERT_TRUE(t.engine.CndtConfirm());
-    EXPECT_EQ(t.estimate({"\" 3\"", "4"}),
-              (std::vector<std::string>{"\" 3\", 0.42000, 1,234.50000", "4, 0.42000, 1,234.50000"}));
+    EXPECT_EQ(t.estimate({"\" 3\"", "4"}), (std::vector<std::string>{"\" 3\", 0.42000, 1,234.50000",
+                                                                     "4, 0.42000, 1,234.50000"}));
 }
 
 TEST(TreloEstimation, NoRowsChangeNothing)
@@ -57,6 +57,6 @@ TEST(TreloEstimation, NoRowsChangeNothing)
     EXPECT_EQ(t.w.EditNofEstm.text(), "0");
 }
 
-} // namespace
+}  // namespace
 
-} // namespace trelo
+}  // namespace trelo

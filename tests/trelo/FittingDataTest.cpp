@@ -4,14 +4,17 @@
 #include <fstream>
 
 #include "platform/Errors.h"
-#include "trelo/windows/FittingData.h"
 #include "platform/MemoryElements.h"
+#include "trelo/windows/FittingData.h"
 
 namespace trelo {
 
 namespace {
 
-std::vector<Point> points(std::initializer_list<Point> list) { return list; }
+std::vector<Point> points(std::initializer_list<Point> list)
+{
+    return list;
+}
 
 TEST(LoadDataSet, SplitsByCommaBlankOrTabAndStopsAtTrailingEmptyLines)
 {
@@ -44,11 +47,15 @@ TEST(LoadDataSet, FailsOnBlankRowsAndOnTextThatIsNoNumber)
     EXPECT_EQ(loadDataSet({""}, bad, bad).count(), 0);  // no rows: the columns are never read
 }
 
-DataSet dataSet(std::vector<Extended> x, std::vector<Extended> y) { return {std::move(x), std::move(y)}; }
+DataSet dataSet(std::vector<Extended> x, std::vector<Extended> y)
+{
+    return {std::move(x), std::move(y)};
+}
 
 TEST(FittingPlot, XYSortsTheValidationLineByX)
 {
-    const auto plot = fittingPlot(GraphKind::XY, dataSet({3, 1, 2}, {30, 10, 20}), dataSet({5, 4}, {50, 40}));
+    const auto plot =
+        fittingPlot(GraphKind::XY, dataSet({3, 1, 2}, {30, 10, 20}), dataSet({5, 4}, {50, 40}));
     EXPECT_EQ(plot.correct, points({{1, 10}, {2, 20}, {3, 30}}));
     EXPECT_EQ(plot.estimated, points({{5, 50}, {4, 40}}));
 }
@@ -73,10 +80,7 @@ TEST(FittingPlot, YYPlotsRowsBothSetsHaveAndSpansTheDiagonalOverAll)
 }
 
 struct FittingGraphTest : testing::Test {
-    FittingGraphTest()
-    {
-        std::ofstream(file) << "0.5,0.25\n1.0,0.5\n";
-    }
+    FittingGraphTest() { std::ofstream(file) << "0.5,0.25\n1.0,0.5\n"; }
     ~FittingGraphTest() override { std::filesystem::remove(file); }
 
     std::string file = testing::TempDir() + "trelo_validation.txt";
@@ -87,23 +91,29 @@ struct FittingGraphTest : testing::Test {
 
 TEST_F(FittingGraphTest, CancelledDialogKeepsTheValidationDataAndAFailedLoadChangesNothing)
 {
-    auto plot = graph.draw(GraphKind::XY, [&] { return std::optional(file); }, {"0.5,0.3", ""}, columns);
+    auto plot = graph.draw(
+        GraphKind::XY, [&] { return std::optional(file); }, {"0.5,0.3", ""}, columns);
     EXPECT_EQ(plot.correct, points({{0.5L, 0.25L}, {1.0L, 0.5L}}));
     EXPECT_EQ(plot.estimated, points({{0.5L, 0.3L}}));
 
-    plot = graph.draw(GraphKind::XY, [] { return std::nullopt; }, {"1,1"}, columns);
+    plot = graph.draw(
+        GraphKind::XY, [] { return std::nullopt; }, {"1,1"}, columns);
     EXPECT_EQ(plot.correct.size(), 2u);
     EXPECT_EQ(plot.estimated, points({{1, 1}}));
 
     std::ofstream(file) << "2,2\n3,oops\n";
-    EXPECT_THROW(graph.draw(GraphKind::XY, [&] { return std::optional(file); }, {}, columns), ConversionError);
+    EXPECT_THROW(graph.draw(
+                     GraphKind::XY, [&] { return std::optional(file); }, {}, columns),
+                 ConversionError);
     EXPECT_EQ(graph.validation().count(), 2);
     EXPECT_EQ(graph.validation().y.front(), 0.25L);
 
-    EXPECT_THROW(graph.draw(GraphKind::XY, [] { return std::optional<std::string>("no/such/file.txt"); }, {}, columns),
+    EXPECT_THROW(graph.draw(
+                     GraphKind::XY, [] { return std::optional<std::string>("no/such/file.txt"); },
+                     {}, columns),
                  FileError);
 }
 
-} // namespace
+}  // namespace
 
-} // namespace trelo
+}  // namespace trelo

@@ -10,9 +10,9 @@ namespace trelo {
 
 namespace {
 
-const std::vector<std::string> Conditions = {"Inputs,1", "Hidden,2", "Outputs,1", "Threshold,0.5",
-                                             "Bias,true", "Tolerance,1", "MaxIteration,50",
-                                             "Samples"};
+const std::vector<std::string> Conditions = {"Inputs,1",        "Hidden,2",  "Outputs,1",
+                                             "Threshold,0.5",   "Bias,true", "Tolerance,1",
+                                             "MaxIteration,50", "Samples"};
 
 std::vector<std::string> withLines(std::vector<std::string> lines,
                                    const std::vector<std::string>& more)
@@ -32,7 +32,8 @@ TEST(TreloConditionFile, LoadsFieldsAndMemos)
         {withLines(Conditions, {"1,2,3", "4,5,6", "Estimate", "7,8"}), {"1,2,3", "4,5,6"}, {"7,8"}},
         {withLines(Conditions, {"Estimate"}), {}, {}},
         {withLines(Conditions, {"1,2", "", "2 3", "a b", "Estimate", "3", ""}),
-         {"1,2", "", "2 3", "a b"}, {"3", ""}},
+         {"1,2", "", "2 3", "a b"},
+         {"3", ""}},
         {withLines(Conditions, {"1,2", "   ", "3,4"}), {"1,2", "   ", "3,4"}, {}},
     };
     TempFolder folder;
@@ -234,6 +235,6 @@ TEST(TreloDisplay, TrainEstimateAndSaveTheResults)
     }
 }
 
-} // namespace
+}  // namespace
 
-} // namespace trelo
+}  // namespace trelo

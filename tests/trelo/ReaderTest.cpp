@@ -102,6 +102,6 @@ TEST(TreloReader, RowsToEstimateUseTheSupervisedRanges)
     EXPECT_EQ(t.engine.EstmX[2][3], 1);
 }
 
-} // namespace
+}  // namespace
 
-} // namespace trelo
+}  // namespace trelo

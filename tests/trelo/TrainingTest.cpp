@@ -97,8 +97,7 @@ TEST(TreloTraining, GaugeRoundsHalvesToEvenAndPaintsOnlyChanges)
         const char* maxIter;
         std::vector<int> positions;  // at each Escape poll
     };
-    for (const Case& c : {Case{"8", {12, 25, 38, 50, 62, 75, 88, 100}},
-                          Case{"-4", {0, 0, 0}},
+    for (const Case& c : {Case{"8", {12, 25, 38, 50, 62, 75, 88, 100}}, Case{"-4", {0, 0, 0}},
                           Case{"1000", {0, 0, 0, 0, 0, 1}}}) {
         Training t("0", c.maxIter);
         std::vector<int> seen;
@@ -141,6 +140,6 @@ TEST(TreloTraining, FloatingPointFaultsEndTheRun)
     }
 }
 
-} // namespace
+}  // namespace
 
-} // namespace trelo
+}  // namespace trelo

@@ -6,9 +6,8 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
-#include <vector>
-
 #include <unistd.h>
+#include <vector>
 
 #include "trelo/windows/MemoryDisplay.h"
 
@@ -49,9 +48,9 @@ struct TreloWindow {
 class TempFolder {
 public:
     TempFolder()
-        : path_(std::filesystem::temp_directory_path()
-                / ("trelo-test-" + std::to_string(::getpid()) + "-"
-                   + std::to_string(reinterpret_cast<std::uintptr_t>(this))))
+        : path_(std::filesystem::temp_directory_path() /
+                ("trelo-test-" + std::to_string(::getpid()) + "-" +
+                 std::to_string(reinterpret_cast<std::uintptr_t>(this))))
     {
         std::filesystem::create_directories(path_);
     }
@@ -71,4 +70,4 @@ private:
     std::filesystem::path path_;
 };
 
-} // namespace trelo
+}  // namespace trelo

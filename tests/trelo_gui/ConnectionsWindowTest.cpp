@@ -1,5 +1,6 @@
-#include <QLineEdit>
 #include <gtest/gtest.h>
+
+#include <QLineEdit>
 
 #include "platform/MemoryElements.h"
 #include "shared/QtElements/ScriptedFileChooser.h"
@@ -72,12 +73,12 @@ TEST_F(ConnectionsWindow, RedrawsAnewForNewCounts)
     EXPECT_TRUE(dark(165, 0));
     EXPECT_TRUE(dark(150, 15));
     EXPECT_TRUE(dark(150, 315));  // the tenth input circle, at y = 300..330
-    EXPECT_TRUE(dark(300, 65));   // hidden circles at 50 and 100
+    EXPECT_TRUE(dark(300, 65));  // hidden circles at 50 and 100
 
     draw("2", "3", "1", false);
     EXPECT_EQ(windows.Draw.size(), QSize(600, 300));
     EXPECT_FALSE(dark(150, 15));  // the old picture is gone
-    EXPECT_TRUE(dark(150, 90));   // inputs at 75 and 125
+    EXPECT_TRUE(dark(150, 90));  // inputs at 75 and 125
     EXPECT_TRUE(dark(479, 115));  // the output at 100
     EXPECT_TRUE(dialogs.messages.empty());
 }
@@ -101,6 +102,6 @@ TEST_F(ConnectionsWindow, ShowsTheWindowAndKeepsThePictureForCountsItCannotDraw)
     EXPECT_EQ(dialogs.messages.size(), 2u);
 }
 
-} // namespace
+}  // namespace
 
-} // namespace trelo
+}  // namespace trelo

@@ -1,6 +1,7 @@
 // One QApplication for all tests of the windows.
-#include <QApplication>
 #include <gtest/gtest.h>
+
+#include <QApplication>
 
 namespace trelo {
 
@@ -25,6 +26,6 @@ private:
 [[maybe_unused]] testing::Environment* const environment =
     testing::AddGlobalTestEnvironment(new QtApplication);
 
-} // namespace
+}  // namespace
 
-} // namespace trelo
+}  // namespace trelo

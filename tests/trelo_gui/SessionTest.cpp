@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -13,12 +15,11 @@
 #include <QTest>
 #include <QTimer>
 #include <QValueAxis>
-#include <gtest/gtest.h>
 
 #include "platform/CommaText.h"
 #include "platform/MemoryElements.h"
-#include "shared/QtElements/ScriptedFileChooser.h"
 #include "platform/TextLines.h"
+#include "shared/QtElements/ScriptedFileChooser.h"
 #include "shared/VyEdit/TVyEdit.h"
 #include "trelo/windows/TreloWindows.h"
 
@@ -29,8 +30,9 @@ namespace {
 // A condition file with three samples of y = x and two rows to estimate.
 std::string conditions(const std::string& tolerance, const std::string& maxIteration)
 {
-    return "Inputs,1\nHidden,2\nOutputs,1\nThreshold,0\nBias,true\nTolerance," + tolerance
-           + "\nMaxIteration," + maxIteration + "\nSamples\n0,0\n0.5,0.5\n1,1\nEstimate\n0.25\n0.75\n";
+    return "Inputs,1\nHidden,2\nOutputs,1\nThreshold,0\nBias,true\nTolerance," + tolerance +
+           "\nMaxIteration," + maxIteration +
+           "\nSamples\n0,0\n0.5,0.5\n1,1\nEstimate\n0.25\n0.75\n";
 }
 
 // Runs in a fresh directory holding Treloinput.txt, so "Load samples" finds it.
@@ -72,7 +74,8 @@ TEST_F(TreloSession, OpensWithTheWindowsLayout)
     EXPECT_FALSE(field("EditNofData").isEnabled());
     EXPECT_FALSE(field("EditCoefSgm").isVisibleTo(&display));
     EXPECT_EQ(widget<QPlainTextEdit>(display, "MemoResults").geometry(), QRect(424, 24, 209, 313));
-    EXPECT_EQ(widget<QPlainTextEdit>(display, "MemoLoadData").lineWrapMode(), QPlainTextEdit::NoWrap);
+    EXPECT_EQ(widget<QPlainTextEdit>(display, "MemoLoadData").lineWrapMode(),
+              QPlainTextEdit::NoWrap);
     EXPECT_EQ(display.elements().MemoLoadData.lines(), std::vector<std::string>{""});
     EXPECT_EQ(widget<QProgressBar>(display, "Gauge1").text(), "0%");
     EXPECT_EQ(widget<QPushButton>(display, "BtDatTrai").text(), "Train");
@@ -227,6 +230,6 @@ TEST(TreloRun, EscapeEndsTraining)
     EXPECT_LT(iterations, 2000000000L);
 }
 
-} // namespace
+}  // namespace
 
-} // namespace trelo
+}  // namespace trelo

@@ -65,4 +65,4 @@ TEST(ZolvaLongRunTest, EscapeEndsARunThatRefusesOtherInputAndASecondRun)
     QDir::setCurrent(previous);
 }
 
-} // namespace zolva
+}  // namespace zolva

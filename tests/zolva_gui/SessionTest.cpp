@@ -5,9 +5,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "tests/zolva_gui/ZolvaGuiFixture.h"
 #include "zolva/windows/DisplayHandlers.h"
 #include "zolva/windows/MemoryDisplay.h"
-#include "tests/zolva_gui/ZolvaGuiFixture.h"
 
 namespace zolva {
 
@@ -139,4 +139,4 @@ TEST_F(ZolvaGuiTest, LoadSampleWithoutTheSampleFileSaysSoAndLoadsNothing)
         EXPECT_TRUE(text.isEmpty()) << name.toStdString();
 }
 
-} // namespace zolva
+}  // namespace zolva

@@ -1,8 +1,8 @@
 // Menu shortcuts typed inside a field reach the menu before the field's own editing keys.
 #include <QTest>
-#include "zolva/windows/HelpWindow.h"
 
 #include "tests/zolva_gui/ZolvaGuiFixture.h"
+#include "zolva/windows/HelpWindow.h"
 
 namespace zolva {
 
@@ -59,4 +59,4 @@ TEST_F(ZolvaShortcutsTest, CtrlOOpensTheDialogFromAField)
     EXPECT_EQ(text("EditFunctEqn"), "-(x-1)^2-(y-2)^2+10");
 }
 
-} // namespace zolva
+}  // namespace zolva

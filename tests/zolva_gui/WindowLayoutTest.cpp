@@ -70,12 +70,13 @@ TEST_F(ZolvaGuiTest, HintsShowAsToolTipsExceptOnTheSecondCheckBox)
 
 TEST_F(ZolvaGuiTest, TabOrderFollowsTheRowsAndColumns)
 {
-    QStringList expected{"EditFunctEqn", "EditCnst1Eqn", "EditCnst1RHV", "CBCnstrnt1",
-                         "EditCnst2Eqn", "EditCnst2RHV", "CBCnstrnt2", "RGCnstMthdItem0",
-                         "RGCnstMthdItem1", "EditNofUkw", "EditNofPop", "EditNofGen",
-                         "EditMaxItr", "EditPrbCrs", "EditPrbMut"};
+    QStringList expected{"EditFunctEqn",    "EditCnst1Eqn", "EditCnst1RHV", "CBCnstrnt1",
+                         "EditCnst2Eqn",    "EditCnst2RHV", "CBCnstrnt2",   "RGCnstMthdItem0",
+                         "RGCnstMthdItem1", "EditNofUkw",   "EditNofPop",   "EditNofGen",
+                         "EditMaxItr",      "EditPrbCrs",   "EditPrbMut"};
     for (int row = 1; row <= 5; ++row)
-        expected << QStringLiteral("EditMaxVal%1").arg(row) << QStringLiteral("EditMinVal%1").arg(row);
+        expected << QStringLiteral("EditMaxVal%1").arg(row)
+                 << QStringLiteral("EditMinVal%1").arg(row);
     expected << "BtSolGuess";
     for (int row = 1; row <= 5; ++row)
         expected << QStringLiteral("EditSolutn%1").arg(row);
@@ -116,4 +117,4 @@ TEST_F(ZolvaGuiTest, WindowsHaveTheirSizeAndTheTahomaFont)
     }
 }
 
-} // namespace zolva
+}  // namespace zolva

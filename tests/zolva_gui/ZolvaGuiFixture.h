@@ -1,22 +1,24 @@
 #pragma once
 // A Zolva main window with scripted dialogs and a fixed random seed, run offscreen in a folder of
 // its own that holds a problem file.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <optional>
+
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QTemporaryDir>
-#include <deque>
-#include <fstream>
-#include <gtest/gtest.h>
-#include <map>
-#include <memory>
-#include <optional>
 
-#include "zolva/windows/EquationWindow.h"
-#include "shared/QtElements/ScriptedFileChooser.h"
 #include "platform/MemoryElements.h"
 #include "platform/Random.h"
+#include "shared/QtElements/ScriptedFileChooser.h"
+#include "zolva/windows/EquationWindow.h"
 #include "zolva/windows/TDisplay.h"
 
 namespace zolva {
@@ -31,18 +33,17 @@ inline void ensureApplication()
 }
 
 // A constrained problem of X and Y that solves in a blink.
-inline const char* const sampleProblem =
-    "Function,\"-(x-1)^2-(y-2)^2+10\"\n"
-    "Population,20\n"
-    "Genes,16\n"
-    "Generations,100\n"
-    "Crossover,0.9\n"
-    "Mutation,0.1\n"
-    "X,5,-5\n"
-    "Y,5,-5\n"
-    "Constraint1,yes\n"
-    "Formula1,\"x+y\",2\n"
-    "Constraint2,no\n";
+inline const char* const sampleProblem = "Function,\"-(x-1)^2-(y-2)^2+10\"\n"
+                                         "Population,20\n"
+                                         "Genes,16\n"
+                                         "Generations,100\n"
+                                         "Crossover,0.9\n"
+                                         "Mutation,0.1\n"
+                                         "X,5,-5\n"
+                                         "Y,5,-5\n"
+                                         "Constraint1,yes\n"
+                                         "Formula1,\"x+y\",2\n"
+                                         "Constraint2,no\n";
 
 inline void writeFile(const QString& path, const std::string& text)
 {
@@ -109,4 +110,4 @@ protected:
     std::unique_ptr<TDisplay> display;
 };
 
-} // namespace zolva
+}  // namespace zolva

@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "trelo/windows/MemoryDisplay.h"
 #include "platform/TextLines.h"
+#include "trelo/windows/MemoryDisplay.h"
 
 namespace trelo {
 
@@ -61,7 +61,7 @@ std::optional<Options> parseArguments(int argc, char** argv)
     return options;
 }
 
-} // namespace
+}  // namespace
 
 int runBatch(int argc, char** argv)
 {
@@ -105,7 +105,7 @@ int runBatch(int argc, char** argv)
     return status;
 }
 
-} // namespace trelo
+}  // namespace trelo
 
 int main(int argc, char** argv)
 {

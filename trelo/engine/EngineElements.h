@@ -5,26 +5,26 @@
 namespace trelo {
 
 struct EngineElements {
-    Field& EditNofIpNd;    // number of inputs
-    Field& EditNofHdNd;    // number of hidden nodes
-    Field& EditNofOpNd;    // number of outputs
-    Field& EditThrshld;    // threshold, used when bias nodes are off
-    Field& EditTolranc;    // tolerance of convergence
-    Field& EditMaxIter;    // maximum iteration
-    Field& EditNofData;    // number of supervised samples (written by DataConfirm)
-    Field& EditNofEstm;    // number of rows to estimate (written by InptConfirm)
+    Field& EditNofIpNd;  // number of inputs
+    Field& EditNofHdNd;  // number of hidden nodes
+    Field& EditNofOpNd;  // number of outputs
+    Field& EditThrshld;  // threshold, used when bias nodes are off
+    Field& EditTolranc;  // tolerance of convergence
+    Field& EditMaxIter;  // maximum iteration
+    Field& EditNofData;  // number of supervised samples (written by DataConfirm)
+    Field& EditNofEstm;  // number of rows to estimate (written by InptConfirm)
     Field& EditErrorNorm;  // error norm (written by training)
-    Field& EditLbIter;     // iteration counter (written by training)
-    Field& EditCoefSgm;    // gain of the node function
-    Field& EditRlxParm;    // relaxation parameter (learning rate)
-    Field& EditAccParm;    // acceleration parameter
-    Field& EditIterInc;    // increment of the maximum iteration
-    CheckBox& CheckBox1;   // "Continue training"
-    CheckBox& CheckBox2;   // "Use Bias Nodes"
-    Memo& MemoLoadData;    // supervised samples
-    Memo& MemoResults;     // rows to estimate, then the results text
-    Gauge& Gauge1;         // training progress
+    Field& EditLbIter;  // iteration counter (written by training)
+    Field& EditCoefSgm;  // gain of the node function
+    Field& EditRlxParm;  // relaxation parameter (learning rate)
+    Field& EditAccParm;  // acceleration parameter
+    Field& EditIterInc;  // increment of the maximum iteration
+    CheckBox& CheckBox1;  // "Continue training"
+    CheckBox& CheckBox2;  // "Use Bias Nodes"
+    Memo& MemoLoadData;  // supervised samples
+    Memo& MemoResults;  // rows to estimate, then the results text
+    Gauge& Gauge1;  // training progress
     UserDialogs& dialogs;
 };
 
-} // namespace trelo
+}  // namespace trelo

@@ -26,4 +26,4 @@ void TEngine::EstimateOut()
     }
 }
 
-} // namespace trelo
+}  // namespace trelo

@@ -12,7 +12,7 @@ inline Extended nodeValue(Extended s, Extended Coef, Extended Thr)
     return 1 / (fp::exp((s - Thr) * (-Coef), "node function") + 1);
 }
 
-} // namespace
+}  // namespace
 
 void TEngine::NeuralCompt(const TNodeRow& x, TNodeRow& h, TNodeRow& o, Extended Coef,
                           Extended Thr) const
@@ -59,4 +59,4 @@ void TEngine::BackPropgtn(const TNodeRow& x, const TNodeRow& h, const TNodeRow& 
     }
 }
 
-} // namespace trelo
+}  // namespace trelo

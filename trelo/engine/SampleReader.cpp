@@ -3,8 +3,8 @@
 
 #include "platform/CommaText.h"
 #include "platform/NumberText.h"
-#include "trelo/engine/TEngine.h"
 #include "platform/TextLines.h"
+#include "trelo/engine/TEngine.h"
 
 namespace trelo {
 
@@ -17,8 +17,8 @@ bool TEngine::readRows(Memo& memo, Field& countField, const char* what, int item
     const int rows = countNonEmptyLines(memo.lines());
     countField.setText(intToText(rows));
     if (rows > MaxSampleRows) {
-        window_.dialogs.showMessage(std::string(what) + " " + intToText(rows)
-                                    + " is out of range 0.." + intToText(MaxSampleRows));
+        window_.dialogs.showMessage(std::string(what) + " " + intToText(rows) +
+                                    " is out of range 0.." + intToText(MaxSampleRows));
         return false;
     }
     const int inputs = NofIpNd - 1;
@@ -63,4 +63,4 @@ bool TEngine::InptConfirm()
     return true;
 }
 
-} // namespace trelo
+}  // namespace trelo

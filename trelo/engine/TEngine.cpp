@@ -14,17 +14,18 @@ bool readCount(const Field& field, const char* role, int limit, UserDialogs& dia
 {
     const std::int32_t value = textToInt(field.text());
     if (value < 0 || value > limit) {
-        dialogs.showMessage(std::string(role) + " " + intToText(value) + " is out of range 0.."
-                            + intToText(limit));
+        dialogs.showMessage(std::string(role) + " " + intToText(value) + " is out of range 0.." +
+                            intToText(limit));
         return false;
     }
     count = value;
     return true;
 }
 
-} // namespace
+}  // namespace
 
-TEngine::TEngine(const EngineElements& window, Random& random) : window_(window), random_(random) {}
+TEngine::TEngine(const EngineElements& window, Random& random) : window_(window), random_(random)
+{}
 
 bool TEngine::CndtConfirm()
 {
@@ -75,4 +76,4 @@ Extended TEngine::threshold() const
     return window_.CheckBox2.checked() ? 0.0L : textToExtended(window_.EditThrshld.text());
 }
 
-} // namespace trelo
+}  // namespace trelo

@@ -4,9 +4,9 @@
 // and writes the main window only through EngineElements.
 #include <cstdint>
 
+#include "platform/Random.h"
 #include "trelo/engine/EngineElements.h"
 #include "trelo/engine/NetworkTables.h"
-#include "platform/Random.h"
 
 namespace trelo {
 
@@ -39,7 +39,8 @@ public:
     static void RTransRange(TNodeRow& row, const TNodeRow& Max, const TNodeRow& Min, int columns);
 
     // Forward pass and one on-line back-propagation step.
-    void NeuralCompt(const TNodeRow& x, TNodeRow& h, TNodeRow& o, Extended Coef, Extended Thr) const;
+    void NeuralCompt(const TNodeRow& x, TNodeRow& h, TNodeRow& o, Extended Coef,
+                     Extended Thr) const;
     void BackPropgtn(const TNodeRow& x, const TNodeRow& h, const TNodeRow& o, const TNodeRow& t,
                      TWghtTable& AccHO, TWghtTable& AccIH, Extended Eta, Extended Alpha);
 
@@ -73,4 +74,4 @@ private:
     Random& random_;
 };
 
-} // namespace trelo
+}  // namespace trelo

@@ -17,7 +17,7 @@ struct RunConditions {
     Extended Coef, Thr, Eta, Alpha, Tol;
 };
 
-} // namespace
+}  // namespace
 
 Convergence TEngine::EstCnvrgnce(int NSmpl, Extended Coef, Extended Thr, Extended Tol) const
 {
@@ -93,8 +93,8 @@ void TEngine::StartComput()
         if (Iter >= MaxIter) {
             w.EditErrorNorm.setText(scientificText(state.ErrNorm, 5));
             if (w.dialogs.askYesNo(OverMaxQuestion)) {
-                MaxIter = std::int64_t{textToInt(w.EditMaxIter.text())}
-                          + textToInt(w.EditIterInc.text());
+                MaxIter =
+                    std::int64_t{textToInt(w.EditMaxIter.text())} + textToInt(w.EditIterInc.text());
                 w.EditMaxIter.setText(intToText(MaxIter));
                 state.goOn = true;
                 readConditions();
@@ -111,4 +111,4 @@ void TEngine::StartComput()
         w.Gauge1.setPosition(100);
 }
 
-} // namespace trelo
+}  // namespace trelo

@@ -31,7 +31,7 @@ void joinLayers(std::vector<Segment>& lines, int fromX, const std::vector<int>& 
             lines.push_back({fromX + ConnectionDiagram::CircleSize, a + Radius, toX, b + Radius});
 }
 
-} // namespace
+}  // namespace
 
 LayerCounts readLayerCounts(const Field& inputs, const Field& hidden, const Field& outputs,
                             const CheckBox& useBias)
@@ -63,7 +63,8 @@ ConnectionDiagram connectionDiagram(const LayerCounts& counts)
 
     const int inputX = cx - LayerSpacing;
     const int outputX = cx + LayerSpacing;
-    diagram.captions = {{inputX, 10, "Input Layer"}, {cx, 10, "Hidden Layer"}, {outputX, 10, "Output Layer"}};
+    diagram.captions = {
+        {inputX, 10, "Input Layer"}, {cx, 10, "Hidden Layer"}, {outputX, 10, "Output Layer"}};
 
     const auto inputTops = nodeTops(counts.input, top);
     const auto hiddenTops = nodeTops(counts.hidden, top);
@@ -80,4 +81,4 @@ ConnectionDiagram connectionDiagram(const LayerCounts& counts)
     return diagram;
 }
 
-} // namespace trelo
+}  // namespace trelo

@@ -43,13 +43,13 @@ struct ConnectionDiagram {
     static constexpr int CirclePen = 2;
     static constexpr int LinePen = 1;
 
-    int width = 0;   // of the window
+    int width = 0;  // of the window
     int height = 0;
     std::vector<Caption> captions;
     std::vector<Circle> circles;  // input layer, then hidden, then output
-    std::vector<Segment> lines;   // input-to-hidden, then hidden-to-output
+    std::vector<Segment> lines;  // input-to-hidden, then hidden-to-output
 };
 
 ConnectionDiagram connectionDiagram(const LayerCounts& counts);
 
-} // namespace trelo
+}  // namespace trelo

@@ -24,17 +24,17 @@ struct DisplayElements {
     Memo& MemoLoadData;
     Memo& MemoResults;
     Gauge& Gauge1;
-    Control& Fitting1;    // menu item "Fitting"
+    Control& Fitting1;  // menu item "Fitting"
     UserDialogs& dialogs;
 
     // The part of the window that the engine uses.
     EngineElements engine() const
     {
-        return {EditNofIpNd, EditNofHdNd, EditNofOpNd, EditThrshld, EditTolranc, EditMaxIter,
-                EditNofData, EditNofEstm, EditErrorNorm, EditLbIter, EditCoefSgm, EditRlxParm,
-                EditAccParm, EditIterInc, CheckBox1, CheckBox2, MemoLoadData, MemoResults,
-                Gauge1, dialogs};
+        return {EditNofIpNd, EditNofHdNd,  EditNofOpNd, EditThrshld,   EditTolranc,
+                EditMaxIter, EditNofData,  EditNofEstm, EditErrorNorm, EditLbIter,
+                EditCoefSgm, EditRlxParm,  EditAccParm, EditIterInc,   CheckBox1,
+                CheckBox2,   MemoLoadData, MemoResults, Gauge1,        dialogs};
     }
 };
 
-} // namespace trelo
+}  // namespace trelo

@@ -16,8 +16,8 @@ bool equalsTrue(const std::string& text)  // "true", ASCII letters in any case
     if (text.size() != word.size())
         return false;
     for (std::size_t i = 0; i < word.size(); ++i) {
-        const char c = (text[i] >= 'A' && text[i] <= 'Z') ? static_cast<char>(text[i] - 'A' + 'a')
-                                                           : text[i];
+        const char c =
+            (text[i] >= 'A' && text[i] <= 'Z') ? static_cast<char>(text[i] - 'A' + 'a') : text[i];
         if (c != word[i])
             return false;
     }
@@ -29,17 +29,16 @@ std::string conditionValue(const std::string& line, int lineNumber)
 {
     const std::vector<std::string> items = splitCommaText(line);
     if (items.size() < 2)
-        throw ListIndexError("List index out of bounds (1): line " + std::to_string(lineNumber)
-                             + " of the condition file has no value");
+        throw ListIndexError("List index out of bounds (1): line " + std::to_string(lineNumber) +
+                             " of the condition file has no value");
     return items[1];
 }
 
-} // namespace
+}  // namespace
 
 DisplayHandlers::DisplayHandlers(const DisplayElements& window, TEngine& engine)
     : window_(window), engine_(engine)
-{
-}
+{}
 
 void DisplayHandlers::BtCndRsetClick()
 {
@@ -185,4 +184,4 @@ void DisplayHandlers::estimate()
     w.Fitting1.setEnabled(true);
 }
 
-} // namespace trelo
+}  // namespace trelo

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "trelo/windows/DisplayElements.h"
 #include "trelo/engine/TEngine.h"
+#include "trelo/windows/DisplayElements.h"
 
 namespace trelo {
 
@@ -41,4 +41,4 @@ private:
     bool trained_ = false;
 };
 
-} // namespace trelo
+}  // namespace trelo

@@ -20,9 +20,10 @@ const std::string& column(const std::vector<std::string>& fields, const Field& c
     return fields[static_cast<std::size_t>(chosen - 1)];
 }
 
-} // namespace
+}  // namespace
 
-DataSet loadDataSet(const std::vector<std::string>& lines, const Field& columnX, const Field& columnY)
+DataSet loadDataSet(const std::vector<std::string>& lines, const Field& columnX,
+                    const Field& columnY)
 {
     DataSet data;
     const int rows = countNonEmptyLines(lines);
@@ -63,13 +64,15 @@ FittingPlot fittingPlot(GraphKind kind, const DataSet& validation, const DataSet
     return plot;
 }
 
-FittingPlot FittingGraph::draw(GraphKind kind, const std::function<std::optional<std::string>()>& chooseFile,
+FittingPlot FittingGraph::draw(GraphKind kind,
+                               const std::function<std::optional<std::string>()>& chooseFile,
                                const std::vector<std::string>& resultLines, const Columns& columns)
 {
     if (const auto file = chooseFile(); file && !file->empty())
-        validation_ = loadDataSet(readTextFileLines(*file), columns.validationX, columns.validationY);
+        validation_ =
+            loadDataSet(readTextFileLines(*file), columns.validationX, columns.validationY);
     estimated_ = loadDataSet(resultLines, columns.estimatedX, columns.estimatedY);
     return fittingPlot(kind, validation_, estimated_);
 }
 
-} // namespace trelo
+}  // namespace trelo

@@ -22,12 +22,13 @@ struct DataSet {
 // column numbers are read for every row and limited to the fields the row has, then to at least
 // 1. ConversionError for a column or value that is no number, ListIndexError for a row with no
 // fields.
-DataSet loadDataSet(const std::vector<std::string>& lines, const Field& columnX, const Field& columnY);
+DataSet loadDataSet(const std::vector<std::string>& lines, const Field& columnX,
+                    const Field& columnY);
 
 using Point = std::pair<Extended, Extended>;
 
 struct FittingPlot {
-    std::vector<Point> correct;    // the red line
+    std::vector<Point> correct;  // the red line
     std::vector<Point> estimated;  // the green squares
 };
 
@@ -62,4 +63,4 @@ private:
     DataSet estimated_;
 };
 
-} // namespace trelo
+}  // namespace trelo

@@ -88,4 +88,4 @@ Trelo after asking.</p>
 )html";
 }
 
-} // namespace trelo
+}  // namespace trelo

@@ -4,8 +4,8 @@
 // wired as the window wires them; the batch runner, the tests and the benchmark use it.
 #include <memory>
 
-#include "trelo/windows/DisplayHandlers.h"
 #include "platform/MemoryElements.h"
+#include "trelo/windows/DisplayHandlers.h"
 
 namespace trelo {
 
@@ -16,9 +16,8 @@ public:
     MemoryDisplay& operator=(const MemoryDisplay&) = delete;
 
     MemoryField EditNofIpNd{"0"}, EditNofHdNd{"0"}, EditNofOpNd{"0"}, EditThrshld{"0"},
-        EditTolranc{"0"}, EditMaxIter{"0"}, EditNofData{"0"}, EditNofEstm{"0"},
-        EditErrorNorm{"0"}, EditLbIter{"0"}, EditCoefSgm{"0"}, EditRlxParm{"0"},
-        EditAccParm{"0"}, EditIterInc{"0"};
+        EditTolranc{"0"}, EditMaxIter{"0"}, EditNofData{"0"}, EditNofEstm{"0"}, EditErrorNorm{"0"},
+        EditLbIter{"0"}, EditCoefSgm{"0"}, EditRlxParm{"0"}, EditAccParm{"0"}, EditIterInc{"0"};
     MemoryCheckBox CheckBox1, CheckBox2;
     MemoryMemo MemoLoadData, MemoResults;
     MemoryGauge Gauge1;
@@ -33,4 +32,4 @@ public:
     std::unique_ptr<DisplayHandlers> handlers;
 };
 
-} // namespace trelo
+}  // namespace trelo

@@ -6,8 +6,8 @@
 #include <QTextStream>
 
 #include "platform/MemoryElements.h"
-#include "shared/QtElements/ScriptedFileChooser.h"
 #include "platform/TextLines.h"
+#include "shared/QtElements/ScriptedFileChooser.h"
 #include "trelo/windows/TreloWindows.h"
 
 namespace trelo {
@@ -26,7 +26,7 @@ bool save(QWidget& window, const QDir& directory, const char* name)
     return saved;
 }
 
-} // namespace
+}  // namespace
 
 int runScreenshotSession(const QString& directory)
 {
@@ -35,7 +35,9 @@ int runScreenshotSession(const QString& directory)
         return 1;
 
     ScriptedDialogs dialogs;
-    dialogs.onMessage = [](const std::string& text) { QTextStream(stderr) << "message: " << text.c_str() << '\n'; };
+    dialogs.onMessage = [](const std::string& text) {
+        QTextStream(stderr) << "message: " << text.c_str() << '\n';
+    };
     ScriptedFileChooser openDialog, saveDialog;
     TreloWindows windows({&dialogs, &openDialog, &saveDialog});
     TDisplay& display = windows.Display;
@@ -65,4 +67,4 @@ int runScreenshotSession(const QString& directory)
     return ok ? 0 : 1;
 }
 
-} // namespace trelo
+}  // namespace trelo

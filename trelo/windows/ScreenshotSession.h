@@ -9,4 +9,4 @@ namespace trelo {
 // Returns the program's exit code: 0 when every picture was written.
 int runScreenshotSession(const QString& directory);
 
-} // namespace trelo
+}  // namespace trelo

@@ -10,7 +10,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-#include "trelo/windows/DisplayHandlers.h"
 #include "shared/QtElements/LongRun.h"
 #include "shared/QtElements/MenuShortcuts.h"
 #include "shared/QtElements/QtCheckBox.h"
@@ -20,11 +19,12 @@
 #include "shared/QtElements/QtGauge.h"
 #include "shared/QtElements/QtMemo.h"
 #include "shared/QtElements/QtMenuItem.h"
-#include "trelo/windows/TDraw.h"
+#include "shared/VyEdit/TVyEdit.h"
 #include "trelo/engine/TEngine.h"
+#include "trelo/windows/DisplayHandlers.h"
+#include "trelo/windows/TDraw.h"
 #include "trelo/windows/TGraph.h"
 #include "trelo/windows/THelp.h"
-#include "shared/VyEdit/TVyEdit.h"
 
 namespace trelo {
 
@@ -36,7 +36,10 @@ constexpr int ClientWidth = 666;
 constexpr int ClientHeight = 394;
 constexpr int FieldHeight = 21;
 
-QFont labelFont() { return QFont("Arial", 8); }
+QFont labelFont()
+{
+    return QFont("Arial", 8);
+}
 
 // A label at (left, top); "\r" in the text breaks the line.
 QLabel* label(QWidget* parent, const char* text, int left, int top)
@@ -79,13 +82,13 @@ QPushButton* button(QWidget* parent, const char* name, const char* caption, int 
     return button;
 }
 
-} // namespace
+}  // namespace
 
 // The widgets as the handler logic sees them.
 struct TDisplay::Elements {
     QtField EditNofIpNd, EditNofHdNd, EditNofOpNd, EditThrshld, EditTolranc, EditMaxIter,
-        EditNofData, EditNofEstm, EditErrorNorm, EditLbIter, EditCoefSgm, EditRlxParm,
-        EditAccParm, EditIterInc;
+        EditNofData, EditNofEstm, EditErrorNorm, EditLbIter, EditCoefSgm, EditRlxParm, EditAccParm,
+        EditIterInc;
     QtCheckBox CheckBox1, CheckBox2;
     QtMemo MemoLoadData, MemoResults;
     QtGauge Gauge1;
@@ -114,18 +117,20 @@ TDisplay::TDisplay(Services services, QWidget* parent)
     buildMenus();
     shortcuts_ = std::make_unique<MenuShortcuts>(*this, findChildren<QAction*>());
 
-    adapters_.reset(new Elements{
-        QtField(*EditNofIpNd), QtField(*EditNofHdNd), QtField(*EditNofOpNd), QtField(*EditThrshld),
-        QtField(*EditTolranc), QtField(*EditMaxIter), QtField(*EditNofData), QtField(*EditNofEstm),
-        QtField(*EditErrorNorm), QtField(*EditLbIter), QtField(*EditCoefSgm), QtField(*EditRlxParm),
-        QtField(*EditAccParm), QtField(*EditIterInc), QtCheckBox(*CheckBox1), QtCheckBox(*CheckBox2),
-        QtMemo(*MemoLoadData), QtMemo(*MemoResults), QtGauge(*Gauge1), QtMenuItem(*Fitting1)});
+    adapters_.reset(
+        new Elements{QtField(*EditNofIpNd),  QtField(*EditNofHdNd), QtField(*EditNofOpNd),
+                     QtField(*EditThrshld),  QtField(*EditTolranc), QtField(*EditMaxIter),
+                     QtField(*EditNofData),  QtField(*EditNofEstm), QtField(*EditErrorNorm),
+                     QtField(*EditLbIter),   QtField(*EditCoefSgm), QtField(*EditRlxParm),
+                     QtField(*EditAccParm),  QtField(*EditIterInc), QtCheckBox(*CheckBox1),
+                     QtCheckBox(*CheckBox2), QtMemo(*MemoLoadData), QtMemo(*MemoResults),
+                     QtGauge(*Gauge1),       QtMenuItem(*Fitting1)});
     Elements& a = *adapters_;
     elements_.reset(new DisplayElements{
-        a.EditNofIpNd, a.EditNofHdNd, a.EditNofOpNd, a.EditThrshld, a.EditTolranc, a.EditMaxIter,
-        a.EditNofData, a.EditNofEstm, a.EditErrorNorm, a.EditLbIter, a.EditCoefSgm, a.EditRlxParm,
-        a.EditAccParm, a.EditIterInc, a.CheckBox1, a.CheckBox2, a.MemoLoadData, a.MemoResults,
-        a.Gauge1, a.Fitting1, *dialogs_});
+        a.EditNofIpNd, a.EditNofHdNd, a.EditNofOpNd,   a.EditThrshld, a.EditTolranc,  a.EditMaxIter,
+        a.EditNofData, a.EditNofEstm, a.EditErrorNorm, a.EditLbIter,  a.EditCoefSgm,  a.EditRlxParm,
+        a.EditAccParm, a.EditIterInc, a.CheckBox1,     a.CheckBox2,   a.MemoLoadData, a.MemoResults,
+        a.Gauge1,      a.Fitting1,    *dialogs_});
     engine_ = std::make_unique<TEngine>(elements_->engine(), random_);
     handlers_ = std::make_unique<DisplayHandlers>(*elements_, *engine_);
 
@@ -222,10 +227,10 @@ void TDisplay::buildControls(QWidget* client)
     connect(BtRslEstm, &QPushButton::clicked, this, [this] { BtRslEstmClick(); });
     connect(CheckBox1, &QCheckBox::toggled, this, [this] { fixHiddenNode(); });
 
-    QWidget* const order[] = {EditNofIpNd, EditNofHdNd, EditNofOpNd, EditThrshld, CheckBox2,
-                              EditTolranc, EditMaxIter, EditNofData, EditNofEstm, EditErrorNorm,
-                              EditLbIter, MemoLoadData, CheckBox1, BtDatTrai, MemoResults,
-                              BtRslEstm, EditCoefSgm, EditRlxParm, EditAccParm, EditIterInc};
+    QWidget* const order[] = {EditNofIpNd, EditNofHdNd,  EditNofOpNd, EditThrshld, CheckBox2,
+                              EditTolranc, EditMaxIter,  EditNofData, EditNofEstm, EditErrorNorm,
+                              EditLbIter,  MemoLoadData, CheckBox1,   BtDatTrai,   MemoResults,
+                              BtRslEstm,   EditCoefSgm,  EditRlxParm, EditAccParm, EditIterInc};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
@@ -304,7 +309,8 @@ void TDisplay::Terminate()
 
 void TDisplay::closeEvent(QCloseEvent* event)
 {
-    for (QWidget* window : {static_cast<QWidget*>(Draw), static_cast<QWidget*>(Graph), static_cast<QWidget*>(Help)})
+    for (QWidget* window :
+         {static_cast<QWidget*>(Draw), static_cast<QWidget*>(Graph), static_cast<QWidget*>(Help)})
         if (window)
             window->close();
     event->accept();
@@ -346,4 +352,4 @@ void TDisplay::fixHiddenNode()
     handlers_->fixHiddenNode();
 }
 
-} // namespace trelo
+}  // namespace trelo

@@ -6,9 +6,9 @@
 
 #include <QMainWindow>
 
-#include "trelo/windows/DisplayElements.h"
-#include "shared/QtElements/FileChooser.h"
 #include "platform/Random.h"
+#include "shared/QtElements/FileChooser.h"
+#include "trelo/windows/DisplayElements.h"
 
 class MenuShortcuts;
 class QAction;
@@ -104,4 +104,4 @@ private:
     THelp* Help = nullptr;
 };
 
-} // namespace trelo
+}  // namespace trelo

@@ -20,7 +20,8 @@ void TDraw::CnnctDrawing()
 {
     show();
     raise();
-    const auto counts = readLayerCounts(source_.inputs, source_.hidden, source_.outputs, source_.useBias);
+    const auto counts =
+        readLayerCounts(source_.inputs, source_.hidden, source_.outputs, source_.useBias);
     if (!fitsNetwork(counts)) {
         dialogs_.showMessage("A layer has more than " + std::to_string(MaxDrawnNodes) + " nodes");
         return;
@@ -41,7 +42,8 @@ void TDraw::CnnctDrawing()
     painter.setPen(QPen(ink, ConnectionDiagram::CirclePen));
     painter.setBrush(palette().color(QPalette::Base));
     for (const auto& circle : diagram.circles)
-        painter.drawEllipse(QRectF(circle.x, circle.y, ConnectionDiagram::CircleSize, ConnectionDiagram::CircleSize));
+        painter.drawEllipse(QRectF(circle.x, circle.y, ConnectionDiagram::CircleSize,
+                                   ConnectionDiagram::CircleSize));
 
     painter.setPen(QPen(ink, ConnectionDiagram::LinePen));
     for (const auto& line : diagram.lines)
@@ -56,4 +58,4 @@ void TDraw::paintEvent(QPaintEvent*)
     painter.drawImage(0, 0, picture_);
 }
 
-} // namespace trelo
+}  // namespace trelo

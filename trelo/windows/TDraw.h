@@ -36,4 +36,4 @@ private:
     QImage picture_;
 };
 
-} // namespace trelo
+}  // namespace trelo

@@ -67,15 +67,14 @@ void setTicks(QValueAxis& axis)
     axis.setTickInterval(step);
 }
 
-} // namespace
+}  // namespace
 
 // The four column fields as the data loaders read them.
 class TGraph::Columns {
 public:
     explicit Columns(TGraph& graph)
         : cc1_(*graph.EditCC1), cc2_(*graph.EditCC2), cv1_(*graph.EditCV1), cv2_(*graph.EditCV2)
-    {
-    }
+    {}
     FittingGraph::Columns fields() const { return {cc1_, cc2_, cv1_, cv2_}; }
 
 private:
@@ -83,7 +82,8 @@ private:
 };
 
 TGraph::TGraph(const Memo& results, ChooseFile chooseFile, UserDialogs& dialogs, QWidget* parent)
-    : QWidget(parent, Qt::Window), results_(results), chooseFile_(std::move(chooseFile)), dialogs_(dialogs)
+    : QWidget(parent, Qt::Window), results_(results), chooseFile_(std::move(chooseFile)),
+      dialogs_(dialogs)
 {
     setObjectName("Graph");
     setWindowTitle("Graph");
@@ -132,7 +132,8 @@ void TGraph::buildChart()
     }
     chart->addAxis(axisX_, Qt::AlignBottom);
     chart->addAxis(axisY_, Qt::AlignLeft);
-    for (QXYSeries* series : {static_cast<QXYSeries*>(series1_), static_cast<QXYSeries*>(series2_)}) {
+    for (QXYSeries* series :
+         {static_cast<QXYSeries*>(series1_), static_cast<QXYSeries*>(series2_)}) {
         series->attachAxis(axisX_);
         series->attachAxis(axisY_);
     }
@@ -218,8 +219,10 @@ void TGraph::plot(const FittingPlot& points)
     QList<QPointF> all = correct + estimated;
     if (all.isEmpty())
         return;
-    auto [minX, maxX] = std::minmax_element(all.begin(), all.end(), [](auto a, auto b) { return a.x() < b.x(); });
-    auto [minY, maxY] = std::minmax_element(all.begin(), all.end(), [](auto a, auto b) { return a.y() < b.y(); });
+    auto [minX, maxX] =
+        std::minmax_element(all.begin(), all.end(), [](auto a, auto b) { return a.x() < b.x(); });
+    auto [minY, maxY] =
+        std::minmax_element(all.begin(), all.end(), [](auto a, auto b) { return a.y() < b.y(); });
     const auto [x0, x1] = paddedRange(minX->x(), maxX->x());
     const auto [y0, y1] = paddedRange(minY->y(), maxY->y());
     axisX_->setRange(x0, x1);
@@ -228,4 +231,4 @@ void TGraph::plot(const FittingPlot& points)
     setTicks(*axisY_);
 }
 
-} // namespace trelo
+}  // namespace trelo

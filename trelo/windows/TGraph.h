@@ -28,12 +28,13 @@ public:
     // The file chooser names the validation file; nullopt when the user cancels.
     using ChooseFile = std::function<std::optional<std::string>()>;
 
-    TGraph(const Memo& results, ChooseFile chooseFile, UserDialogs& dialogs, QWidget* parent = nullptr);
+    TGraph(const Memo& results, ChooseFile chooseFile, UserDialogs& dialogs,
+           QWidget* parent = nullptr);
     ~TGraph() override;
 
-    void DrawRsGraph();   // shows the window with an empty chart
+    void DrawRsGraph();  // shows the window with an empty chart
     void BtRDrawClick();  // loads both data sets and plots them; errors end in a message box
-    void EnblSelCol();    // the x columns are used by the X-Y graph only
+    void EnblSelCol();  // the x columns are used by the X-Y graph only
 
     QLineSeries& Series1() { return *series1_; }
     QScatterSeries& Series2() { return *series2_; }
@@ -65,4 +66,4 @@ private:
     QPushButton* BtRDraw = nullptr;
 };
 
-} // namespace trelo
+}  // namespace trelo

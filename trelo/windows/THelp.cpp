@@ -22,4 +22,4 @@ void THelp::Help1Click()
     activateWindow();
 }
 
-} // namespace trelo
+}  // namespace trelo

@@ -15,4 +15,4 @@ public:
 // The help text as HTML.
 const char* treloHelpText();
 
-} // namespace trelo
+}  // namespace trelo

@@ -10,15 +10,17 @@ TDraw::Source drawSource(TDisplay& display)
     return {e.EditNofIpNd, e.EditNofHdNd, e.EditNofOpNd, e.CheckBox2};
 }
 
-} // namespace
+}  // namespace
 
 TreloWindows::TreloWindows(TDisplay::Services services)
     : Display(services),
-      Graph(Display.results(), [this] { return Display.OpenDialog1().chooseOpenFile("Validation Data"); },
-            Display.dialogs()),
+      Graph(
+          Display.results(),
+          [this] { return Display.OpenDialog1().chooseOpenFile("Validation Data"); },
+          Display.dialogs()),
       Draw(drawSource(Display), Display.dialogs())
 {
     Display.attachWindows(Draw, Graph, Help);
 }
 
-} // namespace trelo
+}  // namespace trelo

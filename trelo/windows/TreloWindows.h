@@ -20,4 +20,4 @@ public:
     THelp Help;
 };
 
-} // namespace trelo
+}  // namespace trelo

@@ -4,12 +4,12 @@
 #include <ostream>
 
 #include "platform/CLocale.h"
-#include "zolva/expression/CompiledFormula.h"
-#include "zolva/expression/Equation.h"
 #include "platform/Errors.h"
 #include "platform/MemoryElements.h"
 #include "platform/NumberText.h"
 #include "zolva/batch/Usage.h"
+#include "zolva/expression/CompiledFormula.h"
+#include "zolva/expression/Equation.h"
 
 namespace zolva {
 
@@ -49,7 +49,7 @@ Bindings readBindings(const std::vector<std::string>& args, std::size_t from)
     return bindings;
 }
 
-} // namespace
+}  // namespace
 
 int runRpnMode(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
@@ -100,4 +100,4 @@ int runEvalMode(const std::vector<std::string>& args, std::ostream& out, std::os
     return errorFlag ? 1 : 0;
 }
 
-} // namespace zolva
+}  // namespace zolva

@@ -13,4 +13,4 @@ namespace zolva {
 int runRpnMode(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int runEvalMode(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
-} // namespace zolva
+}  // namespace zolva

@@ -4,11 +4,11 @@
 #include <fstream>
 #include <optional>
 
-#include "zolva/windows/DisplayHandlers.h"
-#include "zolva/windows/MemoryDisplay.h"
 #include "platform/Random.h"
 #include "platform/TextLines.h"
 #include "zolva/batch/Usage.h"
+#include "zolva/windows/DisplayHandlers.h"
+#include "zolva/windows/MemoryDisplay.h"
 
 namespace zolva {
 
@@ -22,7 +22,8 @@ struct Options {
 
 std::optional<std::uint32_t> parseSeed(const std::string& text)
 {
-    if (text.empty() || text.size() > 10 || text.find_first_not_of("0123456789") != std::string::npos)
+    if (text.empty() || text.size() > 10 ||
+        text.find_first_not_of("0123456789") != std::string::npos)
         return std::nullopt;
     const unsigned long long value = std::stoull(text);
     if (value > UINT32_MAX)
@@ -70,7 +71,7 @@ Options parseArguments(const std::vector<std::string>& args)
     return options;
 }
 
-} // namespace
+}  // namespace
 
 int runSolveMode(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
@@ -99,4 +100,4 @@ int runSolveMode(const std::vector<std::string>& args, std::ostream& out, std::o
     return status;
 }
 
-} // namespace zolva
+}  // namespace zolva

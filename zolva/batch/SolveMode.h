@@ -12,4 +12,4 @@ namespace zolva {
 // `args` are the command-line arguments after the program name.
 int runSolveMode(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
-} // namespace zolva
+}  // namespace zolva

@@ -9,4 +9,4 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-} // namespace zolva
+}  // namespace zolva

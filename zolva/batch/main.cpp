@@ -35,9 +35,9 @@ int dispatch(const std::vector<std::string>& args)
     return runSolveMode(args, std::cout, std::cerr);
 }
 
-} // namespace
+}  // namespace
 
-} // namespace zolva
+}  // namespace zolva
 
 int main(int argc, char** argv)
 {

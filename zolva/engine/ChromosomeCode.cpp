@@ -61,7 +61,7 @@ Extended highestLevel(int nofGen)
     return std::min(topLevel(nofGen), std::nextafter(powerOfTwo(nofGen), Extended{0}));
 }
 
-} // namespace
+}  // namespace
 
 Extended DecodeLevel(const TGeneString& genes, int nofGen)
 {
@@ -129,4 +129,4 @@ void EncodeFrVal(TChromosome& chromosome, const TUkwValues& values, const RunCon
     }
 }
 
-} // namespace zolva
+}  // namespace zolva

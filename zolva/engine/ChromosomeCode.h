@@ -26,4 +26,4 @@ void DecodeToVal(const TChromosome& chromosome, TUkwValues& values, const RunCon
 // upper bound gives the highest level.
 void EncodeFrVal(TChromosome& chromosome, const TUkwValues& values, const RunConditions& c);
 
-} // namespace zolva
+}  // namespace zolva

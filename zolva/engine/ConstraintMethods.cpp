@@ -15,7 +15,7 @@ Extended constraintValue(RunContext& run, int k, const TUkwValues& values, bool&
                                                stopFlag, run.dialogs);
 }
 
-} // namespace
+}  // namespace
 
 void PenaltyFunc(RunContext& run, const TUkwValues& values, Extended& f, Extended bestVal,
                  bool& constraintFlag, bool& stopFlag)
@@ -72,4 +72,4 @@ void NewValueGen(TUkwValues& values, const RunConditions& c, Random& random)
                                 "new values");
 }
 
-} // namespace zolva
+}  // namespace zolva

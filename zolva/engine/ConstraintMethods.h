@@ -1,7 +1,7 @@
 #pragma once
 // The two ways a run honours the constraints "formula < right-hand value".
-#include "zolva/engine/EngineTypes.h"
 #include "platform/Random.h"
+#include "zolva/engine/EngineTypes.h"
 #include "zolva/engine/RunContext.h"
 
 namespace zolva {
@@ -23,4 +23,4 @@ void DiscardGene(RunContext& run, TUkwValues& values, bool& constraintFlag, bool
 // Replaces slots 0..NofUkw-1 by uniform random values within their bounds.
 void NewValueGen(TUkwValues& values, const RunConditions& c, Random& random);
 
-} // namespace zolva
+}  // namespace zolva

@@ -25,4 +25,4 @@ const std::array<Extended, 2>& ConstraintSet::rightHands()
     return *rightHands_;
 }
 
-} // namespace zolva
+}  // namespace zolva

@@ -4,9 +4,9 @@
 #include <array>
 #include <optional>
 
-#include "zolva/expression/CompiledFormula.h"
 #include "platform/Elements.h"
 #include "zolva/engine/EngineTypes.h"
+#include "zolva/expression/CompiledFormula.h"
 
 namespace zolva {
 
@@ -30,4 +30,4 @@ private:
     std::optional<std::array<Extended, 2>> rightHands_;
 };
 
-} // namespace zolva
+}  // namespace zolva

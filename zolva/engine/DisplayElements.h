@@ -45,4 +45,4 @@ struct DisplayElements {
     UserDialogs& dialogs;
 };
 
-} // namespace zolva
+}  // namespace zolva

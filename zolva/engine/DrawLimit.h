@@ -43,4 +43,4 @@ inline bool drawsBelow(Random& random, std::uint64_t limit)
     return random.seed() < limit;
 }
 
-} // namespace zolva
+}  // namespace zolva

@@ -43,4 +43,4 @@ struct RunConditions {
 // The constraint methods of RGCnstMthd's items.
 enum class ConstraintMethod { None = -1, Penalty = 0, Discard = 1 };
 
-} // namespace zolva
+}  // namespace zolva

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <memory>
 
+#include "platform/FloatFaults.h"
 #include "zolva/engine/ChromosomeCode.h"
 #include "zolva/engine/ConstraintMethods.h"
-#include "zolva/expression/Equation.h"
-#include "platform/FloatFaults.h"
 #include "zolva/engine/GeneticOperators.h"
+#include "zolva/expression/Equation.h"
 
 namespace zolva {
 
@@ -54,7 +54,7 @@ void showProgress(Gauge& gauge, int& shown, int gen, int maxItr)
     }
 }
 
-} // namespace
+}  // namespace
 
 void PopEmergenc(TGeneTable& genes, const RunConditions& c, Random& random)
 {
@@ -100,8 +100,8 @@ void Evaluations(int gen, TGeneTable& genes, TFitTable& fitness, Extended& bestV
     }
 }
 
-void ExecutionGA(const DisplayElements& elements, const RunConditions& c,
-                 UnknownsList unknowns, Random& random, const SolutionDisplay& displaySols)
+void ExecutionGA(const DisplayElements& elements, const RunConditions& c, UnknownsList unknowns,
+                 Random& random, const SolutionDisplay& displaySols)
 {
     const EquationElements& equation = elements.Equation;
     equation.EditFunctEqn.setText(elements.EditFunctEqn.text());
@@ -147,4 +147,4 @@ void ExecutionGA(const DisplayElements& elements, const RunConditions& c,
     }
 }
 
-} // namespace zolva
+}  // namespace zolva

@@ -3,16 +3,15 @@
 // after generation until the maximum generation, an evaluation failure or Escape.
 #include <functional>
 
+#include "platform/Random.h"
 #include "zolva/engine/DisplayElements.h"
 #include "zolva/engine/EngineTypes.h"
-#include "platform/Random.h"
 #include "zolva/engine/RunContext.h"
 
 namespace zolva {
 
 // Shows a result: the count of unknowns, the best value, the values and the unknowns list.
-using SolutionDisplay =
-    std::function<void(int, Extended, const TUkwValues&, const UnknownsList&)>;
+using SolutionDisplay = std::function<void(int, Extended, const TUkwValues&, const UnknownsList&)>;
 
 // The best value before any individual has qualified.
 inline constexpr Extended NoBestValue = -1E100L;
@@ -30,7 +29,7 @@ void Evaluations(int gen, TGeneTable& genes, TFitTable& fitness, Extended& bestV
 // Compiles the function and the constraints in use into the formula window, then runs the
 // generations, moving the gauge, polling Escape once per generation and showing the best
 // solution after every 100th generation and after generation MaxItr.
-void ExecutionGA(const DisplayElements& elements, const RunConditions& c,
-                 UnknownsList unknowns, Random& random, const SolutionDisplay& displaySols);
+void ExecutionGA(const DisplayElements& elements, const RunConditions& c, UnknownsList unknowns,
+                 Random& random, const SolutionDisplay& displaySols);
 
-} // namespace zolva
+}  // namespace zolva

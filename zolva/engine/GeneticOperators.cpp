@@ -4,8 +4,8 @@
 #include <cmath>
 #include <vector>
 
-#include "zolva/engine/DrawLimit.h"
 #include "platform/FloatFaults.h"
+#include "zolva/engine/DrawLimit.h"
 
 namespace zolva {
 
@@ -53,7 +53,7 @@ private:
     std::vector<std::uint64_t> limits_;
     Extended sum_ = 0;
     Extended threshold_ = 0;  // the last threshold worked out
-    int ready_ = 0;           // how many limits are worked out
+    int ready_ = 0;  // how many limits are worked out
 };
 
 // The individual whose genes individual i receives: the first k whose own draw passes its
@@ -71,7 +71,7 @@ void copyGenes(const TGeneString& from, TGeneString& to, int count)
     std::copy_n(from.begin(), count, to.begin());
 }
 
-} // namespace
+}  // namespace
 
 Ranking HighFitSort(const TFitTable& fitness, int nofPop)
 {
@@ -128,8 +128,7 @@ void RouletteSel(TGeneTable& genes, const TFitTable& fitness, const Ranking& ran
     }
 }
 
-void CrossoverGn(TGeneTable& genes, const Ranking& ranking, const RunConditions& c,
-                 Random& random)
+void CrossoverGn(TGeneTable& genes, const Ranking& ranking, const RunConditions& c, Random& random)
 {
     const int n = c.NofPop;
     const std::uint64_t trialLimit = drawLimit(c.PrbCrs);
@@ -158,8 +157,7 @@ void CrossoverGn(TGeneTable& genes, const Ranking& ranking, const RunConditions&
     }
 }
 
-void MutationGen(TGeneTable& genes, const Ranking& ranking, const RunConditions& c,
-                 Random& random)
+void MutationGen(TGeneTable& genes, const Ranking& ranking, const RunConditions& c, Random& random)
 {
     for (int i = 0; i < c.NofPop; ++i) {
         if (i == ranking.elite || random.nextReal() > c.PrbMut)
@@ -182,4 +180,4 @@ void GAOperation(TGeneTable& genes, const TFitTable& fitness, const RunCondition
     MutationGen(genes, ranking, c, random);
 }
 
-} // namespace zolva
+}  // namespace zolva

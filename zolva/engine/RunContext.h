@@ -1,10 +1,10 @@
 #pragma once
 // What the steps of one run share besides the run's tables.
-#include "zolva/expression/CompiledFormula.h"
-#include "zolva/engine/ConstraintSet.h"
 #include "platform/Elements.h"
-#include "zolva/engine/EngineTypes.h"
 #include "platform/Random.h"
+#include "zolva/engine/ConstraintSet.h"
+#include "zolva/engine/EngineTypes.h"
+#include "zolva/expression/CompiledFormula.h"
 
 namespace zolva {
 
@@ -18,4 +18,4 @@ struct RunContext {
     UserDialogs& dialogs;
 };
 
-} // namespace zolva
+}  // namespace zolva

@@ -1,7 +1,7 @@
 #include "zolva/engine/TEngine.h"
 
-#include "zolva/expression/Equation.h"
 #include "platform/NumberText.h"
+#include "zolva/expression/Equation.h"
 
 namespace zolva {
 
@@ -32,12 +32,11 @@ Extended probability(Field& field)
     return value;
 }
 
-} // namespace
+}  // namespace
 
 TEngine::TEngine(const DisplayElements& elements, Random& random, SolutionDisplay displaySols)
     : elements_(elements), random_(random), displaySols_(std::move(displaySols))
-{
-}
+{}
 
 void TEngine::SetAgainCnd()
 {
@@ -84,4 +83,4 @@ Extended TEngine::boundValue(const std::string& text, bool& errorFlag) const
     return value;
 }
 
-} // namespace zolva
+}  // namespace zolva

@@ -4,10 +4,10 @@
 // the run.
 #include <string>
 
+#include "platform/Random.h"
 #include "zolva/engine/DisplayElements.h"
 #include "zolva/engine/EngineTypes.h"
 #include "zolva/engine/GenerationLoop.h"
-#include "platform/Random.h"
 
 namespace zolva {
 
@@ -35,4 +35,4 @@ private:
     RunConditions conditions_;
 };
 
-} // namespace zolva
+}  // namespace zolva

@@ -19,7 +19,7 @@ Extended complementRoot(Extended v, const char* what)
 constexpr Extended HyperbolicZero = 1e-16L;
 
 struct Exponentials {
-    Extended plus;   // exp(v)
+    Extended plus;  // exp(v)
     Extended minus;  // exp(-v)
 };
 
@@ -28,7 +28,7 @@ Exponentials exponentials(Extended v, const char* what)
     return {fp::exp(v, what), fp::exp(-v, what)};
 }
 
-} // namespace
+}  // namespace
 
 Extended powerReal(Extended a, Extended b)
 {
@@ -87,6 +87,6 @@ Extended ln(Extended v)
     return std::log(v);
 }
 
-} // namespace arithmetic
+}  // namespace arithmetic
 
-} // namespace zolva
+}  // namespace zolva

@@ -110,18 +110,36 @@ enum class Operator : std::uint8_t { Add, Subtract, Multiply, Power, Scale };
 [[gnu::always_inline]] inline Extended operate(Operator op, Extended a, Extended b)
 {
     switch (op) {
-    case Operator::Add: return add(a, b);
-    case Operator::Subtract: return subtract(a, b);
-    case Operator::Multiply: return multiply(a, b);
-    case Operator::Power: return power(a, b);
-    case Operator::Scale: return scale(a, b);
+    case Operator::Add:
+        return add(a, b);
+    case Operator::Subtract:
+        return subtract(a, b);
+    case Operator::Multiply:
+        return multiply(a, b);
+    case Operator::Power:
+        return power(a, b);
+    case Operator::Scale:
+        return scale(a, b);
     }
     return a;
 }
 
 // The functions that replace one value v (negation included).
 enum class Function : std::uint8_t {
-    Negate, Exp, Sin, Cos, Tan, Asin, Acos, Atan, Sinh, Cosh, Tanh, Abs, Log, Ln
+    Negate,
+    Exp,
+    Sin,
+    Cos,
+    Tan,
+    Asin,
+    Acos,
+    Atan,
+    Sinh,
+    Cosh,
+    Tanh,
+    Abs,
+    Log,
+    Ln
 };
 inline constexpr int FunctionCount = 14;
 
@@ -129,18 +147,30 @@ inline constexpr int FunctionCount = 14;
 [[gnu::always_inline]] inline Extended apply(Function f, Extended v, bool& errorFlag)
 {
     switch (f) {
-    case Function::Negate: return -v;
-    case Function::Exp: return exp(v);
-    case Function::Sin: return std::sin(v);
-    case Function::Cos: return std::cos(v);
-    case Function::Tan: return fp::checked(std::tan(v), "tan");
-    case Function::Asin: return arcSin(v);
-    case Function::Acos: return arcCos(v);
-    case Function::Atan: return std::atan(v);
-    case Function::Sinh: return hyperbolicSin(v);
-    case Function::Cosh: return hyperbolicCos(v);
-    case Function::Tanh: return hyperbolicTan(v);
-    case Function::Abs: return std::fabs(v);
+    case Function::Negate:
+        return -v;
+    case Function::Exp:
+        return exp(v);
+    case Function::Sin:
+        return std::sin(v);
+    case Function::Cos:
+        return std::cos(v);
+    case Function::Tan:
+        return fp::checked(std::tan(v), "tan");
+    case Function::Asin:
+        return arcSin(v);
+    case Function::Acos:
+        return arcCos(v);
+    case Function::Atan:
+        return std::atan(v);
+    case Function::Sinh:
+        return hyperbolicSin(v);
+    case Function::Cosh:
+        return hyperbolicCos(v);
+    case Function::Tanh:
+        return hyperbolicTan(v);
+    case Function::Abs:
+        return std::fabs(v);
     case Function::Log:
     case Function::Ln:
         if (v < 0) {
@@ -152,6 +182,6 @@ inline constexpr int FunctionCount = 14;
     return v;
 }
 
-} // namespace arithmetic
+}  // namespace arithmetic
 
-} // namespace zolva
+}  // namespace zolva

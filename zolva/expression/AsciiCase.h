@@ -12,4 +12,4 @@ inline std::string lowerAscii(std::string text)
     return text;
 }
 
-} // namespace zolva
+}  // namespace zolva

@@ -12,7 +12,7 @@ namespace {
     return result;
 }
 
-} // namespace
+}  // namespace
 
 CompiledFormula::CompiledFormula(const TokenList& rpn)
     : instructions_(program::readInstructions(rpn)), tokenCount_(rpn.count())
@@ -40,4 +40,4 @@ Extended CompiledFormula::evaluate(int nofUkw, const UnknownsList& unknowns,
                              messages);
 }
 
-} // namespace zolva
+}  // namespace zolva

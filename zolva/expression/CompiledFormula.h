@@ -27,4 +27,4 @@ private:
     std::optional<FormulaTree> tree_;  // none where only the machine evaluates the tokens
 };
 
-} // namespace zolva
+}  // namespace zolva

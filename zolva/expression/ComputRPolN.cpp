@@ -5,11 +5,10 @@
 namespace zolva {
 
 void ComputRPolN(const TokenList& rpn, int nofUkw, const UnknownsList& unknowns,
-                 const ValuesList& values, Extended& result, bool& errorFlag,
-                 UserDialogs& messages)
+                 const ValuesList& values, Extended& result, bool& errorFlag, UserDialogs& messages)
 {
     result = program::evaluate(program::readInstructions(rpn), rpn.count(), nofUkw, unknowns,
                                values, errorFlag, messages);
 }
 
-} // namespace zolva
+}  // namespace zolva

@@ -11,7 +11,7 @@ struct Token {
     int kind;
 };
 
-} // namespace
+}  // namespace
 
 void StdToRPlshN(const std::string& formula, std::string& rpnText, TokenList& tokens)
 {
@@ -28,8 +28,8 @@ void StdToRPlshN(const std::string& formula, std::string& rpnText, TokenList& to
         }
         if (text == ")") {
             if (stack.empty())
-                throw FormulaError("The formula has a closing parenthesis without an opening one: "
-                                   + formula);
+                throw FormulaError(
+                    "The formula has a closing parenthesis without an opening one: " + formula);
             stack.pop_back();
         } else {
             stack.push_back({text, kind});
@@ -48,4 +48,4 @@ void StdToRPlshN(const std::string& formula, std::string& rpnText, TokenList& to
     rpnText = std::move(newText);
 }
 
-} // namespace zolva
+}  // namespace zolva

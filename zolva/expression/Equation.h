@@ -29,4 +29,4 @@ void ComputRPolN(const TokenList& rpn, int nofUkw, const UnknownsList& unknowns,
                  const ValuesList& values, Extended& result, bool& errorFlag,
                  UserDialogs& messages);
 
-} // namespace zolva
+}  // namespace zolva

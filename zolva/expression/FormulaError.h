@@ -9,4 +9,4 @@ public:
     using PlatformError::PlatformError;
 };
 
-} // namespace zolva
+}  // namespace zolva

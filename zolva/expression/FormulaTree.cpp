@@ -3,8 +3,8 @@
 #include <array>
 #include <utility>
 
-#include "zolva/expression/Arithmetic.h"
 #include "platform/Errors.h"
+#include "zolva/expression/Arithmetic.h"
 
 namespace zolva {
 
@@ -41,16 +41,22 @@ template <Kind K>
 Extended valueOf(const Operand& operand, const Context& c)
 {
     switch (operand.kind) {
-    case Kind::Node: return value<Kind::Node>(operand, c);
-    case Kind::Number: return value<Kind::Number>(operand, c);
-    case Kind::Unknown: return value<Kind::Unknown>(operand, c);
+    case Kind::Node:
+        return value<Kind::Node>(operand, c);
+    case Kind::Number:
+        return value<Kind::Number>(operand, c);
+    case Kind::Unknown:
+        return value<Kind::Unknown>(operand, c);
     }
     return 0;
 }
 
 template <Operator O>
 struct Operation {
-    static Extended apply(Extended a, Extended b, const Node&) { return arithmetic::operate(O, a, b); }
+    static Extended apply(Extended a, Extended b, const Node&)
+    {
+        return arithmetic::operate(O, a, b);
+    }
 };
 
 struct Division {
@@ -144,7 +150,7 @@ Node functionNode(Function f, const Operand& v)
     return {Functions[static_cast<int>(f) * KindCount + static_cast<int>(v.kind)], v, {}};
 }
 
-} // namespace
+}  // namespace
 
 std::optional<FormulaTree> FormulaTree::build(const std::vector<program::Instruction>& instructions)
 {
@@ -158,9 +164,14 @@ std::optional<FormulaTree> FormulaTree::build(const std::vector<program::Instruc
             program::resolve(instructions, static_cast<int>(i), depth, depthAfter);
         depth = depthAfter;
         switch (step.action) {
-        case Action::None: break;
-        case Action::Load: stack.push_back({Kind::Number, 0, step.number}); break;
-        case Action::LoadUnknown: stack.push_back({Kind::Unknown, step.unknown}); break;
+        case Action::None:
+            break;
+        case Action::Load:
+            stack.push_back({Kind::Number, 0, step.number});
+            break;
+        case Action::LoadUnknown:
+            stack.push_back({Kind::Unknown, step.unknown});
+            break;
         case Action::Function:
             if (stack.empty())
                 return std::nullopt;
@@ -174,7 +185,8 @@ std::optional<FormulaTree> FormulaTree::build(const std::vector<program::Instruc
             break;
         }
         case Action::Flag:
-        case Action::LoadBad: return std::nullopt;
+        case Action::LoadBad:
+            return std::nullopt;
         }
     }
     tree.roots_ = std::move(stack);
@@ -210,4 +222,4 @@ Extended FormulaTree::evaluate(const program::UnknownValues& unknowns, bool& err
     return result;
 }
 
-} // namespace zolva
+}  // namespace zolva

@@ -29,15 +29,15 @@ public:
     enum class Kind : std::uint8_t { Node, Number, Unknown };
     struct Operand {
         Kind kind = Kind::Number;
-        int index = 0;         // Node: its index; Unknown: 0 = X ... 4 = V
-        Extended number = 0;   // Number
+        int index = 0;  // Node: its index; Unknown: 0 = X ... 4 = V
+        Extended number = 0;  // Number
     };
     struct Context;
     struct Node {
         Extended (*evaluate)(const Node&, const Context&);
-        Operand a, b;              // a function's v is a
-        std::uint32_t whole = 0;   // a power's whole exponent |b|
-        bool negative = false;     // and its sign
+        Operand a, b;  // a function's v is a
+        std::uint32_t whole = 0;  // a power's whole exponent |b|
+        bool negative = false;  // and its sign
     };
 
 private:
@@ -47,4 +47,4 @@ private:
     std::vector<Operand> roots_;  // the values left on the stack, bottom first
 };
 
-} // namespace zolva
+}  // namespace zolva

@@ -33,4 +33,4 @@ std::optional<Extended> numberTokenValue(std::string_view text)
     return value;
 }
 
-} // namespace zolva
+}  // namespace zolva

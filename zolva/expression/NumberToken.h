@@ -11,4 +11,4 @@ namespace zolva {
 
 std::optional<Extended> numberTokenValue(std::string_view text);
 
-} // namespace zolva
+}  // namespace zolva

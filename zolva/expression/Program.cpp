@@ -23,22 +23,21 @@ struct NamedOp {
 // Operator signs compare exactly, names without regard to case.
 constexpr NamedOp Signs[] = {{"+", Op::Plus},  {"-", Op::Minus},  {"@", Op::Function},
                              {"*", Op::Times}, {"/", Op::Divide}, {"^", Op::Power}};
-constexpr NamedOp Names[] = {
-    {"pi", Op::Pi},
-    {"e", Op::E},
-    {"exp", Op::Function, Function::Exp},
-    {"sin", Op::Function, Function::Sin},
-    {"cos", Op::Function, Function::Cos},
-    {"tan", Op::Function, Function::Tan},
-    {"asin", Op::Function, Function::Asin},
-    {"acos", Op::Function, Function::Acos},
-    {"atan", Op::Function, Function::Atan},
-    {"sinh", Op::Function, Function::Sinh},
-    {"cosh", Op::Function, Function::Cosh},
-    {"tanh", Op::Function, Function::Tanh},
-    {"abs", Op::Function, Function::Abs},
-    {"log", Op::Function, Function::Log},
-    {"ln", Op::Function, Function::Ln}};
+constexpr NamedOp Names[] = {{"pi", Op::Pi},
+                             {"e", Op::E},
+                             {"exp", Op::Function, Function::Exp},
+                             {"sin", Op::Function, Function::Sin},
+                             {"cos", Op::Function, Function::Cos},
+                             {"tan", Op::Function, Function::Tan},
+                             {"asin", Op::Function, Function::Asin},
+                             {"acos", Op::Function, Function::Acos},
+                             {"atan", Op::Function, Function::Atan},
+                             {"sinh", Op::Function, Function::Sinh},
+                             {"cosh", Op::Function, Function::Cosh},
+                             {"tanh", Op::Function, Function::Tanh},
+                             {"abs", Op::Function, Function::Abs},
+                             {"log", Op::Function, Function::Log},
+                             {"ln", Op::Function, Function::Ln}};
 constexpr const char* UnknownNames[] = {"x", "y", "z", "u", "v"};
 
 // Instructions for one token; none for a token the evaluator skips.
@@ -72,12 +71,18 @@ void readToken(const std::string& text, int kind, std::vector<Instruction>& out)
 Step binaryStep(Op op, int slot)
 {
     switch (op) {
-    case Op::Plus: return {Action::Operate, slot, 0, 0, {}, Operator::Add};
-    case Op::Minus: return {Action::Operate, slot, 0, 0, {}, Operator::Subtract};
-    case Op::Times: return {Action::Operate, slot, 0, 0, {}, Operator::Multiply};
-    case Op::Power: return {Action::Operate, slot, 0, 0, {}, Operator::Power};
-    case Op::E: return {Action::Operate, slot, 0, 0, {}, Operator::Scale};
-    default: return {Action::Divide, slot};
+    case Op::Plus:
+        return {Action::Operate, slot, 0, 0, {}, Operator::Add};
+    case Op::Minus:
+        return {Action::Operate, slot, 0, 0, {}, Operator::Subtract};
+    case Op::Times:
+        return {Action::Operate, slot, 0, 0, {}, Operator::Multiply};
+    case Op::Power:
+        return {Action::Operate, slot, 0, 0, {}, Operator::Power};
+    case Op::E:
+        return {Action::Operate, slot, 0, 0, {}, Operator::Scale};
+    default:
+        return {Action::Divide, slot};
     }
 }
 
@@ -86,10 +91,15 @@ Step binaryStep(Op op, int slot)
 Step shortOfValues(Op op, int depth, int& depthAfter)
 {
     switch (op) {
-    case Op::Plus: return {Action::None};
-    case Op::Minus: return {Action::Function, depth, 0, 0, Function::Negate};
-    case Op::E: ++depthAfter; return {Action::Load, depthAfter, 0, std::exp(Extended{1})};
-    default: return {Action::Flag};
+    case Op::Plus:
+        return {Action::None};
+    case Op::Minus:
+        return {Action::Function, depth, 0, 0, Function::Negate};
+    case Op::E:
+        ++depthAfter;
+        return {Action::Load, depthAfter, 0, std::exp(Extended{1})};
+    default:
+        return {Action::Flag};
     }
 }
 
@@ -108,16 +118,27 @@ bool perform(const Step& step, std::size_t index, Machine& m)
     Extended* const s = m.slots.data();
     const int i = step.slot;
     switch (step.action) {
-    case Action::None: break;
-    case Action::Flag: m.errorFlag = true; break;
-    case Action::Load: s[i] = step.number; break;
-    case Action::LoadUnknown: s[i] = *m.unknowns[step.unknown]; break;
+    case Action::None:
+        break;
+    case Action::Flag:
+        m.errorFlag = true;
+        break;
+    case Action::Load:
+        s[i] = step.number;
+        break;
+    case Action::LoadUnknown:
+        s[i] = *m.unknowns[step.unknown];
+        break;
     case Action::LoadBad:
         m.messages.showMessage(badNumberMessage(i, m.instructions[index].text));
         m.errorFlag = true;
         break;
-    case Action::Function: s[i] = arithmetic::apply(step.function, s[i], m.errorFlag); break;
-    case Action::Operate: s[i] = arithmetic::operate(step.op, s[i], s[i + 1]); break;
+    case Action::Function:
+        s[i] = arithmetic::apply(step.function, s[i], m.errorFlag);
+        break;
+    case Action::Operate:
+        s[i] = arithmetic::operate(step.op, s[i], s[i + 1]);
+        break;
     case Action::Divide:
         if (!arithmetic::tryDivide(s[i], s[i + 1], s[i])) {
             m.errorFlag = true;
@@ -128,7 +149,7 @@ bool perform(const Step& step, std::size_t index, Machine& m)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 std::vector<Instruction> readInstructions(const TokenList& rpn)
 {
@@ -143,11 +164,16 @@ Step resolve(const std::vector<Instruction>& instructions, int index, int depth,
     const Instruction& in = instructions[index];
     depthAfter = depth;
     switch (in.op) {
-    case Op::Number: return {Action::Load, ++depthAfter, 0, in.number};
-    case Op::BadNumber: return {Action::LoadBad, ++depthAfter};
-    case Op::Unknown: return {Action::LoadUnknown, ++depthAfter, in.unknown};
-    case Op::Pi: return {Action::Load, ++depthAfter, 0, std::numbers::pi_v<Extended>};
-    case Op::Function: return {Action::Function, depth, 0, 0, in.function};
+    case Op::Number:
+        return {Action::Load, ++depthAfter, 0, in.number};
+    case Op::BadNumber:
+        return {Action::LoadBad, ++depthAfter};
+    case Op::Unknown:
+        return {Action::LoadUnknown, ++depthAfter, in.unknown};
+    case Op::Pi:
+        return {Action::Load, ++depthAfter, 0, std::numbers::pi_v<Extended>};
+    case Op::Function:
+        return {Action::Function, depth, 0, 0, in.function};
     default:
         if (depth < 2)
             return shortOfValues(in.op, depth, depthAfter);
@@ -189,6 +215,6 @@ std::string badNumberMessage(int depth, const std::string& text)
     return "2.error=" + std::to_string(depth) + "sstack=" + text;
 }
 
-} // namespace program
+}  // namespace program
 
-} // namespace zolva
+}  // namespace zolva

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "zolva/expression/Arithmetic.h"
 #include "platform/Elements.h"
 #include "platform/Extended.h"
+#include "zolva/expression/Arithmetic.h"
 #include "zolva/expression/TokenList.h"
 #include "zolva/expression/Unknowns.h"
 
@@ -18,14 +18,24 @@ namespace zolva {
 namespace program {
 
 enum class Op : std::uint8_t {
-    Number, BadNumber, Unknown, Pi, Plus, Minus, Times, Divide, Power, E, Function
+    Number,
+    BadNumber,
+    Unknown,
+    Pi,
+    Plus,
+    Minus,
+    Times,
+    Divide,
+    Power,
+    E,
+    Function
 };
 
 struct Instruction {
     Op op;
-    int unknown = 0;       // Unknown: 0 = X ... 4 = V
-    Extended number = 0;   // Number: its value
-    std::string text;      // BadNumber: the token's text
+    int unknown = 0;  // Unknown: 0 = X ... 4 = V
+    Extended number = 0;  // Number: its value
+    std::string text;  // BadNumber: the token's text
     arithmetic::Function function = arithmetic::Function::Negate;  // Function
 };
 
@@ -34,16 +44,23 @@ std::vector<Instruction> readInstructions(const TokenList& rpn);
 
 // What one instruction does at a given depth.
 enum class Action : std::uint8_t {
-    None, Flag, Load, LoadUnknown, LoadBad, Function, Operate, Divide
+    None,
+    Flag,
+    Load,
+    LoadUnknown,
+    LoadBad,
+    Function,
+    Operate,
+    Divide
 };
 
 struct Step {
     Action action = Action::None;
-    int slot = 0;          // the slot written: a binary operation's a, a function's v, a push's
-    int unknown = 0;       // LoadUnknown
-    Extended number = 0;   // Load
+    int slot = 0;  // the slot written: a binary operation's a, a function's v, a push's
+    int unknown = 0;  // LoadUnknown
+    Extended number = 0;  // Load
     arithmetic::Function function = arithmetic::Function::Negate;  // Function
-    arithmetic::Operator op = arithmetic::Operator::Add;            // Operate
+    arithmetic::Operator op = arithmetic::Operator::Add;  // Operate
 };
 
 // The step of instruction `index` at depth `depth`, and the depth after it (a failed division
@@ -73,6 +90,6 @@ std::string badNumberMessage(int depth, const std::string& text);
 
 inline constexpr const char* FormulaWarning = "Function or constraint may be wrong.";
 
-} // namespace program
+}  // namespace program
 
-} // namespace zolva
+}  // namespace zolva

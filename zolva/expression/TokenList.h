@@ -9,19 +9,19 @@ namespace zolva {
 // Token kinds double as priorities in the conversion to RPN: a stacked token leaves the stack
 // when a token of equal or lower kind arrives.
 namespace TokenKind {
-inline constexpr int Blank = 0;          // " " and "="
-inline constexpr int CloseParen = 10;    // ")"
-inline constexpr int Plus = 20;          // "+"
-inline constexpr int Minus = 21;         // "-", and the unary minus "@"
-inline constexpr int Times = 30;         // "*", "/"
-inline constexpr int Function = 50;      // sin, cos, tan, sinh, ..., exp, log, ln, abs
-inline constexpr int Power = 60;         // "^"
-inline constexpr int E = 70;             // "e", "E": Euler's number or the exponent operator
-inline constexpr int OpenParen = 80;     // "("
-inline constexpr int Unknown = 100;      // x, y, z, u, v in either case
-inline constexpr int Number = 200;       // digits and "."
-inline constexpr int Name = 300;         // everything else
-} // namespace TokenKind
+inline constexpr int Blank = 0;  // " " and "="
+inline constexpr int CloseParen = 10;  // ")"
+inline constexpr int Plus = 20;  // "+"
+inline constexpr int Minus = 21;  // "-", and the unary minus "@"
+inline constexpr int Times = 30;  // "*", "/"
+inline constexpr int Function = 50;  // sin, cos, tan, sinh, ..., exp, log, ln, abs
+inline constexpr int Power = 60;  // "^"
+inline constexpr int E = 70;  // "e", "E": Euler's number or the exponent operator
+inline constexpr int OpenParen = 80;  // "("
+inline constexpr int Unknown = 100;  // x, y, z, u, v in either case
+inline constexpr int Number = 200;  // digits and "."
+inline constexpr int Name = 300;  // everything else
+}  // namespace TokenKind
 
 struct TokenList {
     std::vector<std::string> texts{std::string()};
@@ -41,4 +41,4 @@ struct TokenList {
     }
 };
 
-} // namespace zolva
+}  // namespace zolva

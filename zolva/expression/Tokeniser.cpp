@@ -30,7 +30,7 @@ int nameKind(const std::string& text, char next)
     return TokenKind::Name;
 }
 
-} // namespace
+}  // namespace
 
 int NumOrNot(char c)
 {
@@ -99,4 +99,4 @@ void DecomToBlk(const std::string& formula, TokenList& tokens)
     tokens = std::move(kept);
 }
 
-} // namespace zolva
+}  // namespace zolva

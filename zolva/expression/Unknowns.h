@@ -10,4 +10,4 @@ namespace zolva {
 using UnknownsList = std::array<int, 5>;
 using ValuesList = std::array<Extended, 5>;
 
-} // namespace zolva
+}  // namespace zolva

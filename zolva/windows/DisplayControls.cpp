@@ -12,8 +12,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "zolva/windows/Placement.h"
 #include "shared/VyEdit/TVyEdit.h"
+#include "zolva/windows/Placement.h"
 
 namespace zolva {
 
@@ -54,8 +54,7 @@ QString numbered(const char* name, int row)
 }
 
 // The row of constraint `index` (1 or 2): its formula, its right-hand value and its check box.
-std::tuple<QLineEdit*, TVyEdit*, QCheckBox*> placeConstraintRow(QWidget& client, int index,
-                                                                int top)
+std::tuple<QLineEdit*, TVyEdit*, QCheckBox*> placeConstraintRow(QWidget& client, int index, int top)
 {
     const QString n = QString::number(index);
     placeLabel(client, QStringLiteral("Constraint ") + n, 32, top + 4);
@@ -163,10 +162,20 @@ DisplayControls placeDisplayControls(QWidget& client)
     c.Gauge1->setTextVisible(true);
 
     // Tab order.
-    QList<QWidget*> order{c.EditFunctEqn, c.EditCnst1Eqn, c.EditCnst1RHV, c.CBCnstrnt1,
-                          c.EditCnst2Eqn, c.EditCnst2RHV, c.CBCnstrnt2,
-                          c.RGCnstMthdItems->button(0), c.RGCnstMthdItems->button(1),
-                          c.EditNofUkw, c.EditNofPop, c.EditNofGen, c.EditMaxItr, c.EditPrbCrs,
+    QList<QWidget*> order{c.EditFunctEqn,
+                          c.EditCnst1Eqn,
+                          c.EditCnst1RHV,
+                          c.CBCnstrnt1,
+                          c.EditCnst2Eqn,
+                          c.EditCnst2RHV,
+                          c.CBCnstrnt2,
+                          c.RGCnstMthdItems->button(0),
+                          c.RGCnstMthdItems->button(1),
+                          c.EditNofUkw,
+                          c.EditNofPop,
+                          c.EditNofGen,
+                          c.EditMaxItr,
+                          c.EditPrbCrs,
                           c.EditPrbMut};
     for (int row = 0; row < 5; ++row)
         order << c.EditMaxVal[row] << c.EditMinVal[row];
@@ -179,4 +188,4 @@ DisplayControls placeDisplayControls(QWidget& client)
     return c;
 }
 
-} // namespace zolva
+}  // namespace zolva

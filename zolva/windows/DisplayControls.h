@@ -44,4 +44,4 @@ struct DisplayControls {
 // Creates the controls on `client` with their positions, kinds, alignments, hints and tab order.
 DisplayControls placeDisplayControls(QWidget& client);
 
-} // namespace zolva
+}  // namespace zolva

@@ -69,15 +69,15 @@ int loadConstraint(const ProblemLines& lines, int line, CheckBox& box, Field& fo
     return line + 1;
 }
 
-} // namespace
+}  // namespace
 
 DisplayHandlers::DisplayHandlers(const DisplayElements& elements, Random& random)
-    : elements_(elements),
-      engine_(elements, random,
-              [this](int count, Extended bestVal, const TUkwValues& values,
-                     const UnknownsList& unknowns) { DisplaySols(count, bestVal, values, unknowns); })
-{
-}
+    : elements_(elements), engine_(elements, random,
+                                   [this](int count, Extended bestVal, const TUkwValues& values,
+                                          const UnknownsList& unknowns) {
+                                       DisplaySols(count, bestVal, values, unknowns);
+                                   })
+{}
 
 void DisplayHandlers::BtSolvClick()
 {
@@ -89,9 +89,9 @@ void DisplayHandlers::AClearClick()
     runHandler(elements_.dialogs, [this] {
         engine_.SetAgainCnd();
         clearResults();
-        for (Field* field : {&elements_.EditFunctEqn, &elements_.EditCnst1Eqn,
-                             &elements_.EditCnst1RHV, &elements_.EditCnst2Eqn,
-                             &elements_.EditCnst2RHV})
+        for (Field* field :
+             {&elements_.EditFunctEqn, &elements_.EditCnst1Eqn, &elements_.EditCnst1RHV,
+              &elements_.EditCnst2Eqn, &elements_.EditCnst2RHV})
             field->setText("");
         elements_.CBCnstrnt1.setChecked(false);
         elements_.CBCnstrnt2.setChecked(false);
@@ -168,9 +168,9 @@ void DisplayHandlers::solve()
     FunctnCnfrm(unknowns);
     engine_.CndtConfirm();
     const RunConditions& c = engine_.conditions();
-    for (const auto& [value, name] : {std::pair{c.NofPop, "Number of Population"},
-                                      std::pair{c.NofGen, "Number of Genes"},
-                                      std::pair{c.MaxItr, "Maximum Generation"}}) {
+    for (const auto& [value, name] :
+         {std::pair{c.NofPop, "Number of Population"}, std::pair{c.NofGen, "Number of Genes"},
+          std::pair{c.MaxItr, "Maximum Generation"}}) {
         if (value < 1) {
             elements_.dialogs.showMessage(std::string(name) + " must be at least 1.");
             return;
@@ -220,4 +220,4 @@ void DisplayHandlers::loadProblem(const std::string& name)
                    elements_.EditCnst2RHV);
 }
 
-} // namespace zolva
+}  // namespace zolva

@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
+#include "platform/Random.h"
 #include "zolva/engine/DisplayElements.h"
 #include "zolva/engine/EngineTypes.h"
-#include "platform/Random.h"
 #include "zolva/engine/TEngine.h"
 
 namespace zolva {
@@ -47,4 +47,4 @@ private:
     TEngine engine_;
 };
 
-} // namespace zolva
+}  // namespace zolva

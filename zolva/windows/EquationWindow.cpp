@@ -38,12 +38,14 @@ TEquation::TEquation(QWidget* owner) : QWidget(owner, Qt::Window)
     EditFunctEqn = row(*this, "Function in standard notation", "EditFunctEqn", 24, wideWidth);
     EditFunctRPN = row(*this, "Function in Reverse Polish Notation", "EditFunctRPN", 64, wideWidth);
     EditCnst1Eqn = row(*this, "Constraint 1 in standard notation", "EditCnst1Eqn", 104, wideWidth);
-    EditCnst1RPN = row(*this, "Constraint 1 in Reverse Polish Notation", "EditCnst1RPN", 144, rpnWidth);
+    EditCnst1RPN =
+        row(*this, "Constraint 1 in Reverse Polish Notation", "EditCnst1RPN", 144, rpnWidth);
     EditCnst1RHV = rightHandValue(*this, "EditCnst1RHV", 144);
     EditCnst2Eqn = row(*this, "Constraint 2 in standard notation", "EditCnst2Eqn", 184, wideWidth);
-    EditCnst2RPN = row(*this, "Constraint 2 in Reverse Polish Notation", "EditCnst2RPN", 224, rpnWidth);
+    EditCnst2RPN =
+        row(*this, "Constraint 2 in Reverse Polish Notation", "EditCnst2RPN", 224, rpnWidth);
     EditCnst2RHV = rightHandValue(*this, "EditCnst2RHV", 224);
     placeWindow(*this, QSize(564, 293));
 }
 
-} // namespace zolva
+}  // namespace zolva

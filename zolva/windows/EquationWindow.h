@@ -24,4 +24,4 @@ public:
     QLineEdit* EditCnst2RHV;
 };
 
-} // namespace zolva
+}  // namespace zolva

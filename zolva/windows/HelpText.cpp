@@ -156,4 +156,4 @@ Constraint2, no
 )html");
 }
 
-} // namespace zolva
+}  // namespace zolva

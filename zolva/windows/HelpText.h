@@ -6,4 +6,4 @@ namespace zolva {
 
 QString zolvaHelpText();
 
-} // namespace zolva
+}  // namespace zolva

@@ -16,4 +16,4 @@ HelpWindow::HelpWindow(QWidget* owner) : QTextBrowser(owner)
     resize(560, 600);
 }
 
-} // namespace zolva
+}  // namespace zolva

@@ -11,4 +11,4 @@ public:
     explicit HelpWindow(QWidget* owner = nullptr);
 };
 
-} // namespace zolva
+}  // namespace zolva

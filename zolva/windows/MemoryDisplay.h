@@ -1,8 +1,8 @@
 #pragma once
 // Zolva's two windows in memory, for zolva-batch and tests. The constraint method starts at
 // "Discard and generate", as the window opens.
-#include "zolva/engine/DisplayElements.h"
 #include "platform/MemoryElements.h"
+#include "zolva/engine/DisplayElements.h"
 
 namespace zolva {
 
@@ -30,16 +30,31 @@ struct MemoryDisplay {
             return std::array<Field*, 5>{&fields[0], &fields[1], &fields[2], &fields[3],
                                          &fields[4]};
         };
-        return DisplayElements{
-            EditFunctEqn, EditCnst1Eqn, EditCnst1RHV, EditCnst2Eqn, EditCnst2RHV,
-            EditNofPop, EditNofGen, EditMaxItr, EditPrbCrs, EditPrbMut, EditNofUkw, EditBestVal,
-            rows(EditMaxVal), rows(EditMinVal), rows(EditSolutn),
-            CBCnstrnt1, CBCnstrnt2, RGCnstMthd, Gauge1,
-            EquationElements{Equation.EditFunctEqn, Equation.EditFunctRPN, Equation.EditCnst1Eqn,
-                             Equation.EditCnst1RPN, Equation.EditCnst1RHV, Equation.EditCnst2Eqn,
-                             Equation.EditCnst2RPN, Equation.EditCnst2RHV},
-            dialogs};
+        return DisplayElements{EditFunctEqn,
+                               EditCnst1Eqn,
+                               EditCnst1RHV,
+                               EditCnst2Eqn,
+                               EditCnst2RHV,
+                               EditNofPop,
+                               EditNofGen,
+                               EditMaxItr,
+                               EditPrbCrs,
+                               EditPrbMut,
+                               EditNofUkw,
+                               EditBestVal,
+                               rows(EditMaxVal),
+                               rows(EditMinVal),
+                               rows(EditSolutn),
+                               CBCnstrnt1,
+                               CBCnstrnt2,
+                               RGCnstMthd,
+                               Gauge1,
+                               EquationElements{Equation.EditFunctEqn, Equation.EditFunctRPN,
+                                                Equation.EditCnst1Eqn, Equation.EditCnst1RPN,
+                                                Equation.EditCnst1RHV, Equation.EditCnst2Eqn,
+                                                Equation.EditCnst2RPN, Equation.EditCnst2RHV},
+                               dialogs};
     }
 };
 
-} // namespace zolva
+}  // namespace zolva

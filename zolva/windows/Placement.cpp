@@ -75,4 +75,4 @@ void placeWindow(QWidget& window, QSize outer)
     new OuterSizeOnShow(window, outer);
 }
 
-} // namespace zolva
+}  // namespace zolva

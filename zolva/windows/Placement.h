@@ -27,4 +27,4 @@ QLineEdit* placeEdit(QWidget& parent, const QString& name, int left, int top, in
 // and puts it at the top-left corner of the screen.
 void placeWindow(QWidget& window, QSize outer);
 
-} // namespace zolva
+}  // namespace zolva

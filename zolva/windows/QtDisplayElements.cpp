@@ -1,15 +1,13 @@
 #include "zolva/windows/QtDisplayElements.h"
 
-#include "zolva/windows/EquationWindow.h"
 #include "shared/VyEdit/TVyEdit.h"
+#include "zolva/windows/EquationWindow.h"
 
 namespace zolva {
 
 QtDisplayElements::QtDisplayElements(const DisplayControls& c, const TEquation& equation,
                                      UserDialogs& dialogs)
-    : CBCnstrnt1_(*c.CBCnstrnt1),
-      CBCnstrnt2_(*c.CBCnstrnt2),
-      RGCnstMthd_(*c.RGCnstMthdItems),
+    : CBCnstrnt1_(*c.CBCnstrnt1), CBCnstrnt2_(*c.CBCnstrnt2), RGCnstMthd_(*c.RGCnstMthdItems),
       Gauge1_(*c.Gauge1)
 {
     std::array<Field*, 5> maxVal{}, minVal{}, solutn{};
@@ -18,16 +16,31 @@ QtDisplayElements::QtDisplayElements(const DisplayControls& c, const TEquation& 
         minVal[row] = &field(c.EditMinVal[row]);
         solutn[row] = &field(c.EditSolutn[row]);
     }
-    const EquationElements formulas{
-        field(equation.EditFunctEqn), field(equation.EditFunctRPN), field(equation.EditCnst1Eqn),
-        field(equation.EditCnst1RPN), field(equation.EditCnst1RHV), field(equation.EditCnst2Eqn),
-        field(equation.EditCnst2RPN), field(equation.EditCnst2RHV)};
-    elements_.reset(new DisplayElements{
-        field(c.EditFunctEqn), field(c.EditCnst1Eqn), field(c.EditCnst1RHV),
-        field(c.EditCnst2Eqn), field(c.EditCnst2RHV), field(c.EditNofPop), field(c.EditNofGen),
-        field(c.EditMaxItr), field(c.EditPrbCrs), field(c.EditPrbMut), field(c.EditNofUkw),
-        field(c.EditBestVal), maxVal, minVal, solutn, CBCnstrnt1_, CBCnstrnt2_, RGCnstMthd_,
-        Gauge1_, formulas, dialogs});
+    const EquationElements formulas{field(equation.EditFunctEqn), field(equation.EditFunctRPN),
+                                    field(equation.EditCnst1Eqn), field(equation.EditCnst1RPN),
+                                    field(equation.EditCnst1RHV), field(equation.EditCnst2Eqn),
+                                    field(equation.EditCnst2RPN), field(equation.EditCnst2RHV)};
+    elements_.reset(new DisplayElements{field(c.EditFunctEqn),
+                                        field(c.EditCnst1Eqn),
+                                        field(c.EditCnst1RHV),
+                                        field(c.EditCnst2Eqn),
+                                        field(c.EditCnst2RHV),
+                                        field(c.EditNofPop),
+                                        field(c.EditNofGen),
+                                        field(c.EditMaxItr),
+                                        field(c.EditPrbCrs),
+                                        field(c.EditPrbMut),
+                                        field(c.EditNofUkw),
+                                        field(c.EditBestVal),
+                                        maxVal,
+                                        minVal,
+                                        solutn,
+                                        CBCnstrnt1_,
+                                        CBCnstrnt2_,
+                                        RGCnstMthd_,
+                                        Gauge1_,
+                                        formulas,
+                                        dialogs});
 }
 
-} // namespace zolva
+}  // namespace zolva

@@ -4,12 +4,12 @@
 #include <deque>
 #include <memory>
 
-#include "zolva/windows/DisplayControls.h"
-#include "zolva/engine/DisplayElements.h"
 #include "shared/QtElements/QtCheckBox.h"
 #include "shared/QtElements/QtField.h"
 #include "shared/QtElements/QtGauge.h"
 #include "shared/QtElements/QtRadioGroup.h"
+#include "zolva/engine/DisplayElements.h"
+#include "zolva/windows/DisplayControls.h"
 
 namespace zolva {
 
@@ -35,4 +35,4 @@ private:
     std::unique_ptr<DisplayElements> elements_;
 };
 
-} // namespace zolva
+}  // namespace zolva

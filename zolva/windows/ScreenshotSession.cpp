@@ -1,14 +1,15 @@
 #include "zolva/windows/ScreenshotSession.h"
 
+#include <iostream>
+
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
-#include <iostream>
 
-#include "zolva/windows/EquationWindow.h"
-#include "zolva/windows/HelpWindow.h"
 #include "platform/MemoryElements.h"
 #include "platform/Random.h"
+#include "zolva/windows/EquationWindow.h"
+#include "zolva/windows/HelpWindow.h"
 #include "zolva/windows/TDisplay.h"
 
 namespace zolva {
@@ -50,4 +51,4 @@ int runScreenshotSession(const QString& folder)
     return saved && dialogs.messages.empty() ? 0 : 1;
 }
 
-} // namespace zolva
+}  // namespace zolva

@@ -10,4 +10,4 @@ namespace zolva {
 // showed no message and every picture was saved.
 int runScreenshotSession(const QString& folder);
 
-} // namespace zolva
+}  // namespace zolva

@@ -6,11 +6,11 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include "shared/QtElements/LongRun.h"
+#include "shared/QtElements/MenuShortcuts.h"
 #include "zolva/windows/DisplayHandlers.h"
 #include "zolva/windows/EquationWindow.h"
 #include "zolva/windows/HelpWindow.h"
-#include "shared/QtElements/LongRun.h"
-#include "shared/QtElements/MenuShortcuts.h"
 #include "zolva/windows/Placement.h"
 #include "zolva/windows/QtDisplayElements.h"
 #include "zolva/windows/ZolvaFont.h"
@@ -30,8 +30,7 @@ QAction* addItem(QMenu& menu, const char* name, const char* caption, const QKeyS
 TDisplay::TDisplay(Random& random, UserDialogs* dialogs, FileChooser* files)
     : messageBoxes_(*this, QStringLiteral("Zolva")),
       OpenTextFileDialog1_(*this, QStringLiteral("*.txt;;*.*")),
-      dialogs_(dialogs ? *dialogs : messageBoxes_),
-      files_(files ? *files : OpenTextFileDialog1_)
+      dialogs_(dialogs ? *dialogs : messageBoxes_), files_(files ? *files : OpenTextFileDialog1_)
 {
     setObjectName(QStringLiteral("Display"));
     setWindowTitle(QStringLiteral("Zolva"));
@@ -57,9 +56,9 @@ TDisplay::~TDisplay() = default;
 void TDisplay::FormCreates()
 {
     const std::array<const char*, 6> texts{
-        "Number of Population\r",      "Number of Genes\r(digits)",
+        "Number of Population\r",          "Number of Genes\r(digits)",
         "Maximum Generation\r(Iteration)", "Probability of \rCrossover",
-        "Probability of \rMutation",   "Number of Unkown\rVariables"};
+        "Probability of \rMutation",       "Number of Unkown\rVariables"};
     for (std::size_t i = 0; i < texts.size(); ++i) {
         QLabel* label = controls_.conditionLabels[i];
         label->setText(QString::fromUtf8(texts[i]).replace(QLatin1Char('\r'), QLatin1Char('\n')));
@@ -111,7 +110,10 @@ void TDisplay::OpenFlClick()
     handlers_->OpenFlClick(files_.chooseOpenFile("Open"));
 }
 
-void TDisplay::LoadFlClick() { handlers_->LoadFlClick(); }
+void TDisplay::LoadFlClick()
+{
+    handlers_->LoadFlClick();
+}
 
 void TDisplay::AClearClick()
 {
@@ -142,4 +144,4 @@ void TDisplay::ApTerminate()
         close();
 }
 
-} // namespace zolva
+}  // namespace zolva

@@ -2,12 +2,13 @@
 // Zolva's main window `Display`: the problem, the run conditions, the bounds, the Solve button,
 // the result and the menu. The handler logic lives in DisplayHandlers; this class places the
 // controls, connects them and keeps the window usable during a run.
-#include <QMainWindow>
 #include <memory>
 
-#include "zolva/windows/DisplayControls.h"
+#include <QMainWindow>
+
 #include "shared/QtElements/QtDialogs.h"
 #include "shared/QtElements/QtFileChooser.h"
+#include "zolva/windows/DisplayControls.h"
 
 class MenuShortcuts;
 class QAction;
@@ -60,4 +61,4 @@ private:
     std::unique_ptr<MenuShortcuts> shortcuts_;
 };
 
-} // namespace zolva
+}  // namespace zolva

@@ -32,4 +32,4 @@ QFont zolvaFont(int pointSize)
     return font;
 }
 
-} // namespace zolva
+}  // namespace zolva

@@ -12,4 +12,4 @@ QString zolvaFontFamily();
 // The windows' font at the given size in points.
 QFont zolvaFont(int pointSize = 8);
 
-} // namespace zolva
+}  // namespace zolva

@@ -1,9 +1,10 @@
 // Zolva: maximises a function of up to five unknowns with a genetic algorithm.
 //   zolva                      the program
 //   zolva --screenshots DIR    saves pictures of a sample session into DIR and ends
+#include <iostream>
+
 #include <QApplication>
 #include <QStringList>
-#include <iostream>
 
 #include "platform/Random.h"
 #include "zolva/windows/ScreenshotSession.h"
