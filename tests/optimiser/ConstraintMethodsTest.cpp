@@ -11,8 +11,8 @@ namespace {
 // A run of one or two unknowns (x, y) with constraint 1 "x" and constraint 2 "y", each in force
 // when its right-hand text is given.
 struct ConstraintRun {
-    ConstraintRun(const std::string& rightHand1, const std::string& rightHand2)
-        : rightHand1(rightHand1), rightHand2(rightHand2)
+    ConstraintRun(const std::string& rightHandText1, const std::string& rightHandText2)
+        : rightHand1(rightHandText1), rightHand2(rightHandText2)
     {
         conditions.NofUkw = 2;
         conditions.MinVal = {0, 0};

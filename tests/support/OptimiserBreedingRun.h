@@ -19,8 +19,9 @@ struct BreedingRun {
     static constexpr const char* Function = "10-(x-1)^2-(y-2)^2";
     static constexpr const char* Constraint = "x+y";
 
-    BreedingRun(const RunConditions& conditions, ConstraintMethod method, std::uint32_t seed)
-        : c(conditions), method(method)
+    BreedingRun(const RunConditions& conditions, ConstraintMethod constraintMethod,
+                std::uint32_t seed)
+        : c(conditions), method(constraintMethod)
     {
         random.setSeedSource([seed] { return seed; });
         PopEmergenc(*genes, c, random);

@@ -24,7 +24,7 @@ int main(int argc, char* argv[])
     }
 
     Random random;
-    zolva::TDisplay Display(random);
-    Display.show();
+    zolva::TDisplay display(random);
+    display.show();
     return QApplication::exec();
 }
