@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev
   fonts-liberation fonts-dejavu-core fonts-wine
+  dpkg-dev desktop-file-utils
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -9,6 +9,23 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/check-format.sh"
 (cd "$root/build" && ctest --output-on-failure -j"$(nproc)")
 
+# The Debian package: its dependencies read from the binaries, its menu entries valid, and both
+# batch runners run from the unpacked package on the examples it ships.
+"$root/scripts/package.sh" "$root/build"
+deb=$(ls "$root"/build/trelo-zolva_*.deb)
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "Depends: $depends"
+for library in libc6 libqt6widgets6; do
+  [[ $depends == *"$library"* ]] || { echo "package does not depend on $library" >&2; exit 1; }
+done
+unpacked="$root/build/package-root"
+rm -rf "$unpacked"
+dpkg-deb -x "$deb" "$unpacked"
+desktop-file-validate "$unpacked"/usr/share/applications/*.desktop
+examples="$unpacked/usr/share/trelo-zolva/examples"
+"$unpacked/usr/bin/trelo-batch" --seed 1 "$examples/Treloinput.txt"
+"$unpacked/usr/bin/zolva-batch" --seed 1 "$examples/ZolvaInput.txt"
+
 "$root/scripts/setup.sh" "$root/build-sanitize" -DWARNINGS_AS_ERRORS=ON -DWITH_BENCHMARKS=OFF \
   -DCMAKE_BUILD_TYPE=Debug \
   "-DCMAKE_CXX_FLAGS=-O1 -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
