@@ -18,7 +18,14 @@ public:
 
     // Replaces where reseeding takes its seed from (the clock by default).
     void setSeedSource(SeedSource source) { source_ = std::move(source); }
-    void reseed() { seed_ = source_(); }
+    void reseed()
+    {
+        seed_ = source_();
+        lastReseed_ = seed_;
+    }
+    // The seed that the latest reseed set (0 before any): with it as the source's value, a run
+    // that reseeds at its start draws the same again.
+    std::uint32_t lastReseed() const { return lastReseed_; }
 
     // A value in [0, 1): the new seed times 2^-32.
     Extended nextReal()
@@ -40,5 +47,6 @@ private:
     void step() { seed_ = seed_ * 134775813u + 1u; }
 
     std::uint32_t seed_ = 0;
+    std::uint32_t lastReseed_ = 0;
     SeedSource source_;
 };

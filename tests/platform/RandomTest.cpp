@@ -33,3 +33,20 @@ TEST(Random, ReseedingUsesTheReplaceableSource)
     random.reseed();
     EXPECT_EQ(random.seed(), 1234u);
 }
+
+TEST(Random, RemembersTheSeedOfTheLatestReseedWithoutChangingTheDraws)
+{
+    Random clock, fixed;
+    clock.reseed();
+    const std::uint32_t start = clock.lastReseed();
+    EXPECT_EQ(clock.seed(), start);
+    fixed.setSeed(start);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(clock.nextBelow(1000), fixed.nextBelow(1000));
+    clock.setSeed(99);
+    EXPECT_EQ(clock.lastReseed(), start);  // draws and setSeed leave it
+
+    clock.setSeedSource([] { return 77u; });
+    clock.reseed();
+    EXPECT_EQ(clock.lastReseed(), 77u);
+}
