@@ -213,3 +213,11 @@ std::string scientificText(Extended value, int significant)
     std::snprintf(buffer, sizeof buffer, "%.*LE", significant - 1, value);
     return buffer;
 }
+
+std::string exactText(Extended value)
+{
+    const CLocaleScope cLocale;
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.21Lg", value);
+    return buffer;
+}

@@ -24,6 +24,11 @@ std::string intToText(std::int64_t value);
 // than `significant` digits.
 std::string groupedNumberText(Extended value, int significant, int decimals);
 
+// Every digit that tells Extended values apart: 21 significant digits in the shortest of fixed
+// and scientific form, trailing zeros dropped ("21.5421456327812345678", "1e-07", "-3"). The text
+// converts back to the same value.
+std::string exactText(Extended value);
+
 // Scientific form with `significant` digits: one digit before the point, "E", the exponent's sign
 // and at least two exponent digits ("1.2346E-03").
 std::string scientificText(Extended value, int significant);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <limits>
 
 #include "platform/Errors.h"
 #include "platform/NumberText.h"
@@ -66,4 +67,17 @@ TEST(NumberText, ScientificTextHasSignedTwoDigitExponent)
     EXPECT_EQ(scientificText(0, 8), "0.0000000E+00");
     EXPECT_EQ(scientificText(12.5L, 5), "1.2500E+01");
     EXPECT_EQ(scientificText(1e-120L, 5), "1.0000E-120");
+}
+
+TEST(NumberText, ExactTextConvertsBackToTheSameValue)
+{
+    std::setlocale(LC_ALL, "de_DE.UTF-8");  // may not exist; the text keeps its point
+    EXPECT_EQ(exactText(0.1L), "0.100000000000000000001");
+    EXPECT_EQ(exactText(-3), "-3");
+    EXPECT_EQ(exactText(1.5e-7L), "1.49999999999999999998e-07");
+    EXPECT_EQ(exactText(1e100L), "9.99999999999999999967e+99");
+    for (const Extended value : {0.1L, 1.0L / 3, -2.0L / 3 * 1e-300L, 12345678901234567890.0L,
+                                 std::numeric_limits<Extended>::max()})
+        EXPECT_EQ(textToExtended(exactText(value)), value) << exactText(value);
+    std::setlocale(LC_ALL, "C");
 }

@@ -1,9 +1,7 @@
 #include "zolva/batch/ExpressionModes.h"
 
-#include <cstdio>
 #include <ostream>
 
-#include "platform/CLocale.h"
 #include "platform/Errors.h"
 #include "platform/MemoryElements.h"
 #include "platform/NumberText.h"
@@ -14,14 +12,6 @@
 namespace zolva {
 
 namespace {
-
-std::string valueText(Extended value)
-{
-    const CLocaleScope cLocale;
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.21Lg", value);
-    return buffer;
-}
 
 // The unknowns given as "--x V" ... "--v V", by row number (X = 1 ... V = 5).
 struct Bindings {
@@ -96,7 +86,7 @@ int runEvalMode(const std::vector<std::string>& args, std::ostream& out, std::os
         err << error.what() << '\n';
         return 1;
     }
-    out << "value=" << valueText(value) << '\n';
+    out << "value=" << exactText(value) << '\n';
     return errorFlag ? 1 : 0;
 }
 
