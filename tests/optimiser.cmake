@@ -6,10 +6,13 @@ add_gtest(optimiser_tests
   optimiser/GeneticOperatorsTest.cpp
   optimiser/MainWindowTest.cpp
   optimiser/ProblemFileTest.cpp
+  optimiser/ProgressLogTest.cpp
+  optimiser/RunHistoryTest.cpp
 )
 target_link_libraries(optimiser_tests PRIVATE zolva_display)
 
 add_gtest(optimiser_batch_tests optimiser/BatchTest.cpp)
+target_link_libraries(optimiser_batch_tests PRIVATE zolva_display)
 target_compile_definitions(optimiser_batch_tests PRIVATE
   ZOLVA_BATCH="$<TARGET_FILE:zolva-batch>"
   EXAMPLES_DIR="${PROJECT_SOURCE_DIR}/examples"

@@ -6,7 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/NumberText.h"
+#include "platform/Random.h"
 #include "tests/support/ProgramRun.h"
+#include "zolva/windows/DisplayHandlers.h"
+#include "zolva/windows/MemoryDisplay.h"
+#include "zolva/windows/RunHistory.h"
 
 namespace zolva {
 
@@ -40,6 +45,34 @@ TEST(ZolvaBatch, SolvesASampleWithAFixedSeed)
     EXPECT_EQ(z + u + v, "Z=U=V=");
     EXPECT_EQ(runBatch("--seed 7 " + example("ZolvaConstrained.txt")).out, first.out);
     EXPECT_NE(runBatch("--seed 8 " + example("ZolvaConstrained.txt")).out, first.out);
+}
+
+// A run seeded from the clock, as the window's runs are, is repeated by zolva-batch with the seed
+// that its history row names.
+TEST(ZolvaBatch, RepeatsAHistoryRowFromItsSeed)
+{
+    for (const char* method : {"penalty", "discard"}) {
+        MemoryDisplay display;
+        Random random;
+        DisplayHandlers handlers(display.elements(), random);
+        RunHistory history;
+        handlers.recordHistory(&history);
+        handlers.OpenFilesRt(example("ZolvaConstrained.txt"));
+        display.RGCnstMthd.setItemIndex(std::string(method) == "penalty" ? 0 : 1);
+        handlers.BtSolvClick();
+        ASSERT_EQ(history.rows().size(), 1u);
+        const HistoryRow& row = history.rows()[0];
+        ASSERT_TRUE(row.result);
+
+        const BatchResult repeated = runBatch("--seed " + std::to_string(row.seed) + " --method " +
+                                              method + " " + example("ZolvaConstrained.txt"));
+        EXPECT_EQ(repeated.status, 0) << repeated.err;
+        EXPECT_EQ(repeated.out, "Value=" + groupedNumberText(row.result->value, 15, 7) +
+                                    "\nX=" + groupedNumberText(*row.result->rows[0], 12, 5) +
+                                    "\nY=" + groupedNumberText(*row.result->rows[1], 12, 5) +
+                                    "\nZ=\nU=\nV=\n")
+            << method << " seed " << row.seed;
+    }
 }
 
 TEST(ZolvaBatch, MessagesGoToStandardErrorWithStatusOne)

@@ -43,4 +43,8 @@ struct RunConditions {
 // The constraint methods of RGCnstMthd's items.
 enum class ConstraintMethod { None = -1, Penalty = 0, Discard = 1 };
 
+// RGCnstMthd's item captions, by item index.
+inline constexpr std::array<const char*, 2> ConstraintMethodCaptions{"Penalty Function",
+                                                                     "Discard and generate"};
+
 }  // namespace zolva

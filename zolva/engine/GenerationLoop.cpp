@@ -100,8 +100,9 @@ void Evaluations(int gen, TGeneTable& genes, TFitTable& fitness, Extended& bestV
     }
 }
 
-void ExecutionGA(const DisplayElements& elements, const RunConditions& c, UnknownsList unknowns,
-                 Random& random, const SolutionDisplay& displaySols)
+RunOutcome ExecutionGA(const DisplayElements& elements, const RunConditions& c,
+                       UnknownsList unknowns, Random& random, const SolutionDisplay& displaySols,
+                       ProgressLog* progress)
 {
     const EquationElements& equation = elements.Equation;
     equation.EditFunctEqn.setText(elements.EditFunctEqn.text());
@@ -127,24 +128,33 @@ void ExecutionGA(const DisplayElements& elements, const RunConditions& c, Unknow
                                                 : ConstraintMethod::None;
     RunContext context{c, unknowns, method, function, constraints, random, elements.dialogs};
 
+    const auto recordProgress = [&] {
+        if (progress)
+            progress->record(run->Gen, run->BestVal, run->Fitness, c.NofPop);
+    };
+    if (progress)
+        progress->restart();
     PopEmergenc(run->Genes, c, random);
     Evaluations(0, run->Genes, run->Fitness, run->BestVal, run->BestSol, context, run->StopFlag);
     if (run->StopFlag)
-        return;
+        return {RunEnd::Stopped, run->Gen};
+    recordProgress();
     int shown = elements.Gauge1.position();
     while (run->Gen <= c.MaxItr) {
         showProgress(elements.Gauge1, shown, run->Gen, c.MaxItr);
         if (elements.dialogs.escapePressed())
-            return;
+            return {RunEnd::Escaped, run->Gen};
         ++run->Gen;
         GAOperation(run->Genes, run->Fitness, c, random);
         Evaluations(run->Gen, run->Genes, run->Fitness, run->BestVal, run->BestSol, context,
                     run->StopFlag);
         if (run->StopFlag)
-            return;
+            return {RunEnd::Stopped, run->Gen};
+        recordProgress();
         if (run->Gen % 100 == 0 || run->Gen == c.MaxItr)
             displaySols(c.NofUkw, run->BestVal, run->BestSol, unknowns);
     }
+    return {RunEnd::Completed, run->Gen};
 }
 
 }  // namespace zolva

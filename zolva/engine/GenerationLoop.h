@@ -6,6 +6,7 @@
 #include "platform/Random.h"
 #include "zolva/engine/DisplayElements.h"
 #include "zolva/engine/EngineTypes.h"
+#include "zolva/engine/ProgressLog.h"
 #include "zolva/engine/RunContext.h"
 
 namespace zolva {
@@ -15,6 +16,16 @@ using SolutionDisplay = std::function<void(int, Extended, const TUkwValues&, con
 
 // The best value before any individual has qualified.
 inline constexpr Extended NoBestValue = -1E100L;
+
+// How a run ended: after its last generation, by Escape after `generation`, or stopped by a
+// message while evaluating `generation`.
+enum class RunEnd { Completed, Escaped, Stopped };
+struct RunOutcome {
+    RunEnd end = RunEnd::Completed;
+    int generation = 0;
+
+    bool operator==(const RunOutcome&) const = default;
+};
 
 // Reseeds the generator and fills individuals 0..NofPop-1 with random genes.
 void PopEmergenc(TGeneTable& genes, const RunConditions& c, Random& random);
@@ -28,8 +39,10 @@ void Evaluations(int gen, TGeneTable& genes, TFitTable& fitness, Extended& bestV
 
 // Compiles the function and the constraints in use into the formula window, then runs the
 // generations, moving the gauge, polling Escape once per generation and showing the best
-// solution after every 100th generation and after generation MaxItr.
-void ExecutionGA(const DisplayElements& elements, const RunConditions& c, UnknownsList unknowns,
-                 Random& random, const SolutionDisplay& displaySols);
+// solution after every 100th generation and after generation MaxItr. With a `progress` log, the
+// fresh population restarts it and every generation evaluated whole is recorded in it.
+RunOutcome ExecutionGA(const DisplayElements& elements, const RunConditions& c,
+                       UnknownsList unknowns, Random& random, const SolutionDisplay& displaySols,
+                       ProgressLog* progress = nullptr);
 
 }  // namespace zolva

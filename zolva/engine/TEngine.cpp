@@ -67,9 +67,9 @@ void TEngine::RangConfirm(UnknownsList unknowns)
     }
 }
 
-void TEngine::ExecutionGA(UnknownsList unknowns)
+RunOutcome TEngine::ExecutionGA(UnknownsList unknowns)
 {
-    zolva::ExecutionGA(elements_, conditions_, unknowns, random_, displaySols_);
+    return zolva::ExecutionGA(elements_, conditions_, unknowns, random_, displaySols_, progress_);
 }
 
 // A bound is a formula without unknowns: any unknown in it stands for 0.

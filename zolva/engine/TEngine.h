@@ -22,7 +22,10 @@ public:
     // Evaluates the bound fields of the unknowns in use into MinVal and MaxVal.
     void RangConfirm(UnknownsList unknowns);
     // One optimisation run with the conditions and bounds read before.
-    void ExecutionGA(UnknownsList unknowns);
+    RunOutcome ExecutionGA(UnknownsList unknowns);
+    // Runs from now on record their progress into `log` (none: nullptr). The log must outlive
+    // the engine or be detached.
+    void recordProgress(ProgressLog* log) { progress_ = log; }
 
     const RunConditions& conditions() const { return conditions_; }
 
@@ -33,6 +36,7 @@ private:
     Random& random_;
     SolutionDisplay displaySols_;
     RunConditions conditions_;
+    ProgressLog* progress_ = nullptr;
 };
 
 }  // namespace zolva

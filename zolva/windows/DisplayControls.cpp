@@ -13,6 +13,7 @@
 #include <QRadioButton>
 
 #include "shared/VyEdit/TVyEdit.h"
+#include "zolva/engine/EngineTypes.h"
 #include "zolva/windows/Placement.h"
 
 namespace zolva {
@@ -99,9 +100,9 @@ DisplayControls placeDisplayControls(QWidget& client)
     c.RGCnstMthd->setGeometry(16, 123, 193, 50);
     c.RGCnstMthd->setToolTip(QStringLiteral("choose the method to include constraints"));
     c.RGCnstMthdItems = new QButtonGroup(c.RGCnstMthd);
-    const std::array<const char*, 2> methods{"Penalty Function", "Discard and generate"};
-    for (int index = 0; index < 2; ++index) {
-        auto* item = new QRadioButton(QString::fromUtf8(methods[index]), c.RGCnstMthd);
+    for (int index = 0; index < static_cast<int>(ConstraintMethodCaptions.size()); ++index) {
+        auto* item =
+            new QRadioButton(QString::fromUtf8(ConstraintMethodCaptions[index]), c.RGCnstMthd);
         item->setObjectName(QStringLiteral("RGCnstMthdItem%1").arg(index));
         item->setGeometry(8, 7 + 20 * index, 177, 17);
         c.RGCnstMthdItems->addButton(item, index);

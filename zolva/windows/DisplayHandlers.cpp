@@ -72,11 +72,11 @@ int loadConstraint(const ProblemLines& lines, int line, CheckBox& box, Field& fo
 }  // namespace
 
 DisplayHandlers::DisplayHandlers(const DisplayElements& elements, Random& random)
-    : elements_(elements), engine_(elements, random,
-                                   [this](int count, Extended bestVal, const TUkwValues& values,
-                                          const UnknownsList& unknowns) {
-                                       DisplaySols(count, bestVal, values, unknowns);
-                                   })
+    : elements_(elements), random_(random),
+      engine_(
+          elements, random,
+          [this](int count, Extended bestVal, const TUkwValues& values,
+                 const UnknownsList& unknowns) { DisplaySols(count, bestVal, values, unknowns); })
 {}
 
 void DisplayHandlers::BtSolvClick()
@@ -149,11 +149,15 @@ void DisplayHandlers::DisplaySols(int count, Extended bestVal, const TUkwValues&
                                   const UnknownsList& unknowns)
 {
     elements_.EditBestVal.setText(groupedNumberText(bestVal, 15, 7));
+    ShownResult shown{bestVal, {}};
     for (int i = 0; i < count; ++i) {
         const int row = unknowns[i];
-        if (row >= 1 && row <= 5)
+        if (row >= 1 && row <= 5) {
             elements_.EditSolutn[row - 1]->setText(groupedNumberText(values[i], 12, 5));
+            shown.rows[row - 1] = values[i];
+        }
     }
+    shown_ = shown;
 }
 
 void DisplayHandlers::solve()
@@ -177,7 +181,19 @@ void DisplayHandlers::solve()
         }
     }
     engine_.RangConfirm(unknowns);
-    engine_.ExecutionGA(unknowns);
+    shown_.reset();
+    const RunOutcome outcome = engine_.ExecutionGA(unknowns);
+    if (history_) {
+        HistoryRow row;
+        row.method = elements_.RGCnstMthd.itemIndex();
+        row.population = c.NofPop;
+        row.genes = c.NofGen;
+        row.generations = c.MaxItr;
+        row.seed = random_.lastReseed();
+        row.result = shown_;
+        row.outcome = outcome;
+        history_->add(std::move(row));
+    }
 }
 
 // Empties the result fields and the formula window.

@@ -9,6 +9,7 @@
 #include "zolva/engine/DisplayElements.h"
 #include "zolva/engine/EngineTypes.h"
 #include "zolva/engine/TEngine.h"
+#include "zolva/windows/RunHistory.h"
 
 namespace zolva {
 
@@ -36,6 +37,12 @@ public:
     void DisplaySols(int count, Extended bestVal, const TUkwValues& values,
                      const UnknownsList& unknowns);
 
+    // Opt-in records of the runs from now on: each run's progress per generation, and a row in
+    // the history for each run that Solve started. Each must outlive the handlers (or be
+    // replaced by nullptr).
+    void recordProgress(ProgressLog* log) { engine_.recordProgress(log); }
+    void recordHistory(RunHistory* history) { history_ = history; }
+
     const TEngine& engine() const { return engine_; }
 
 private:
@@ -44,7 +51,10 @@ private:
     void loadProblem(const std::string& name);
 
     DisplayElements elements_;
+    Random& random_;
     TEngine engine_;
+    RunHistory* history_ = nullptr;
+    std::optional<ShownResult> shown_;  // the result shown last during the current run
 };
 
 }  // namespace zolva

@@ -1,0 +1,81 @@
+#include "zolva/windows/RunHistory.h"
+
+#include <chrono>
+#include <ctime>
+
+#include "platform/CommaText.h"
+#include "platform/NumberText.h"
+
+namespace zolva {
+
+namespace {
+
+std::string methodText(int index)
+{
+    if (index >= 0 && index < static_cast<int>(ConstraintMethodCaptions.size()))
+        return ConstraintMethodCaptions[index];
+    return index == -1 ? "None" : intToText(index);
+}
+
+std::string endText(const RunOutcome& outcome)
+{
+    switch (outcome.end) {
+    case RunEnd::Completed:
+        return "completed";
+    case RunEnd::Escaped:
+        return "Escape after generation " + intToText(outcome.generation);
+    case RunEnd::Stopped:
+        return "stopped in generation " + intToText(outcome.generation);
+    }
+    return {};
+}
+
+}  // namespace
+
+std::vector<std::string> historyTexts(const HistoryRow& row)
+{
+    std::vector<std::string> texts{row.time,
+                                   methodText(row.method),
+                                   intToText(row.population),
+                                   intToText(row.genes),
+                                   intToText(row.generations),
+                                   intToText(row.seed),
+                                   row.result ? exactText(row.result->value) : ""};
+    for (int r = 0; r < 5; ++r) {
+        const std::optional<Extended>& value =
+            row.result ? row.result->rows[r] : std::optional<Extended>{};
+        texts.push_back(value ? exactText(*value) : "");
+    }
+    texts.push_back(endText(row.outcome));
+    return texts;
+}
+
+std::string historyCsv(const std::vector<HistoryRow>& rows, bool heads)
+{
+    std::string csv;
+    if (heads)
+        csv +=
+            joinCommaText(std::vector<std::string>(HistoryColumns.begin(), HistoryColumns.end())) +
+            '\n';
+    for (const HistoryRow& row : rows)
+        csv += joinCommaText(historyTexts(row)) + '\n';
+    return csv;
+}
+
+std::string localTimeText()
+{
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm local{};
+    localtime_r(&now, &local);
+    char buffer[32];
+    std::strftime(buffer, sizeof buffer, "%Y-%m-%d %H:%M:%S", &local);
+    return buffer;
+}
+
+void RunHistory::add(HistoryRow row)
+{
+    row.time = clock_();
+    rows_.push_back(std::move(row));
+}
+
+}  // namespace zolva
