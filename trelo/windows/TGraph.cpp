@@ -1,7 +1,6 @@
 #include "trelo/windows/TGraph.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include <QButtonGroup>
 #include <QChartView>
@@ -14,6 +13,7 @@
 #include <QScatterSeries>
 #include <QValueAxis>
 
+#include "shared/QtElements/ChartAxes.h"
 #include "shared/QtElements/QtField.h"
 #include "shared/VyEdit/TVyEdit.h"
 
@@ -42,29 +42,6 @@ void group(QWidget* parent, const char* title, int left, int top)
 {
     auto* box = new QGroupBox(title, parent);
     box->setGeometry(left, top, 145, 81);
-}
-
-// The range of values with a margin, so points on the edge stay whole.
-std::pair<qreal, qreal> paddedRange(qreal low, qreal high)
-{
-    const qreal margin = high > low ? (high - low) * 0.05 : std::max<qreal>(std::abs(low) * 0.1, 1);
-    return {low - margin, high + margin};
-}
-
-// Ticks at round multiples (1, 2 or 5 times a power of ten), about four to eight of them.
-void setTicks(QValueAxis& axis)
-{
-    const qreal rough = (axis.max() - axis.min()) / 5;
-    const qreal power = std::pow(10.0, std::floor(std::log10(rough)));
-    qreal step = power;
-    for (qreal factor : {1.0, 2.0, 5.0, 10.0})
-        if (factor * power >= rough) {
-            step = factor * power;
-            break;
-        }
-    axis.setTickType(QValueAxis::TicksDynamic);
-    axis.setTickAnchor(0);
-    axis.setTickInterval(step);
 }
 
 }  // namespace
@@ -227,8 +204,8 @@ void TGraph::plot(const FittingPlot& points)
     const auto [y0, y1] = paddedRange(minY->y(), maxY->y());
     axisX_->setRange(x0, x1);
     axisY_->setRange(y0, y1);
-    setTicks(*axisX_);
-    setTicks(*axisY_);
+    setRoundTicks(*axisX_);
+    setRoundTicks(*axisY_);
 }
 
 }  // namespace trelo
