@@ -1,13 +1,15 @@
 // Generations per second of the optimiser for 100 and 500 individuals, 30 genes, two unknowns, a
 // smooth function and one constraint (discard and generate), against a plain generation written
-// step by step (OptimiserPlainGeneration.h) on the same run; and a whole Solve through the
-// in-memory window, to show what the elements, the gauge and Escape cost.
+// step by step (OptimiserPlainGeneration.h) on the same run; a whole Solve through the in-memory
+// window, to show what the elements, the gauge and Escape cost, with and without recording its
+// progress; and the recording of one generation alone.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
 #include "tests/support/OptimiserBreedingRun.h"
 #include "zolva/engine/GeneticOperators.h"
+#include "zolva/engine/ProgressLog.h"
 #include "zolva/expression/Equation.h"
 #include "zolva/windows/DisplayHandlers.h"
 #include "zolva/windows/MemoryDisplay.h"
@@ -81,7 +83,9 @@ void BM_Run(benchmark::State& state)
 }
 
 // The same run as a whole Solve: the problem's fields, the random first generation, the
-// generations, the gauge and the Escape polls. MaxItr 29 breeds 30 generations.
+// generations, the gauge and the Escape polls, and with `Recorded` the progress log. MaxItr 29
+// breeds 30 generations.
+template <bool Recorded>
 void BM_Solve(benchmark::State& state)
 {
     MemoryDisplay display;
@@ -101,12 +105,32 @@ void BM_Solve(benchmark::State& state)
         display.EditMinVal[row].setText("-4");
     }
     DisplayHandlers handlers(display.elements(), random);
+    ProgressLog log;
+    if (Recorded)
+        handlers.recordProgress(&log);
     for (auto _ : state)
         handlers.BtSolvClick();
     if (!display.dialogs.messages.empty())
         state.SkipWithError(display.dialogs.messages.front().c_str());
+    if (Recorded && log.points().size() != Generations + 1)
+        state.SkipWithError("the log does not hold every generation");
     state.SetItemsProcessed(state.iterations() * Generations);
     state.SetLabel("items = generations, plus the first");
+}
+
+// Recording one generation of the run's population into a log of the default length, thinning
+// included: to compare with the time of a generation.
+void BM_Record(benchmark::State& state)
+{
+    const BreedingRun run = benchRun(static_cast<int>(state.range(0)));
+    ProgressLog log;
+    int gen = 0;
+    for (auto _ : state) {
+        log.record(gen++, run.bestVal, run.fitness, run.c.NofPop);
+        benchmark::DoNotOptimize(log.points().back());
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.SetLabel("items = generations recorded");
 }
 
 BENCHMARK(BM_Generations<false>)
@@ -120,7 +144,13 @@ BENCHMARK(BM_Generations<true>)
     ->Arg(500)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Run)->Name("Engine/Run")->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Solve)->Name("Engine/Solve")->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Solve<false>)->Name("Engine/Solve")->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Solve<true>)
+    ->Name("Engine/SolveRecorded")
+    ->Arg(100)
+    ->Arg(500)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Record)->Name("Engine/Record")->Arg(100)->Arg(500);
 
 }  // namespace
 

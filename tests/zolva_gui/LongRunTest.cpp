@@ -1,11 +1,15 @@
 // A Solve run with the window's own dialogs: only Escape gets through, and it ends the run.
+#include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QLineSeries>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
 #include "tests/zolva_gui/ZolvaGuiFixture.h"
+#include "zolva/engine/ProgressLog.h"
+#include "zolva/windows/ProgressWindow.h"
 
 namespace zolva {
 
@@ -62,6 +66,58 @@ TEST(ZolvaLongRunTest, EscapeEndsARunThatRefusesOtherInputAndASecondRun)
     EXPECT_FALSE(stoppedBySafety);
     EXPECT_EQ(function->text(), QStringLiteral("-(x-1)^2-(y-2)^2+10"));  // typing was refused
     EXPECT_LT(display.findChild<QProgressBar*>("Gauge1")->value(), 100);
+    QDir::setCurrent(previous);
+}
+
+// The progress chart draws while the run goes, no more often than its interval, and the Escape
+// of a run ends it with the chart at the generation reached.
+TEST(ZolvaLongRunTest, ProgressChartDrawsWhileTheRunGoes)
+{
+    ensureApplication();
+    QTemporaryDir folder;
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    writeFile(folder.filePath("ZolvaInput.txt"), endlessProblem);
+
+    Random random;
+    random.setSeedSource([] { return 5u; });
+    TDisplay display(random);
+    display.show();
+    display.LoadFlClick();
+    display.ShwPrgClick();
+    QLineSeries& best = display.Progress().bestSeries();
+    int draws = 0;
+    QObject::connect(&best, &QXYSeries::pointsReplaced, [&] { ++draws; });
+
+    // The last generation on the chart, every 150 ms.
+    std::vector<qreal> seenDuringRun;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        seenDuringRun.push_back(best.count() > 0 ? best.at(best.count() - 1).x() : -1);
+        if (seenDuringRun.size() == 6)
+            postEscape(display);
+    });
+    watch.start(150);
+    QTimer safety;
+    safety.setSingleShot(true);
+    QObject::connect(&safety, &QTimer::timeout, [&] { postEscape(display); });
+    safety.start(30000);
+
+    QElapsedTimer elapsed;
+    elapsed.start();
+    display.findChild<QPushButton*>("BtSolGuess")->click();
+    const qint64 runMs = elapsed.elapsed();
+    watch.stop();
+    safety.stop();
+
+    ASSERT_GE(seenDuringRun.size(), 6u);
+    EXPECT_GT(seenDuringRun[1], 0);  // drawn while the run went on
+    EXPECT_GT(seenDuringRun[5], seenDuringRun[1]);  // and moving on
+    EXPECT_GE(draws, 3);
+    EXPECT_LE(draws, runMs / ProgressWindow::RedrawIntervalMs + 2);  // at most every 100 ms
+    // After Escape the chart ends at the last generation the run finished.
+    EXPECT_GE(best.at(best.count() - 1).x(), seenDuringRun[5]);
+    EXPECT_LE(best.count(), static_cast<qsizetype>(ProgressLog::DefaultCapacity));
     QDir::setCurrent(previous);
 }
 

@@ -1,9 +1,12 @@
 #include "zolva/windows/Placement.h"
 
+#include <algorithm>
+
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QWidget>
 
 #include "zolva/windows/ZolvaFont.h"
@@ -73,6 +76,28 @@ void placeWindow(QWidget& window, QSize outer)
     resizeOuter(window, outer);
     window.move(0, 0);
     new OuterSizeOnShow(window, outer);
+}
+
+QPoint besidePosition(const QRect& main, QSize size, const QRect& screen, Qt::Edge side)
+{
+    constexpr int gap = 8;
+    const QPoint right(main.right() + 1 + gap, main.top());
+    const QPoint below(main.left(), main.bottom() + 1 + gap);
+    const auto fits = [&](QPoint at) { return screen.contains(QRect(at, size)); };
+    QPoint at = side == Qt::BottomEdge ? below : right;
+    if (!fits(at))
+        at = side == Qt::BottomEdge ? right : below;
+    if (!fits(at))
+        at = QPoint(screen.right() + 1 - size.width(), screen.bottom() + 1 - size.height());
+    return {std::max(at.x(), screen.left()), std::max(at.y(), screen.top())};
+}
+
+void placeBeside(QWidget& window, const QWidget& main, Qt::Edge side)
+{
+    // A window that was never shown has no frame yet: it gets one like the main window's.
+    const QSize frame = main.frameGeometry().size() - main.geometry().size();
+    window.move(besidePosition(main.frameGeometry(), window.size() + frame,
+                               main.screen()->availableGeometry(), side));
 }
 
 }  // namespace zolva

@@ -10,6 +10,8 @@
 #include "platform/Random.h"
 #include "zolva/windows/EquationWindow.h"
 #include "zolva/windows/HelpWindow.h"
+#include "zolva/windows/HistoryWindow.h"
+#include "zolva/windows/ProgressWindow.h"
 #include "zolva/windows/TDisplay.h"
 
 namespace zolva {
@@ -43,11 +45,15 @@ int runScreenshotSession(const QString& folder)
     display.BtSolvClick();
     display.ShwRPNClick();
     display.HelpFlClick();
+    display.ShwPrgClick();
+    display.ShwHstClick();
     QApplication::processEvents();
 
     bool saved = save(display, target, "zolva-main.png");
     saved = save(display.Equation(), target, "zolva-equations.png") && saved;
     saved = save(display.Help(), target, "zolva-help.png") && saved;
+    saved = save(display.Progress(), target, "zolva-progress.png") && saved;
+    saved = save(display.History(), target, "zolva-history.png") && saved;
     return saved && dialogs.messages.empty() ? 0 : 1;
 }
 

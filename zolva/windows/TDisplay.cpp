@@ -11,7 +11,9 @@
 #include "zolva/windows/DisplayHandlers.h"
 #include "zolva/windows/EquationWindow.h"
 #include "zolva/windows/HelpWindow.h"
+#include "zolva/windows/HistoryWindow.h"
 #include "zolva/windows/Placement.h"
+#include "zolva/windows/ProgressWindow.h"
 #include "zolva/windows/QtDisplayElements.h"
 #include "zolva/windows/ZolvaFont.h"
 
@@ -24,6 +26,15 @@ QAction* addItem(QMenu& menu, const char* name, const char* caption, const QKeyS
     item->setObjectName(QString::fromUtf8(name));
     item->setShortcut(key);
     return item;
+}
+
+// Shows a window of the program beside the main window when it opens, and raises it.
+void showBeside(QWidget& window, const QWidget& main, Qt::Edge side)
+{
+    if (!window.isVisible())
+        placeBeside(window, main, side);
+    window.show();
+    window.raise();
 }
 }  // namespace
 
@@ -45,8 +56,13 @@ TDisplay::TDisplay(Random& random, UserDialogs* dialogs, FileChooser* files)
 
     equation_ = new TEquation(this);
     help_ = new HelpWindow(this);
+    progressWindow_ = new ProgressWindow(progress_, this);
+    // Made after the menu: the history's own Ctrl+C comes before the menu's.
+    historyWindow_ = new HistoryWindow(history_, this, dialogs, files);
     elements_ = std::make_unique<QtDisplayElements>(controls_, *equation_, dialogs_);
     handlers_ = std::make_unique<DisplayHandlers>(elements_->elements(), random);
+    handlers_->recordProgress(&progress_);
+    handlers_->recordHistory(&history_);
 
     connect(controls_.BtSolGuess, &QPushButton::clicked, this, &TDisplay::BtSolvClick);
 }
@@ -78,6 +94,9 @@ void TDisplay::createMenu()
     QAction* clear = addItem(*file, "AClear", "All Clear", QKeySequence(Qt::CTRL | Qt::Key_C));
     file->addSeparator();
     ShwRPN_ = addItem(*file, "ShwRPN", "Show RPN", QKeySequence(Qt::CTRL | Qt::Key_R));
+    QAction* progress =
+        addItem(*file, "ShwPrg", "Show Progress", QKeySequence(Qt::CTRL | Qt::Key_P));
+    QAction* history = addItem(*file, "ShwHst", "Show History", QKeySequence(Qt::CTRL | Qt::Key_Y));
     file->addSeparator();
     QAction* exit = addItem(*file, "Exit", "Exit", QKeySequence(Qt::CTRL | Qt::Key_X));
     QAction* help = bar->addAction(QStringLiteral("Help"));
@@ -88,10 +107,12 @@ void TDisplay::createMenu()
     connect(load, &QAction::triggered, this, &TDisplay::LoadFlClick);
     connect(clear, &QAction::triggered, this, &TDisplay::AClearClick);
     connect(ShwRPN_, &QAction::triggered, this, &TDisplay::ShwRPNClick);
+    connect(progress, &QAction::triggered, this, &TDisplay::ShwPrgClick);
+    connect(history, &QAction::triggered, this, &TDisplay::ShwHstClick);
     connect(exit, &QAction::triggered, this, &TDisplay::ApTerminate);
     connect(help, &QAction::triggered, this, &TDisplay::HelpFlClick);
     // The menu's keys work in every window of the program, and win over the fields' own keys.
-    const QList<QAction*> items{open, load, clear, ShwRPN_, exit, help};
+    const QList<QAction*> items{open, load, clear, ShwRPN_, progress, history, exit, help};
     for (QAction* item : items)
         item->setShortcutContext(Qt::ApplicationShortcut);
     shortcuts_ = std::make_unique<MenuShortcuts>(*this, items);
@@ -103,6 +124,8 @@ void TDisplay::BtSolvClick()
     if (!run)
         return;  // a second Solve from inside a run
     handlers_->BtSolvClick();
+    progressWindow_->refresh();
+    historyWindow_->refresh();
 }
 
 void TDisplay::OpenFlClick()
@@ -130,6 +153,16 @@ void TDisplay::ShwRPNClick()
         equation_->show();
         ShwRPN_->setText(QStringLiteral("Hide RPN"));
     }
+}
+
+void TDisplay::ShwPrgClick()
+{
+    showBeside(*progressWindow_, *this, Qt::RightEdge);
+}
+
+void TDisplay::ShwHstClick()
+{
+    showBeside(*historyWindow_, *this, Qt::BottomEdge);
 }
 
 void TDisplay::HelpFlClick()

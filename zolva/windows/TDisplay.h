@@ -8,7 +8,9 @@
 
 #include "shared/QtElements/QtDialogs.h"
 #include "shared/QtElements/QtFileChooser.h"
+#include "zolva/engine/ProgressLog.h"
 #include "zolva/windows/DisplayControls.h"
+#include "zolva/windows/RunHistory.h"
 
 class MenuShortcuts;
 class QAction;
@@ -19,6 +21,8 @@ namespace zolva {
 
 class DisplayHandlers;
 class HelpWindow;
+class HistoryWindow;
+class ProgressWindow;
 class QtDisplayElements;
 class TEquation;
 
@@ -34,6 +38,8 @@ public:
 
     TEquation& Equation() { return *equation_; }
     HelpWindow& Help() { return *help_; }
+    ProgressWindow& Progress() { return *progressWindow_; }
+    HistoryWindow& History() { return *historyWindow_; }
     const DisplayControls& controls() const { return controls_; }
 
     void BtSolvClick();
@@ -41,6 +47,8 @@ public:
     void LoadFlClick();
     void AClearClick();
     void ShwRPNClick();
+    void ShwPrgClick();
+    void ShwHstClick();
     void HelpFlClick();
     void ApTerminate();
 
@@ -55,6 +63,10 @@ private:
     DisplayControls controls_;
     TEquation* equation_;
     HelpWindow* help_;
+    ProgressLog progress_;
+    RunHistory history_;
+    ProgressWindow* progressWindow_ = nullptr;
+    HistoryWindow* historyWindow_ = nullptr;
     QAction* ShwRPN_ = nullptr;
     std::unique_ptr<QtDisplayElements> elements_;
     std::unique_ptr<DisplayHandlers> handlers_;

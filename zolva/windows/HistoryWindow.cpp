@@ -1,0 +1,146 @@
+#include "zolva/windows/HistoryWindow.h"
+
+#include <algorithm>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "platform/Elements.h"
+#include "platform/TextLines.h"
+#include "shared/QtElements/QtText.h"
+#include "zolva/windows/RunHistory.h"
+#include "zolva/windows/ZolvaFont.h"
+
+namespace zolva {
+
+// Ctrl+C is also the main window's All Clear, a shortcut of the whole application: in this
+// window the key copies instead. Installed on the application after the main window's menu
+// filter, this filter sees the key first; it claims the key for the window (so no shortcut
+// fires) and copies when the key reaches the table.
+class HistoryWindow::CopyKey : public QObject {
+public:
+    explicit CopyKey(HistoryWindow& window) : QObject(&window), window_(window)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~CopyKey() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const bool key =
+            event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress;
+        if (!key || !static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy))
+            return QObject::eventFilter(watched, event);
+        const auto* widget = qobject_cast<const QWidget*>(watched);
+        if (!widget || widget->window() != &window_)
+            return QObject::eventFilter(watched, event);
+        if (event->type() == QEvent::KeyPress)
+            window_.copyRows();
+        event->accept();
+        return true;
+    }
+
+private:
+    HistoryWindow& window_;
+};
+
+namespace {
+
+// Text columns read from the left; numbers from the right.
+bool leftAligned(int column)
+{
+    const std::string head = HistoryColumns[column];
+    return head == "Time" || head == "Method" || head == "End";
+}
+
+}  // namespace
+
+HistoryWindow::HistoryWindow(const RunHistory& history, QWidget* owner, UserDialogs* dialogs,
+                             FileChooser* files)
+    : QWidget(owner, Qt::Window), history_(history), messageBoxes_(*this, QStringLiteral("Zolva")),
+      saveDialog_(*this, QStringLiteral("CSV files (*.csv);;All files (*)")),
+      dialogs_(dialogs ? *dialogs : messageBoxes_), files_(files ? *files : saveDialog_)
+{
+    setObjectName(QStringLiteral("History"));
+    setWindowTitle(QStringLiteral("Zolva History"));
+    setFont(zolvaFont());
+
+    GridHistory = new QTableWidget(0, static_cast<int>(HistoryColumns.size()), this);
+    GridHistory->setObjectName(QStringLiteral("GridHistory"));
+    QStringList heads;
+    for (const char* head : HistoryColumns)
+        heads << QString::fromUtf8(head);
+    GridHistory->setHorizontalHeaderLabels(heads);
+    GridHistory->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    GridHistory->setSelectionBehavior(QAbstractItemView::SelectRows);
+    GridHistory->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    GridHistory->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    GridHistory->horizontalHeader()->setStretchLastSection(true);
+
+    BtHstSave = new QPushButton(QStringLiteral("Save..."), this);
+    BtHstSave->setObjectName(QStringLiteral("BtHstSave"));
+    BtHstSave->setToolTip(QStringLiteral("save every row as CSV text"));
+    connect(BtHstSave, &QPushButton::clicked, this, &HistoryWindow::BtHstSaveClick);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(BtHstSave);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->addWidget(GridHistory);
+    layout->addLayout(buttons);
+    resize(940, 260);
+
+    copyKey_ = new CopyKey(*this);
+}
+
+HistoryWindow::~HistoryWindow() = default;
+
+void HistoryWindow::refresh()
+{
+    const std::vector<HistoryRow>& rows = history_.rows();
+    const int shown = GridHistory->rowCount();
+    if (shown == static_cast<int>(rows.size()))
+        return;
+    for (int r = shown; r < static_cast<int>(rows.size()); ++r) {
+        GridHistory->insertRow(r);
+        const std::vector<std::string> texts = historyTexts(rows[r]);
+        for (int column = 0; column < static_cast<int>(texts.size()); ++column) {
+            auto* item = new QTableWidgetItem(qtText(texts[column]));
+            item->setTextAlignment(Qt::AlignVCenter |
+                                   (leftAligned(column) ? Qt::AlignLeft : Qt::AlignRight));
+            GridHistory->setItem(r, column, item);
+        }
+    }
+    GridHistory->resizeColumnsToContents();
+    GridHistory->scrollToBottom();
+}
+
+void HistoryWindow::copyRows()
+{
+    QModelIndexList selected = GridHistory->selectionModel()->selectedRows();
+    if (selected.isEmpty())
+        return;
+    std::sort(selected.begin(), selected.end());
+    std::vector<HistoryRow> rows;
+    for (const QModelIndex& index : selected)
+        rows.push_back(history_.rows()[index.row()]);
+    QApplication::clipboard()->setText(qtText(historyCsv(rows, false)));
+}
+
+void HistoryWindow::BtHstSaveClick()
+{
+    runHandler(dialogs_, [this] {
+        if (const std::optional<std::string> name = files_.chooseSaveFile("Save History"))
+            writeTextFile(*name, historyCsv(history_.rows(), true));
+    });
+}
+
+}  // namespace zolva

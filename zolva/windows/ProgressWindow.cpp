@@ -1,0 +1,163 @@
+#include "zolva/windows/ProgressWindow.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QChartView>
+#include <QLineSeries>
+#include <QVBoxLayout>
+#include <QValueAxis>
+
+#include "shared/QtElements/ChartAxes.h"
+#include "zolva/engine/ProgressLog.h"
+#include "zolva/windows/ZolvaFont.h"
+
+namespace zolva {
+
+namespace {
+
+QLineSeries* lineSeries(const char* name, const char* caption, const QColor& colour)
+{
+    auto* series = new QLineSeries;
+    series->setObjectName(QString::fromUtf8(name));
+    series->setName(QString::fromUtf8(caption));
+    series->setPen(QPen(colour, 2));
+    return series;
+}
+
+QValueAxis* valueAxis(const char* title, const char* format)
+{
+    auto* axis = new QValueAxis;
+    axis->setTitleText(QString::fromUtf8(title));
+    axis->setTitleFont(zolvaFont(8));
+    axis->setLabelsFont(zolvaFont(8));
+    axis->setLabelFormat(QString::fromUtf8(format));
+    return axis;
+}
+
+}  // namespace
+
+QList<QPointF> thinnedLine(const QList<QPointF>& line, int columns)
+{
+    if (line.size() <= 2 * columns)
+        return line;
+    const qreal left = line.front().x();
+    const qreal width = line.back().x() - left;
+    QList<QPointF> thinned{line.front()};
+    qsizetype low = 0, high = 0;  // the current column's lowest and highest point
+    int column = 0;
+    const auto endColumn = [&] {
+        for (const qsizetype i : {std::min(low, high), std::max(low, high)})
+            if (thinned.back() != line[i])
+                thinned.append(line[i]);
+    };
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const int c =
+            std::min(static_cast<int>((line[i].x() - left) * columns / width), columns - 1);
+        if (i == 0 || c != column) {
+            if (i > 0)
+                endColumn();
+            column = c;
+            low = high = i;
+        } else if (line[i].y() < line[low].y()) {
+            low = i;
+        } else if (line[i].y() > line[high].y()) {
+            high = i;
+        }
+    }
+    endColumn();
+    if (thinned.back() != line.back())
+        thinned.append(line.back());
+    return thinned;
+}
+
+ProgressWindow::ProgressWindow(const ProgressLog& log, QWidget* owner)
+    : QWidget(owner, Qt::Window), log_(log)
+{
+    setObjectName(QStringLiteral("Progress"));
+    setWindowTitle(QStringLiteral("Zolva Progress"));
+    setFont(zolvaFont());
+
+    auto* chart = new QChart;
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->legend()->setFont(zolvaFont(8));
+    chart->setMargins(QMargins(4, 4, 4, 4));
+    best_ = lineSeries("SeriesBest", "Best value so far", QColor(0, 90, 200));
+    mean_ = lineSeries("SeriesMean", "Mean value of the population", QColor(230, 120, 0));
+    chart->addSeries(best_);
+    chart->addSeries(mean_);
+    axisX_ = valueAxis("Generation", "%.0f");
+    axisY_ = valueAxis("Value", "%.6g");
+    chart->addAxis(axisX_, Qt::AlignBottom);
+    chart->addAxis(axisY_, Qt::AlignLeft);
+    for (QLineSeries* series : {best_, mean_}) {
+        series->attachAxis(axisX_);
+        series->attachAxis(axisY_);
+    }
+
+    Chart1 = new QChartView(chart, this);
+    Chart1->setObjectName(QStringLiteral("Chart1"));
+    Chart1->setRenderHint(QPainter::Antialiasing);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(Chart1);
+    resize(560, 380);
+
+    redraw_.setInterval(RedrawIntervalMs);
+    connect(&redraw_, &QTimer::timeout, this, &ProgressWindow::refresh);
+}
+
+void ProgressWindow::refresh()
+{
+    if (log_.revision() != drawn_)
+        draw();
+}
+
+void ProgressWindow::showEvent(QShowEvent* event)
+{
+    refresh();
+    redraw_.start();
+    QWidget::showEvent(event);
+}
+
+void ProgressWindow::hideEvent(QHideEvent* event)
+{
+    redraw_.stop();
+    QWidget::hideEvent(event);
+}
+
+void ProgressWindow::draw()
+{
+    drawn_ = log_.revision();
+    QList<QPointF> best, mean;
+    qreal low = 0, high = 0;
+    const auto add = [&](QList<QPointF>& line, int generation, Extended value) {
+        const auto y = static_cast<qreal>(value);
+        if (!std::isfinite(y))
+            return;  // beyond what the chart's doubles hold
+        low = best.isEmpty() && mean.isEmpty() ? y : std::min(low, y);
+        high = best.isEmpty() && mean.isEmpty() ? y : std::max(high, y);
+        line.append(QPointF(generation, y));
+    };
+    for (const ProgressPoint& p : log_.points()) {
+        // Until an individual qualifies, the penalty's values are placeholders far below any
+        // function value: neither line starts before the first best value.
+        if (!p.best)
+            continue;
+        add(best, p.generation, *p.best);
+        if (p.mean)
+            add(mean, p.generation, *p.mean);
+    }
+    best_->replace(thinnedLine(best, LineColumns));
+    mean_->replace(thinnedLine(mean, LineColumns));
+
+    const int last = log_.points().empty() ? 0 : log_.points().back().generation;
+    axisX_->setRange(0, std::max(last, 1));
+    const auto [bottom, top] =
+        best.isEmpty() ? std::pair<qreal, qreal>(0, 1) : paddedRange(low, high);
+    axisY_->setRange(bottom, top);
+    setRoundTicks(*axisX_);
+    setRoundTicks(*axisY_);
+}
+
+}  // namespace zolva
