@@ -65,6 +65,24 @@ void DiscardGene(RunContext& run, TUkwValues& values, bool& constraintFlag, bool
     }
 }
 
+bool MeetsConstraints(RunContext& run, const TUkwValues& values, bool& stopFlag)
+{
+    if (run.method == ConstraintMethod::None)
+        return true;
+    const std::array<Extended, 2>& rightHands = run.constraints.rightHands();
+    for (int k = 1; k <= 2; ++k) {
+        if (!run.constraints.inUse(k))
+            continue;
+        const Extended g = constraintValue(run, k, values, stopFlag);
+        if (stopFlag)
+            return false;
+        const Extended d = fp::checked(rightHands[k - 1] - g, "constraint");
+        if (run.method == ConstraintMethod::Discard ? d < DiscardMargin : d < 0)
+            return false;
+    }
+    return true;
+}
+
 void NewValueGen(TUkwValues& values, const RunConditions& c, Random& random)
 {
     for (int u = 0; u < c.NofUkw; ++u)

@@ -20,6 +20,12 @@ void PenaltyFunc(RunContext& run, const TUkwValues& values, Extended& f, Extende
 // After 1000 failed checks it shows NoFeasibleSolutionMessage and sets `stopFlag`.
 void DiscardGene(RunContext& run, TUkwValues& values, bool& constraintFlag, bool& stopFlag);
 
+// Whether the values meet every constraint in force as the run's method counts it: the discard
+// method with its margin of 1E-15, the penalty methods when the formula's value is at most the
+// right-hand value; without a method nothing is in force. A constraint that fails to evaluate sets
+// `stopFlag` and counts as not met.
+bool MeetsConstraints(RunContext& run, const TUkwValues& values, bool& stopFlag);
+
 // Replaces slots 0..NofUkw-1 by uniform random values within their bounds.
 void NewValueGen(TUkwValues& values, const RunConditions& c, Random& random);
 
