@@ -2,11 +2,13 @@
 add_gtest(optimiser_tests
   optimiser/ChromosomeCodeTest.cpp
   optimiser/ConstraintMethodsTest.cpp
+  optimiser/ContinuedRunTest.cpp
   optimiser/DefaultRunTest.cpp
   optimiser/GenerationLoopTest.cpp
   optimiser/GeneticOperatorsTest.cpp
   optimiser/MainWindowTest.cpp
   optimiser/ProblemFileTest.cpp
+  optimiser/RefinementTest.cpp
 )
 target_link_libraries(optimiser_tests PRIVATE zolva_display)
 target_compile_definitions(optimiser_tests PRIVATE

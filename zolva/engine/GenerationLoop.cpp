@@ -103,8 +103,13 @@ RunEnd ExecutionGA(const DisplayElements& elements, RunContext& run,
     const int base = resume ? state.Gen - 1 : 0;
     const int limit = base + c.MaxItr;
     bool stopFlag = false;
+    const auto showIfDue = [&] {
+        if ((state.Gen % 100 == 0 || state.Gen == limit) && state.BestVal != NoBestValue)
+            displaySols(c.NofUkw, state.BestVal, state.BestSol, run.unknowns);
+    };
     if (resume) {
         run.random.setSeed(state.seed);
+        showIfDue();  // the last generation bred before, where the longer run would show it
     } else {
         state.Fitness.fill(0);
         PopEmergenc(state.Genes, c, run.random);
@@ -127,8 +132,7 @@ RunEnd ExecutionGA(const DisplayElements& elements, RunContext& run,
                     stopFlag);
         if (stopFlag)
             return end(RunEnd::Stopped);
-        if ((state.Gen % 100 == 0 || state.Gen == limit) && state.BestVal != NoBestValue)
-            displaySols(c.NofUkw, state.BestVal, state.BestSol, run.unknowns);
+        showIfDue();
     }
     return end(RunEnd::Completed);
 }
