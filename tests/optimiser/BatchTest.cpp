@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "tests/support/ProgramRun.h"
+#include "tests/support/TempFolder.h"
 
 namespace zolva {
 
@@ -45,8 +45,9 @@ TEST(ZolvaBatch, SolvesASampleWithAFixedSeed)
 
 TEST(ZolvaBatch, MessagesGoToStandardErrorWithStatusOne)
 {
-    const std::string file = ::testing::TempDir() + "zolva-infeasible.txt";
-    std::ofstream(file) << "F,x\nP,10\nG,8\nI,5\nC,0.9\nM,0.1\nX,1,0\nC1,yes\nK1,x,-5\nC2,no\n";
+    const TempFolder folder;
+    const std::string file = folder.write(
+        "infeasible.txt", "F,x\nP,10\nG,8\nI,5\nC,0.9\nM,0.1\nX,1,0\nC1,yes\nK1,x,-5\nC2,no\n");
     const BatchResult discard = runBatch("--seed 1 " + file);
     EXPECT_EQ(discard.status, 1);
     EXPECT_EQ(discard.err,
@@ -101,12 +102,12 @@ TEST(ZolvaBatch, RefinesWithTheGradedPenaltyAndPrintsAllDigits)
 
 TEST(ZolvaBatch, ContinuingARunGivesTheLongerRun)
 {
-    const auto problem = [](int generations) {
-        const std::string file =
-            ::testing::TempDir() + "zolva-continue-" + std::to_string(generations) + ".txt";
-        std::ofstream(file) << "F,\"x*y\"\nP,40\nG,20\nI," << generations
-                            << "\nC,0.9\nM,0.1\nX,10,0\nY,10,0\nC1,yes\nK1,\"x+y\",10\nC2,no\n";
-        return file;
+    const TempFolder folder;
+    const auto problem = [&folder](int generations) {
+        const std::string count = std::to_string(generations);
+        return folder.write("continue-" + count + ".txt",
+                            "F,\"x*y\"\nP,40\nG,20\nI," + count +
+                                "\nC,0.9\nM,0.1\nX,10,0\nY,10,0\nC1,yes\nK1,\"x+y\",10\nC2,no\n");
     };
     for (const char* method : {"penalty", "discard", "graded"}) {
         const std::string options = "--seed 5 --precise --method " + std::string(method) + " ";

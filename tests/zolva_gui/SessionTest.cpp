@@ -74,7 +74,7 @@ TEST_F(ZolvaGuiTest, GradedPenaltyRefineAndContinueReachTheHandlerLogic)
     Random memoryRandom;
     memoryRandom.setSeedSource([] { return 7u; });
     DisplayHandlers handlers(memory.elements(), memoryRandom);
-    handlers.OpenFilesRt(folder.filePath("ZolvaInput.txt").toStdString());
+    handlers.OpenFilesRt(folder.file("ZolvaInput.txt"));
     memory.RGCnstMthd.setItemIndex(2);
     memory.CBRefine.setChecked(true);
     handlers.BtSolvClick();
