@@ -1,7 +1,6 @@
 #include "zolva/engine/GenerationLoop.h"
 
 #include <cmath>
-#include <memory>
 
 #include "platform/FloatFaults.h"
 #include "zolva/engine/ChromosomeCode.h"
