@@ -4,6 +4,7 @@
 #include <fstream>
 #include <optional>
 
+#include "platform/CommandLine.h"
 #include "platform/Random.h"
 #include "platform/TextLines.h"
 #include "zolva/batch/Usage.h"
@@ -19,17 +20,6 @@ struct Options {
     int method = 1;  // RGCnstMthd's item: "Discard and generate"
     std::string file;
 };
-
-std::optional<std::uint32_t> parseSeed(const std::string& text)
-{
-    if (text.empty() || text.size() > 10 ||
-        text.find_first_not_of("0123456789") != std::string::npos)
-        return std::nullopt;
-    const unsigned long long value = std::stoull(text);
-    if (value > UINT32_MAX)
-        return std::nullopt;
-    return static_cast<std::uint32_t>(value);
-}
 
 std::optional<int> parseMethod(const std::string& text)
 {

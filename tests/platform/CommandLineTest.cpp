@@ -1,0 +1,38 @@
+// Arguments of the batch runners: counts, seeds, and input files that can or cannot be read.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+#include "platform/CommandLine.h"
+
+TEST(CommandLine, CountsAndSeedsAreDecimalDigitsWithinTheirLimit)
+{
+    EXPECT_EQ(parseCount("0", 5), 0u);
+    EXPECT_EQ(parseCount("5", 5), 5u);
+    EXPECT_EQ(parseCount("0005", 5), 5u);
+    for (const char* bad : {"", "6", "-1", "+1", " 1", "1 ", "1.0", "0x1", "99999999999999999999"})
+        EXPECT_EQ(parseCount(bad, 5), std::nullopt) << bad;
+
+    EXPECT_EQ(parseSeed("4294967295"), 4294967295u);
+    EXPECT_EQ(parseSeed("00000000000042"), 42u);
+    for (const char* bad : {"4294967296", "-1", "seed", ""})
+        EXPECT_EQ(parseSeed(bad), std::nullopt) << bad;
+}
+
+TEST(CommandLine, InputFilesThatCannotBeRead)
+{
+    const auto folder = std::filesystem::temp_directory_path() /
+                        ("command-line-test-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string file = (folder / "input.txt").string();
+    std::ofstream(file) << "text\n";
+
+    EXPECT_EQ(inputFileProblem(file), std::nullopt);
+    EXPECT_EQ(inputFileProblem("/dev/stdin"), std::nullopt);  // not a regular file, but readable
+    EXPECT_EQ(inputFileProblem((folder / "missing.txt").string()), "no such file");
+    EXPECT_EQ(inputFileProblem(folder.string()), "is a folder");
+    EXPECT_EQ(inputFileProblem(""), "no such file");
+    std::filesystem::remove_all(folder);
+}
