@@ -44,7 +44,7 @@ TEST_F(ZolvaGuiTest, SampleSessionSolvesAsTheHandlerLogicDoesAndFillsTheFormulaW
     Random memoryRandom;
     memoryRandom.setSeedSource([] { return 7u; });
     DisplayHandlers handlers(memory.elements(), memoryRandom);
-    handlers.OpenFilesRt(folder.filePath("ZolvaInput.txt").toStdString());
+    handlers.OpenFilesRt(folder.file("ZolvaInput.txt"));
     handlers.BtSolvClick();
     EXPECT_FALSE(memory.EditBestVal.text().empty());
     EXPECT_EQ(text("EditBestVal"), memory.EditBestVal.text());
@@ -120,9 +120,8 @@ TEST_F(ZolvaGuiTest, SolveWithoutPopulationReportsAndChangesNothing)
 
 TEST_F(ZolvaGuiTest, OpenFileLoadsTheChosenFileAndNothingWhenCancelled)
 {
-    const QString chosen = folder.filePath("problem.txt");
-    writeFile(chosen, sampleProblem);
-    files.answers = {std::nullopt, chosen.toStdString()};
+    const std::string chosen = folder.write("problem.txt", sampleProblem);
+    files.answers = {std::nullopt, chosen};
     item("OpenFl").trigger();
     EXPECT_EQ(text("EditFunctEqn"), "");
     item("OpenFl").trigger();
