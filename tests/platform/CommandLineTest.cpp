@@ -1,11 +1,8 @@
 // Arguments of the batch runners: counts, seeds, and input files that can or cannot be read.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <unistd.h>
-
 #include "platform/CommandLine.h"
+#include "tests/support/TempFolder.h"
 
 TEST(CommandLine, CountsAndSeedsAreDecimalDigitsWithinTheirLimit)
 {
@@ -23,16 +20,11 @@ TEST(CommandLine, CountsAndSeedsAreDecimalDigitsWithinTheirLimit)
 
 TEST(CommandLine, InputFilesThatCannotBeRead)
 {
-    const auto folder = std::filesystem::temp_directory_path() /
-                        ("command-line-test-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
-    const std::string file = (folder / "input.txt").string();
-    std::ofstream(file) << "text\n";
-
+    const TempFolder folder;
+    const std::string file = folder.write("input.txt", "text\n");
     EXPECT_EQ(inputFileProblem(file), std::nullopt);
-    EXPECT_EQ(inputFileProblem("/dev/stdin"), std::nullopt);  // not a regular file, but readable
-    EXPECT_EQ(inputFileProblem((folder / "missing.txt").string()), "no such file");
-    EXPECT_EQ(inputFileProblem(folder.string()), "is a folder");
+    EXPECT_EQ(inputFileProblem("/dev/null"), std::nullopt);  // not a regular file, but readable
+    EXPECT_EQ(inputFileProblem(folder.file("missing.txt")), "no such file");
+    EXPECT_EQ(inputFileProblem(folder.path().string()), "is a folder");
     EXPECT_EQ(inputFileProblem(""), "no such file");
-    std::filesystem::remove_all(folder);
 }

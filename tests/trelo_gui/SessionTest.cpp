@@ -232,7 +232,7 @@ TEST_F(TreloSession, FittingAfterAnEstimatePlotsTheOutputColumn)
     writeTextFile("two-valid.txt", "0,0.5,0.5\n0.5,0.5,1.5\n1,0.5,2.5\n");
     TDisplay& display = windows.Display;
     display.random().setSeedSource([] { return 7u; });
-    openDialog.answers = {dir_.filePath("two.txt").toStdString()};
+    openDialog.answers = {dir_.file("two.txt")};
     display.OpenFlClick();
     display.BtDatTraiClick();
     display.BtRslEstmClick();
@@ -242,7 +242,7 @@ TEST_F(TreloSession, FittingAfterAnEstimatePlotsTheOutputColumn)
         EXPECT_EQ(widget<QLineEdit>(graph, name).text(), "3") << name;
     EXPECT_EQ(widget<QLineEdit>(graph, "EditCC1").text(), "1");
 
-    openDialog.answers = {dir_.filePath("two-valid.txt").toStdString()};
+    openDialog.answers = {dir_.file("two-valid.txt")};
     widget<QPushButton>(graph, "BtRDraw").click();
     ASSERT_EQ(graph.Series1().count(), 3);
     EXPECT_EQ(graph.Series1().at(0), QPointF(0, 0.5));
