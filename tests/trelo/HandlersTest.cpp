@@ -128,7 +128,7 @@ TEST(TreloConditionFile, ALoadThatFailsChangesNothing)
             t.handlers.BtDatTraiClick();
             t.handlers.BtRslEstmClick();
             t.w.CheckBox1.setChecked(true);
-            ASSERT_TRUE(t.w.dialogs.messages.empty());
+            EXPECT_TRUE(t.w.dialogs.messages.empty());
             const std::vector<std::string> before = windowState(t);
             if (way == 0)
                 t.handlers.OpenFlClick(bad);
