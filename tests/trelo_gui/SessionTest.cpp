@@ -201,6 +201,93 @@ TEST_F(TreloSession, MenuKeysWinOverTheEditingKeys)
     EXPECT_FALSE(windows.Help.isVisible());
 }
 
+TEST_F(TreloSession, TabInAMemoMovesTheFocusAlongTheTabOrder)
+{
+    TDisplay& display = windows.Display;
+    display.show();
+    display.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&display));
+    auto& samples = widget<QPlainTextEdit>(display, "MemoLoadData");
+    auto& results = widget<QPlainTextEdit>(display, "MemoResults");
+    samples.setPlainText("1,2\n");
+    samples.setFocus();
+    QTest::keyClick(&samples, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), &widget<QCheckBox>(display, "CheckBox1"));
+    EXPECT_EQ(samples.toPlainText(), "1,2\n");
+    results.setFocus();
+    QTest::keyClick(&results, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), &widget<QPushButton>(display, "BtRslEstm"));
+    results.setFocus();
+    QTest::keyClick(&results, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), &widget<QPushButton>(display, "BtDatTrai"));
+    EXPECT_EQ(results.toPlainText(), "\n");
+}
+
+// Two inputs, as in the shipped example: the y columns start at the output, column 3.
+TEST_F(TreloSession, FittingAfterAnEstimatePlotsTheOutputColumn)
+{
+    writeTextFile("two.txt", "Inputs,2\nHidden,2\nOutputs,1\nThreshold,0\nBias,true\n"
+                             "Tolerance,0.1\nMaxIteration,20\nSamples\n0,0,0\n0,1,1\n1,0,2\n"
+                             "1,1,3\nEstimate\n0,0.5\n0.5,0.5\n1,0.5\n");
+    writeTextFile("two-valid.txt", "0,0.5,0.5\n0.5,0.5,1.5\n1,0.5,2.5\n");
+    TDisplay& display = windows.Display;
+    display.random().setSeedSource([] { return 7u; });
+    openDialog.answers = {dir_.file("two.txt")};
+    display.OpenFlClick();
+    display.BtDatTraiClick();
+    display.BtRslEstmClick();
+    display.BtGraphClick();
+    TGraph& graph = windows.Graph;
+    for (const char* name : {"EditCC2", "EditCV2"})
+        EXPECT_EQ(widget<QLineEdit>(graph, name).text(), "3") << name;
+    EXPECT_EQ(widget<QLineEdit>(graph, "EditCC1").text(), "1");
+
+    openDialog.answers = {dir_.file("two-valid.txt")};
+    widget<QPushButton>(graph, "BtRDraw").click();
+    ASSERT_EQ(graph.Series1().count(), 3);
+    EXPECT_EQ(graph.Series1().at(0), QPointF(0, 0.5));
+    EXPECT_EQ(graph.Series1().at(2), QPointF(1, 2.5));
+    ASSERT_EQ(graph.Series2().count(), 3);
+    EXPECT_NE(graph.Series2().at(0).y(), graph.Series2().at(2).y());  // a curve, not a line
+    EXPECT_TRUE(dialogs.messages.empty());
+
+    // Opened again without a new Estimate, the graph keeps the columns the user chose.
+    widget<QLineEdit>(graph, "EditCV2").setText("2");
+    display.BtGraphClick();
+    EXPECT_EQ(widget<QLineEdit>(graph, "EditCV2").text(), "2");
+    display.BtRslEstmClick();
+    display.BtGraphClick();
+    EXPECT_EQ(widget<QLineEdit>(graph, "EditCV2").text(), "3");
+}
+
+// With the program's own dialogs: the file dialog and a message opened from the graph window are
+// that window's.
+TEST(TreloGraph, DialogsOpenOverTheGraphWindow)
+{
+    TreloWindows windows;
+    windows.Display.show();
+    TGraph& graph = windows.Graph;
+    graph.DrawRsGraph();
+    windows.Display.elements().MemoResults.setLines({"1 2"});
+    graph.findChild<QLineEdit*>("EditCC2")->setText("y");
+
+    std::vector<QString> opened;
+    std::vector<QWidget*> parents;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            opened.push_back(modal->metaObject()->className());
+            parents.push_back(modal->parentWidget());
+            modal->close();
+        }
+    });
+    answer.start(50);
+    graph.BtRDrawClick();  // the file dialog, cancelled; then the column's conversion error
+    answer.stop();
+    EXPECT_EQ(opened, (std::vector<QString>{"QFileDialog", "QMessageBox"}));
+    EXPECT_EQ(parents, (std::vector<QWidget*>{&graph, &graph}));
+}
+
 // With the program's own message boxes: Escape, delivered while the run polls it, ends training.
 TEST(TreloRun, EscapeEndsTraining)
 {

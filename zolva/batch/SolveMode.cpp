@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/CLocale.h"
+#include "platform/CommandLine.h"
 #include "platform/NumberText.h"
 #include "platform/Random.h"
 #include "platform/TextLines.h"
@@ -33,17 +34,6 @@ std::string preciseText(Extended value)
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.21Lg", value);
     return buffer;
-}
-
-std::optional<std::uint32_t> parseSeed(const std::string& text)
-{
-    if (text.empty() || text.size() > 10 ||
-        text.find_first_not_of("0123456789") != std::string::npos)
-        return std::nullopt;
-    const unsigned long long value = std::stoull(text);
-    if (value > UINT32_MAX)
-        return std::nullopt;
-    return static_cast<std::uint32_t>(value);
 }
 
 std::optional<int> parseMethod(const std::string& text)
