@@ -24,6 +24,10 @@ std::string intToText(std::int64_t value);
 // than `significant` digits.
 std::string groupedNumberText(Extended value, int significant, int decimals);
 
+// The same digits without thousands separators ("-1234.56780"), so that a comma always separates
+// items where the text is read back as comma text.
+std::string plainNumberText(Extended value, int significant, int decimals);
+
 // Every digit that tells Extended values apart: 21 significant digits in the shortest of fixed
 // and scientific form, trailing zeros dropped ("21.5421456327812345678", "1e-07", "-3"). The text
 // converts back to the same value.

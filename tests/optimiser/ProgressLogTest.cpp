@@ -93,6 +93,24 @@ TEST(ProgressLog, AFreshRunStartsTheLogOverAndAnEndedRunKeepsWhatItDid)
     EXPECT_EQ(log.points().size(), 0u);
 }
 
+// A continued run adds to the log of the run it continues, just as the longer run records.
+TEST(ProgressLog, AContinuedRunExtendsTheLogAsTheLongerRunWould)
+{
+    SolveFixture continued, longer;
+    ProgressLog continuedLog, longerLog;
+    continued.handlers.recordProgress(&continuedLog);
+    longer.handlers.recordProgress(&longerLog);
+    continued.handlers.BtSolvClick();  // MaxItr 20: generations 0 to 21
+    continued.display.CBContinue.setChecked(true);
+    continued.display.EditMaxItr.setText("10");
+    continued.handlers.BtSolvClick();
+    longer.display.EditMaxItr.setText("30");
+    longer.handlers.BtSolvClick();
+    ASSERT_TRUE(continued.display.dialogs.messages.empty());
+    EXPECT_EQ(continuedLog.points().size(), 32u);
+    EXPECT_EQ(continuedLog.points(), longerLog.points());
+}
+
 TEST(ProgressLog, NoBestUntilAnIndividualQualifies)
 {
     // Nothing within the bounds satisfies x < -5: every individual is penalised.

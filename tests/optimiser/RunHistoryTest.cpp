@@ -66,6 +66,7 @@ TEST(RunHistory, ARunThatEndsEarlyKeepsTheResultLastShownAndSaysHow)
         bool result;
     };
     const Case cases[] = {
+        {"x", -1, true, "completed without a result", false},  // the penalty finds none
         {"10-(x-1)^2-(y-2)^2", 50, false, "Escape after generation 49", false},
         {"10-(x-1)^2-(y-2)^2", 150, false, "Escape after generation 149", true},
         {"10-(x-1)^2-(y-2)^2", -1, true, "stopped in generation 0", false},  // discard gives up
@@ -77,6 +78,8 @@ TEST(RunHistory, ARunThatEndsEarlyKeepsTheResultLastShownAndSaysHow)
         f.display.EditMaxItr.setText("500");
         if (k.infeasible)
             f.constrain(1, "x", "-5");
+        if (k.function == "x")
+            f.display.RGCnstMthd.setItemIndex(0);
         f.solve(k.escapeAtPoll);
         ASSERT_EQ(f.history.rows().size(), 1u) << k.end;
         const HistoryRow& row = f.history.rows()[0];
@@ -128,6 +131,35 @@ TEST(RunHistory, EveryRunAddsItsOwnRowWithTheSeedItBeganFrom)
     EXPECT_EQ(historyTexts(f.history.rows()[1])[1], "None");
 }
 
+// A continued row counts the generations of the run it continues, so that one run from its seed
+// repeats it; a refined row says so.
+TEST(RunHistory, ContinuedAndRefinedRunsSaySo)
+{
+    HistoryFixture f;
+    f.solve();  // MaxItr 20
+    f.display.CBContinue.setChecked(true);
+    f.display.EditMaxItr.setText("15");
+    f.solve(4);  // Escape after generation 24, of 35 + 1
+    f.solve();  // 15 more: generations 25 to 39, as one run of MaxItr 38 breeds
+    f.display.CBContinue.setChecked(false);
+    f.display.CBRefine.setChecked(true);
+    f.solve();
+    f.display.CBContinue.setChecked(true);
+    f.display.EditNofGen.setText("9");
+    f.solve();  // refused: no row
+    ASSERT_EQ(f.history.rows().size(), 4u);
+    const std::vector<std::pair<std::string, std::string>> expected{
+        {"20", "completed"},
+        {"35", "Escape after generation 24, continued"},
+        {"38", "completed, continued"},
+        {"15", "completed, refined"}};
+    for (std::size_t r = 0; r < expected.size(); ++r) {
+        const std::vector<std::string> texts = historyTexts(f.history.rows()[r]);
+        EXPECT_EQ(std::pair(texts[4], texts[12]), expected[r]) << r;
+        EXPECT_EQ(texts[5], "12345") << r;
+    }
+}
+
 TEST(RunHistory, CsvQuotesFieldsThatHoldBlanksCommasOrQuotes)
 {
     HistoryRow complete{.time = "2024-05-17 14:03:09",
@@ -136,8 +168,11 @@ TEST(RunHistory, CsvQuotesFieldsThatHoldBlanksCommasOrQuotes)
                         .genes = 30,
                         .generations = 200,
                         .seed = 4294967295u,
-                        .result = ShownResult{8, {0.25L, -2.5L, {}, {}, -1E-3L}},
-                        .outcome = {RunEnd::Completed, 201}};
+                        .result = HistoryResult{8, {0.25L, -2.5L, {}, {}, -1E-3L}},
+                        .end = RunEnd::Completed,
+                        .lastGeneration = 201,
+                        .continued = false,
+                        .refined = false};
     HistoryRow escaped{.time = "Fri, 17 \"May\"",
                        .method = 0,
                        .population = 6,
@@ -145,7 +180,10 @@ TEST(RunHistory, CsvQuotesFieldsThatHoldBlanksCommasOrQuotes)
                        .generations = 20,
                        .seed = 0,
                        .result = std::nullopt,
-                       .outcome = {RunEnd::Escaped, 3}};
+                       .end = RunEnd::Escaped,
+                       .lastGeneration = 3,
+                       .continued = false,
+                       .refined = false};
     const std::vector<HistoryRow> rows{complete, escaped};
     const std::string heads = "Time,Method,Population,Genes,Generations,Seed,Value,X,Y,Z,U,V,End\n";
     const std::string completeLine =

@@ -29,11 +29,11 @@ void postEscape(QWidget& window)
 
 TEST(ZolvaLongRunTest, EscapeEndsARunThatRefusesOtherInputAndASecondRun)
 {
-    ensureApplication();
-    QTemporaryDir folder;
+    ensureQApplication();
+    TempFolder folder;
     const QString previous = QDir::currentPath();
-    QDir::setCurrent(folder.path());
-    writeFile(folder.filePath("ZolvaInput.txt"), endlessProblem);
+    QDir::setCurrent(QString::fromStdString(folder.path().string()));
+    folder.write("ZolvaInput.txt", endlessProblem);
 
     Random random;
     random.setSeedSource([] { return 3u; });
@@ -73,11 +73,11 @@ TEST(ZolvaLongRunTest, EscapeEndsARunThatRefusesOtherInputAndASecondRun)
 // of a run ends it with the chart at the generation reached.
 TEST(ZolvaLongRunTest, ProgressChartDrawsWhileTheRunGoes)
 {
-    ensureApplication();
-    QTemporaryDir folder;
+    ensureQApplication();
+    TempFolder folder;
     const QString previous = QDir::currentPath();
-    QDir::setCurrent(folder.path());
-    writeFile(folder.filePath("ZolvaInput.txt"), endlessProblem);
+    QDir::setCurrent(QString::fromStdString(folder.path().string()));
+    folder.write("ZolvaInput.txt", endlessProblem);
 
     Random random;
     random.setSeedSource([] { return 5u; });

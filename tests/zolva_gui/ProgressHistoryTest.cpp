@@ -114,7 +114,7 @@ TEST_F(ZolvaGuiTest, HistoryGetsARowPerRunAndSavesThemAsCsv)
               text("EditBestVal"));
     EXPECT_EQ(cell(1, 9), QString());  // Z is not used
 
-    const QString saved = folder.filePath("history.csv");
+    const QString saved = QString::fromStdString(folder.file("history.csv"));
     files.answers = {saved.toStdString()};
     history.findChild<QPushButton*>("BtHstSave")->click();
     EXPECT_EQ(files.captions, std::vector<std::string>{"Save History"});

@@ -41,10 +41,10 @@ struct RunConditions {
 };
 
 // The constraint methods of RGCnstMthd's items.
-enum class ConstraintMethod { None = -1, Penalty = 0, Discard = 1 };
+enum class ConstraintMethod { None = -1, Penalty = 0, Discard = 1, Graded = 2 };
 
 // RGCnstMthd's item captions, by item index.
-inline constexpr std::array<const char*, 2> ConstraintMethodCaptions{"Penalty Function",
-                                                                     "Discard and generate"};
+inline constexpr std::array<const char*, 3> ConstraintMethodCaptions{
+    "Penalty Function", "Discard and generate", "Graded penalty"};
 
 }  // namespace zolva

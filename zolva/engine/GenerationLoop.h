@@ -8,24 +8,15 @@
 #include "zolva/engine/EngineTypes.h"
 #include "zolva/engine/ProgressLog.h"
 #include "zolva/engine/RunContext.h"
+#include "zolva/engine/RunState.h"
 
 namespace zolva {
 
 // Shows a result: the count of unknowns, the best value, the values and the unknowns list.
 using SolutionDisplay = std::function<void(int, Extended, const TUkwValues&, const UnknownsList&)>;
 
-// The best value before any individual has qualified.
-inline constexpr Extended NoBestValue = -1E100L;
-
-// How a run ended: after its last generation, by Escape after `generation`, or stopped by a
-// message while evaluating `generation`.
+// How the generations of a run ended.
 enum class RunEnd { Completed, Escaped, Stopped };
-struct RunOutcome {
-    RunEnd end = RunEnd::Completed;
-    int generation = 0;
-
-    bool operator==(const RunOutcome&) const = default;
-};
 
 // Reseeds the generator and fills individuals 0..NofPop-1 with random genes.
 void PopEmergenc(TGeneTable& genes, const RunConditions& c, Random& random);
@@ -37,12 +28,15 @@ void PopEmergenc(TGeneTable& genes, const RunConditions& c, Random& random);
 void Evaluations(int gen, TGeneTable& genes, TFitTable& fitness, Extended& bestVal,
                  TUkwValues& bestSol, RunContext& run, bool& stopFlag);
 
-// Compiles the function and the constraints in use into the formula window, then runs the
-// generations, moving the gauge, polling Escape once per generation and showing the best
-// solution after every 100th generation and after generation MaxItr. With a `progress` log, the
-// fresh population restarts it and every generation evaluated whole is recorded in it.
-RunOutcome ExecutionGA(const DisplayElements& elements, const RunConditions& c,
-                       UnknownsList unknowns, Random& random, const SolutionDisplay& displaySols,
-                       ProgressLog* progress = nullptr);
+// Runs the generations, moving the gauge, polling Escape once per generation and showing the best
+// solution (once there is one) after every 100th generation and after the last one counted.
+// A new run (`resume` false) starts from a random population and breeds MaxItr + 1 generations.
+// A resumed run goes on from `state`, left by an earlier run of the same problem, for MaxItr more
+// generations, exactly as that run would have gone on. `state` holds the run's state on return.
+// With a `progress` log, a new run restarts it, and every generation evaluated whole is recorded
+// in it (a resumed run adds to what the run it continues recorded).
+RunEnd ExecutionGA(const DisplayElements& elements, RunContext& run,
+                   const SolutionDisplay& displaySols, RunState& state, bool resume,
+                   ProgressLog* progress = nullptr);
 
 }  // namespace zolva

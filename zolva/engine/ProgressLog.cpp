@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "zolva/engine/GenerationLoop.h"
+#include "zolva/engine/RunState.h"
 
 namespace zolva {
 

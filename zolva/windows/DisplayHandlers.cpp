@@ -148,16 +148,13 @@ void DisplayHandlers::FunctnCnfrm(UnknownsList& unknowns)
 void DisplayHandlers::DisplaySols(int count, Extended bestVal, const TUkwValues& values,
                                   const UnknownsList& unknowns)
 {
+    shown_ = ShownResult{count, bestVal, values, unknowns};
     elements_.EditBestVal.setText(groupedNumberText(bestVal, 15, 7));
-    ShownResult shown{bestVal, {}};
     for (int i = 0; i < count; ++i) {
         const int row = unknowns[i];
-        if (row >= 1 && row <= 5) {
+        if (row >= 1 && row <= 5)
             elements_.EditSolutn[row - 1]->setText(groupedNumberText(values[i], 12, 5));
-            shown.rows[row - 1] = values[i];
-        }
     }
-    shown_ = shown;
 }
 
 void DisplayHandlers::solve()
@@ -166,7 +163,9 @@ void DisplayHandlers::solve()
         elements_.dialogs.showMessage("Check Computational Conditions");
         return;
     }
-    clearResults();
+    const bool continuing = elements_.CBContinue.checked();
+    if (!continuing)
+        clearResults();
     engine_.SetAgainCnd();
     UnknownsList unknowns{};
     FunctnCnfrm(unknowns);
@@ -181,24 +180,49 @@ void DisplayHandlers::solve()
         }
     }
     engine_.RangConfirm(unknowns);
-    shown_.reset();
-    const RunOutcome outcome = engine_.ExecutionGA(unknowns);
-    if (history_) {
-        HistoryRow row;
-        row.method = elements_.RGCnstMthd.itemIndex();
-        row.population = c.NofPop;
-        row.genes = c.NofGen;
-        row.generations = c.MaxItr;
-        row.seed = random_.lastReseed();
-        row.result = shown_;
-        row.outcome = outcome;
-        history_->add(std::move(row));
+    if (continuing) {
+        if (const std::optional<std::string> refusal = engine_.ContinueRefusal(unknowns)) {
+            elements_.dialogs.showMessage(*refusal);
+            return;
+        }
+        clearResults();
     }
+    // A continued run repeats as one run of the generations before it and its own.
+    const int generations = c.MaxItr + (continuing ? engine_.lastRun()->Gen - 1 : 0);
+    const std::optional<RunEnd> end = engine_.ExecutionGA(unknowns);
+    if (history_ && end)
+        addHistoryRow(*end, generations, continuing);
+}
+
+void DisplayHandlers::addHistoryRow(RunEnd end, int generations, bool continued)
+{
+    const RunConditions& c = engine_.conditions();
+    HistoryRow row;
+    row.method = elements_.RGCnstMthd.itemIndex();
+    row.population = c.NofPop;
+    row.genes = c.NofGen;
+    row.generations = generations;
+    row.seed = random_.lastReseed();
+    if (shown_) {
+        HistoryResult result{shown_->value, {}};
+        for (int i = 0; i < shown_->count; ++i) {
+            const int r = shown_->unknowns[i];
+            if (r >= 1 && r <= 5)
+                result.rows[r - 1] = shown_->values[i];
+        }
+        row.result = result;
+    }
+    row.end = end;
+    row.lastGeneration = engine_.lastRun()->Gen;
+    row.continued = continued;
+    row.refined = row.result && end == RunEnd::Completed && elements_.CBRefine.checked();
+    history_->add(std::move(row));
 }
 
 // Empties the result fields and the formula window.
 void DisplayHandlers::clearResults()
 {
+    shown_.reset();
     for (Field* field : elements_.EditSolutn)
         field->setText("");
     elements_.EditBestVal.setText("");

@@ -13,6 +13,14 @@
 
 namespace zolva {
 
+// A result as the fields show it, unrounded.
+struct ShownResult {
+    int count = 0;
+    Extended value = 0;
+    TUkwValues values{};
+    UnknownsList unknowns{};
+};
+
 class DisplayHandlers {
 public:
     // The elements must outlive the handlers; `random` is the program's one generator.
@@ -20,7 +28,8 @@ public:
     DisplayHandlers(const DisplayHandlers&) = delete;
     DisplayHandlers& operator=(const DisplayHandlers&) = delete;
 
-    // "Solve": checks the population field, clears the results and runs the engine.
+    // "Solve": checks the population field, clears the results and runs the engine. With
+    // "Continue run" checked, a run that cannot go on from the last one changes no result.
     void BtSolvClick();
     // "All Clear" (the window has already asked "Clear all fields?").
     void AClearClick();
@@ -44,17 +53,20 @@ public:
     void recordHistory(RunHistory* history) { history_ = history; }
 
     const TEngine& engine() const { return engine_; }
+    // The result the fields show; nothing while they are empty.
+    const std::optional<ShownResult>& shownResult() const { return shown_; }
 
 private:
     void solve();
+    void addHistoryRow(RunEnd end, int generations, bool continued);
     void clearResults();
     void loadProblem(const std::string& name);
 
     DisplayElements elements_;
     Random& random_;
     TEngine engine_;
+    std::optional<ShownResult> shown_;
     RunHistory* history_ = nullptr;
-    std::optional<ShownResult> shown_;  // the result shown last during the current run
 };
 
 }  // namespace zolva

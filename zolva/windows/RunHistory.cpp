@@ -17,17 +17,25 @@ std::string methodText(int index)
     return index == -1 ? "None" : intToText(index);
 }
 
-std::string endText(const RunOutcome& outcome)
+std::string endText(const HistoryRow& row)
 {
-    switch (outcome.end) {
+    std::string text;
+    switch (row.end) {
     case RunEnd::Completed:
-        return "completed";
+        text = row.result ? "completed" : "completed without a result";
+        break;
     case RunEnd::Escaped:
-        return "Escape after generation " + intToText(outcome.generation);
+        text = "Escape after generation " + intToText(row.lastGeneration);
+        break;
     case RunEnd::Stopped:
-        return "stopped in generation " + intToText(outcome.generation);
+        text = "stopped in generation " + intToText(row.lastGeneration);
+        break;
     }
-    return {};
+    if (row.continued)
+        text += ", continued";
+    if (row.refined)
+        text += ", refined";
+    return text;
 }
 
 }  // namespace
@@ -46,7 +54,7 @@ std::vector<std::string> historyTexts(const HistoryRow& row)
             row.result ? row.result->rows[r] : std::optional<Extended>{};
         texts.push_back(value ? exactText(*value) : "");
     }
-    texts.push_back(endText(row.outcome));
+    texts.push_back(endText(row));
     return texts;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The run history: a row per run that Solve started, with what repeats it (the conditions, the
-// method and the seed the run began from; `zolva-batch --seed`) and the result the window showed
-// at its end, every value with all its digits. Rows as texts and as CSV for the history window.
+// method and the seed the run began from; `zolva-batch --seed`), how it ended and the result the
+// window showed at its end, every value with all its digits. Rows as texts and as CSV for the
+// history window.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -15,11 +16,11 @@ namespace zolva {
 
 // A result as the main window showed it: the value and the unknowns' values by row (X = 0 ...
 // V = 4), none for a row whose unknown the function does not use.
-struct ShownResult {
+struct HistoryResult {
     Extended value = 0;
     std::array<std::optional<Extended>, 5> rows;
 
-    bool operator==(const ShownResult&) const = default;
+    bool operator==(const HistoryResult&) const = default;
 };
 
 struct HistoryRow {
@@ -27,10 +28,15 @@ struct HistoryRow {
     int method = -1;  // RGCnstMthd's item index, -1 for none
     int population = 0;
     int genes = 0;
-    int generations = 0;  // MaxItr
+    // The MaxItr of one run from the seed that repeats this one: a continued run counts the
+    // generations of the runs it continues.
+    int generations = 0;
     std::uint32_t seed = 0;
-    std::optional<ShownResult> result;  // none when the run showed no result
-    RunOutcome outcome;
+    std::optional<HistoryResult> result;  // none when the run showed no result
+    RunEnd end = RunEnd::Completed;
+    int lastGeneration = 0;  // the last generation bred (in part, when the run stopped)
+    bool continued = false;  // went on from the run before
+    bool refined = false;  // the result is the refined best point
 };
 
 // The column heads, in the order of historyTexts.
