@@ -64,7 +64,10 @@ class UserDialogs {
 public:
     virtual ~UserDialogs() = default;
     virtual void showMessage(const std::string& text) = 0;
-    virtual bool askYesNo(const std::string& question) = 0;
+    virtual bool askYesNo(const std::string& question) = 0;  // Yes is the default answer
+    // A question whose Yes loses the user's work (All Clear, Exit): No is the default answer, so
+    // a reflex Return keeps everything.
+    virtual bool askDestructive(const std::string& question) = 0;
     virtual bool escapePressed() = 0;
 };
 
