@@ -62,7 +62,7 @@ QPoint besidePosition(const QRect& main, const QRect& keepClear, QSize outer,
         QPoint(main.left(), main.bottom() + 1), QPoint(main.left(), main.top() - outer.height())};
     for (const QPoint& side : sides) {
         const QRect box(side, outer);
-        if (available.contains(box) && !box.intersects(main))
+        if (available.contains(box))
             return side;
     }
     std::optional<QRect> best;

@@ -10,7 +10,7 @@ class QWidget;
 // The top-left corner for a window of outer size `outer` beside the main window, whose frame is
 // `main` and whose title and menu bar fill `keepClear`, within the screen's `available` area.
 // Tried in turn: right of the main window, left of it, below, above; the first place that lies
-// on the screen and leaves the main window uncovered wins. When none does, the place on the
+// whole on the screen wins. When none does, the place on the
 // screen that leaves `keepClear` uncovered and covers the least of the main window; when every
 // place covers `keepClear`, right of the main window below its menu bar.
 QPoint besidePosition(const QRect& main, const QRect& keepClear, QSize outer,
