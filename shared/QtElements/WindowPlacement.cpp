@@ -80,16 +80,20 @@ QPoint besidePosition(const QRect& main, const QRect& keepClear, QSize outer,
 
 void placeBeside(QWidget& window, const QWidget& main)
 {
+    // The window manager gives the windows of one program the same frame. The window's own frame
+    // may not be known yet (it is not shown, or was shown a moment ago), so the main window's is
+    // taken, and the window is placed by its client area, which its frame then surrounds.
     const QRect frame = main.frameGeometry();
-    const QSize frameExtra = frame.size() - main.geometry().size();
-    const QSize outer =
-        window.isVisible() ? window.frameGeometry().size() : window.size() + frameExtra;
-    QRect keepClear(frame.topLeft(), QSize(frame.width(), main.geometry().top() - frame.top()));
+    const QRect client = main.geometry();
+    const QMargins margins(client.left() - frame.left(), client.top() - frame.top(),
+                           frame.right() - client.right(), frame.bottom() - client.bottom());
+    QRect keepClear(frame.topLeft(), QSize(frame.width(), margins.top()));
     if (const auto* mainWindow = qobject_cast<const QMainWindow*>(&main))
         if (const QMenuBar* bar = mainWindow->menuBar(); bar->isVisible())
             keepClear.setBottom(bar->mapToGlobal(QPoint(0, bar->height() - 1)).y());
     const QRect available = main.screen()->availableGeometry();
-    window.move(besidePosition(frame, keepClear, outer, available));
+    const QPoint at = besidePosition(frame, keepClear, window.size().grownBy(margins), available);
+    window.setGeometry(QRect(at + QPoint(margins.left(), margins.top()), window.size()));
 }
 
 void fixWindowSize(QWidget& window, QSize size)

@@ -16,8 +16,8 @@ class QWidget;
 QPoint besidePosition(const QRect& main, const QRect& keepClear, QSize outer,
                       const QRect& available);
 
-// Moves `window` (a top-level window) beside `main` on `main`'s screen. The frame of a window
-// that has not been shown yet is taken to be as wide as the main window's.
+// Moves `window` (a top-level window, shown or not) beside `main` on `main`'s screen; its frame is
+// taken to be as wide as the main window's.
 void placeBeside(QWidget& window, const QWidget& main);
 
 // Keeps a window whose controls stand at fixed positions from being maximised or resized: its

@@ -49,7 +49,10 @@ TEST(WindowPlacement, PlacesAWindowBesideTheMainWindowOnItsScreen)
     QWidget help;
     help.resize(250, 150);
     placeBeside(help, main);
-    EXPECT_EQ(help.pos(), QPoint(main.frameGeometry().right() + 1, main.frameGeometry().top()));
+    help.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&help));
+    EXPECT_EQ(help.frameGeometry().topLeft(),
+              QPoint(main.frameGeometry().right() + 1, main.frameGeometry().top()));
     EXPECT_TRUE(main.screen()->availableGeometry().contains(help.frameGeometry()));
 }
 
