@@ -11,7 +11,7 @@
 #include <QMenuBar>
 #include <QTest>
 
-#include "tests/shared_qt/QtApp.h"
+#include "tests/support/QtTestApplication.h"
 
 namespace {
 

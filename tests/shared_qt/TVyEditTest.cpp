@@ -7,7 +7,7 @@
 #include <QTest>
 #include <QToolTip>
 
-#include "tests/shared_qt/QtApp.h"
+#include "tests/support/QtTestApplication.h"
 
 namespace {
 

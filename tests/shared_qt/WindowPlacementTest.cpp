@@ -7,7 +7,7 @@
 #include <QScreen>
 #include <QTest>
 
-#include "tests/shared_qt/QtApp.h"
+#include "tests/support/QtTestApplication.h"
 
 namespace {
 

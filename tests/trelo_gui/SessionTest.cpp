@@ -11,7 +11,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScatterSeries>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QValueAxis>
@@ -21,6 +20,7 @@
 #include "platform/TextLines.h"
 #include "shared/QtElements/ScriptedFileChooser.h"
 #include "shared/VyEdit/TVyEdit.h"
+#include "tests/support/TempFolder.h"
 #include "trelo/windows/TreloWindows.h"
 
 namespace trelo {
@@ -40,7 +40,7 @@ class TreloSession : public testing::Test {
 protected:
     TreloSession() : previous_(QDir::currentPath())
     {
-        QDir::setCurrent(dir_.path());
+        QDir::setCurrent(QString::fromStdString(dir_.path().string()));
         writeTextFile("Treloinput.txt", conditions("0.00001", "300"));
         writeTextFile("valid.txt", "0.75,0.7\n0.25,0.3\n0.5 0.5\n");
     }
@@ -57,7 +57,7 @@ protected:
     QLineEdit& field(const char* name) { return widget<QLineEdit>(windows.Display, name); }
     QAction& item(const char* name) { return widget<QAction>(windows.Display, name); }
 
-    QTemporaryDir dir_;
+    TempFolder dir_;
     QString previous_;
     ScriptedDialogs dialogs;
     ScriptedFileChooser openDialog, saveDialog;
@@ -122,7 +122,7 @@ TEST_F(TreloSession, LoadTrainEstimateSaveAndPlot)
     EXPECT_EQ(splitCommaText(results[0]).size(), 2u);
     EXPECT_EQ(results[0].rfind("0.25, ", 0), 0u);
 
-    const std::string saved = dir_.filePath("results.txt").toStdString();
+    const std::string saved = dir_.file("results.txt");
     saveDialog.answers = {std::nullopt, saved};
     display.SaveFlClick();  // cancelled: nothing written
     EXPECT_FALSE(fileExists(saved));
@@ -134,7 +134,7 @@ TEST_F(TreloSession, LoadTrainEstimateSaveAndPlot)
     EXPECT_TRUE(graph.isVisible());
     EXPECT_EQ(graph.Series1().count(), 0);
 
-    openDialog.answers = {dir_.filePath("valid.txt").toStdString()};
+    openDialog.answers = {dir_.file("valid.txt")};
     widget<QPushButton>(graph, "BtRDraw").click();
     ASSERT_EQ(graph.Series1().count(), 3);
     EXPECT_EQ(graph.Series1().at(0), QPointF(0.25, 0.3));
@@ -205,8 +205,8 @@ TEST_F(TreloSession, MenuKeysWinOverTheEditingKeys)
 // With the program's own message boxes: Escape, delivered while the run polls it, ends training.
 TEST(TreloRun, EscapeEndsTraining)
 {
-    QTemporaryDir dir;
-    const std::string file = dir.filePath("long.txt").toStdString();
+    TempFolder dir;
+    const std::string file = dir.file("long.txt");
     writeTextFile(file, conditions("0", "2000000000"));  // never converges
     ScriptedFileChooser openDialog;
     openDialog.answers = {file};

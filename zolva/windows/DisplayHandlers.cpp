@@ -134,13 +134,13 @@ void fillConstraint(const ConstraintLines& constraint, CheckBox& box, Field& for
 }
 
 // The inputs whose change since the baseline means typed work: every field the user fills in,
-// the two check boxes and the constraint method (not the hidden count or the results).
+// the check boxes and the constraint method (not the hidden count or the results).
 WorkBaseline::Inputs typedInputs(const DisplayElements& e)
 {
     WorkBaseline::Inputs inputs{{&e.EditFunctEqn, &e.EditCnst1Eqn, &e.EditCnst1RHV, &e.EditCnst2Eqn,
                                  &e.EditCnst2RHV, &e.EditNofPop, &e.EditNofGen, &e.EditMaxItr,
                                  &e.EditPrbCrs, &e.EditPrbMut},
-                                {&e.CBCnstrnt1, &e.CBCnstrnt2},
+                                {&e.CBCnstrnt1, &e.CBCnstrnt2, &e.CBContinue, &e.CBRefine},
                                 {&e.RGCnstMthd},
                                 {}};
     for (int row = 0; row < 5; ++row) {
@@ -230,6 +230,7 @@ bool DisplayHandlers::workWouldBeLost() const
 void DisplayHandlers::DisplaySols(int count, Extended bestVal, const TUkwValues& values,
                                   const UnknownsList& unknowns)
 {
+    shown_ = ShownResult{count, bestVal, values, unknowns};
     elements_.EditBestVal.setText(groupedNumberText(bestVal, 15, 7));
     for (int i = 0; i < count; ++i) {
         const int row = unknowns[i];
@@ -244,7 +245,9 @@ void DisplayHandlers::solve()
         elements_.dialogs.showMessage("Check Computational Conditions");
         return;
     }
-    clearResults();
+    const bool continuing = elements_.CBContinue.checked();
+    if (!continuing)
+        clearResults();
     engine_.SetAgainCnd();
     UnknownsList unknowns{};
     FunctnCnfrm(unknowns);
@@ -259,12 +262,20 @@ void DisplayHandlers::solve()
         }
     }
     engine_.RangConfirm(unknowns);
+    if (continuing) {
+        if (const std::optional<std::string> refusal = engine_.ContinueRefusal(unknowns)) {
+            elements_.dialogs.showMessage(*refusal);
+            return;
+        }
+        clearResults();
+    }
     engine_.ExecutionGA(unknowns);
 }
 
 // Empties the result fields and the formula window.
 void DisplayHandlers::clearResults()
 {
+    shown_.reset();
     for (Field* field : elements_.EditSolutn)
         field->setText("");
     elements_.EditBestVal.setText("");

@@ -13,6 +13,14 @@
 
 namespace zolva {
 
+// A result as the fields show it, unrounded.
+struct ShownResult {
+    int count = 0;
+    Extended value = 0;
+    TUkwValues values{};
+    UnknownsList unknowns{};
+};
+
 class DisplayHandlers {
 public:
     // The elements must outlive the handlers; `random` is the program's one generator.
@@ -20,7 +28,8 @@ public:
     DisplayHandlers(const DisplayHandlers&) = delete;
     DisplayHandlers& operator=(const DisplayHandlers&) = delete;
 
-    // "Solve": checks the population field, clears the results and runs the engine.
+    // "Solve": checks the population field, clears the results and runs the engine. With
+    // "Continue run" checked, a run that cannot go on from the last one changes no result.
     void BtSolvClick();
     // "All Clear" (the window has already asked "Clear all fields?").
     void AClearClick();
@@ -45,6 +54,8 @@ public:
                      const UnknownsList& unknowns);
 
     const TEngine& engine() const { return engine_; }
+    // The result the fields show; nothing while they are empty.
+    const std::optional<ShownResult>& shownResult() const { return shown_; }
 
 private:
     void solve();
@@ -54,6 +65,7 @@ private:
     DisplayElements elements_;
     TEngine engine_;
     WorkBaseline baseline_;
+    std::optional<ShownResult> shown_;
 };
 
 }  // namespace zolva
