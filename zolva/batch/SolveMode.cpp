@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 
@@ -9,7 +10,6 @@
 #include "platform/CommandLine.h"
 #include "platform/NumberText.h"
 #include "platform/Random.h"
-#include "platform/TextLines.h"
 #include "zolva/batch/Usage.h"
 #include "zolva/windows/DisplayHandlers.h"
 #include "zolva/windows/MemoryDisplay.h"
@@ -82,7 +82,11 @@ Options parseArguments(const std::vector<std::string>& args)
     }
     if (!haveFile)
         throw UsageError("no problem file given");
-    if (!fileExists(options.file) || !std::ifstream(options.file))
+    // Any file that opens for reading will do, a pipe such as <(cat problem.txt) included.
+    std::error_code error;
+    if (std::filesystem::is_directory(options.file, error))
+        throw UsageError("'" + options.file + "' is a folder, not a problem file");
+    if (!std::ifstream(options.file))
         throw UsageError("cannot read '" + options.file + "'");
     return options;
 }

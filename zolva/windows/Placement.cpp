@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QWidget>
 
+#include "shared/QtElements/WindowPlacement.h"
 #include "zolva/windows/ZolvaFont.h"
 
 namespace zolva {
@@ -41,7 +42,7 @@ namespace {
 void resizeOuter(QWidget& window, QSize outer)
 {
     const QSize frame = window.frameGeometry().size() - window.geometry().size();
-    window.resize(outer - frame);
+    window.setFixedSize(outer - frame);
 }
 
 // The frame of a window is known only once it is shown: the first Show sizes it again.
@@ -70,7 +71,7 @@ private:
 
 void placeWindow(QWidget& window, QSize outer)
 {
-    resizeOuter(window, outer);
+    fixWindowSize(window, outer);
     window.move(0, 0);
     new OuterSizeOnShow(window, outer);
 }

@@ -23,8 +23,8 @@ QLabel* placeLabel(QWidget& parent, const QString& text, int left, int top, int 
 // A single-line edit, 21 pixels high.
 QLineEdit* placeEdit(QWidget& parent, const QString& name, int left, int top, int width);
 
-// Gives `window` the outer size `outer` (frame included, as far as the platform reports its frame)
-// and puts it at the top-left corner of the screen.
+// Gives `window` the fixed outer size `outer` (frame included, as far as the platform reports its
+// frame; the window cannot be maximised) and puts it at the top-left corner of the screen.
 void placeWindow(QWidget& window, QSize outer);
 
 }  // namespace zolva

@@ -44,6 +44,9 @@ public:
     void HelpFlClick();
     void ApTerminate();
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void FormCreates();
     void createMenu();
@@ -56,6 +59,7 @@ private:
     TEquation* equation_;
     HelpWindow* help_;
     QAction* ShwRPN_ = nullptr;
+    bool exitConfirmed_ = false;  // Exit was answered Yes: the close that follows asks nothing
     std::unique_ptr<QtDisplayElements> elements_;
     std::unique_ptr<DisplayHandlers> handlers_;
     std::unique_ptr<MenuShortcuts> shortcuts_;
