@@ -64,7 +64,10 @@ class UserDialogs {
 public:
     virtual ~UserDialogs() = default;
     virtual void showMessage(const std::string& text) = 0;
-    virtual bool askYesNo(const std::string& question) = 0;
+    virtual bool askYesNo(const std::string& question) = 0;  // Yes is the default answer
+    // A question whose Yes loses the user's work (All Clear, Exit). Dialogs with a default
+    // answer make it No, so that a reflex Return keeps everything; others ask it as any question.
+    virtual bool askDestructive(const std::string& question) { return askYesNo(question); }
     virtual bool escapePressed() = 0;
 };
 

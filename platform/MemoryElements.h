@@ -100,10 +100,17 @@ public:
         questions.push_back(question);
         return answer ? answer(question) : false;
     }
+    // Recorded among the questions, and in `destructive` as well.
+    bool askDestructive(const std::string& question) override
+    {
+        destructive.push_back(question);
+        return askYesNo(question);
+    }
     bool escapePressed() override { return escape ? escape() : false; }
 
     std::vector<std::string> messages;
     std::vector<std::string> questions;
+    std::vector<std::string> destructive;  // the questions asked with No as the default
     std::function<void(const std::string&)> onMessage;
     std::function<bool(const std::string&)> answer;
     std::function<bool()> escape;

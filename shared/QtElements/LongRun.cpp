@@ -1,24 +1,35 @@
 #include "shared/QtElements/LongRun.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QProgressBar>
 
 #include "shared/QtElements/RunInputFilter.h"
 
 LongRun* LongRun::current_ = nullptr;
 
-LongRun::LongRun(QtDialogs& dialogs) : dialogs_(dialogs)
+LongRun::LongRun(QtDialogs& dialogs, QProgressBar* gauge) : dialogs_(dialogs)
 {
     if (current_ != nullptr)
         return;
     filter_ = std::make_unique<RunInputFilter>();
     sinceEvents_.start();
     current_ = this;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    if (gauge != nullptr) {
+        gauge_ = gauge;
+        gaugeFormat_ = gauge->format();
+        gauge->setFormat(gaugeFormat_ + QStringLiteral("   ") + QString::fromUtf8(EscapeHint));
+    }
 }
 
 LongRun::~LongRun()
 {
-    if (current_ == this)
-        current_ = nullptr;
+    if (current_ != this)
+        return;
+    current_ = nullptr;
+    QGuiApplication::restoreOverrideCursor();
+    if (gauge_ != nullptr)
+        gauge_->setFormat(gaugeFormat_);
 }
 
 bool LongRun::escapePressed(const QtDialogs& dialogs)
@@ -42,10 +53,13 @@ LongRun::Pause::Pause()
     filter_ = current_->filter_.get();
     wasPaused_ = filter_->paused();
     filter_->setPaused(true);
+    QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
 }
 
 LongRun::Pause::~Pause()
 {
-    if (filter_ != nullptr)
-        filter_->setPaused(wasPaused_);
+    if (filter_ == nullptr)
+        return;
+    filter_->setPaused(wasPaused_);
+    QGuiApplication::restoreOverrideCursor();
 }

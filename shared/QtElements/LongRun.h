@@ -2,24 +2,31 @@
 // A training or optimisation run that stays inside the click handler that started it. While a
 // LongRun lives, an application-wide filter refuses all user input but Escape, and the
 // escapePressed() of the dialogs it was made with lets the window repaint (it processes pending
-// events at most every 30 ms) and reports whether Escape was pressed since the last poll.
+// events at most every 30 ms) and reports whether Escape was pressed since the last poll. The
+// program's windows show a busy cursor, and the run's gauge, where given, says "Press Esc to
+// stop" beside its percentage; both are back as they were when the run ends.
 //
 // One run at a time: a LongRun made while another lives does not start and converts to false
 // (timers and queued calls run inside the first run's event processing). A handler begins
 //     LongRun run(dialogs);
 //     if (!run)
 //         return;
-// Message boxes and questions of QtDialogs pause the filter while they are open.
+// Message boxes and questions of QtDialogs pause the filter while they are open, and show the
+// ordinary cursor over them.
 #include <memory>
 
 #include <QElapsedTimer>
+#include <QString>
 
+class QProgressBar;
 class QtDialogs;
 class RunInputFilter;
 
 class LongRun {
 public:
-    explicit LongRun(QtDialogs& dialogs);
+    static constexpr const char* EscapeHint = "Press Esc to stop";
+
+    explicit LongRun(QtDialogs& dialogs, QProgressBar* gauge = nullptr);
     ~LongRun();
     LongRun(const LongRun&) = delete;
     LongRun& operator=(const LongRun&) = delete;
@@ -50,4 +57,6 @@ private:
     const QtDialogs& dialogs_;
     std::unique_ptr<RunInputFilter> filter_;  // null when this run did not start
     QElapsedTimer sinceEvents_;
+    QProgressBar* gauge_ = nullptr;  // the gauge that shows the hint, while this run lives
+    QString gaugeFormat_;
 };

@@ -1,9 +1,10 @@
 #pragma once
-// Lets menu shortcuts take precedence over the editing keys of the focused field: a field offers
-// to handle keys such as Ctrl+C itself (a ShortcutOverride event), which would keep the menu's
-// shortcut from firing. This filter refuses that offer for every key that is the shortcut of an
-// enabled menu item, in the fields of `window`, or in every window for an item whose shortcut
-// context is the whole application.
+// The keys of a window's menu. A field offers to handle keys such as Ctrl+C itself (a
+// ShortcutOverride event), which would keep the menu's shortcut from firing: this filter refuses
+// that offer for every key that is the shortcut of an enabled menu item, in the fields of
+// `window`, or in every window for an item whose shortcut context is the whole application.
+// It also keeps Alt+letter from typing into any field of the program (a letter that is no
+// menu's mnemonic does nothing), and F10 opens the first menu of `window`'s menu bar.
 #include <QList>
 #include <QObject>
 
@@ -22,6 +23,7 @@ protected:
 
 private:
     bool firesIn(const QAction& item, QObject* watched) const;
+    void openFirstMenu();
 
     QWidget& window_;
     QList<QAction*> items_;

@@ -14,9 +14,19 @@ void QtDialogs::showMessage(const std::string& text)
 
 bool QtDialogs::askYesNo(const std::string& question)
 {
+    return ask(question, QMessageBox::Yes);
+}
+
+bool QtDialogs::askDestructive(const std::string& question)
+{
+    return ask(question, QMessageBox::No);
+}
+
+bool QtDialogs::ask(const std::string& question, QMessageBox::StandardButton defaultButton)
+{
     QMessageBox box(QMessageBox::Question, title_, qtText(question),
                     QMessageBox::Yes | QMessageBox::No, &window_);
-    box.setDefaultButton(QMessageBox::Yes);
+    box.setDefaultButton(defaultButton);
     const LongRun::Pause pause;
     return box.exec() == QMessageBox::Yes;
 }

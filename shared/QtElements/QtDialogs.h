@@ -2,11 +2,10 @@
 // Message boxes, Yes/No questions and the Escape poll of a window, as the handlers see them.
 // Boxes are modal, parented to the window and captioned with the application's title; while
 // one is open during a LongRun, the run's input filter lets the box's input through.
+#include <QMessageBox>
 #include <QString>
 
 #include "platform/Elements.h"
-
-class QWidget;
 
 class QtDialogs : public UserDialogs {
 public:
@@ -14,11 +13,14 @@ public:
 
     void showMessage(const std::string& text) override;  // one OK button
     bool askYesNo(const std::string& question) override;  // Yes and No; true for Yes
+    bool askDestructive(const std::string& question) override;  // the same, No as the default
     // During a LongRun made with these dialogs: lets the window repaint and reports an Escape
     // key press since the last poll. Outside such a run: false.
     bool escapePressed() override;
 
 private:
+    bool ask(const std::string& question, QMessageBox::StandardButton defaultButton);
+
     QWidget& window_;
     QString title_;
 };

@@ -1,6 +1,11 @@
 #include "shared/VyEdit/TVyEdit.h"
 
 #include <QEvent>
+#include <QFocusEvent>
+#include <QHelpEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QToolTip>
 
 namespace {
 
@@ -19,11 +24,20 @@ Qt::Alignment horizontalSide(TVyEdit::TAlignment alignment, bool rightToLeft)
     return rightToLeft ? Qt::AlignRight : Qt::AlignLeft;
 }
 
+// QLineEdit's inner margin at each side of the text, in pixels.
+constexpr int horizontalMargin = 2;
+
 }  // namespace
 
 TVyEdit::TVyEdit(QWidget* parent) : QLineEdit(parent)
 {
     applyAlignment();
+    // A new text puts the cursor at its end, which scrolls a long text to its end: text set from
+    // outside is shown from its start instead. Typing (the field has the focus) is left alone.
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (!hasFocus())
+            setCursorPosition(0);
+    });
 }
 
 void TVyEdit::setAlignment(TAlignment alignment)
@@ -34,11 +48,47 @@ void TVyEdit::setAlignment(TAlignment alignment)
     applyAlignment();
 }
 
+// The width test of QLineEdit's own painting: the text, one pixel and the cursor within the
+// contents less the text margins and the inner margins.
+bool TVyEdit::textFits() const
+{
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect contents = style()
+                               ->subElementRect(QStyle::SE_LineEditContents, &option, this)
+                               .marginsRemoved(textMargins());
+    const int cursorWidth = style()->pixelMetric(QStyle::PM_TextCursorWidth, &option, this);
+    const int used = fontMetrics().horizontalAdvance(displayText()) + 1 + cursorWidth;
+    return used <= contents.width() - 2 * horizontalMargin;
+}
+
+bool TVyEdit::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip && !textFits()) {
+        QString tip = displayText();
+        if (!toolTip().isEmpty())
+            tip += QLatin1Char('\n') + toolTip();
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), tip, this);
+        return true;
+    }
+    return QLineEdit::event(event);
+}
+
 void TVyEdit::changeEvent(QEvent* event)
 {
     QLineEdit::changeEvent(event);
     if (event->type() == QEvent::LayoutDirectionChange)
         applyAlignment();
+}
+
+// Leaving the field shows a long text from its start again; a context menu or a switch to
+// another window keeps the cursor where it was.
+void TVyEdit::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    const Qt::FocusReason reason = event->reason();
+    if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+        setCursorPosition(0);
 }
 
 void TVyEdit::applyAlignment()

@@ -173,6 +173,21 @@ TEST(ZolvaBatch, ContinuingARunGivesTheLongerRun)
     }
 }
 
+TEST(ZolvaBatch, ReadsAPipeAndRefusesAFolder)
+{
+    const std::string problem = example("ZolvaConstrained.txt");
+    const BatchResult fromFile = runBatch("--seed 7 " + problem);
+    const BatchResult fromPipe =
+        runProgram("bash -c " + shellQuoted(std::string(ZOLVA_BATCH) + " --seed 7 <(cat " +
+                                            shellQuoted(problem) + ")"));
+    EXPECT_EQ(fromPipe.status, 0) << fromPipe.err;
+    EXPECT_EQ(fromPipe.out, fromFile.out);
+
+    const BatchResult folder = runBatch(shellQuoted(EXAMPLES_DIR));
+    EXPECT_EQ(folder.status, 2);
+    EXPECT_NE(folder.err.find("is a folder"), std::string::npos) << folder.err;
+}
+
 TEST(ZolvaBatch, UsageErrorsGiveStatusTwo)
 {
     for (const std::string& arguments : std::vector<std::string>{

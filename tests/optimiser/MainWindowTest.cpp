@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "tests/optimiser/SolveFixture.h"
 
 namespace zolva {
@@ -83,7 +85,6 @@ TEST(MainWindow, RefusesConditionsBelowOne)
         {&MemoryDisplay::EditNofGen, "-3", "Number of Genes must be at least 1."},
         {&MemoryDisplay::EditMaxItr, "0", "Maximum Generation must be at least 1."},
         {&MemoryDisplay::EditNofPop, "", "Check Computational Conditions"},
-        {&MemoryDisplay::EditMaxItr, "ten", "'ten' is not a valid integer value"},
     };
     for (const Case& k : cases) {
         SolveFixture f;
@@ -137,6 +138,73 @@ TEST(MainWindow, AllClearEmptiesEverything)
     EXPECT_FALSE(d.CBCnstrnt1.checked());
     EXPECT_EQ(d.RGCnstMthd.itemIndex(), -1);
     EXPECT_EQ(f.handlers.engine().conditions().NofPop, 0);
+}
+
+// A field that does not hold the number its role needs is named by its caption.
+TEST(MainWindow, ConversionErrorsNameTheField)
+{
+    struct Case {
+        MemoryField MemoryDisplay::*field;
+        std::string typed, message;
+    };
+    const Case cases[] = {
+        {&MemoryDisplay::EditNofGen, "",
+         "Number of Genes (digits): '' is not a valid integer value"},
+        {&MemoryDisplay::EditNofPop, "1e2",
+         "Number of Population: '1e2' is not a valid integer value"},
+        {&MemoryDisplay::EditMaxItr, "ten",
+         "Maximum Generation (Iteration): 'ten' is not a valid integer value"},
+        {&MemoryDisplay::EditPrbCrs, "0,9",
+         "Probability of Crossover: '0,9' is not a valid floating point value"},
+        {&MemoryDisplay::EditPrbMut, "",
+         "Probability of Mutation: '' is not a valid floating point value"},
+        {&MemoryDisplay::EditCnst1RHV, "x",
+         "Constraint 1 (right-hand value): 'x' is not a valid floating point value"},
+        {&MemoryDisplay::EditCnst2RHV, "",
+         "Constraint 2 (right-hand value): '' is not a valid floating point value"},
+    };
+    for (const Case& k : cases) {
+        SolveFixture f;
+        f.constrain(1, "x", "1");
+        f.constrain(2, "y", "1");
+        (f.display.*k.field).setText(k.typed);
+        f.handlers.BtSolvClick();
+        EXPECT_EQ(f.display.dialogs.messages, std::vector<std::string>{k.message});
+    }
+}
+
+// Closing asks only when something would be lost: a typed input differs from what the window
+// held when it opened, after the last load or after All Clear, or a result shows.
+TEST(MainWindow, KnowsWhenClosingWouldLoseWork)
+{
+    struct Case {
+        const char* what;
+        std::function<void(MemoryDisplay&)> change;
+        bool lost;
+    };
+    const Case cases[] = {
+        {"nothing", [](MemoryDisplay&) {}, false},
+        {"a typed bound", [](MemoryDisplay& d) { d.EditMinVal[3].setText("1"); }, true},
+        {"a typed formula", [](MemoryDisplay& d) { d.EditCnst2Eqn.setText("x"); }, true},
+        {"a ticked constraint", [](MemoryDisplay& d) { d.CBCnstrnt2.setChecked(true); }, true},
+        {"another method", [](MemoryDisplay& d) { d.RGCnstMthd.setItemIndex(0); }, true},
+        {"a result", [](MemoryDisplay& d) { d.EditSolutn[4].setText("1.00000"); }, true},
+        {"the hidden count", [](MemoryDisplay& d) { d.EditNofUkw.setText("2"); }, false},
+        {"a formula window field", [](MemoryDisplay& d) { d.Equation.EditFunctRPN.setText("x"); },
+         false},
+    };
+    for (const Case& k : cases) {
+        MemoryDisplay display;
+        Random random;
+        DisplayHandlers handlers(display.elements(), random);
+        k.change(display);
+        EXPECT_EQ(handlers.workWouldBeLost(), k.lost) << k.what;
+    }
+
+    SolveFixture f;  // fields typed after the handlers were made
+    EXPECT_TRUE(f.handlers.workWouldBeLost());
+    f.handlers.AClearClick();
+    EXPECT_FALSE(f.handlers.workWouldBeLost());
 }
 
 }  // namespace

@@ -64,18 +64,87 @@ TEST_F(ProblemFile, FillsTheFieldsLineByLine)
     }
 }
 
-TEST_F(ProblemFile, StopsAtAMissingFieldOrLine)
+// Every input of the main window and the results, as one list of texts.
+std::vector<std::string> windowState(const MemoryDisplay& d)
 {
-    // Line 7 holds a value without a label: its bound has no third field.
-    f.handlers.OpenFilesRt(write(std::string("F,x\n") + Conditions + "10,0\nC1,no\nC2,no\n"));
-    ASSERT_EQ(f.display.dialogs.messages.size(), 1u);
-    EXPECT_NE(f.display.dialogs.messages[0].find("List index out of bounds"), std::string::npos);
-    EXPECT_EQ(f.display.EditMaxVal[0].text(), "0");  // written before the failure
-    EXPECT_EQ(f.display.EditMinVal[0].text(), "");
+    std::vector<std::string> texts{d.EditFunctEqn.text(),
+                                   d.EditCnst1Eqn.text(),
+                                   d.EditCnst1RHV.text(),
+                                   d.EditCnst2Eqn.text(),
+                                   d.EditCnst2RHV.text(),
+                                   d.EditNofPop.text(),
+                                   d.EditNofGen.text(),
+                                   d.EditMaxItr.text(),
+                                   d.EditPrbCrs.text(),
+                                   d.EditPrbMut.text(),
+                                   d.EditNofUkw.text(),
+                                   d.EditBestVal.text(),
+                                   std::to_string(d.CBCnstrnt1.checked()),
+                                   std::to_string(d.CBCnstrnt2.checked()),
+                                   std::to_string(d.RGCnstMthd.itemIndex())};
+    for (int row = 0; row < 5; ++row)
+        for (const auto* fields : {&d.EditMaxVal, &d.EditMinVal, &d.EditSolutn})
+            texts.push_back((*fields)[row].text());
+    return texts;
+}
 
-    f.display.dialogs.messages.clear();
-    f.handlers.OpenFilesRt(write("F,x\nP,100\n"));
-    EXPECT_EQ(f.display.dialogs.messages.size(), 1u);
+// A file that lacks a line or a value changes nothing, and says where and what is missing.
+TEST_F(ProblemFile, AFailedLoadLeavesTheWindowAsItWasAndNamesFileLineAndWhatIsMissing)
+{
+    const std::vector<std::string> full{"F,\"x*y\"", "P,100",         "G,30",   "I,200",
+                                        "C,0.9",     "M,0.1",         "X,5,-5", "Y,4,-4",
+                                        "C1,yes",    "K1,\"x+y\",10", "C2,YES", "K2,x-y,3"};
+    // The first `lines` lines of the full file, line `changed` (from 1) replaced by `text`.
+    struct Case {
+        std::size_t lines;
+        int changed;
+        std::string text, message;
+    };
+    const Case cases[] = {
+        {0, 0, "", "line 1: the function to maximise is missing (the file has 0 lines)"},
+        {1, 0, "", "line 2: Number of Population is missing (the file has 1 line)"},
+        {3, 0, "", "line 4: Maximum Generation (Iteration) is missing (the file has 3 lines)"},
+        {12, 2, "100", "line 2: Number of Population is missing"},  // a value without label
+        {12, 3, "G", "line 3: Number of Genes (digits) is missing"},
+        {5, 0, "", "line 6: Probability of Mutation is missing (the file has 5 lines)"},
+        {6, 0, "", "line 7: the upper bound of X is missing (the file has 6 lines)"},
+        {12, 7, "X,5", "line 7: the lower bound of X is missing"},
+        {7, 0, "", "line 8: the upper bound of Y is missing (the file has 7 lines)"},
+        {8, 0, "", "line 9: the switch of Constraint 1 is missing (the file has 8 lines)"},
+        {9, 0, "", "line 10: the formula of Constraint 1 is missing (the file has 9 lines)"},
+        {12, 10, "K1,\"x+y\"", "line 10: the right-hand value of Constraint 1 is missing"},
+        {10, 0, "", "line 11: the switch of Constraint 2 is missing (the file has 10 lines)"},
+        {11, 0, "", "line 12: the formula of Constraint 2 is missing (the file has 11 lines)"},
+        {12, 12, "K2,x-y", "line 12: the right-hand value of Constraint 2 is missing"},
+    };
+    const std::string good =
+        write(std::string("F,\"u-v\"\n") + Conditions + "U,1,0\nV,2,1\nC1,no\nC2,yes\nK2,u,9\n");
+    for (const Case& k : cases) {
+        std::string text;
+        for (std::size_t n = 0; n < k.lines; ++n)
+            text += (static_cast<int>(n) + 1 == k.changed ? k.text : full[n]) + "\r\n";
+        SolveFixture fresh;
+        fresh.handlers.OpenFilesRt(good);
+        fresh.display.RGCnstMthd.setItemIndex(0);
+        fresh.display.EditBestVal.setText("12.5");
+        const std::vector<std::string> before = windowState(fresh.display);
+
+        fresh.handlers.OpenFilesRt(write(text, "short.txt"));
+        EXPECT_EQ(fresh.display.dialogs.messages,
+                  std::vector<std::string>{"short.txt " + k.message})
+            << k.lines << " lines, line " << k.changed << " '" << k.text << "'";
+        EXPECT_EQ(windowState(fresh.display), before) << k.message;
+    }
+
+    // The whole file loads, as a check on the table above.
+    f.handlers.OpenFilesRt(write([&] {
+        std::string text;
+        for (const std::string& line : full)
+            text += line + "\n";
+        return text;
+    }()));
+    EXPECT_TRUE(f.display.dialogs.messages.empty());
+    EXPECT_EQ(f.display.EditCnst2RHV.text(), "3");
 }
 
 TEST_F(ProblemFile, LoadSampleAndOpenFile)
@@ -85,6 +154,16 @@ TEST_F(ProblemFile, LoadSampleAndOpenFile)
     f.handlers.LoadFlClick();
     EXPECT_EQ(f.display.dialogs.messages,
               std::vector<std::string>{"ZolvaInput.txt was not found in the current directory."});
+
+    // A short sample changes nothing either.
+    f.display.dialogs.messages.clear();
+    write("F,x\nP,100\n", "ZolvaInput.txt");
+    f.handlers.LoadFlClick();
+    EXPECT_EQ(
+        f.display.dialogs.messages,
+        std::vector<std::string>{
+            "ZolvaInput.txt line 3: Number of Genes (digits) is missing (the file has 2 lines)"});
+    EXPECT_EQ(f.display.EditFunctEqn.text(), "10-(x-1)^2-(y-2)^2");
 
     f.display.dialogs.messages.clear();
     write(std::string("F,x\n") + Conditions + "X,1,0\nC1,no\nC2,no\n", "ZolvaInput.txt");

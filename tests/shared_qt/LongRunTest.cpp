@@ -1,12 +1,15 @@
 #include "shared/QtElements/LongRun.h"
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <QAction>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -175,6 +178,54 @@ TEST_F(LongRunTest, MessageBoxesTakeInputDuringARun)
     postKey(field, Qt::Key_Escape);
     EXPECT_TRUE(pollUntilEscape());
     EXPECT_EQ(field.text(), "");
+}
+
+// The cursor shape the application shows over its windows: none of its own without an override.
+std::optional<Qt::CursorShape> overrideShape()
+{
+    const QCursor* cursor = QGuiApplication::overrideCursor();
+    return cursor ? std::optional(cursor->shape()) : std::nullopt;
+}
+
+TEST_F(LongRunTest, ARunShowsABusyCursorAndTheEscapeHintAndPutsBothBack)
+{
+    QProgressBar gauge;
+    gauge.setRange(0, 100);
+    gauge.setValue(40);
+    ASSERT_EQ(gauge.text(), QStringLiteral("40%"));
+    std::optional<Qt::CursorShape> overBox;
+    {
+        LongRun run(dialogs, &gauge);
+        EXPECT_EQ(overrideShape(), Qt::WaitCursor);
+        EXPECT_EQ(gauge.text(), QStringLiteral("40%   Press Esc to stop"));
+        QTimer::singleShot(50, [&] {
+            overBox = overrideShape();
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                box->accept();
+        });
+        dialogs.showMessage("Done");
+        EXPECT_EQ(overBox, Qt::ArrowCursor);  // an ordinary cursor over the run's message box
+        EXPECT_EQ(overrideShape(), Qt::WaitCursor);
+
+        LongRun second(dialogs, &gauge);  // refused: changes nothing
+        EXPECT_FALSE(second);
+    }
+    EXPECT_EQ(overrideShape(), std::nullopt);
+    EXPECT_EQ(gauge.text(), QStringLiteral("40%"));
+}
+
+// A reflex Return answers a question with its default button: No for a question whose Yes loses
+// work, Yes for any other.
+TEST_F(LongRunTest, QuestionsThatLoseWorkDefaultToNo)
+{
+    QTimer answering;
+    QObject::connect(&answering, &QTimer::timeout, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            QTest::keyClick(box, Qt::Key_Return);
+    });
+    answering.start(20);
+    EXPECT_FALSE(dialogs.askDestructive("Clear all fields?"));
+    EXPECT_TRUE(dialogs.askYesNo("Over Max Iteration.  Continue?"));
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <QHash>
+#include <QHelpEvent>
 #include <QImage>
+#include <QTest>
+#include <QToolTip>
 
 #include "tests/support/QtTestApplication.h"
 
@@ -138,6 +141,83 @@ TEST_F(TVyEditTest, SettingTheSameValueKeepsTextCursorAndSelection)
     EXPECT_EQ(edit.selectionStart(), 1);
     EXPECT_EQ(edit.selectedText(), "88");
     EXPECT_EQ(edit.grab().toImage(), before);
+}
+
+// A right-aligned result field too narrow for its number, and a plain line edit beside it that
+// shows the same text from its start.
+class LongNumberTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { ensureQApplication(); }
+    void SetUp() override
+    {
+        for (QLineEdit* field : {static_cast<QLineEdit*>(&edit), &start, &end}) {
+            field->setGeometry(0, 0, 97, 21);
+            field->setText(number);
+        }
+        edit.setAlignment(TVyEdit::taRightJustify);
+        start.setCursorPosition(0);
+    }
+
+    const QString number = QStringLiteral("-123,456,789.49700");
+    TVyEdit edit;
+    QLineEdit start, end;  // `end` keeps the cursor where setText put it
+};
+
+TEST_F(LongNumberTest, ATextSetFromOutsideShowsItsStartSignIncluded)
+{
+    ASSERT_FALSE(edit.textFits());
+    ASSERT_NE(start.grab().toImage(), end.grab().toImage());
+    EXPECT_EQ(edit.grab().toImage(), start.grab().toImage());
+
+    edit.setText(QStringLiteral("-987,654,321.12345"));
+    start.setText(edit.text());
+    start.setCursorPosition(0);
+    EXPECT_EQ(edit.grab().toImage(), start.grab().toImage());
+}
+
+TEST_F(LongNumberTest, TypingFollowsTheCursorAndLeavingTheFieldShowsTheStartAgain)
+{
+    edit.show();
+    edit.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&edit));
+    edit.setFocus();
+    edit.end(false);
+    QTest::keyClicks(&edit, QStringLiteral("123"));
+    EXPECT_EQ(edit.text(), number + QStringLiteral("123"));
+    EXPECT_EQ(edit.cursorPosition(), edit.text().size());  // the typed digits are in sight
+
+    edit.clearFocus();
+    start.setText(edit.text());
+    start.setCursorPosition(0);
+    EXPECT_EQ(edit.grab().toImage(), start.grab().toImage());
+}
+
+TEST_F(LongNumberTest, TheToolTipShowsTheWholeTextWhileItDoesNotFitAboveTheHint)
+{
+    struct Case {
+        QString text, hint, shown;  // shown: the tool tip, empty for none
+    };
+    const Case cases[] = {
+        {number, QString(), number},
+        {number, QStringLiteral("variables must not be included"),
+         number + QStringLiteral("\nvariables must not be included")},
+        {QStringLiteral("-1.5"), QStringLiteral("only numeric value"),
+         QStringLiteral("only numeric value")},
+        {QStringLiteral("-1.5"), QString(), QString()},
+    };
+    edit.show();
+    for (const Case& c : cases) {
+        edit.setText(c.text);
+        edit.setToolTip(c.hint);
+        QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), edit.mapToGlobal(QPoint(2, 2)));
+        QCoreApplication::sendEvent(&edit, &help);
+        const QString shown = QToolTip::isVisible() ? QToolTip::text() : QString();
+        EXPECT_EQ(shown, c.shown) << c.text.toStdString() << " / " << c.hint.toStdString();
+        EXPECT_EQ(edit.toolTip(), c.hint);  // the window's own hint stays as it was set
+        QToolTip::hideText();  // hides after a short delay
+        for (int waited = 0; QToolTip::isVisible() && waited < 2000; waited += 20)
+            QTest::qWait(20);
+    }
 }
 
 }  // namespace

@@ -189,6 +189,7 @@ TEST_F(TreloSession, MenuKeysWinOverTheEditingKeys)
 
     QTest::keyClick(&memo, Qt::Key_X, Qt::ControlModifier);  // Exit, answered No
     EXPECT_EQ(dialogs.questions, std::vector<std::string>{"Exit Trelo?"});
+    EXPECT_EQ(dialogs.destructive, dialogs.questions);
     EXPECT_EQ(memo.toPlainText(), "1,2\n");
     EXPECT_TRUE(display.isVisible());
 

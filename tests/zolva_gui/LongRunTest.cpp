@@ -1,4 +1,6 @@
 // A Solve run with the window's own dialogs: only Escape gets through, and it ends the run.
+#include <optional>
+
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineSeries>
@@ -45,7 +47,13 @@ TEST(ZolvaLongRunTest, EscapeEndsARunThatRefusesOtherInputAndASecondRun)
 
     bool secondRunReturned = false;
     bool stoppedBySafety = false;
+    auto* gauge = display.findChild<QProgressBar*>("Gauge1");
+    QString hint;
+    std::optional<Qt::CursorShape> cursor;
     QTimer::singleShot(50, [&] {
+        hint = gauge->text();
+        if (const QCursor* shown = QGuiApplication::overrideCursor())
+            cursor = shown->shape();
         QTest::keyClick(function, Qt::Key_A);
         QTest::keyClick(function, Qt::Key_C, Qt::ControlModifier);
         display.BtSolvClick();  // a queued Solve inside the run returns at once
@@ -64,6 +72,11 @@ TEST(ZolvaLongRunTest, EscapeEndsARunThatRefusesOtherInputAndASecondRun)
 
     EXPECT_TRUE(secondRunReturned);
     EXPECT_FALSE(stoppedBySafety);
+    // During the run: a busy cursor and the hint beside the percentage; both gone after it.
+    EXPECT_TRUE(hint.endsWith(QStringLiteral("%   Press Esc to stop"))) << hint.toStdString();
+    EXPECT_EQ(cursor, Qt::WaitCursor);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_FALSE(gauge->text().contains(QStringLiteral("Esc")));
     EXPECT_EQ(function->text(), QStringLiteral("-(x-1)^2-(y-2)^2+10"));  // typing was refused
     EXPECT_LT(display.findChild<QProgressBar*>("Gauge1")->value(), 100);
     QDir::setCurrent(previous);

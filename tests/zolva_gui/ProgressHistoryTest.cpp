@@ -18,7 +18,6 @@
 #include "platform/NumberText.h"
 #include "tests/zolva_gui/ZolvaGuiFixture.h"
 #include "zolva/windows/HistoryWindow.h"
-#include "zolva/windows/Placement.h"
 #include "zolva/windows/ProgressWindow.h"
 
 namespace zolva {
@@ -154,9 +153,6 @@ TEST_F(ZolvaGuiTest, ProgressAndHistoryOpenBesideTheMainWindowClearOfItsMenuBar)
         EXPECT_FALSE(frame.intersects(menuBar)) << window->objectName().toStdString();
         EXPECT_TRUE(screen.contains(frame.topLeft())) << window->objectName().toStdString();
     }
-    EXPECT_EQ(display->Progress().pos(),
-              besidePosition(display->frameGeometry(), display->Progress().frameGeometry().size(),
-                             screen, Qt::RightEdge));
 }
 
 // Thinning keeps each column's extremes and the line's ends, so the drawn line covers what the
@@ -192,29 +188,6 @@ TEST(ZolvaProgressChart, ThinnedLinesKeepTheirEnvelopeInFewPoints)
     }
     const QList<QPointF> few{{0, 1}, {1, 5}, {2, 3}};
     EXPECT_EQ(thinnedLine(few, 1), few);
-}
-
-TEST(ZolvaPlacement, WindowsGoBesideTheMainWindowWhereTheyFit)
-{
-    const QRect main(0, 0, 569, 431);
-    struct Case {
-        QSize size;
-        QRect screen;
-        Qt::Edge side;
-        QPoint at;
-    };
-    const Case cases[] = {
-        {{560, 380}, {0, 0, 1920, 1080}, Qt::RightEdge, {577, 0}},
-        {{940, 260}, {0, 0, 1920, 1080}, Qt::BottomEdge, {0, 439}},
-        {{560, 380}, {0, 0, 1000, 1080}, Qt::RightEdge, {0, 439}},  // no room on the right
-        {{940, 700}, {0, 0, 1920, 1080}, Qt::BottomEdge, {577, 0}},  // no room below
-        {{560, 380}, {0, 0, 800, 600}, Qt::RightEdge, {240, 220}},  // room nowhere: the corner
-        {{940, 700}, {0, 0, 800, 600}, Qt::BottomEdge, {0, 0}},  // larger than the screen
-    };
-    for (const Case& k : cases)
-        EXPECT_EQ(besidePosition(main, k.size, k.screen, k.side), k.at)
-            << k.size.width() << "x" << k.size.height() << " on " << k.screen.width() << "x"
-            << k.screen.height();
 }
 
 }  // namespace zolva

@@ -1,4 +1,6 @@
 // A whole session in the main window, dialogs answered through scripted interfaces.
+#include <functional>
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QProgressBar>
@@ -93,22 +95,22 @@ TEST_F(ZolvaGuiTest, GradedPenaltyRefineAndContinueReachTheHandlerLogic)
 TEST_F(ZolvaGuiTest, ShowRpnTogglesTheFormulaWindowAndItsCaptionWhileTheCloseBoxOnlyHides)
 {
     QAction& showRpn = item("ShwRPN");
-    EXPECT_EQ(showRpn.text(), QStringLiteral("Show RPN"));
+    EXPECT_EQ(showRpn.text(), QStringLiteral("Show &RPN"));
     showRpn.trigger();
     EXPECT_TRUE(display->Equation().isVisible());
-    EXPECT_EQ(showRpn.text(), QStringLiteral("Hide RPN"));
+    EXPECT_EQ(showRpn.text(), QStringLiteral("Hide &RPN"));
     EXPECT_EQ(display->Equation().windowTitle(), QStringLiteral("Zolva Equations"));
     showRpn.trigger();
     EXPECT_FALSE(display->Equation().isVisible());
-    EXPECT_EQ(showRpn.text(), QStringLiteral("Show RPN"));
+    EXPECT_EQ(showRpn.text(), QStringLiteral("Show &RPN"));
 
     showRpn.trigger();
     display->Equation().close();
     EXPECT_FALSE(display->Equation().isVisible());
-    EXPECT_EQ(showRpn.text(), QStringLiteral("Hide RPN"));
+    EXPECT_EQ(showRpn.text(), QStringLiteral("Hide &RPN"));
     showRpn.trigger();
     EXPECT_TRUE(display->Equation().isVisible());
-    EXPECT_EQ(showRpn.text(), QStringLiteral("Hide RPN"));
+    EXPECT_EQ(showRpn.text(), QStringLiteral("Hide &RPN"));
 }
 
 TEST_F(ZolvaGuiTest, AllClearAsksFirstAndEmptiesEverythingOnlyOnYes)
@@ -168,6 +170,56 @@ TEST_F(ZolvaGuiTest, LoadSampleWithoutTheSampleFileSaysSoAndLoadsNothing)
     EXPECT_NE(dialogs.messages[0].find("ZolvaInput.txt"), std::string::npos);
     for (const auto& [name, text] : allTexts())
         EXPECT_TRUE(text.isEmpty()) << name.toStdString();
+}
+
+// The title bar's close box asks Exit's question only when typed work or results would be lost.
+TEST_F(ZolvaGuiTest, ClosingAsksWhenTypedWorkOrResultsWouldBeLost)
+{
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        bool asks;
+    };
+    const Step steps[] = {
+        {"a fresh window", [] {}, false},
+        {"a typed value", [this] { field("EditNofPop").setText("30"); }, true},
+        {"the sample loaded over it", [this] { item("LoadFl").trigger(); }, false},
+        {"a constraint switched off",
+         [this] { display->findChild<QCheckBox*>("CBCnstrnt1")->setChecked(false); }, true},
+        {"the sample again", [this] { item("LoadFl").trigger(); }, false},
+        {"a result", [this] { display->BtSolvClick(); }, true},
+        {"All Clear",
+         [this] {
+             dialogs.answer = [](const std::string&) { return true; };
+             item("AClear").trigger();
+             dialogs.answer = nullptr;
+         },
+         false},
+    };
+    writeSample();
+    for (const Step& step : steps) {
+        step.act();
+        dialogs.questions.clear();
+        dialogs.destructive.clear();
+        display->show();
+        EXPECT_EQ(display->close(), !step.asks) << step.what;  // a question is answered No
+        const std::vector<std::string> asked =
+            step.asks ? std::vector<std::string>{"Exit Zolva?"} : std::vector<std::string>{};
+        EXPECT_EQ(dialogs.destructive, asked) << step.what;
+        EXPECT_EQ(dialogs.questions, asked) << step.what;
+        EXPECT_EQ(display->isVisible(), step.asks) << step.what;
+    }
+
+    // Yes closes; Exit answered Yes does not ask a second time.
+    field("EditNofPop").setText("31");
+    display->show();
+    dialogs.answer = [](const std::string&) { return true; };
+    EXPECT_TRUE(display->close());
+    display->show();
+    dialogs.questions.clear();
+    item("Exit").trigger();
+    EXPECT_EQ(dialogs.questions, std::vector<std::string>{"Exit Zolva?"});
+    EXPECT_FALSE(display->isVisible());
 }
 
 }  // namespace zolva

@@ -1,8 +1,11 @@
-// Menu shortcuts typed inside a field reach the menu before the field's own editing keys.
+// Menu shortcuts typed inside a field of the main window reach the menu before the field's own
+// editing keys; other windows keep their keys.
 #include <QClipboard>
+#include <QMenu>
 #include <QSet>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextDocumentFragment>
 
 #include "platform/CommaText.h"
 #include "tests/zolva_gui/ZolvaGuiFixture.h"
@@ -21,6 +24,15 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(display.get()));
         field("EditFunctEqn").setFocus();
     }
+    // Makes `window` the active window. (qWaitForWindowActive would not wait: a window counts as
+    // active while a window it belongs to is.)
+    static void activate(QWidget& window)
+    {
+        window.activateWindow();
+        for (int waited = 0; QApplication::activeWindow() != &window && waited < 2000; waited += 20)
+            QTest::qWait(20);
+        ASSERT_EQ(QApplication::activeWindow(), &window);
+    }
     void press(Qt::Key key) { QTest::keyClick(&field("EditFunctEqn"), key, Qt::ControlModifier); }
 };
 
@@ -32,6 +44,7 @@ TEST_F(ZolvaShortcutsTest, CtrlCAndCtrlXAskBeforeClearingOrClosingInsteadOfCopyi
     press(Qt::Key_C);  // answered No
     press(Qt::Key_X);  // answered No
     EXPECT_EQ(dialogs.questions, (std::vector<std::string>{"Clear all fields?", "Exit Zolva?"}));
+    EXPECT_EQ(dialogs.destructive, dialogs.questions);  // both with No as the default
     EXPECT_EQ(text("EditFunctEqn"), "x*y");  // not cut
     EXPECT_TRUE(display->isVisible());
 
@@ -40,6 +53,57 @@ TEST_F(ZolvaShortcutsTest, CtrlCAndCtrlXAskBeforeClearingOrClosingInsteadOfCopyi
     EXPECT_EQ(text("EditFunctEqn"), "");
     press(Qt::Key_X);
     EXPECT_FALSE(display->isVisible());
+}
+
+// In the formula and help windows the keys copy and cut; the main window's menu does not hear them.
+TEST_F(ZolvaShortcutsTest, CtrlCCopiesAndCtrlXCutsInTheOtherWindows)
+{
+    writeSample();
+    press(Qt::Key_L);
+    display->BtSolvClick();
+    press(Qt::Key_R);
+    press(Qt::Key_H);
+    const auto before = allTexts();
+
+    QLineEdit& rpn = formula("EditFunctRPN");
+    activate(display->Equation());
+    rpn.setFocus();
+    rpn.selectAll();
+    QTest::keyClick(&rpn, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), rpn.text());
+    QLineEdit& function = formula("EditFunctEqn");
+    function.setFocus();
+    function.selectAll();
+    QTest::keyClick(&function, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(function.text(), QString());
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("-(x-1)^2-(y-2)^2+10"));
+
+    HelpWindow& help = display->Help();
+    activate(help);
+    help.setFocus();
+    help.selectAll();
+    QTest::keyClick(&help, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), help.textCursor().selection().toPlainText());
+    QTest::keyClick(&help, Qt::Key_X, Qt::ControlModifier);
+
+    EXPECT_TRUE(dialogs.questions.empty());
+    EXPECT_TRUE(display->isVisible());
+    auto after = allTexts();
+    after[QStringLiteral("Equation.EditFunctEqn")] =
+        before.at(QStringLiteral("Equation.EditFunctEqn"));
+    EXPECT_EQ(after, before);  // only the cut formula changed
+}
+
+TEST_F(ZolvaShortcutsTest, AltFOpensTheFileMenuAndAltLetterTypesNothing)
+{
+    QLineEdit& function = field("EditFunctEqn");
+    QTest::keyClick(&function, Qt::Key_Q, Qt::AltModifier);
+    EXPECT_EQ(function.text(), QString());
+    QMenu* file = display->findChild<QMenu*>(QStringLiteral("File"));
+    QTest::keyClick(&function, Qt::Key_F, Qt::AltModifier);
+    EXPECT_TRUE(file->isVisible());
+    file->close();
+    EXPECT_EQ(function.text(), QString());
 }
 
 TEST_F(ZolvaShortcutsTest, LoadShowRpnAndHelpKeysWorkFromAField)
@@ -66,8 +130,8 @@ TEST_F(ZolvaShortcutsTest, CtrlOOpensTheDialogFromAField)
 
 TEST_F(ZolvaShortcutsTest, ProgressAndHistoryHaveKeysOfTheirOwn)
 {
-    EXPECT_EQ(item("ShwPrg").text(), QStringLiteral("Show Progress"));
-    EXPECT_EQ(item("ShwHst").text(), QStringLiteral("Show History"));
+    EXPECT_EQ(item("ShwPrg").text(), QStringLiteral("Show &Progress"));
+    EXPECT_EQ(item("ShwHst").text(), QStringLiteral("Show &History"));
     QSet<QKeySequence> keys;
     const QList<QAction*> actions = display->findChildren<QAction*>();
     for (const QAction* action : actions)
@@ -95,8 +159,7 @@ TEST_F(ZolvaShortcutsTest, CtrlCInTheHistoryCopiesTheSelectedRowsAsCsv)
     }
     press(Qt::Key_Y);
     HistoryWindow& history = display->History();
-    history.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&history));
+    activate(history);
     QTableWidget& table = history.table();
     table.setFocus();
     table.clearSelection();
@@ -120,8 +183,7 @@ TEST_F(ZolvaShortcutsTest, CtrlCInTheHistoryCopiesTheSelectedRowsAsCsv)
     EXPECT_NE(expected.find(",13,"), std::string::npos);
 
     // In the main window the key is All Clear still.
-    display->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(display.get()));
+    activate(*display);
     field("EditFunctEqn").setFocus();
     press(Qt::Key_C);
     EXPECT_EQ(dialogs.questions, std::vector<std::string>{"Clear all fields?"});

@@ -5,10 +5,13 @@
 #include <QFile>
 #include <QHelpEvent>
 #include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
 #include <QToolTip>
 
 #include "shared/VyEdit/TVyEdit.h"
 #include "tests/zolva_gui/ZolvaGuiFixture.h"
+#include "zolva/windows/HelpWindow.h"
 
 namespace zolva {
 
@@ -123,15 +126,18 @@ TEST_F(ZolvaGuiTest, RunOptionsAndTheThirdMethodAreInTheWindowUnchecked)
 
 TEST_F(ZolvaGuiTest, MenuItemsCarryTheirCaptionsAndShortcuts)
 {
+    // Captions with their mnemonics ("&" before the underlined letter).
     const std::vector<std::tuple<const char*, const char*, const char*>> items{
-        {"OpenFl", "Open file", "Ctrl+O"}, {"LoadFl", "Load Sample", "Ctrl+L"},
-        {"AClear", "All Clear", "Ctrl+C"}, {"ShwRPN", "Show RPN", "Ctrl+R"},
-        {"Exit", "Exit", "Ctrl+X"},        {"HelpFl", "Help", "Ctrl+H"}};
+        {"OpenFl", "&Open file", "Ctrl+O"}, {"LoadFl", "&Load Sample", "Ctrl+L"},
+        {"AClear", "&All Clear", "Ctrl+C"}, {"ShwRPN", "Show &RPN", "Ctrl+R"},
+        {"Exit", "E&xit", "Ctrl+X"},        {"HelpFl", "&Help", "Ctrl+H"}};
     for (const auto& [name, caption, key] : items) {
         QAction& action = item(name);
         EXPECT_EQ(action.text(), QString::fromUtf8(caption)) << name;
         EXPECT_EQ(action.shortcut(), QKeySequence(QString::fromUtf8(key))) << name;
+        EXPECT_EQ(action.shortcutContext(), Qt::WindowShortcut) << name;
     }
+    EXPECT_EQ(display->findChild<QMenu*>(QStringLiteral("File"))->title(), QStringLiteral("&File"));
     // Help stands on the menu bar itself.
     EXPECT_EQ(item("HelpFl").menu(), nullptr);
 }
@@ -140,9 +146,41 @@ TEST_F(ZolvaGuiTest, WindowsHaveTheirSizeAndTheTahomaFont)
 {
     EXPECT_EQ(display->frameGeometry().size(), QSize(569, 431));  // offscreen windows have no frame
     EXPECT_EQ(display->Equation().frameGeometry().size(), QSize(564, 293));
+    // The layouts are fixed: neither window can be maximised.
+    for (QWidget* window :
+         {static_cast<QWidget*>(display.get()), static_cast<QWidget*>(&display->Equation())}) {
+        EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+        window->showMaximized();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(window->isMaximized());
+        EXPECT_EQ(window->frameGeometry().size(),
+                  window == display.get() ? QSize(569, 431) : QSize(564, 293));
+        window->showNormal();
+    }
     EXPECT_EQ(display->font().pointSize(), 8);
     if (QFile::exists(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf"))) {
         EXPECT_EQ(QFontInfo(field("EditNofPop").font()).family(), QStringLiteral("Tahoma"));
+    }
+}
+
+// The formula and help windows open beside the main window, never over its menu bar, and as
+// much on the screen as they fit.
+TEST_F(ZolvaGuiTest, FormulaAndHelpWindowsOpenBesideTheMainWindow)
+{
+    display->move(40, 30);
+    QCoreApplication::processEvents();
+    const QMenuBar* bar = display->menuBar();
+    const QRect menuBar(bar->mapToGlobal(QPoint(0, 0)), bar->size());
+    const QRect screen = display->screen()->availableGeometry();
+    item("ShwRPN").trigger();
+    item("HelpFl").trigger();
+    for (QWidget* window :
+         {static_cast<QWidget*>(&display->Equation()), static_cast<QWidget*>(&display->Help())}) {
+        const QRect frame = window->frameGeometry();
+        const std::string name = window->objectName().toStdString();
+        EXPECT_FALSE(frame.intersects(menuBar)) << name;
+        EXPECT_GE(frame.left(), screen.left()) << name;
+        EXPECT_LE(frame.right(), screen.right()) << name;
     }
 }
 

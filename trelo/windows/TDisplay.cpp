@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
+#include <QLayout>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -19,6 +20,7 @@
 #include "shared/QtElements/QtGauge.h"
 #include "shared/QtElements/QtMemo.h"
 #include "shared/QtElements/QtMenuItem.h"
+#include "shared/QtElements/WindowPlacement.h"
 #include "shared/VyEdit/TVyEdit.h"
 #include "trelo/engine/FieldCaptions.h"
 #include "trelo/engine/TEngine.h"
@@ -32,6 +34,7 @@ namespace trelo {
 namespace {
 
 const char* const Title = "Trelo";
+const char* const ExitQuestion = "Exit Trelo?";
 const char* const FileFilter = "Text file (*.txt);;All files (*)";
 constexpr int ClientWidth = 666;
 constexpr int ClientHeight = 394;
@@ -135,8 +138,16 @@ TDisplay::TDisplay(Services services, QWidget* parent)
         a.Gauge1,      a.Fitting1,    *dialogs_});
     engine_ = std::make_unique<TEngine>(elements_->engine(), random_);
     handlers_ = std::make_unique<DisplayHandlers>(*elements_, *engine_);
+    baseline_ = std::make_unique<WorkBaseline>(
+        WorkBaseline::Inputs{{&a.EditNofIpNd, &a.EditNofHdNd, &a.EditNofOpNd, &a.EditThrshld,
+                              &a.EditTolranc, &a.EditMaxIter},
+                             {&a.CheckBox1, &a.CheckBox2},
+                             {},
+                             {&a.MemoLoadData, &a.MemoResults}});
 
-    resize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
+    // The layout is fixed: the window keeps the size of its controls and the menu bar.
+    fixWindowSize(*this, QSize(ClientWidth, ClientHeight + menuBar()->sizeHint().height()));
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(120, 111);
 }
 
@@ -247,25 +258,25 @@ void TDisplay::buildMenus()
         return action;
     };
 
-    QMenu* file = bar->addMenu("File");
-    item(file, "Open file", &TDisplay::OpenFlClick);
-    item(file, "Load samples", &TDisplay::BtDatLoadClick);
+    QMenu* file = bar->addMenu("&File");
+    item(file, "&Open file", &TDisplay::OpenFlClick);
+    item(file, "&Load samples", &TDisplay::BtDatLoadClick);
     file->addSeparator();
-    item(file, "Save Results", &TDisplay::SaveFlClick);
+    item(file, "&Save Results", &TDisplay::SaveFlClick);
     file->addSeparator();
-    item(file, "All Clear", &TDisplay::BtCndRsetClick);
+    item(file, "&All Clear", &TDisplay::BtCndRsetClick);
     file->addSeparator();
-    QAction* exit = item(file, "Exit", &TDisplay::Terminate);
+    QAction* exit = item(file, "E&xit", &TDisplay::Terminate);
     exit->setObjectName("Exit1");
     exit->setShortcut(QKeySequence("Ctrl+X"));
 
-    QMenu* graph = bar->addMenu("Graph");
-    item(graph, "Connection", &TDisplay::BtCnnctDrawClick)->setObjectName("Connection1");
-    Fitting1 = item(graph, "Fitting", &TDisplay::BtGraphClick);
+    QMenu* graph = bar->addMenu("&Graph");
+    item(graph, "&Connection", &TDisplay::BtCnnctDrawClick)->setObjectName("Connection1");
+    Fitting1 = item(graph, "&Fitting", &TDisplay::BtGraphClick);
     Fitting1->setObjectName("Fitting1");
     Fitting1->setEnabled(false);
 
-    QAction* help = bar->addAction("Help");
+    QAction* help = bar->addAction("&Help");
     help->setObjectName("Help1");
     help->setShortcut(QKeySequence("Ctrl+H"));
     connect(help, &QAction::triggered, this, &TDisplay::Help1Click);
@@ -283,14 +294,25 @@ const Memo& TDisplay::results() const
     return adapters_->MemoResults;
 }
 
+// A load that changed the window is the new baseline of typed work; one that changed nothing
+// (cancelled, failed) leaves the baseline as it was.
+template <typename Load>
+void TDisplay::loadInto(Load&& load)
+{
+    const std::vector<std::string> before = baseline_->state();
+    load();
+    if (baseline_->state() != before)
+        baseline_->capture();
+}
+
 void TDisplay::OpenFlClick()
 {
-    handlers_->OpenFlClick(openDialog_->chooseOpenFile("Open"));
+    loadInto([this] { handlers_->OpenFlClick(openDialog_->chooseOpenFile("Open")); });
 }
 
 void TDisplay::BtDatLoadClick()
 {
-    handlers_->BtDatLoadClick();
+    loadInto([this] { handlers_->BtDatLoadClick(); });
 }
 
 void TDisplay::SaveFlClick()
@@ -301,16 +323,34 @@ void TDisplay::SaveFlClick()
 void TDisplay::BtCndRsetClick()
 {
     handlers_->BtCndRsetClick();
+    baseline_->capture();
 }
 
+// Exit asks always (Ctrl+X is also the key for cut); once it is answered Yes, closing the
+// window does not ask again.
 void TDisplay::Terminate()
 {
-    if (dialogs_->askYesNo("Exit Trelo?"))
-        close();
+    if (!dialogs_->askDestructive(ExitQuestion))
+        return;
+    exitConfirmed_ = true;
+    close();
 }
 
+// Typed conditions or samples differ from the last load (or start, or All Clear), or a training
+// has run: its iteration count shows.
+bool TDisplay::workWouldBeLost() const
+{
+    return baseline_->changed() || adapters_->EditLbIter.text() != "0";
+}
+
+// The title bar's close box asks Exit's question when typed work or results would be lost.
 void TDisplay::closeEvent(QCloseEvent* event)
 {
+    if (!exitConfirmed_ && workWouldBeLost() && !dialogs_->askDestructive(ExitQuestion)) {
+        event->ignore();
+        return;
+    }
+    exitConfirmed_ = false;
     for (QWidget* window :
          {static_cast<QWidget*>(Draw), static_cast<QWidget*>(Graph), static_cast<QWidget*>(Help)})
         if (window)
@@ -319,14 +359,24 @@ void TDisplay::closeEvent(QCloseEvent* event)
     QCoreApplication::quit();
 }
 
+// Opens one of the further windows; one that was hidden opens beside this window.
+template <typename Open>
+void TDisplay::openBeside(QWidget& window, Open&& open)
+{
+    const bool wasHidden = !window.isVisible();
+    open();
+    if (wasHidden && window.isVisible())
+        placeBeside(window, *this);
+}
+
 void TDisplay::BtCnnctDrawClick()
 {
-    runHandler(*dialogs_, [this] { Draw->CnnctDrawing(); });
+    openBeside(*Draw, [this] { runHandler(*dialogs_, [this] { Draw->CnnctDrawing(); }); });
 }
 
 void TDisplay::BtGraphClick()
 {
-    Graph->DrawRsGraph(handlers_->BtGraphClick());
+    openBeside(*Graph, [this] { Graph->DrawRsGraph(handlers_->BtGraphClick()); });
 }
 
 std::optional<std::string> TDisplay::chooseOpenFileOver(QWidget& window, const std::string& caption)
@@ -338,14 +388,14 @@ std::optional<std::string> TDisplay::chooseOpenFileOver(QWidget& window, const s
 
 void TDisplay::Help1Click()
 {
-    Help->Help1Click();
+    openBeside(*Help, [this] { Help->Help1Click(); });
 }
 
 // Training runs inside this handler: the LongRun keeps the window painting and lets only Escape
 // through until the run returns; a click that comes in during a run starts nothing.
 void TDisplay::BtDatTraiClick()
 {
-    const LongRun run(*qtDialogs_);
+    const LongRun run(*qtDialogs_, Gauge1);
     if (!run)
         return;
     handlers_->BtDatTraiClick();

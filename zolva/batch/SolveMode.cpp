@@ -1,13 +1,13 @@
 #include "zolva/batch/SolveMode.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 
 #include "platform/CommandLine.h"
 #include "platform/NumberText.h"
 #include "platform/Random.h"
-#include "platform/TextLines.h"
 #include "zolva/batch/Usage.h"
 #include "zolva/windows/DisplayHandlers.h"
 #include "zolva/windows/MemoryDisplay.h"
@@ -71,7 +71,11 @@ Options parseArguments(const std::vector<std::string>& args)
     }
     if (!haveFile)
         throw UsageError("no problem file given");
-    if (!fileExists(options.file) || !std::ifstream(options.file))
+    // Any file that opens for reading will do, a pipe such as <(cat problem.txt) included.
+    std::error_code error;
+    if (std::filesystem::is_directory(options.file, error))
+        throw UsageError("'" + options.file + "' is a folder, not a problem file");
+    if (!std::ifstream(options.file))
         throw UsageError("cannot read '" + options.file + "'");
     return options;
 }

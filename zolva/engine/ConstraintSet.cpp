@@ -1,6 +1,7 @@
 #include "zolva/engine/ConstraintSet.h"
 
-#include "platform/NumberText.h"
+#include "platform/NamedNumbers.h"
+#include "zolva/engine/FieldCaptions.h"
 
 namespace zolva {
 
@@ -19,7 +20,7 @@ const std::array<Extended, 2>& ConstraintSet::rightHands()
         std::array<Extended, 2> values{};
         for (int k = 1; k <= 2; ++k)
             if (inUse(k))
-                values[k - 1] = textToExtended(rightHandFields_[k - 1]->text());
+                values[k - 1] = fieldToExtended(*rightHandFields_[k - 1], rightHandCaption(k));
         rightHands_ = values;
     }
     return *rightHands_;

@@ -1,7 +1,9 @@
 #include "zolva/engine/TEngine.h"
 
+#include "platform/NamedNumbers.h"
 #include "platform/NumberText.h"
 #include "zolva/engine/CompiledRun.h"
+#include "zolva/engine/FieldCaptions.h"
 #include "zolva/engine/Refinement.h"
 #include "zolva/expression/Equation.h"
 
@@ -10,9 +12,9 @@ namespace zolva {
 namespace {
 
 // Reads an integer condition; a value above `limit` becomes the limit, in the field too.
-int limitedInteger(Field& field, int limit)
+int limitedInteger(Field& field, ConditionRow row, int limit)
 {
-    const int value = textToInt(field.text());
+    const int value = fieldToInt(field, captionOf(row));
     if (value <= limit)
         return value;
     field.setText(intToText(limit));
@@ -20,9 +22,9 @@ int limitedInteger(Field& field, int limit)
 }
 
 // Reads a probability; a value outside 0..1 becomes the nearest end, in the field too.
-Extended probability(Field& field)
+Extended probability(Field& field, ConditionRow row)
 {
-    const Extended value = textToExtended(field.text());
+    const Extended value = fieldToExtended(field, captionOf(row));
     if (value > 1) {
         field.setText("1.0");
         return 1;
@@ -48,12 +50,12 @@ void TEngine::SetAgainCnd()
 void TEngine::CndtConfirm()
 {
     RunConditions& c = conditions_;
-    c.NofUkw = limitedInteger(elements_.EditNofUkw, UnknownSlots);
-    c.NofPop = limitedInteger(elements_.EditNofPop, PopulationLimit);
-    c.NofGen = limitedInteger(elements_.EditNofGen, GeneLimit);
-    c.MaxItr = textToInt(elements_.EditMaxItr.text());
-    c.PrbCrs = probability(elements_.EditPrbCrs);
-    c.PrbMut = probability(elements_.EditPrbMut);
+    c.NofUkw = limitedInteger(elements_.EditNofUkw, ConditionRow::NofUkw, UnknownSlots);
+    c.NofPop = limitedInteger(elements_.EditNofPop, ConditionRow::NofPop, PopulationLimit);
+    c.NofGen = limitedInteger(elements_.EditNofGen, ConditionRow::NofGen, GeneLimit);
+    c.MaxItr = fieldToInt(elements_.EditMaxItr, captionOf(ConditionRow::MaxItr));
+    c.PrbCrs = probability(elements_.EditPrbCrs, ConditionRow::PrbCrs);
+    c.PrbMut = probability(elements_.EditPrbMut, ConditionRow::PrbMut);
 }
 
 void TEngine::RangConfirm(UnknownsList unknowns)

@@ -5,8 +5,10 @@
 
 #include "platform/CommaText.h"
 #include "platform/Errors.h"
+#include "platform/FileNames.h"
 #include "platform/NumberText.h"
 #include "platform/TextLines.h"
+#include "zolva/engine/FieldCaptions.h"
 
 namespace zolva {
 
@@ -28,45 +30,122 @@ bool isYes(const std::string& text)
            lowerAscii(text[2]) == 's';
 }
 
-// The lines of a problem file, each read as comma text; lines and fields count from 1.
+// The unknowns list of a function's text: the rows of the letters that occur in it, in either
+// case and wherever they stand; `count` is the list's length in use.
+UnknownsList unknownsOf(const std::string& function, int& count)
+{
+    UnknownsList unknowns{};
+    count = 0;
+    for (int row = 1; row <= 5; ++row) {
+        const char letter = UnknownLetters[row - 1];
+        const bool used = std::any_of(function.begin(), function.end(),
+                                      [letter](char c) { return lowerAscii(c) == letter; });
+        if (used)
+            unknowns[count++] = row;
+    }
+    return unknowns;
+}
+
+// The lines of a problem file, each read as comma text; lines and fields count from 1. A missing
+// line or field raises the list-index error with the file's name, the line and what is missing.
 class ProblemLines {
 public:
-    explicit ProblemLines(const std::string& name) : lines_(readTextFileLines(name)) {}
+    explicit ProblemLines(const std::string& name) : name_(name), lines_(readTextFileLines(name)) {}
 
-    std::string field(int line, int index) const
+    std::string field(int line, int index, const std::string& what) const
     {
-        if (line < 1 || line > static_cast<int>(lines_.size()))
-            throw outOfBounds(line - 1);
+        const int count = static_cast<int>(lines_.size());
+        if (line > count)
+            throw missing(line, what + " is missing (the file has " + std::to_string(count) +
+                                    (count == 1 ? " line)" : " lines)"));
         const std::vector<std::string> items = splitCommaText(lines_[line - 1]);
-        if (index < 1 || index > static_cast<int>(items.size()))
-            throw outOfBounds(index - 1);
+        if (index > static_cast<int>(items.size()))
+            throw missing(line, what + " is missing");
         return items[index - 1];
     }
 
 private:
-    static ListIndexError outOfBounds(int index)
+    ListIndexError missing(int line, const std::string& text) const
     {
-        return ListIndexError("List index out of bounds (" + std::to_string(index) + ")");
+        return ListIndexError(fileLineName(name_, line) + ": " + text);
     }
 
+    std::string name_;
     std::vector<std::string> lines_;
+};
+
+struct ConstraintLines {
+    bool used = false;
+    std::string formula, rightHand;
+};
+
+// Everything a problem file sets, read and checked before any field changes.
+struct Problem {
+    std::string function;
+    std::array<std::string, 5> conditions;  // NofPop, NofGen, MaxItr, PrbCrs, PrbMut
+    UnknownsList unknowns{};
+    int count = 0;
+    std::array<std::string, 5> upper, lower;  // by slot of the unknowns list
+    std::array<ConstraintLines, 2> constraints;
 };
 
 // Reads a constraint's switch line at `line` and, after "yes", its formula line. Returns the
 // line after what it read.
-int loadConstraint(const ProblemLines& lines, int line, CheckBox& box, Field& formula,
-                   Field& rightHand)
+int readConstraint(const ProblemLines& lines, int line, int k, ConstraintLines& constraint)
 {
-    if (isYes(lines.field(line, 2))) {
-        box.setChecked(true);
-        formula.setText(lines.field(line + 1, 2));
-        rightHand.setText(lines.field(line + 1, 3));
-        return line + 2;
+    const std::string name = "Constraint " + std::to_string(k);
+    constraint.used = isYes(lines.field(line, 2, "the switch of " + name));
+    if (!constraint.used)
+        return line + 1;
+    constraint.formula = lines.field(line + 1, 2, "the formula of " + name);
+    constraint.rightHand = lines.field(line + 1, 3, "the right-hand value of " + name);
+    return line + 2;
+}
+
+Problem readProblem(const std::string& name)
+{
+    const ProblemLines lines(name);
+    Problem p;
+    p.function = lines.field(1, 2, "the function to maximise");
+    p.unknowns = unknownsOf(p.function, p.count);
+    const std::array<ConditionRow, 5> rows{ConditionRow::NofPop, ConditionRow::NofGen,
+                                           ConditionRow::MaxItr, ConditionRow::PrbCrs,
+                                           ConditionRow::PrbMut};
+    for (int j = 0; j < 5; ++j)
+        p.conditions[j] = lines.field(2 + j, 2, captionOf(rows[j]));
+    for (int j = 1; j <= p.count; ++j) {
+        const char letter = static_cast<char>(UnknownLetters[p.unknowns[j - 1] - 1] - 'a' + 'A');
+        p.upper[j - 1] = lines.field(6 + j, 2, std::string("the upper bound of ") + letter);
+        p.lower[j - 1] = lines.field(6 + j, 3, std::string("the lower bound of ") + letter);
     }
-    box.setChecked(false);
-    formula.setText("");
-    rightHand.setText("");
-    return line + 1;
+    const int next = readConstraint(lines, 7 + p.count, 1, p.constraints[0]);
+    readConstraint(lines, next, 2, p.constraints[1]);
+    return p;
+}
+
+void fillConstraint(const ConstraintLines& constraint, CheckBox& box, Field& formula,
+                    Field& rightHand)
+{
+    box.setChecked(constraint.used);
+    formula.setText(constraint.formula);
+    rightHand.setText(constraint.rightHand);
+}
+
+// The inputs whose change since the baseline means typed work: every field the user fills in,
+// the check boxes and the constraint method (not the hidden count or the results).
+WorkBaseline::Inputs typedInputs(const DisplayElements& e)
+{
+    WorkBaseline::Inputs inputs{{&e.EditFunctEqn, &e.EditCnst1Eqn, &e.EditCnst1RHV, &e.EditCnst2Eqn,
+                                 &e.EditCnst2RHV, &e.EditNofPop, &e.EditNofGen, &e.EditMaxItr,
+                                 &e.EditPrbCrs, &e.EditPrbMut},
+                                {&e.CBCnstrnt1, &e.CBCnstrnt2, &e.CBContinue, &e.CBRefine},
+                                {&e.RGCnstMthd},
+                                {}};
+    for (int row = 0; row < 5; ++row) {
+        inputs.fields.push_back(e.EditMaxVal[row]);
+        inputs.fields.push_back(e.EditMinVal[row]);
+    }
+    return inputs;
 }
 
 }  // namespace
@@ -76,7 +155,8 @@ DisplayHandlers::DisplayHandlers(const DisplayElements& elements, Random& random
       engine_(
           elements, random,
           [this](int count, Extended bestVal, const TUkwValues& values,
-                 const UnknownsList& unknowns) { DisplaySols(count, bestVal, values, unknowns); })
+                 const UnknownsList& unknowns) { DisplaySols(count, bestVal, values, unknowns); }),
+      baseline_(typedInputs(elements))
 {}
 
 void DisplayHandlers::BtSolvClick()
@@ -103,6 +183,7 @@ void DisplayHandlers::AClearClick()
             elements_.EditMaxVal[row]->setText("");
             elements_.EditMinVal[row]->setText("");
         }
+        baseline_.capture();
     });
 }
 
@@ -132,17 +213,16 @@ void DisplayHandlers::OpenFilesRt(const std::string& name)
 
 void DisplayHandlers::FunctnCnfrm(UnknownsList& unknowns)
 {
-    const std::string function = elements_.EditFunctEqn.text();
-    unknowns.fill(0);
     int count = 0;
-    for (int row = 1; row <= 5; ++row) {
-        const char letter = UnknownLetters[row - 1];
-        const bool used = std::any_of(function.begin(), function.end(),
-                                      [letter](char c) { return lowerAscii(c) == letter; });
-        if (used)
-            unknowns[count++] = row;
-    }
+    unknowns = unknownsOf(elements_.EditFunctEqn.text(), count);
     elements_.EditNofUkw.setText(intToText(count));
+}
+
+bool DisplayHandlers::workWouldBeLost() const
+{
+    const auto shows = [](const Field* field) { return !field->text().empty(); };
+    return baseline_.changed() || shows(&elements_.EditBestVal) ||
+           std::any_of(elements_.EditSolutn.begin(), elements_.EditSolutn.end(), shows);
 }
 
 void DisplayHandlers::DisplaySols(int count, Extended bestVal, const TUkwValues& values,
@@ -235,29 +315,29 @@ void DisplayHandlers::clearResults()
 
 void DisplayHandlers::loadProblem(const std::string& name)
 {
-    const ProblemLines lines(name);
-    elements_.EditFunctEqn.setText(lines.field(1, 2));
+    const Problem p = readProblem(name);
+    elements_.EditFunctEqn.setText(p.function);
     UnknownsList unknowns{};
     FunctnCnfrm(unknowns);
     const std::array<Field*, 5> conditionFields{&elements_.EditNofPop, &elements_.EditNofGen,
                                                 &elements_.EditMaxItr, &elements_.EditPrbCrs,
                                                 &elements_.EditPrbMut};
     for (int j = 0; j < 5; ++j)
-        conditionFields[j]->setText(lines.field(2 + j, 2));
-    const int count = textToInt(elements_.EditNofUkw.text());
+        conditionFields[j]->setText(p.conditions[j]);
     for (int row = 0; row < 5; ++row) {
         elements_.EditMaxVal[row]->setText("");
         elements_.EditMinVal[row]->setText("");
     }
-    for (int j = 1; j <= count; ++j) {
-        const int row = unknowns[j - 1];
-        elements_.EditMaxVal[row - 1]->setText(lines.field(6 + j, 2));
-        elements_.EditMinVal[row - 1]->setText(lines.field(6 + j, 3));
+    for (int j = 0; j < p.count; ++j) {
+        const int row = p.unknowns[j];
+        elements_.EditMaxVal[row - 1]->setText(p.upper[j]);
+        elements_.EditMinVal[row - 1]->setText(p.lower[j]);
     }
-    const int next = loadConstraint(lines, 7 + count, elements_.CBCnstrnt1, elements_.EditCnst1Eqn,
-                                    elements_.EditCnst1RHV);
-    loadConstraint(lines, next, elements_.CBCnstrnt2, elements_.EditCnst2Eqn,
+    fillConstraint(p.constraints[0], elements_.CBCnstrnt1, elements_.EditCnst1Eqn,
+                   elements_.EditCnst1RHV);
+    fillConstraint(p.constraints[1], elements_.CBCnstrnt2, elements_.EditCnst2Eqn,
                    elements_.EditCnst2RHV);
+    baseline_.capture();
 }
 
 }  // namespace zolva

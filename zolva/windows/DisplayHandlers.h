@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/Random.h"
+#include "platform/WorkBaseline.h"
 #include "zolva/engine/DisplayElements.h"
 #include "zolva/engine/EngineTypes.h"
 #include "zolva/engine/TEngine.h"
@@ -37,8 +38,15 @@ public:
     void LoadFlClick();
     // "Open file" with the open dialog's outcome; nullopt when the dialog was cancelled.
     void OpenFlClick(const std::optional<std::string>& fileName);
-    // Loads the named problem file into the fields.
+    // Loads the named problem file into the fields. The whole file is read and checked first: a
+    // file that cannot be read or lacks a line or value that the problem needs changes nothing,
+    // and its message names the file, the line and what is missing.
     void OpenFilesRt(const std::string& name);
+
+    // Whether closing the window would lose work: a field, check box or the constraint method
+    // differs from what it was when the window opened, after the last load or after All Clear,
+    // or a result is shown.
+    bool workWouldBeLost() const;
 
     // Builds the unknowns list from the function's text and writes its length into EditNofUkw.
     void FunctnCnfrm(UnknownsList& unknowns);
@@ -65,6 +73,7 @@ private:
     DisplayElements elements_;
     Random& random_;
     TEngine engine_;
+    WorkBaseline baseline_;
     std::optional<ShownResult> shown_;
     RunHistory* history_ = nullptr;
 };

@@ -19,31 +19,21 @@
 
 namespace zolva {
 
-// Ctrl+C is also the main window's All Clear, a shortcut of the whole application: in this
-// window the key copies instead. Installed on the application after the main window's menu
-// filter, this filter sees the key first; it claims the key for the window (so no shortcut
-// fires) and copies when the key reaches the table.
+// Ctrl+C in the table copies the selected rows, where the table itself would copy one cell.
 class HistoryWindow::CopyKey : public QObject {
 public:
     explicit CopyKey(HistoryWindow& window) : QObject(&window), window_(window)
     {
-        QCoreApplication::instance()->installEventFilter(this);
+        window.GridHistory->installEventFilter(this);
     }
-    ~CopyKey() override { QCoreApplication::instance()->removeEventFilter(this); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        const bool key =
-            event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress;
-        if (!key || !static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy))
+        if (event->type() != QEvent::KeyPress ||
+            !static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy))
             return QObject::eventFilter(watched, event);
-        const auto* widget = qobject_cast<const QWidget*>(watched);
-        if (!widget || widget->window() != &window_)
-            return QObject::eventFilter(watched, event);
-        if (event->type() == QEvent::KeyPress)
-            window_.copyRows();
-        event->accept();
+        window_.copyRows();
         return true;
     }
 
@@ -98,7 +88,7 @@ HistoryWindow::HistoryWindow(const RunHistory& history, QWidget* owner, UserDial
     layout->addLayout(buttons);
     resize(940, 260);
 
-    copyKey_ = new CopyKey(*this);
+    new CopyKey(*this);
 }
 
 HistoryWindow::~HistoryWindow() = default;

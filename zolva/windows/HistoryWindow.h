@@ -42,7 +42,6 @@ private:
     FileChooser& files_;
     QTableWidget* GridHistory = nullptr;
     QPushButton* BtHstSave = nullptr;
-    CopyKey* copyKey_ = nullptr;
 };
 
 }  // namespace zolva

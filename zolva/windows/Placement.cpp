@@ -1,14 +1,12 @@
 #include "zolva/windows/Placement.h"
 
-#include <algorithm>
-
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScreen>
 #include <QWidget>
 
+#include "shared/QtElements/WindowPlacement.h"
 #include "zolva/windows/ZolvaFont.h"
 
 namespace zolva {
@@ -44,7 +42,7 @@ namespace {
 void resizeOuter(QWidget& window, QSize outer)
 {
     const QSize frame = window.frameGeometry().size() - window.geometry().size();
-    window.resize(outer - frame);
+    window.setFixedSize(outer - frame);
 }
 
 // The frame of a window is known only once it is shown: the first Show sizes it again.
@@ -73,31 +71,9 @@ private:
 
 void placeWindow(QWidget& window, QSize outer)
 {
-    resizeOuter(window, outer);
+    fixWindowSize(window, outer);
     window.move(0, 0);
     new OuterSizeOnShow(window, outer);
-}
-
-QPoint besidePosition(const QRect& main, QSize size, const QRect& screen, Qt::Edge side)
-{
-    constexpr int gap = 8;
-    const QPoint right(main.right() + 1 + gap, main.top());
-    const QPoint below(main.left(), main.bottom() + 1 + gap);
-    const auto fits = [&](QPoint at) { return screen.contains(QRect(at, size)); };
-    QPoint at = side == Qt::BottomEdge ? below : right;
-    if (!fits(at))
-        at = side == Qt::BottomEdge ? right : below;
-    if (!fits(at))
-        at = QPoint(screen.right() + 1 - size.width(), screen.bottom() + 1 - size.height());
-    return {std::max(at.x(), screen.left()), std::max(at.y(), screen.top())};
-}
-
-void placeBeside(QWidget& window, const QWidget& main, Qt::Edge side)
-{
-    // A window that was never shown has no frame yet: it gets one like the main window's.
-    const QSize frame = main.frameGeometry().size() - main.geometry().size();
-    window.move(besidePosition(main.frameGeometry(), window.size() + frame,
-                               main.screen()->availableGeometry(), side));
 }
 
 }  // namespace zolva

@@ -1,6 +1,7 @@
 #include "zolva/windows/TDisplay.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -8,6 +9,8 @@
 
 #include "shared/QtElements/LongRun.h"
 #include "shared/QtElements/MenuShortcuts.h"
+#include "shared/QtElements/WindowPlacement.h"
+#include "zolva/engine/FieldCaptions.h"
 #include "zolva/windows/DisplayHandlers.h"
 #include "zolva/windows/EquationWindow.h"
 #include "zolva/windows/HelpWindow.h"
@@ -20,6 +23,8 @@
 namespace zolva {
 
 namespace {
+constexpr const char* ExitQuestion = "Exit Zolva?";
+
 QAction* addItem(QMenu& menu, const char* name, const char* caption, const QKeySequence& key)
 {
     QAction* item = menu.addAction(QString::fromUtf8(caption));
@@ -29,10 +34,10 @@ QAction* addItem(QMenu& menu, const char* name, const char* caption, const QKeyS
 }
 
 // Shows a window of the program beside the main window when it opens, and raises it.
-void showBeside(QWidget& window, const QWidget& main, Qt::Edge side)
+void showBeside(QWidget& window, const QWidget& main, Qt::Edge first)
 {
     if (!window.isVisible())
-        placeBeside(window, main, side);
+        placeBeside(window, main, first);
     window.show();
     window.raise();
 }
@@ -57,7 +62,6 @@ TDisplay::TDisplay(Random& random, UserDialogs* dialogs, FileChooser* files)
     equation_ = new TEquation(this);
     help_ = new HelpWindow(this);
     progressWindow_ = new ProgressWindow(progress_, this);
-    // Made after the menu: the history's own Ctrl+C comes before the menu's.
     historyWindow_ = new HistoryWindow(history_, this, dialogs, files);
     elements_ = std::make_unique<QtDisplayElements>(controls_, *equation_, dialogs_);
     handlers_ = std::make_unique<DisplayHandlers>(elements_->elements(), random);
@@ -71,13 +75,10 @@ TDisplay::~TDisplay() = default;
 
 void TDisplay::FormCreates()
 {
-    const std::array<const char*, 6> texts{
-        "Number of Population\r",          "Number of Genes\r(digits)",
-        "Maximum Generation\r(Iteration)", "Probability of \rCrossover",
-        "Probability of \rMutation",       "Number of Unkown\rVariables"};
-    for (std::size_t i = 0; i < texts.size(); ++i) {
+    for (std::size_t i = 0; i < ConditionLabels.size(); ++i) {
         QLabel* label = controls_.conditionLabels[i];
-        label->setText(QString::fromUtf8(texts[i]).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+        label->setText(
+            QString::fromUtf8(ConditionLabels[i]).replace(QLatin1Char('\r'), QLatin1Char('\n')));
         label->adjustSize();
     }
 }
@@ -86,20 +87,21 @@ void TDisplay::createMenu()
 {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
-    QMenu* file = bar->addMenu(QStringLiteral("File"));
+    QMenu* file = bar->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("File"));
-    QAction* open = addItem(*file, "OpenFl", "Open file", QKeySequence(Qt::CTRL | Qt::Key_O));
-    QAction* load = addItem(*file, "LoadFl", "Load Sample", QKeySequence(Qt::CTRL | Qt::Key_L));
+    QAction* open = addItem(*file, "OpenFl", "&Open file", QKeySequence(Qt::CTRL | Qt::Key_O));
+    QAction* load = addItem(*file, "LoadFl", "&Load Sample", QKeySequence(Qt::CTRL | Qt::Key_L));
     file->addSeparator();
-    QAction* clear = addItem(*file, "AClear", "All Clear", QKeySequence(Qt::CTRL | Qt::Key_C));
+    QAction* clear = addItem(*file, "AClear", "&All Clear", QKeySequence(Qt::CTRL | Qt::Key_C));
     file->addSeparator();
-    ShwRPN_ = addItem(*file, "ShwRPN", "Show RPN", QKeySequence(Qt::CTRL | Qt::Key_R));
+    ShwRPN_ = addItem(*file, "ShwRPN", "Show &RPN", QKeySequence(Qt::CTRL | Qt::Key_R));
     QAction* progress =
-        addItem(*file, "ShwPrg", "Show Progress", QKeySequence(Qt::CTRL | Qt::Key_P));
-    QAction* history = addItem(*file, "ShwHst", "Show History", QKeySequence(Qt::CTRL | Qt::Key_Y));
+        addItem(*file, "ShwPrg", "Show &Progress", QKeySequence(Qt::CTRL | Qt::Key_P));
+    QAction* history =
+        addItem(*file, "ShwHst", "Show &History", QKeySequence(Qt::CTRL | Qt::Key_Y));
     file->addSeparator();
-    QAction* exit = addItem(*file, "Exit", "Exit", QKeySequence(Qt::CTRL | Qt::Key_X));
-    QAction* help = bar->addAction(QStringLiteral("Help"));
+    QAction* exit = addItem(*file, "Exit", "E&xit", QKeySequence(Qt::CTRL | Qt::Key_X));
+    QAction* help = bar->addAction(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("HelpFl"));
     help->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
 
@@ -111,16 +113,15 @@ void TDisplay::createMenu()
     connect(history, &QAction::triggered, this, &TDisplay::ShwHstClick);
     connect(exit, &QAction::triggered, this, &TDisplay::ApTerminate);
     connect(help, &QAction::triggered, this, &TDisplay::HelpFlClick);
-    // The menu's keys work in every window of the program, and win over the fields' own keys.
-    const QList<QAction*> items{open, load, clear, ShwRPN_, progress, history, exit, help};
-    for (QAction* item : items)
-        item->setShortcutContext(Qt::ApplicationShortcut);
-    shortcuts_ = std::make_unique<MenuShortcuts>(*this, items);
+    // The menu's keys belong to this window, where they win over the fields' own keys; in the
+    // formula and help windows Ctrl+C and Ctrl+X copy and cut.
+    shortcuts_ = std::make_unique<MenuShortcuts>(
+        *this, QList<QAction*>{open, load, clear, ShwRPN_, progress, history, exit, help});
 }
 
 void TDisplay::BtSolvClick()
 {
-    LongRun run(messageBoxes_);
+    LongRun run(messageBoxes_, controls_.Gauge1);
     if (!run)
         return;  // a second Solve from inside a run
     handlers_->BtSolvClick();
@@ -140,7 +141,7 @@ void TDisplay::LoadFlClick()
 
 void TDisplay::AClearClick()
 {
-    if (dialogs_.askYesNo("Clear all fields?"))
+    if (dialogs_.askDestructive("Clear all fields?"))
         handlers_->AClearClick();
 }
 
@@ -148,10 +149,11 @@ void TDisplay::ShwRPNClick()
 {
     if (equation_->isVisible()) {
         equation_->hide();
-        ShwRPN_->setText(QStringLiteral("Show RPN"));
+        ShwRPN_->setText(QStringLiteral("Show &RPN"));
     } else {
+        placeBeside(*equation_, *this);
         equation_->show();
-        ShwRPN_->setText(QStringLiteral("Hide RPN"));
+        ShwRPN_->setText(QStringLiteral("Hide &RPN"));
     }
 }
 
@@ -160,6 +162,7 @@ void TDisplay::ShwPrgClick()
     showBeside(*progressWindow_, *this, Qt::RightEdge);
 }
 
+// Below the main window, where the history's wide rows fit best, and clear of the progress chart.
 void TDisplay::ShwHstClick()
 {
     showBeside(*historyWindow_, *this, Qt::BottomEdge);
@@ -167,14 +170,31 @@ void TDisplay::ShwHstClick()
 
 void TDisplay::HelpFlClick()
 {
+    if (!help_->isVisible())
+        placeBeside(*help_, *this);
     help_->show();
     help_->raise();
 }
 
+// Exit asks always (Ctrl+X is also the key for cut); once it is answered Yes, closing the
+// window does not ask again.
 void TDisplay::ApTerminate()
 {
-    if (dialogs_.askYesNo("Exit Zolva?"))
-        close();
+    if (!dialogs_.askDestructive(ExitQuestion))
+        return;
+    exitConfirmed_ = true;
+    close();
+}
+
+// The title bar's close box asks Exit's question when typed work or results would be lost.
+void TDisplay::closeEvent(QCloseEvent* event)
+{
+    if (!exitConfirmed_ && handlers_->workWouldBeLost() && !dialogs_.askDestructive(ExitQuestion)) {
+        event->ignore();
+        return;
+    }
+    exitConfirmed_ = false;
+    event->accept();
 }
 
 }  // namespace zolva

@@ -52,6 +52,9 @@ public:
     void HelpFlClick();
     void ApTerminate();
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void FormCreates();
     void createMenu();
@@ -68,6 +71,7 @@ private:
     ProgressWindow* progressWindow_ = nullptr;
     HistoryWindow* historyWindow_ = nullptr;
     QAction* ShwRPN_ = nullptr;
+    bool exitConfirmed_ = false;  // Exit was answered Yes: the close that follows asks nothing
     std::unique_ptr<QtDisplayElements> elements_;
     std::unique_ptr<DisplayHandlers> handlers_;
     std::unique_ptr<MenuShortcuts> shortcuts_;

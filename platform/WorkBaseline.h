@@ -1,0 +1,29 @@
+#pragma once
+// What the user has typed since a known point: a window captures the state of its inputs after
+// it opens, after a load and after All Clear, and asks before closing when they differ.
+#include <string>
+#include <vector>
+
+#include "platform/Elements.h"
+
+class WorkBaseline {
+public:
+    struct Inputs {
+        std::vector<const Field*> fields;
+        std::vector<const CheckBox*> boxes;
+        std::vector<const RadioGroup*> groups;
+        std::vector<const Memo*> memos;
+    };
+
+    // The inputs must outlive the baseline. Their present state is the first baseline.
+    explicit WorkBaseline(Inputs inputs);
+
+    // The inputs' state as one list of texts, in the order of `Inputs`.
+    std::vector<std::string> state() const;
+    void capture() { saved_ = state(); }
+    bool changed() const { return state() != saved_; }
+
+private:
+    Inputs inputs_;
+    std::vector<std::string> saved_;
+};
