@@ -4,6 +4,7 @@ add_gtest(trelo_core_tests
   trelo/EstimationTest.cpp
   trelo/HandlersTest.cpp
   trelo/ReaderTest.cpp
+  trelo/TrainingResultsTest.cpp
   trelo/TrainingTest.cpp
 )
 target_link_libraries(trelo_core_tests PRIVATE trelo_display)
