@@ -3,8 +3,10 @@ add_gtest(trelo_core_tests
   trelo/EngineTest.cpp
   trelo/EstimationTest.cpp
   trelo/HandlersTest.cpp
+  trelo/LearningRatesTest.cpp
   trelo/ReaderTest.cpp
   trelo/TrainingResultsTest.cpp
+  trelo/TrainingShortcutTest.cpp
   trelo/TrainingTest.cpp
 )
 target_link_libraries(trelo_core_tests PRIVATE trelo_display)

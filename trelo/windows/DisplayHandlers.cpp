@@ -5,6 +5,7 @@
 #include "platform/CommaText.h"
 #include "platform/Errors.h"
 #include "platform/TextLines.h"
+#include "trelo/windows/LearningRates.h"
 
 namespace trelo {
 
@@ -102,10 +103,12 @@ void DisplayHandlers::allClear()
     w.EditNofIpNd.setEnabled(true);
     w.EditNofHdNd.setEnabled(true);
     w.EditNofOpNd.setEnabled(true);
-    for (Field* field : {&w.EditNofIpNd, &w.EditNofHdNd, &w.EditNofOpNd, &w.EditMaxIter,
-                         &w.EditCoefSgm, &w.EditRlxParm, &w.EditAccParm, &w.EditThrshld,
-                         &w.EditTolranc, &w.EditNofData, &w.EditNofEstm})
+    for (Field* field :
+         {&w.EditNofIpNd, &w.EditNofHdNd, &w.EditNofOpNd, &w.EditMaxIter, &w.EditCoefSgm,
+          &w.EditThrshld, &w.EditTolranc, &w.EditNofData, &w.EditNofEstm})
         field->setText("0");
+    w.EditRlxParm.setText(DefaultLearningRate);
+    w.EditAccParm.setText(DefaultMomentum);
     static_cast<void>(engine_.CndtConfirm());  // counts of 0 are always accepted
     w.CheckBox1.setChecked(false);
     w.CheckBox2.setChecked(false);
@@ -156,10 +159,12 @@ void DisplayHandlers::train()
     DisplayElements& w = window_;
     if (w.EditNofIpNd.text() == "0")
         return;
+    if (const auto refusal = refuseRates(w.EditRlxParm, w.EditAccParm)) {
+        w.dialogs.showMessage(*refusal);
+        return;
+    }
     trained_ = false;
     w.EditCoefSgm.setText("1.0");
-    w.EditRlxParm.setText("0.3");
-    w.EditAccParm.setText("0.0");
     if (!engine_.CndtConfirm())
         return;
     engine_.IntlzArrays();

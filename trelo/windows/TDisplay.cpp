@@ -130,7 +130,7 @@ TDisplay::TDisplay(Services services, QWidget* parent)
         a.EditNofIpNd, a.EditNofHdNd, a.EditNofOpNd,   a.EditThrshld, a.EditTolranc,  a.EditMaxIter,
         a.EditNofData, a.EditNofEstm, a.EditErrorNorm, a.EditLbIter,  a.EditCoefSgm,  a.EditRlxParm,
         a.EditAccParm, a.EditIterInc, a.CheckBox1,     a.CheckBox2,   a.MemoLoadData, a.MemoResults,
-        a.Gauge1,      a.Fitting1,    *dialogs_});
+        a.Gauge1,      a.Fitting1,    *dialogs_,       curve_});
     engine_ = std::make_unique<TEngine>(elements_->engine(), random_);
     handlers_ = std::make_unique<DisplayHandlers>(*elements_, *engine_);
 

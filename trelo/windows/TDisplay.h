@@ -94,6 +94,7 @@ private:
     FileChooser* saveDialog_;
 
     std::unique_ptr<Elements> adapters_;
+    MemoryCurve curve_;  // the error measurements of training, which "Graph > Training" draws
     std::unique_ptr<DisplayElements> elements_;
     Random random_;
     std::unique_ptr<TEngine> engine_;
