@@ -4,6 +4,7 @@ add_gtest(trelo_core_tests
   trelo/EstimationTest.cpp
   trelo/HandlersTest.cpp
   trelo/LearningRatesTest.cpp
+  trelo/NetworkFileTest.cpp
   trelo/ReaderTest.cpp
   trelo/TrainingResultsTest.cpp
   trelo/TrainingShortcutTest.cpp

@@ -6,35 +6,12 @@
 #include <cmath>
 
 #include "tests/support/TreloPlainTraining.h"
+#include "tests/support/TreloSamples.h"
 #include "tests/trelo/TreloWindow.h"
 
 namespace trelo {
 
 namespace {
-
-// `rows` lines of `inputs` values in 0..1 drawn from `seed`, followed by `outputs` values that
-// follow from the inputs: output k is (x1 + ... + xn + k x1) / (n + k).
-std::vector<std::string> samples(int rows, int inputs, int outputs, std::uint32_t seed)
-{
-    Random values;
-    values.setSeed(seed);
-    std::vector<std::string> lines;
-    for (int r = 0; r < rows; ++r) {
-        std::vector<double> x;
-        std::string line;
-        for (int i = 0; i < inputs; ++i) {
-            x.push_back(static_cast<double>(values.nextReal()));
-            line += (i ? "," : "") + std::to_string(x.back());
-        }
-        double sum = 0;
-        for (const double v : x)
-            sum += v;
-        for (int k = 1; k <= outputs; ++k)
-            line += "," + std::to_string((sum + k * x[0]) / (inputs + k));
-        lines.push_back(line);
-    }
-    return lines;
-}
 
 // One Train of a run: its maximum, the iteration whose Escape poll says yes (0 for none), the
 // number of questions answered Yes.
@@ -76,8 +53,8 @@ void compareWithPlainLoop(const Case& c)
     t.w.EditThrshld.setText(c.threshold);
     t.w.EditRlxParm.setText(c.rate);
     t.w.EditAccParm.setText(c.momentum);
-    t.w.MemoLoadData.setLines(samples(c.rows, c.inputs, c.outputs, c.seed));
-    const std::vector<std::string> rowsToEstimate = samples(5, c.inputs, 0, c.seed + 1);
+    t.w.MemoLoadData.setLines(learnableSamples(c.rows, c.inputs, c.outputs, c.seed));
+    const std::vector<std::string> rowsToEstimate = learnableSamples(5, c.inputs, 0, c.seed + 1);
 
     std::unique_ptr<plain::Training> reference;
     for (std::size_t n = 0; n < c.trains.size(); ++n) {

@@ -67,6 +67,9 @@ public:
     // times the momentum. Zero at a fresh start, kept by a continued run.
     TWghtTable AccIHTable{}, AccHOTable{};
 
+    // Forward passes made so far: what training costs, for the benchmark.
+    std::uint64_t forwardPasses() const { return forwardPasses_; }
+
 private:
     Extended biasValue() const;  // 1.0 with "Use Bias Nodes", else 0.0
     Extended threshold() const;  // 0 with bias nodes, else the threshold field
@@ -82,6 +85,7 @@ private:
 
     EngineElements window_;
     Random& random_;
+    mutable std::uint64_t forwardPasses_ = 0;
 };
 
 }  // namespace trelo

@@ -1,10 +1,12 @@
 #pragma once
 // The main window's handler logic: All Clear, Train, Estimate, Save Results, loading a
-// condition file, and the hidden-layer lock of "Continue training". Every public handler runs
+// condition file, the hidden-layer lock of "Continue training", and (FileHandlers.cpp) the
+// network and condition files. Every public handler runs
 // through the top-level error handler: an uncaught error ends it with a message box.
 #include <optional>
 #include <string>
 
+#include "trelo/engine/NetworkFile.h"
 #include "trelo/engine/TEngine.h"
 #include "trelo/windows/DisplayElements.h"
 
@@ -26,6 +28,11 @@ public:
     void BtDatLoadClick();  // Load samples: DefaultConditionFile in the current directory
     void BtCndLoadClick(const std::string& fileName);  // loads a condition file
     void fixHiddenNode();  // the hidden count is locked while "Continue training" is ticked
+    // Save Network, Open Network and Save Conditions with the dialogs' outcomes (nullopt:
+    // cancelled, nothing happens). A refused network file changes nothing.
+    void SaveNetClick(const std::optional<std::string>& fileName);
+    void OpenNetClick(const std::optional<std::string>& fileName);
+    void SaveCndClick(const std::optional<std::string>& fileName);
 
     // True while the last Train ended its training run normally and no All Clear came after.
     bool trained() const { return trained_; }
@@ -35,6 +42,8 @@ private:
     void loadConditions(const std::string& fileName);
     void train();
     void estimate();
+    SavedNetwork savedNetwork() const;
+    void restore(const SavedNetwork& network);
 
     DisplayElements window_;
     TEngine& engine_;
