@@ -1,5 +1,7 @@
-// trelo-batch [--seed N] [--extend K] FILE: loads a condition file, trains and estimates through
-// the in-memory main window, and prints the iteration, the error norm and the results text.
+// trelo-batch [--seed N] [--extend K] [--learning-rate X] [--momentum M] [--save-network NET] FILE:
+// loads a condition file, trains and estimates through the in-memory main window, and prints the
+// iteration, the error norm and the results text. trelo-batch --network NET FILE estimates with a
+// saved network instead of training.
 #include <charconv>
 #include <cstdint>
 #include <fstream>
@@ -17,10 +19,14 @@ namespace {
 struct Options {
     std::optional<std::uint32_t> seed;
     long long extend = 0;  // questions answered Yes before the first No
+    std::optional<std::string> learningRate, momentum, saveNetwork, network;
     std::string file;
 };
 
-constexpr const char* Usage = "usage: trelo-batch [--seed N] [--extend K] FILE";
+constexpr const char* Usage =
+    "usage: trelo-batch [--seed N] [--extend K] [--learning-rate X] [--momentum M] "
+    "[--save-network NET] FILE\n"
+    "       trelo-batch [--seed N] --network NET FILE";
 
 // Decimal digits only, at most `limit`; a number too large for any count is refused too.
 std::optional<unsigned long long> parseCount(const std::string& text, unsigned long long limit)
@@ -49,6 +55,16 @@ std::optional<Options> parseArguments(int argc, char** argv)
                 options.seed = static_cast<std::uint32_t>(*value);
             else
                 options.extend = static_cast<long long>(*value);
+        } else if ((arg == "--learning-rate" || arg == "--momentum" || arg == "--save-network" ||
+                    arg == "--network") &&
+                   a + 1 < argc) {
+            std::optional<std::string>& value = arg == "--learning-rate"  ? options.learningRate
+                                                : arg == "--momentum"     ? options.momentum
+                                                : arg == "--save-network" ? options.saveNetwork
+                                                                          : options.network;
+            if (value)
+                return std::nullopt;
+            value = argv[++a];
         } else if (arg.starts_with("-") || haveFile) {
             return std::nullopt;
         } else {
@@ -57,6 +73,10 @@ std::optional<Options> parseArguments(int argc, char** argv)
         }
     }
     if (!haveFile || !fileExists(options.file) || !std::ifstream(options.file))
+        return std::nullopt;
+    // A saved network is only estimated with: nothing that trains goes with it.
+    if (options.network &&
+        (options.extend > 0 || options.learningRate || options.momentum || options.saveNetwork))
         return std::nullopt;
     return options;
 }
@@ -95,7 +115,17 @@ int runBatch(int argc, char** argv)
             handler();
     };
     step([&] { handlers.OpenFlClick(options->file); });
-    step([&] { handlers.BtDatTraiClick(); });
+    if (options->network) {
+        step([&] { handlers.OpenNetClick(*options->network); });
+    } else {
+        if (options->learningRate)
+            display.EditRlxParm.setText(*options->learningRate);
+        if (options->momentum)
+            display.EditAccParm.setText(*options->momentum);
+        step([&] { handlers.BtDatTraiClick(); });
+        if (options->saveNetwork)
+            step([&] { handlers.SaveNetClick(*options->saveNetwork); });
+    }
     step([&] { handlers.BtRslEstmClick(); });
 
     std::cout << "Iteration " << display.EditLbIter.text() << '\n'
