@@ -23,6 +23,7 @@ class TVyEdit;
 namespace trelo {
 
 class DisplayHandlers;
+class TCurve;
 class TDraw;
 class TEngine;
 class TGraph;
@@ -45,7 +46,7 @@ public:
     ~TDisplay() override;
 
     // The windows that "Graph" and "Help" open; the program creates them after this one.
-    void attachWindows(TDraw& draw, TGraph& graph, THelp& help);
+    void attachWindows(TDraw& draw, TGraph& graph, THelp& help, TCurve& curve);
 
     // Menu and button handlers.
     void OpenFlClick();
@@ -55,6 +56,10 @@ public:
     void Terminate();
     void BtCnnctDrawClick();
     void BtGraphClick();
+    void BtCurveClick();  // Graph > Training
+    void OpenNetClick();
+    void SaveNetClick();
+    void SaveCndClick();
     void Help1Click();
     void BtDatTraiClick();
     void BtRslEstmClick();
@@ -65,6 +70,7 @@ public:
     FileChooser& OpenDialog1() { return *openDialog_; }
     Random& random() { return random_; }  // tests and the screenshot session fix its seed
     const Memo& results() const;
+    const MemoryCurve& curve() const { return curve_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -103,6 +109,7 @@ private:
     TDraw* Draw = nullptr;
     TGraph* Graph = nullptr;
     THelp* Help = nullptr;
+    TCurve* Curve = nullptr;
 };
 
 }  // namespace trelo

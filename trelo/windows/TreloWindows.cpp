@@ -18,9 +18,9 @@ TreloWindows::TreloWindows(TDisplay::Services services)
           Display.results(),
           [this] { return Display.OpenDialog1().chooseOpenFile("Validation Data"); },
           Display.dialogs()),
-      Draw(drawSource(Display), Display.dialogs())
+      Draw(drawSource(Display), Display.dialogs()), Curve(Display.curve())
 {
-    Display.attachWindows(Draw, Graph, Help);
+    Display.attachWindows(Draw, Graph, Help, Curve);
 }
 
 }  // namespace trelo
