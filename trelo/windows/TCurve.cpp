@@ -14,7 +14,7 @@ namespace trelo {
 
 namespace {
 
-constexpr int RefreshMs = 100;  // about ten pictures a second while a run goes on
+constexpr int RefreshMs = 500;  // two pictures a second while a run goes on
 
 }  // namespace
 
@@ -34,7 +34,7 @@ TCurve::TCurve(const MemoryCurve& curve, QWidget* parent) : QWidget(parent), cur
 
     series_ = new QLineSeries;
     series_->setObjectName("Series1");
-    series_->setPen(QPen(Qt::red, 2));
+    series_->setPen(QPen(Qt::red, 1));
     chart->addSeries(series_);
 
     axisX_ = new QValueAxis;
@@ -58,7 +58,6 @@ TCurve::TCurve(const MemoryCurve& curve, QWidget* parent) : QWidget(parent), cur
 
     Chart1 = new QChartView(chart, this);
     Chart1->setObjectName("Chart1");
-    Chart1->setRenderHint(QPainter::Antialiasing);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(Chart1);
@@ -74,35 +73,36 @@ void TCurve::ShowCurve()
     Refresh();
 }
 
-// Only the new points are appended; the axes span all points with a margin, so that none sits
-// on an edge. A norm of 0 has no place on a logarithmic axis and is left out.
+// The axes span all points with a margin, so that none sits on an edge. A norm of 0 has no place
+// on a logarithmic axis and is left out.
 void TCurve::Refresh()
 {
     if (drawnStarts_ != curve_.starts) {
+        drawn_.clear();
         series_->clear();
         drawnStarts_ = curve_.starts;
         drawnPoints_ = 0;
-        drawn_ = 0;
     }
     if (drawnPoints_ == curve_.points.size())
         return;
-    QList<QPointF> added;
+    const qsizetype before = drawn_.size();
     for (std::size_t n = drawnPoints_; n < curve_.points.size(); ++n) {
         const CurvePoint& p = curve_.points[n];
         if (p.ErrNorm <= 0)
             continue;
         const QPointF point(static_cast<qreal>(p.Iter), static_cast<qreal>(p.ErrNorm));
-        added.append(point);
-        if (drawn_++ == 0)
-            first_ = last_ = lowest_ = highest_ = point;
+        if (drawn_.isEmpty())
+            first_ = lowest_ = highest_ = point;
+        drawn_.append(point);
         last_ = point;
         lowest_.ry() = std::min(lowest_.y(), point.y());
         highest_.ry() = std::max(highest_.y(), point.y());
     }
     drawnPoints_ = curve_.points.size();
-    if (added.isEmpty())
+    if (drawn_.size() == before)
         return;
-    series_->append(added);
+    // One replace costs about what one appended point does.
+    series_->replace(drawn_);
 
     // Iterations only grow along a curve: its first and last points span it.
     const qreal margin = std::max<qreal>(1, (last_.x() - first_.x()) * 0.02);

@@ -3,6 +3,7 @@
 // logarithmic axis, from the full error measurements of training. It follows the curve while a
 // run goes on (the run keeps the window painting) and keeps it afterwards; a fresh Train starts a
 // new curve, Continue training extends it.
+#include <QList>
 #include <QPointF>
 #include <QTimer>
 #include <QWidget>
@@ -36,7 +37,7 @@ private:
     const MemoryCurve& curve_;
     int drawnStarts_ = 0;  // the curve drawn, by the count of curves started
     std::size_t drawnPoints_ = 0;  // how many of its points are drawn
-    int drawn_ = 0;  // points on the series
+    QList<QPointF> drawn_;  // the points on the series
     QPointF first_, last_, lowest_, highest_;  // of the drawn points (lowest and highest norm)
     QTimer timer_;  // refreshes while the window is shown
 
