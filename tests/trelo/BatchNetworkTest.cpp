@@ -71,13 +71,20 @@ TEST(TreloBatchNetwork, UsageErrors)
 {
     TempFolder folder;
     const std::string file = folder.write("c.txt", Conditions);
-    for (const std::string& arguments :
-         {std::string("--learning-rate"), "--momentum 0.5 --momentum 0.6 " + file,
-          "--network n.txt --extend 1 " + file, "--network n.txt --momentum 0.5 " + file,
-          "--network n.txt --save-network m.txt " + file, std::string("--network n.txt")}) {
+    const std::string beside = "--network estimates without training: no --extend, "
+                               "--learning-rate, --momentum or --save-network beside it";
+    for (const auto& [arguments, reason] : std::vector<std::pair<std::string, std::string>>{
+             {"--learning-rate", "--learning-rate needs a value"},
+             {"--momentum 0.5 --momentum 0.6 " + file, "--momentum given twice"},
+             {"--network n.txt --extend 1 " + file, beside},
+             {"--network n.txt --momentum 0.5 " + file, beside},
+             {"--network n.txt --save-network m.txt " + file, beside},
+             {"--network n.txt", "no condition file given"},
+         }) {
         const ProgramRun run = runBatch(arguments);
         EXPECT_EQ(run.status, 2) << arguments;
-        EXPECT_TRUE(run.err.starts_with("usage: trelo-batch")) << arguments;
+        EXPECT_TRUE(run.err.starts_with("trelo-batch: " + reason + "\nusage: trelo-batch"))
+            << run.err;
     }
 }
 

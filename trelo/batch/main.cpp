@@ -2,14 +2,13 @@
 // loads a condition file, trains and estimates through the in-memory main window, and prints the
 // iteration, the error norm and the results text. trelo-batch --network NET FILE estimates with a
 // saved network instead of training.
-#include <charconv>
 #include <cstdint>
-#include <fstream>
 #include <iostream>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
-#include "platform/TextLines.h"
+#include "platform/CommandLine.h"
 #include "trelo/windows/MemoryDisplay.h"
 
 namespace trelo {
@@ -23,61 +22,65 @@ struct Options {
     std::string file;
 };
 
-constexpr const char* Usage =
+constexpr const char* UsageText =
     "usage: trelo-batch [--seed N] [--extend K] [--learning-rate X] [--momentum M] "
     "[--save-network NET] FILE\n"
-    "       trelo-batch [--seed N] --network NET FILE";
+    "       trelo-batch [--seed N] --network NET FILE\n";
 
-// Decimal digits only, at most `limit`; a number too large for any count is refused too.
-std::optional<unsigned long long> parseCount(const std::string& text, unsigned long long limit)
-{
-    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos)
-        return std::nullopt;
-    unsigned long long value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || value > limit)
-        return std::nullopt;
-    return value;
-}
+// Wrong command-line arguments: the reason and the usage text go to standard error, and the
+// program exits with status 2.
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
-std::optional<Options> parseArguments(int argc, char** argv)
+Options parseArguments(int argc, char** argv)
 {
     Options options;
     bool haveFile = false;
     for (int a = 1; a < argc; ++a) {
         const std::string arg = argv[a];
-        if ((arg == "--seed" || arg == "--extend") && a + 1 < argc) {
-            const bool seed = arg == "--seed";
-            const auto value = parseCount(argv[++a], seed ? UINT32_MAX : INT32_MAX);
-            if (!value)
-                return std::nullopt;
-            if (seed)
-                options.seed = static_cast<std::uint32_t>(*value);
-            else
-                options.extend = static_cast<long long>(*value);
-        } else if ((arg == "--learning-rate" || arg == "--momentum" || arg == "--save-network" ||
-                    arg == "--network") &&
-                   a + 1 < argc) {
+        if (arg == "--seed" || arg == "--extend") {
+            if (a + 1 == argc)
+                throw UsageError(arg + " needs a value");
+            const std::string value = argv[++a];
+            if (arg == "--seed") {
+                options.seed = parseSeed(value);
+                if (!options.seed)
+                    throw UsageError("bad seed '" + value + "'");
+            } else {
+                const auto extend = parseCount(value, INT32_MAX);
+                if (!extend)
+                    throw UsageError("bad --extend count '" + value + "'");
+                options.extend = static_cast<long long>(*extend);
+            }
+        } else if (arg == "--learning-rate" || arg == "--momentum" || arg == "--save-network" ||
+                   arg == "--network") {
+            if (a + 1 == argc)
+                throw UsageError(arg + " needs a value");
             std::optional<std::string>& value = arg == "--learning-rate"  ? options.learningRate
                                                 : arg == "--momentum"     ? options.momentum
                                                 : arg == "--save-network" ? options.saveNetwork
                                                                           : options.network;
             if (value)
-                return std::nullopt;
+                throw UsageError(arg + " given twice");
             value = argv[++a];
         } else if (arg.starts_with("-") || haveFile) {
-            return std::nullopt;
+            throw UsageError("unexpected argument '" + arg + "'");
         } else {
             options.file = arg;
             haveFile = true;
         }
     }
-    if (!haveFile || !fileExists(options.file) || !std::ifstream(options.file))
-        return std::nullopt;
+    if (!haveFile)
+        throw UsageError("no condition file given");
+    if (const auto problem = inputFileProblem(options.file))
+        throw UsageError("cannot read '" + options.file + "': " + *problem);
     // A saved network is only estimated with: nothing that trains goes with it.
     if (options.network &&
         (options.extend > 0 || options.learningRate || options.momentum || options.saveNetwork))
-        return std::nullopt;
+        throw UsageError("--network estimates without training: no --extend, --learning-rate, "
+                         "--momentum or --save-network beside it");
     return options;
 }
 
@@ -85,21 +88,23 @@ std::optional<Options> parseArguments(int argc, char** argv)
 
 int runBatch(int argc, char** argv)
 {
-    const std::optional<Options> options = parseArguments(argc, argv);
-    if (!options) {
-        std::cerr << Usage << '\n';
+    Options options;
+    try {
+        options = parseArguments(argc, argv);
+    } catch (const UsageError& error) {
+        std::cerr << "trelo-batch: " << error.what() << '\n' << UsageText;
         return 2;
     }
 
     MemoryDisplay display;
-    if (options->seed)
-        display.random.setSeedSource([seed = *options->seed] { return seed; });
+    if (options.seed)
+        display.random.setSeedSource([seed = *options.seed] { return seed; });
     int status = 0;
     display.dialogs.onMessage = [&status](const std::string& text) {
         std::cerr << text << '\n';
         status = 1;
     };
-    long long yesLeft = options->extend;
+    long long yesLeft = options.extend;
     display.dialogs.answer = [&yesLeft](const std::string& question) {
         const bool yes = yesLeft > 0;
         if (yes)
@@ -114,17 +119,19 @@ int runBatch(int argc, char** argv)
         if (display.dialogs.messages.empty())
             handler();
     };
-    step([&] { handlers.OpenFlClick(options->file); });
-    if (options->network) {
-        step([&] { handlers.OpenNetClick(*options->network); });
+    // All Clear, then the file read once: a pipe such as <(cat file) loads like a file.
+    step([&] { handlers.BtCndRsetClick(); });
+    step([&] { handlers.BtCndLoadClick(options.file); });
+    if (options.network) {
+        step([&] { handlers.OpenNetClick(*options.network); });
     } else {
-        if (options->learningRate)
-            display.EditRlxParm.setText(*options->learningRate);
-        if (options->momentum)
-            display.EditAccParm.setText(*options->momentum);
+        if (options.learningRate)
+            display.EditRlxParm.setText(*options.learningRate);
+        if (options.momentum)
+            display.EditAccParm.setText(*options.momentum);
         step([&] { handlers.BtDatTraiClick(); });
-        if (options->saveNetwork)
-            step([&] { handlers.SaveNetClick(*options->saveNetwork); });
+        if (options.saveNetwork)
+            step([&] { handlers.SaveNetClick(*options.saveNetwork); });
     }
     step([&] { handlers.BtRslEstmClick(); });
 
