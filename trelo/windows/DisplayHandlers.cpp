@@ -8,6 +8,7 @@
 #include "platform/FileNames.h"
 #include "platform/TextLines.h"
 #include "trelo/engine/FieldCaptions.h"
+#include "trelo/windows/LearningRates.h"
 
 namespace trelo {
 
@@ -116,10 +117,12 @@ void DisplayHandlers::allClear()
     w.EditNofIpNd.setEnabled(true);
     w.EditNofHdNd.setEnabled(true);
     w.EditNofOpNd.setEnabled(true);
-    for (Field* field : {&w.EditNofIpNd, &w.EditNofHdNd, &w.EditNofOpNd, &w.EditMaxIter,
-                         &w.EditCoefSgm, &w.EditRlxParm, &w.EditAccParm, &w.EditThrshld,
-                         &w.EditTolranc, &w.EditNofData, &w.EditNofEstm})
+    for (Field* field :
+         {&w.EditNofIpNd, &w.EditNofHdNd, &w.EditNofOpNd, &w.EditMaxIter, &w.EditCoefSgm,
+          &w.EditThrshld, &w.EditTolranc, &w.EditNofData, &w.EditNofEstm})
         field->setText("0");
+    w.EditRlxParm.setText(DefaultLearningRate);
+    w.EditAccParm.setText(DefaultMomentum);
     static_cast<void>(engine_.CndtConfirm());  // counts of 0 are always accepted
     w.CheckBox1.setChecked(false);
     w.CheckBox2.setChecked(false);
@@ -178,10 +181,12 @@ void DisplayHandlers::loadConditions(const std::string& fileName, WithAllClear c
 void DisplayHandlers::train()
 {
     DisplayElements& w = window_;
+    if (const auto refusal = refuseRates(w.EditRlxParm, w.EditAccParm)) {
+        w.dialogs.showMessage(*refusal);
+        return;
+    }
     trained_ = false;
     w.EditCoefSgm.setText("1.0");
-    w.EditRlxParm.setText("0.3");
-    w.EditAccParm.setText("0.0");
     if (!engine_.CndtConfirm() || !trainable())
         return;
     engine_.IntlzArrays();
