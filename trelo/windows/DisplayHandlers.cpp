@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/AsciiCase.h"
 #include "platform/CommaText.h"
 #include "platform/Errors.h"
 #include "platform/TextLines.h"
@@ -12,16 +13,7 @@ namespace {
 
 bool equalsTrue(const std::string& text)  // "true", ASCII letters in any case
 {
-    const std::string word = "true";
-    if (text.size() != word.size())
-        return false;
-    for (std::size_t i = 0; i < word.size(); ++i) {
-        const char c =
-            (text[i] >= 'A' && text[i] <= 'Z') ? static_cast<char>(text[i] - 'A' + 'a') : text[i];
-        if (c != word[i])
-            return false;
-    }
-    return true;
+    return lowerAscii(text) == "true";
 }
 
 // The value of a condition line: its second item.

@@ -2,7 +2,7 @@
 
 #include <numbers>
 
-#include "zolva/expression/AsciiCase.h"
+#include "platform/AsciiCase.h"
 #include "zolva/expression/NumberToken.h"
 
 namespace zolva {

@@ -1,6 +1,6 @@
 // NumOrNot and DecomToBlk: splitting a formula into tokens.
 
-#include "zolva/expression/AsciiCase.h"
+#include "platform/AsciiCase.h"
 #include "zolva/expression/Equation.h"
 
 namespace zolva {

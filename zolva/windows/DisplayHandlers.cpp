@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/AsciiCase.h"
 #include "platform/CommaText.h"
 #include "platform/Errors.h"
 #include "platform/NumberText.h"
@@ -17,15 +18,9 @@ constexpr const char* SampleFileName = "ZolvaInput.txt";
 // The unknowns' letters in row order (row k at index k - 1).
 constexpr char UnknownLetters[5] = {'x', 'y', 'z', 'u', 'v'};
 
-char lowerAscii(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 bool isYes(const std::string& text)
 {
-    return text.size() == 3 && lowerAscii(text[0]) == 'y' && lowerAscii(text[1]) == 'e' &&
-           lowerAscii(text[2]) == 's';
+    return lowerAscii(text) == "yes";
 }
 
 // The lines of a problem file, each read as comma text; lines and fields count from 1.
