@@ -7,6 +7,7 @@
 #include "platform/Random.h"
 #include "platform/TextLines.h"
 #include "zolva/batch/Usage.h"
+#include "zolva/expression/Unknowns.h"
 #include "zolva/windows/DisplayHandlers.h"
 #include "zolva/windows/MemoryDisplay.h"
 
@@ -94,9 +95,8 @@ int runSolveMode(const std::vector<std::string>& args, std::ostream& out, std::o
     handlers.BtSolvClick();
 
     out << "Value=" << display.EditBestVal.text() << '\n';
-    const char letters[5] = {'X', 'Y', 'Z', 'U', 'V'};
     for (int row = 0; row < 5; ++row)
-        out << letters[row] << '=' << display.EditSolutn[row].text() << '\n';
+        out << upperAscii(UnknownLetters[row]) << '=' << display.EditSolutn[row].text() << '\n';
     return status;
 }
 

@@ -38,7 +38,6 @@ constexpr NamedOp Names[] = {{"pi", Op::Pi},
                              {"abs", Op::Function, Function::Abs},
                              {"log", Op::Function, Function::Log},
                              {"ln", Op::Function, Function::Ln}};
-constexpr const char* UnknownNames[] = {"x", "y", "z", "u", "v"};
 
 // Instructions for one token; none for a token the evaluator skips.
 void readToken(const std::string& text, int kind, std::vector<Instruction>& out)
@@ -56,9 +55,9 @@ void readToken(const std::string& text, int kind, std::vector<Instruction>& out)
             return;
         }
     const std::string name = lowerAscii(text);
-    for (int u = 0; u < 5; ++u)
-        if (name == UnknownNames[u]) {
-            out.push_back({Op::Unknown, u, 0, {}});
+    if (name.size() == 1)
+        if (const int row = unknownRow(name[0])) {
+            out.push_back({Op::Unknown, row - 1, 0, {}});
             return;
         }
     for (const NamedOp& named : Names)

@@ -50,7 +50,7 @@ int NumOrNot(char c)
         return TokenKind::E;
     if (c == '(')
         return TokenKind::OpenParen;
-    if (isIn(c, "XxYyZzUuVv"))
+    if (unknownRow(c) != 0)
         return TokenKind::Unknown;
     if ((c >= '0' && c <= '9') || c == '.')
         return TokenKind::Number;

@@ -1,13 +1,27 @@
 #pragma once
-// The unknowns list (row numbers 1 = X, 2 = Y, 3 = Z, 4 = U, 5 = V in ascending order, 0 for an
-// unused entry) and the values list parallel to it.
+// The unknowns: their letters, the unknowns list (row numbers 1 = X, 2 = Y, 3 = Z, 4 = U, 5 = V
+// in ascending order, 0 for an unused entry) and the values list parallel to it.
 #include <array>
 
+#include "platform/AsciiCase.h"
 #include "platform/Extended.h"
 
 namespace zolva {
 
-using UnknownsList = std::array<int, 5>;
-using ValuesList = std::array<Extended, 5>;
+// The unknowns' letters by row number: row k at index k - 1. Formulas write them in either case;
+// windows and zolva-batch show them in upper case.
+inline constexpr std::array<char, 5> UnknownLetters{'x', 'y', 'z', 'u', 'v'};
+
+// The row number of an unknown's letter in either case; 0 for any other character.
+constexpr int unknownRow(char c)
+{
+    for (std::size_t i = 0; i < UnknownLetters.size(); ++i)
+        if (lowerAscii(c) == UnknownLetters[i])
+            return static_cast<int>(i) + 1;
+    return 0;
+}
+
+using UnknownsList = std::array<int, UnknownLetters.size()>;
+using ValuesList = std::array<Extended, UnknownLetters.size()>;
 
 }  // namespace zolva

@@ -13,6 +13,7 @@
 #include <QRadioButton>
 
 #include "shared/VyEdit/TVyEdit.h"
+#include "zolva/expression/Unknowns.h"
 #include "zolva/windows/Placement.h"
 
 namespace zolva {
@@ -141,10 +142,9 @@ DisplayControls placeDisplayControls(QWidget& client)
     placeLabel(client, QStringLiteral("Min"), 376, 168);
     placeBevel(client, QRect(432, 168, 121, 177));
     placeLabel(client, QStringLiteral("Solution"), 456, 168);
-    const std::array<const char*, 5> letters{"X", "Y", "Z", "U", "V"};
     for (int row = 1; row <= 5; ++row) {
         const int top = rowTops[row - 1];
-        placeLabel(client, QString::fromUtf8(letters[row - 1]), 232, top + 1, 10);
+        placeLabel(client, QString(QChar(upperAscii(UnknownLetters[row - 1]))), 232, top + 1, 10);
         c.EditMaxVal[row - 1] = rightField(client, numbered("EditMaxVal", row), 256, top, 73,
                                            row == 4 ? "variables must not be be included"
                                                     : "variables must not be included");

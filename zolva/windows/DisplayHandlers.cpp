@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/AsciiCase.h"
 #include "platform/CommaText.h"
 #include "platform/Errors.h"
 #include "platform/NumberText.h"
@@ -14,9 +13,6 @@ namespace zolva {
 namespace {
 
 constexpr const char* SampleFileName = "ZolvaInput.txt";
-
-// The unknowns' letters in row order (row k at index k - 1).
-constexpr char UnknownLetters[5] = {'x', 'y', 'z', 'u', 'v'};
 
 bool isYes(const std::string& text)
 {
@@ -131,9 +127,8 @@ void DisplayHandlers::FunctnCnfrm(UnknownsList& unknowns)
     unknowns.fill(0);
     int count = 0;
     for (int row = 1; row <= 5; ++row) {
-        const char letter = UnknownLetters[row - 1];
         const bool used = std::any_of(function.begin(), function.end(),
-                                      [letter](char c) { return lowerAscii(c) == letter; });
+                                      [row](char c) { return unknownRow(c) == row; });
         if (used)
             unknowns[count++] = row;
     }
