@@ -5,10 +5,10 @@
 
 #include "platform/Errors.h"
 #include "zolva/expression/Arithmetic.h"
+#include "zolva/expression/Functions.h"
 
 namespace zolva {
 
-using arithmetic::Function;
 using arithmetic::Operator;
 using Kind = FormulaTree::Kind;
 using Node = FormulaTree::Node;
@@ -91,10 +91,17 @@ Extended binary(const Node& node, const Context& c)
     }
 }
 
-template <Function F, Kind A>
+template <std::size_t F, Kind A>
 Extended unary(const Node& node, const Context& c)
 {
-    return arithmetic::apply(F, value<A>(node.a, c), c.errorFlag);
+    constexpr auto apply = Functions[F].apply;
+    return apply(value<A>(node.a, c), c.errorFlag);
+}
+
+template <Kind A>
+Extended negation(const Node& node, const Context& c)
+{
+    return -value<A>(node.a, c);
 }
 
 constexpr int KindCount = 3;
@@ -113,16 +120,17 @@ constexpr auto operatorTables(std::index_sequence<O...>)
 {
     return std::array{Binaries<Operation<Operator(O)>>...};
 }
-constexpr auto Operators = operatorTables(std::make_index_sequence<5>{});
+constexpr auto Operators = operatorTables(std::make_index_sequence<arithmetic::OperatorCount>{});
 
 // Evaluators by function and the kind of v: index function × 3 + kind.
 template <std::size_t... I>
 constexpr std::array<Evaluator, sizeof...(I)> unaries(std::index_sequence<I...>)
 {
-    return {unary<Function(I / KindCount), Kind(I % KindCount)>...};
+    return {unary<I / KindCount, Kind(I % KindCount)>...};
 }
-constexpr auto Functions =
-    unaries(std::make_index_sequence<arithmetic::FunctionCount * KindCount>{});
+constexpr auto Unaries = unaries(std::make_index_sequence<FunctionCount * KindCount>{});
+constexpr Evaluator Negations[KindCount] = {negation<Kind::Node>, negation<Kind::Number>,
+                                            negation<Kind::Unknown>};
 
 int pair(const Operand& a, const Operand& b)
 {
@@ -145,9 +153,12 @@ Node binaryNode(const program::Step& step, const Operand& a, const Operand& b)
     return node;
 }
 
-Node functionNode(Function f, const Operand& v)
+Node functionNode(const program::Step& step, const Operand& v)
 {
-    return {Functions[static_cast<int>(f) * KindCount + static_cast<int>(v.kind)], v, {}};
+    const int kind = static_cast<int>(v.kind);
+    if (step.action == program::Action::Negate)
+        return {Negations[kind], v, {}};
+    return {Unaries[step.function * KindCount + kind], v, {}};
 }
 
 }  // namespace
@@ -172,10 +183,11 @@ std::optional<FormulaTree> FormulaTree::build(const std::vector<program::Instruc
         case Action::LoadUnknown:
             stack.push_back({Kind::Unknown, step.unknown});
             break;
+        case Action::Negate:
         case Action::Function:
             if (stack.empty())
                 return std::nullopt;
-            stack.back() = tree.add(functionNode(step.function, stack.back()));
+            stack.back() = tree.add(functionNode(step, stack.back()));
             break;
         case Action::Operate:
         case Action::Divide: {

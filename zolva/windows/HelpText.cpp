@@ -1,6 +1,24 @@
 #include "zolva/windows/HelpText.h"
 
+#include "zolva/expression/Functions.h"
+
 namespace zolva {
+
+namespace {
+
+// A table of the evaluator's functions: each name beside what it computes.
+QString functionTable()
+{
+    QString rows;
+    for (const NamedFunction& function : Functions)
+        rows += QStringLiteral("<tr><td><code>%1</code>&nbsp;&nbsp;</td><td>%2</td></tr>\n")
+                    .arg(QString::fromUtf8(function.name.data(), function.name.size()),
+                         QString::fromUtf8(function.help.data(), function.help.size()));
+    return QStringLiteral("<table cellspacing=\"0\" cellpadding=\"1\">\n") + rows +
+           QStringLiteral("</table>");
+}
+
+}  // namespace
 
 QString zolvaHelpText()
 {
@@ -51,12 +69,11 @@ the last solution shown. While a run goes on, the window takes no other input.</
 (a point, never a comma)</td></tr>
 <tr><td>Constants</td><td><code>pi</code>; <code>e</code> (Euler's number, see below)</td></tr>
 <tr><td>Operators</td><td><code>+ - * / ^</code> and parentheses</td></tr>
-<tr><td>Functions</td><td><code>sin cos tan asin acos atan sinh cosh tanh exp ln log
-abs</code></td></tr>
+<tr><td>Functions</td><td>)html") +
+           functionTable() + QStringLiteral(R"html(</td></tr>
 </table>
 <p>Names are read without regard to case: <code>SIN(X)</code> is <code>sin(x)</code>. Angles are
-in radians. <code>ln</code> is the natural logarithm and <code>log</code> the logarithm to base
-10. Blanks between the parts of a formula are ignored, but a blank still ends a number or a name:
+in radians. Blanks between the parts of a formula are ignored, but a blank still ends a number or a name:
 <code>1 2</code> is two numbers (and gives 1), and <code>si n(x)</code> is not <code>sin(x)</code>.</p>
 
 <h4>Precedence</h4>
