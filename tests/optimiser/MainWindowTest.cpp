@@ -27,6 +27,22 @@ TEST(MainWindow, FindsTheUnknownsOfTheFunction)
     }
 }
 
+// A formula far deeper than a recursive evaluation's call stack allows, in the function and in a
+// constraint: the run ends normally.
+TEST(MainWindow, SolvesWithFormulasOfAnyDepth)
+{
+    std::string sum;
+    for (int term = 0; term < 200000; ++term)
+        sum += "x+";
+    SolveFixture f(sum + "0");
+    f.display.EditMaxItr.setText("2");
+    f.constrain(1, sum + "0", "1e9");
+    f.handlers.BtSolvClick();
+    EXPECT_EQ(f.display.dialogs.messages, std::vector<std::string>{});
+    EXPECT_NE(f.display.EditBestVal.text(), "");
+    EXPECT_NE(f.display.EditSolutn[0].text(), "");
+}
+
 TEST(MainWindow, ShowsResultsAsGroupedNumbers)
 {
     SolveFixture f;

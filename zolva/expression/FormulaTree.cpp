@@ -1,5 +1,6 @@
 #include "zolva/expression/FormulaTree.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -168,6 +169,13 @@ std::optional<FormulaTree> FormulaTree::build(const std::vector<program::Instruc
     using program::Action;
     FormulaTree tree;
     std::vector<Operand> stack;  // the operands at depths 1 to d
+    std::vector<int> heights;  // for each operand, the levels of nodes it nests (0 for a leaf)
+    // An operation's height: one level above its deepest operand, 0 once folded to a number.
+    const auto placed = [&](Operand result, int deepest) {
+        stack.back() = result;
+        heights.back() = result.kind == Kind::Node ? deepest + 1 : 0;
+        return heights.back() <= MaxHeight;
+    };
     int depth = 0;
     for (std::size_t i = 0; i < instructions.size(); ++i) {
         int depthAfter = 0;
@@ -179,21 +187,28 @@ std::optional<FormulaTree> FormulaTree::build(const std::vector<program::Instruc
             break;
         case Action::Load:
             stack.push_back({Kind::Number, 0, step.number});
+            heights.push_back(0);
             break;
         case Action::LoadUnknown:
             stack.push_back({Kind::Unknown, step.unknown});
+            heights.push_back(0);
             break;
         case Action::Negate:
         case Action::Function:
             if (stack.empty())
                 return std::nullopt;
-            stack.back() = tree.add(functionNode(step, stack.back()));
+            if (!placed(tree.add(functionNode(step, stack.back())), heights.back()))
+                return std::nullopt;
             break;
         case Action::Operate:
         case Action::Divide: {
             const Operand b = stack.back();
+            const int heightB = heights.back();
             stack.pop_back();
-            stack.back() = tree.add(binaryNode(step, stack.back(), b));
+            heights.pop_back();
+            if (!placed(tree.add(binaryNode(step, stack.back(), b)),
+                        std::max(heights.back(), heightB)))
+                return std::nullopt;
             break;
         }
         case Action::Flag:
