@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/optimiser/SolveFixture.h"
+#include "zolva/windows/ProblemWarnings.h"
 
 namespace zolva {
 
@@ -41,6 +42,29 @@ TEST(MainWindow, SolvesWithFormulasOfAnyDepth)
     EXPECT_EQ(f.display.dialogs.messages, std::vector<std::string>{});
     EXPECT_NE(f.display.EditBestVal.text(), "");
     EXPECT_NE(f.display.EditSolutn[0].text(), "");
+}
+
+TEST(MainWindow, WarnsAboutTheFormulasThatSolveReads)
+{
+    SolveFixture f("sqrt(x)+y");
+    f.constrain(1, "x<=1", "5");
+    f.display.EditCnst2Eqn.setText("2*-x");  // not in use
+    f.display.EditMaxVal[0].setText("1e-3");
+    f.display.EditMinVal[1].setText("2*-1");
+    f.display.EditMaxVal[2].setText("sqrt(4)");  // Z is not in the function
+    const std::string skipped = "\"sqrt\" is not a name Zolva knows: it is skipped";
+    EXPECT_EQ(problemWarnings(f.display.elements()),
+              (std::vector<std::string>{
+                  "Function: " + skipped,
+                  "Constraint 1: \"<=\" compares nothing: a formula has no comparisons (a "
+                  "constraint is formula < value, the value in its own field)",
+                  "Max X: \"1e-3\": the sign after e is not part of the exponent: write 1e(-3)",
+                  "Min Y: \"*-\" subtracts instead of negating: write *(-...)"}));
+
+    f.display.Equation.EditFunctEqn.setText("sqrt(x)");
+    f.display.Equation.EditCnst2Eqn.setText("sqrt(y)");
+    EXPECT_EQ(equationWarnings(f.display.elements().Equation),
+              (std::vector<std::string>{"Function: " + skipped, "Constraint 2: " + skipped}));
 }
 
 TEST(MainWindow, ShowsResultsAsGroupedNumbers)

@@ -10,6 +10,7 @@
 #include "zolva/batch/Usage.h"
 #include "zolva/expression/CompiledFormula.h"
 #include "zolva/expression/Equation.h"
+#include "zolva/expression/FormulaWarnings.h"
 #include "zolva/expression/Unknowns.h"
 
 namespace zolva {
@@ -55,12 +56,19 @@ Bindings readBindings(const std::vector<std::string>& args, std::size_t from)
     return bindings;
 }
 
+void printWarnings(const std::string& formula, std::ostream& err)
+{
+    for (const std::string& warning : formulaWarnings(formula))
+        err << "warning: " << warning << '\n';
+}
+
 }  // namespace
 
 int runRpnMode(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
     if (args.size() != 1)
         throw UsageError("--rpn takes one formula");
+    printWarnings(args[0], err);
     std::string rpnText;
     TokenList tokens;
     try {
@@ -78,6 +86,7 @@ int runEvalMode(const std::vector<std::string>& args, std::ostream& out, std::os
     if (args.empty())
         throw UsageError("--eval takes a formula");
     const Bindings bindings = readBindings(args, 1);
+    printWarnings(args[0], err);
 
     UnknownsList unknowns{};
     ValuesList values{};

@@ -10,6 +10,7 @@
 #include "zolva/expression/Unknowns.h"
 #include "zolva/windows/DisplayHandlers.h"
 #include "zolva/windows/MemoryDisplay.h"
+#include "zolva/windows/ProblemWarnings.h"
 
 namespace zolva {
 
@@ -92,6 +93,8 @@ int runSolveMode(const std::vector<std::string>& args, std::ostream& out, std::o
     if (status != 0)
         return status;
     display.RGCnstMthd.setItemIndex(options.method);
+    for (const std::string& warning : problemWarnings(display.elements()))
+        err << "warning: " << warning << '\n';
     handlers.BtSolvClick();
 
     out << "Value=" << display.EditBestVal.text() << '\n';

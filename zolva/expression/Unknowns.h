@@ -2,6 +2,7 @@
 // The unknowns: their letters, the unknowns list (row numbers 1 = X, 2 = Y, 3 = Z, 4 = U, 5 = V
 // in ascending order, 0 for an unused entry) and the values list parallel to it.
 #include <array>
+#include <string_view>
 
 #include "platform/AsciiCase.h"
 #include "platform/Extended.h"
@@ -23,5 +24,20 @@ constexpr int unknownRow(char c)
 
 using UnknownsList = std::array<int, UnknownLetters.size()>;
 using ValuesList = std::array<Extended, UnknownLetters.size()>;
+
+// The unknowns list of a function: the row of every unknown whose letter occurs anywhere in its
+// text, in either case, even inside a name (the x of exp counts).
+inline UnknownsList unknownsOf(std::string_view function)
+{
+    UnknownsList unknowns{};
+    std::size_t count = 0;
+    for (int row = 1; row <= static_cast<int>(UnknownLetters.size()); ++row)
+        for (const char c : function)
+            if (unknownRow(c) == row) {
+                unknowns[count++] = row;
+                break;
+            }
+    return unknowns;
+}
 
 }  // namespace zolva

@@ -7,6 +7,7 @@
 #include "platform/Errors.h"
 #include "platform/NumberText.h"
 #include "platform/TextLines.h"
+#include "zolva/expression/Unknowns.h"
 
 namespace zolva {
 
@@ -123,16 +124,10 @@ void DisplayHandlers::OpenFilesRt(const std::string& name)
 
 void DisplayHandlers::FunctnCnfrm(UnknownsList& unknowns)
 {
-    const std::string function = elements_.EditFunctEqn.text();
-    unknowns.fill(0);
-    int count = 0;
-    for (int row = 1; row <= 5; ++row) {
-        const bool used = std::any_of(function.begin(), function.end(),
-                                      [row](char c) { return unknownRow(c) == row; });
-        if (used)
-            unknowns[count++] = row;
-    }
-    elements_.EditNofUkw.setText(intToText(count));
+    unknowns = unknownsOf(elements_.EditFunctEqn.text());
+    const auto count =
+        std::count_if(unknowns.begin(), unknowns.end(), [](int row) { return row != 0; });
+    elements_.EditNofUkw.setText(intToText(static_cast<int>(count)));
 }
 
 void DisplayHandlers::DisplaySols(int count, Extended bestVal, const TUkwValues& values,
