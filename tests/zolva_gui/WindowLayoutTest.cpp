@@ -109,7 +109,8 @@ TEST_F(ZolvaGuiTest, MenuItemsCarryTheirCaptionsAndShortcuts)
 
 TEST_F(ZolvaGuiTest, WindowsHaveTheirSizeAndTheTahomaFont)
 {
-    EXPECT_EQ(display->frameGeometry().size(), QSize(569, 431));  // offscreen windows have no frame
+    // Offscreen windows have no frame. The main window is taller by its warning line.
+    EXPECT_EQ(display->frameGeometry().size(), QSize(569, 447));
     EXPECT_EQ(display->Equation().frameGeometry().size(), QSize(564, 293));
     EXPECT_EQ(display->font().pointSize(), 8);
     if (QFile::exists(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf"))) {

@@ -15,6 +15,7 @@
 #include "shared/VyEdit/TVyEdit.h"
 #include "zolva/expression/Unknowns.h"
 #include "zolva/windows/Placement.h"
+#include "zolva/windows/WarningLine.h"
 
 namespace zolva {
 
@@ -79,7 +80,7 @@ DisplayControls placeDisplayControls(QWidget& client)
     DisplayControls c{};
 
     // Problem frame: the function and the two constraints.
-    placeBevel(client, QRect(8, 0, 545, 113));
+    QFrame* problemFrame = placeBevel(client, QRect(8, 0, 545, 113));
     placeLabel(client, QStringLiteral("Maximize"), 32, 12);
     c.EditFunctEqn = placeVyEdit(client, QStringLiteral("EditFunctEqn"), 144, 8, 273,
                                  TVyEdit::taLeftJustify, "refer Help to know how to write");
@@ -160,6 +161,15 @@ DisplayControls placeDisplayControls(QWidget& client)
     c.Gauge1->setValue(0);
     c.Gauge1->setAlignment(Qt::AlignCenter);
     c.Gauge1->setTextVisible(true);
+
+    // The warning line under the constraints: the problem frame grows by its height, and every
+    // control below the frame moves down by as much.
+    const int frameBottom = problemFrame->geometry().bottom();
+    for (QWidget* control : client.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (control->y() > frameBottom)
+            control->move(control->x(), control->y() + WarningLineHeight);
+    problemFrame->resize(problemFrame->width(), problemFrame->height() + WarningLineHeight);
+    c.LabelWarnings = placeWarningLine(client, QRect(32, 106, 513, 15));
 
     // Tab order.
     QList<QWidget*> order{c.EditFunctEqn,

@@ -121,6 +121,14 @@ malformed number such as <code>1.2.3</code> shows "Function or constraint may be
 function or a constraint it also ends the run. A calculation that overflows or has no real result (such as <code>ln(0)</code>,
 <code>asin(2)</code> or <code>(-8)^(1/3)</code>) ends the run with an error message.</p>
 
+<h4>Warnings</h4>
+<p>The line under the formulas names what Zolva reads differently from common notation: a name it
+skips, a minus right after an operator, a sign after the <code>e</code> of an exponent, a function
+followed by <code>^</code>, an <code>e</code> that is the exponent operator where Euler's number
+may be meant, and a comparison sign inside a formula. It covers the function, the constraints in
+use and the bounds of the unknowns in use; the line in <i>Zolva Equations</i> covers the formulas
+shown there. Hold the mouse over the line to read every warning. Warnings change no value.</p>
+
 <h3>Constraints</h3>
 <p>A constraint is a formula in the unknowns of the function and a number: the formula must stay
 below the number. Tick <b>Use Constraint 1</b> or <b>Use Constraint 2</b> to put it in force,

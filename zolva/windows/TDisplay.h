@@ -47,6 +47,8 @@ public:
 private:
     void FormCreates();
     void createMenu();
+    void connectWarnings();
+    void showWarnings();
 
     QtDialogs messageBoxes_;
     QtFileChooser OpenTextFileDialog1_;
