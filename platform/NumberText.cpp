@@ -99,47 +99,8 @@ std::string withThousands(const std::string& integerDigits)
     return text;
 }
 
-}  // namespace
-
-std::int32_t textToInt(std::string_view text)
-{
-    std::size_t i = 0;
-    const bool negative = !text.empty() && text[0] == '-';
-    if (!text.empty() && (text[0] == '-' || text[0] == '+'))
-        i = 1;
-    std::int64_t value = 0;
-    bool ok = i < text.size();
-    for (; ok && i < text.size(); ++i) {
-        ok = isDigit(text[i]);
-        value = value * 10 + (text[i] - '0');
-        ok = ok && value <= std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1;
-    }
-    if (negative)
-        value = -value;
-    if (!ok || value > std::numeric_limits<std::int32_t>::max())
-        throw ConversionError("'" + std::string(text) + "' is not a valid integer value");
-    return static_cast<std::int32_t>(value);
-}
-
-Extended textToExtended(std::string_view text)
-{
-    if (!isFloatSyntax(text))
-        notAFloat(text);
-    const std::string copy(text);
-    const CLocaleScope cLocale;
-    errno = 0;
-    const Extended value = std::strtold(copy.c_str(), nullptr);
-    if (std::isinf(value))
-        notAFloat(text);
-    return value;
-}
-
-std::string intToText(std::int64_t value)
-{
-    return std::to_string(value);
-}
-
-std::string groupedNumberText(Extended value, int significant, int decimals)
+// The number text of groupedNumberText, with or without the thousands separator.
+std::string fixedOrScientificText(Extended value, int significant, int decimals, bool grouped)
 {
     const std::string zero =
         "0" + (decimals > 0 ? std::string(1, DecimalSeparator) + std::string(decimals, '0') : "");
@@ -198,12 +159,62 @@ std::string groupedNumberText(Extended value, int significant, int decimals)
     fraction.resize(static_cast<std::size_t>(decimals), '0');
     if (integerPart.empty())
         integerPart = "0";
-    std::string text = withThousands(integerPart);
+    std::string text = grouped ? withThousands(integerPart) : integerPart;
     if (decimals > 0)
         text += DecimalSeparator + fraction;
     if (text.find_first_not_of("0.,") == std::string::npos)
         return zero;
     return sign + text;
+}
+
+}  // namespace
+
+std::int32_t textToInt(std::string_view text)
+{
+    std::size_t i = 0;
+    const bool negative = !text.empty() && text[0] == '-';
+    if (!text.empty() && (text[0] == '-' || text[0] == '+'))
+        i = 1;
+    std::int64_t value = 0;
+    bool ok = i < text.size();
+    for (; ok && i < text.size(); ++i) {
+        ok = isDigit(text[i]);
+        value = value * 10 + (text[i] - '0');
+        ok = ok && value <= std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1;
+    }
+    if (negative)
+        value = -value;
+    if (!ok || value > std::numeric_limits<std::int32_t>::max())
+        throw ConversionError("'" + std::string(text) + "' is not a valid integer value");
+    return static_cast<std::int32_t>(value);
+}
+
+Extended textToExtended(std::string_view text)
+{
+    if (!isFloatSyntax(text))
+        notAFloat(text);
+    const std::string copy(text);
+    const CLocaleScope cLocale;
+    errno = 0;
+    const Extended value = std::strtold(copy.c_str(), nullptr);
+    if (std::isinf(value))
+        notAFloat(text);
+    return value;
+}
+
+std::string intToText(std::int64_t value)
+{
+    return std::to_string(value);
+}
+
+std::string groupedNumberText(Extended value, int significant, int decimals)
+{
+    return fixedOrScientificText(value, significant, decimals, true);
+}
+
+std::string plainNumberText(Extended value, int significant, int decimals)
+{
+    return fixedOrScientificText(value, significant, decimals, false);
 }
 
 std::string scientificText(Extended value, int significant)

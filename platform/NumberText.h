@@ -24,6 +24,10 @@ std::string intToText(std::int64_t value);
 // than `significant` digits.
 std::string groupedNumberText(Extended value, int significant, int decimals);
 
+// The same digits without thousands separators ("-1234.56780"), so that a comma always separates
+// items where the text is read back as comma text.
+std::string plainNumberText(Extended value, int significant, int decimals);
+
 // Scientific form with `significant` digits: one digit before the point, "E", the exponent's sign
 // and at least two exponent digits ("1.2346E-03").
 std::string scientificText(Extended value, int significant);

@@ -2,12 +2,19 @@
 add_gtest(optimiser_tests
   optimiser/ChromosomeCodeTest.cpp
   optimiser/ConstraintMethodsTest.cpp
+  optimiser/ContinuedRunTest.cpp
+  optimiser/DefaultRunTest.cpp
   optimiser/GenerationLoopTest.cpp
   optimiser/GeneticOperatorsTest.cpp
   optimiser/MainWindowTest.cpp
   optimiser/ProblemFileTest.cpp
+  optimiser/RefinementTest.cpp
 )
 target_link_libraries(optimiser_tests PRIVATE zolva_display)
+target_compile_definitions(optimiser_tests PRIVATE
+  EXAMPLES_DIR="${PROJECT_SOURCE_DIR}/examples"
+  DEFAULT_RUNS_GOLDEN="${CMAKE_CURRENT_SOURCE_DIR}/optimiser/DefaultRuns.golden.txt"
+)
 
 add_gtest(optimiser_batch_tests optimiser/BatchTest.cpp)
 target_compile_definitions(optimiser_batch_tests PRIVATE

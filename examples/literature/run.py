@@ -6,7 +6,8 @@
 Every problem is solved with the seeds 1..N (default 20), two runs at a time. A run succeeds when
 zolva-batch exits with 0, its value lies within 1e-3 of the published optimum (relative; absolute
 when the optimum is 0), and the printed point meets every bound and every constraint in use ("meets": below the limit plus
-1e-9 of its size). The table counts per problem the successes, the infeasible results, of these
+1e-9 of its size). Where zolva-batch offers --precise, every run passes it: the point is then
+printed with all its digits and must meet every bound and constraint exactly (at most the limit). The table counts per problem the successes, the infeasible results, of these
 the ones that meet everything somewhere within the rounding of the printed digits ("rounding"),
 the runs that exited with an error, and the best and (lower) median value of the runs that did not.
 Options after "--" go to every solving run of zolva-batch; unless they hold a --method, a
@@ -133,6 +134,11 @@ class Batch:
             return None
         return decimal.Decimal(done.stdout.strip().split("=", 1)[1])
 
+    def offers(self, option):
+        """Whether this zolva-batch knows the option (its usage text names it)."""
+        done = subprocess.run([self.path], capture_output=True, text=True)
+        return option in done.stderr
+
     def solve(self, file, seed, options):
         """One run: its exit status, standard error, value and printed texts by lower-case name."""
         args = [self.path, "--seed", str(seed)] + options + [file]
@@ -146,18 +152,26 @@ class Batch:
                 "value": value, "printed": printed}
 
 
-def meets(value, limit):
-    """value < limit, allowing 1e-9 of the limit's size for the printed digits."""
-    return value is not None and value < limit + decimal.Decimal("1e-9") * max(1, abs(limit))
+def meets(value, limit, exact=False):
+    """value < limit, allowing 1e-9 of the limit's size for the printed digits; exact: value <= limit."""
+    if value is None:
+        return False
+    if exact:
+        return value <= limit
+    return value < limit + decimal.Decimal("1e-9") * max(1, abs(limit))
 
 
-def feasible(batch, problem, point):
-    """Whether the point, (letter, text) for each unknown in use, meets every bound and constraint."""
+def feasible(batch, problem, point, exact=False):
+    """Whether the point, (letter, text) for each unknown in use, meets every bound and constraint.
+
+    exact: the point is printed with all its digits (--precise), so it must meet every bound and
+    constraint without any allowance, as Zolva's penalty methods count them (formula <= value)."""
     for (_, text), (low, high) in zip(point, problem.bounds):
         x = decimal.Decimal(text)
-        if not (meets(low, x) and meets(x, high)):
+        if not (meets(low, x, exact) and meets(x, high, exact)):
             return False
-    return all(meets(batch.evaluate(formula, point), decimal.Decimal(rhs)) for formula, rhs in problem.constraints)
+    return all(meets(batch.evaluate(formula, point), decimal.Decimal(rhs), exact)
+               for formula, rhs in problem.constraints)
 
 
 def rounding_corners(point):
@@ -176,11 +190,12 @@ def run_one(batch, problem, file, optimum, seed, options):
         return outcome
     point = [(c, outcome["printed"].get(c, "")) for c in problem.unknowns]
     close = abs(value - optimum) <= SUCCESS_TOLERANCE * (abs(optimum) if optimum != 0 else 1)
-    if not all(text for _, text in point) or not feasible(batch, problem, point):
+    precise = "--precise" in options
+    if not all(text for _, text in point) or not feasible(batch, problem, point, exact=precise):
         outcome["kind"] = "infeasible"
         # Zolva keeps only points it found feasible, but prints them rounded: note the runs whose
         # rounding alone breaks a constraint.
-        outcome["rounding"] = value > NOTHING_FEASIBLE and any(
+        outcome["rounding"] = not precise and value > NOTHING_FEASIBLE and any(
             feasible(batch, problem, corner) for corner in rounding_corners(point))
     else:
         outcome["kind"] = "success" if close else "miss"
@@ -190,6 +205,8 @@ def run_one(batch, problem, file, optimum, seed, options):
 def solve_all(batch, chosen, seeds, extra, verbose):
     """Prints the table of results; returns 2 when zolva-batch refused the options, else 0."""
     problems, options, jobs = {}, {}, {}
+    if batch.offers("--precise") and "--precise" not in extra:
+        extra = list(extra) + ["--precise"]  # check feasibility on the unrounded point
     for file, _, _, method in chosen:
         problems[file] = Problem(os.path.join(HERE, file), batch)
         options[file] = list(extra)

@@ -8,8 +8,14 @@
 
 std::optional<std::string> QtFileChooser::chooseOpenFile(const std::string& caption)
 {
+    return chooseOpenFileOver(parent_, caption);
+}
+
+std::optional<std::string> QtFileChooser::chooseOpenFileOver(QWidget& window,
+                                                             const std::string& caption)
+{
     const LongRun::Pause pause;
-    return chosen(QFileDialog::getOpenFileName(&parent_, qtText(caption), last_, filter_));
+    return chosen(QFileDialog::getOpenFileName(&window, qtText(caption), last_, filter_));
 }
 
 std::optional<std::string> QtFileChooser::chooseSaveFile(const std::string& caption)

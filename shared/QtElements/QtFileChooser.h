@@ -14,6 +14,8 @@ public:
 
     std::optional<std::string> chooseOpenFile(const std::string& caption) override;
     std::optional<std::string> chooseSaveFile(const std::string& caption) override;
+    // The open dialog over another window of the program, starting at the same last file.
+    std::optional<std::string> chooseOpenFileOver(QWidget& window, const std::string& caption);
 
 private:
     std::optional<std::string> chosen(const QString& name);

@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "tests/support/ProgramRun.h"
+#include "tests/support/TempFolder.h"
 
 namespace zolva {
 
@@ -44,17 +45,24 @@ TEST(ZolvaBatch, SolvesASampleWithAFixedSeed)
 
 TEST(ZolvaBatch, MessagesGoToStandardErrorWithStatusOne)
 {
-    const std::string file = ::testing::TempDir() + "zolva-infeasible.txt";
-    std::ofstream(file) << "F,x\nP,10\nG,8\nI,5\nC,0.9\nM,0.1\nX,1,0\nC1,yes\nK1,x,-5\nC2,no\n";
+    const TempFolder folder;
+    const std::string file = folder.write(
+        "infeasible.txt", "F,x\nP,10\nG,8\nI,5\nC,0.9\nM,0.1\nX,1,0\nC1,yes\nK1,x,-5\nC2,no\n");
     const BatchResult discard = runBatch("--seed 1 " + file);
     EXPECT_EQ(discard.status, 1);
     EXPECT_EQ(discard.err,
               "No feasible solution can be found. Try again. or use Penalty Function method\n");
     EXPECT_EQ(discard.out, "Value=\nX=\nY=\nZ=\nU=\nV=\n");
 
-    const BatchResult penalty = runBatch("--seed 1 --method penalty " + file);
-    EXPECT_EQ(penalty.status, 0);
-    EXPECT_EQ(penalty.out, "Value=-1E100\nX=0.00000\nY=\nZ=\nU=\nV=\n");
+    // No individual meets the constraint: no result, said on standard error.
+    for (const char* method : {"penalty", "graded"}) {
+        const BatchResult penalty =
+            runBatch("--seed 1 --method " + std::string(method) + " " + file);
+        EXPECT_EQ(penalty.status, 1) << method;
+        EXPECT_EQ(penalty.err,
+                  "No individual met the constraints: there is no solution to show.\n");
+        EXPECT_EQ(penalty.out, "Value=\nX=\nY=\nZ=\nU=\nV=\n");
+    }
 
     const BatchResult none = runBatch("--seed 1 --method none " + file);
     EXPECT_EQ(none.status, 0);
@@ -63,9 +71,10 @@ TEST(ZolvaBatch, MessagesGoToStandardErrorWithStatusOne)
 
 TEST(ZolvaBatch, WarnsAboutTheFormulasOfTheProblem)
 {
-    const std::string file = ::testing::TempDir() + "zolva-warnings.txt";
-    std::ofstream(file) << "F,\"sqrt(x)+y\"\nP,10\nG,8\nI,5\nC,0.9\nM,0.1\nX,1e+1,0\nY,1,0\n"
-                           "C1,yes\nK1,\"x<=1\",5\nC2,no\n";
+    const TempFolder folder;
+    const std::string file =
+        folder.write("warnings.txt", "F,\"sqrt(x)+y\"\nP,10\nG,8\nI,5\nC,0.9\nM,0.1\nX,1e+1,0\n"
+                                     "Y,1,0\nC1,yes\nK1,\"x<=1\",5\nC2,no\n");
     const BatchResult run = runBatch("--seed 1 " + file);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err,
@@ -77,10 +86,61 @@ TEST(ZolvaBatch, WarnsAboutTheFormulasOfTheProblem)
     EXPECT_EQ(run.out.substr(0, 6), "Value=");
 }
 
+// Reads "Name=text" lines into texts by name.
+std::map<std::string, std::string> printed(const std::string& out)
+{
+    std::map<std::string, std::string> texts;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);)
+        texts[line.substr(0, line.find('='))] = line.substr(line.find('=') + 1);
+    return texts;
+}
+
+TEST(ZolvaBatch, RefinesWithTheGradedPenaltyAndPrintsAllDigits)
+{
+    // x*y under x+y < 10: 25 at x = y = 5, on the constraint's edge.
+    const BatchResult result =
+        runBatch("--seed 3 --method graded --refine --precise " + example("ZolvaConstrained.txt"));
+    ASSERT_EQ(result.status, 0) << result.err;
+    const std::map<std::string, std::string> texts = printed(result.out);
+    EXPECT_EQ(texts.at("Value").size(), 22u) << texts.at("Value");  // 21 digits and the point
+    const long double value = std::stold(texts.at("Value"));
+    const long double x = std::stold(texts.at("X")), y = std::stold(texts.at("Y"));
+    EXPECT_LE(value, 25);
+    EXPECT_GT(value, 25 - 1E-9L);
+    EXPECT_LE(x + y, 10);
+    EXPECT_EQ(texts.at("Z") + texts.at("U") + texts.at("V"), "");
+
+    // The same run without --precise prints the fields' rounded texts.
+    const BatchResult rounded =
+        runBatch("--seed 3 --method graded --refine " + example("ZolvaConstrained.txt"));
+    EXPECT_EQ(printed(rounded.out).at("Value"), "25.0000000");
+}
+
+TEST(ZolvaBatch, ContinuingARunGivesTheLongerRun)
+{
+    const TempFolder folder;
+    const auto problem = [&folder](int generations) {
+        const std::string count = std::to_string(generations);
+        return folder.write("continue-" + count + ".txt",
+                            "F,\"x*y\"\nP,40\nG,20\nI," + count +
+                                "\nC,0.9\nM,0.1\nX,10,0\nY,10,0\nC1,yes\nK1,\"x+y\",10\nC2,no\n");
+    };
+    for (const char* method : {"penalty", "discard", "graded"}) {
+        const std::string options = "--seed 5 --precise --method " + std::string(method) + " ";
+        const BatchResult whole = runBatch(options + problem(230));
+        const BatchResult continued = runBatch(options + "--continue-for 110 " + problem(120));
+        EXPECT_EQ(whole.status, 0) << whole.err;
+        EXPECT_EQ(continued.err, "");
+        EXPECT_EQ(continued.out, whole.out) << method;
+    }
+}
+
 TEST(ZolvaBatch, UsageErrorsGiveStatusTwo)
 {
     for (const std::string& arguments : std::vector<std::string>{
              "", "--method fastest " + example("ZolvaInput.txt"), "--seed", "--colour red x.txt",
+             "--continue-for x " + example("ZolvaInput.txt"), "--continue-for",
              example("missing.txt"), "--seed -1 " + example("ZolvaInput.txt")}) {
         const BatchResult result = runBatch(arguments);
         EXPECT_EQ(result.status, 2) << arguments;

@@ -2,6 +2,7 @@
 
 #include "platform/MemoryElements.h"
 #include "zolva/engine/ConstraintMethods.h"
+#include "zolva/engine/GradedPenalty.h"
 #include "zolva/expression/Equation.h"
 
 namespace zolva {
@@ -21,9 +22,8 @@ struct ConstraintRun {
 
     RunContext context()
     {
-        return RunContext{conditions, {1, 2, 0, 0, 0}, ConstraintMethod::Penalty,
-                          function,   constraints,     random,
-                          dialogs};
+        return RunContext{conditions,  {1, 2, 0, 0, 0}, method, function,
+                          constraints, random,          dialogs};
     }
 
     static TRpnSet compile()
@@ -37,6 +37,7 @@ struct ConstraintRun {
     }
 
     MemoryField rightHand1, rightHand2;
+    ConstraintMethod method = ConstraintMethod::Penalty;
     TRpnSet rpn = compile();
     RunConditions conditions;
     CompiledFormula function{rpn[0]};
@@ -116,6 +117,67 @@ TEST(ConstraintMethods, DiscardGivesUpAfterAThousandChecks)
     for (int draw = 0; draw < 2000; ++draw)
         replay.nextReal();
     EXPECT_EQ(run.random.seed(), replay.seed());
+}
+
+TEST(ConstraintMethods, GradedViolationSumsTheExcessOfEachConstraintInForce)
+{
+    struct Case {
+        std::string rightHand1, rightHand2;
+        TUkwValues values;
+        Extended violation;
+    };
+    const Case cases[] = {
+        {"1", "1", {1.5L, 0.25L}, 0.5L},  // only x exceeds
+        {"1", "1", {1.5L, 1.75L}, 1.25L},  // both exceed: 0.5 + 0.75
+        {"1", "1", {1, 1}, 0},  // equality meets, as in the penalty method
+        {"1", "", {0.5L, 2}, 0},  // y is not in force
+        {"-1", "", {0, 2}, 1},
+    };
+    for (const Case& k : cases) {
+        ConstraintRun run(k.rightHand1, k.rightHand2);
+        RunContext context = run.context();
+        bool stopFlag = false;
+        EXPECT_EQ(ConstraintViolation(context, k.values, stopFlag), k.violation)
+            << k.values[0] << " " << k.values[1];
+        EXPECT_FALSE(stopFlag);
+    }
+}
+
+TEST(ConstraintMethods, GradedFitnessRanksFeasibleAboveInfeasibleAndSmallViolationsHigher)
+{
+    struct Case {
+        std::vector<Extended> values, violations, fitness;
+    };
+    const Case cases[] = {
+        // The lowest feasible value is 2: infeasible individuals fall below it by their violation,
+        // whatever their own values.
+        {{5, 100, 2, -50, 3}, {0, 0.5L, 0, 3, 0}, {5, 1.5L, 2, -1, 3}},
+        // Nothing feasible: below the lowest value of all, 1.
+        {{4, 1, 9}, {2, 1, 0.25L}, {-1, 0, 0.75L}},
+        // Everything feasible: the values stay.
+        {{-3, 7}, {0, 0}, {-3, 7}},
+    };
+    for (const Case& k : cases) {
+        const int n = static_cast<int>(k.values.size());
+        GradedGeneration generation{};
+        for (int i = 0; i < n; ++i) {
+            generation.values[i] = k.values[i];
+            generation.violations[i] = k.violations[i];
+        }
+        TFitTable fitness{};
+        GradedFitness(generation, n, fitness);
+        for (int i = 0; i < n; ++i)
+            EXPECT_EQ(fitness[i], k.fitness[i]) << "individual " << i;
+    }
+
+    // A violation too small to change a large base still ranks below the lowest feasible value.
+    GradedGeneration generation{};
+    generation.values[0] = 1E10L;
+    generation.values[1] = 1E12L;
+    generation.violations[1] = 1E-20L;
+    TFitTable fitness{};
+    GradedFitness(generation, 2, fitness);
+    EXPECT_LT(fitness[1], fitness[0]);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "tests/support/OptimiserBreedingRun.h"
 #include "zolva/engine/ConstraintMethods.h"
 #include "zolva/engine/GeneticOperators.h"
+#include "zolva/engine/TEngine.h"
 #include "zolva/expression/Equation.h"
 
 namespace zolva {
@@ -117,16 +118,23 @@ TEST(GenerationLoop, AFixedSeedGivesTheSameRun)
     EXPECT_EQ(a.display.EditSolutn[1].text(), b.display.EditSolutn[1].text());
 }
 
-TEST(GenerationLoop, PenalisedIndividualsNeverBecomeTheBest)
+TEST(GenerationLoop, ARunWithoutAFeasibleIndividualSaysSoAndShowsNothing)
 {
-    // Nothing within the bounds satisfies x < -5: every individual is penalised.
-    SolveFixture f("x");
-    f.constrain(1, "x", "-5");
-    f.display.RGCnstMthd.setItemIndex(0);
-    f.handlers.BtSolvClick();
-    EXPECT_TRUE(f.display.dialogs.messages.empty());
-    EXPECT_EQ(f.display.EditBestVal.text(), "-1E100");
-    EXPECT_EQ(f.display.EditSolutn[0].text(), "0.00000");
+    // Nothing within the bounds satisfies x < -5: every individual is penalised, and none may
+    // become the best.
+    for (const int method : {0, 2}) {
+        SolveFixture f("x");
+        f.constrain(1, "x", "-5");
+        f.display.RGCnstMthd.setItemIndex(method);
+        f.display.EditMaxItr.setText("150");
+        f.display.EditSolutn[0].setText("old");
+        f.display.CBRefine.setChecked(true);
+        f.handlers.BtSolvClick();
+        EXPECT_EQ(f.display.dialogs.messages, std::vector<std::string>{NoSolutionMessage});
+        EXPECT_EQ(f.display.EditBestVal.text(), "") << method;
+        EXPECT_EQ(f.display.EditSolutn[0].text(), "") << method;
+        EXPECT_FALSE(f.handlers.shownResult().has_value());
+    }
 }
 
 TEST(GenerationLoop, DiscardGivesUpOnceWithItsMessage)

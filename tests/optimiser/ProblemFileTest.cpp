@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <unistd.h>
 
 #include "tests/optimiser/SolveFixture.h"
+#include "tests/support/TempFolder.h"
 
 namespace zolva {
 
@@ -13,22 +12,12 @@ namespace {
 // A problem file in a fresh temporary folder, removed afterwards.
 class ProblemFile : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        folder = std::filesystem::temp_directory_path() /
-                 ("zolva-problem-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder); }
-
     std::string write(const std::string& text, const std::string& name = "problem.txt")
     {
-        const std::string path = (folder / name).string();
-        std::ofstream(path, std::ios::binary) << text;
-        return path;
+        return folder.write(name, text);
     }
 
-    std::filesystem::path folder;
+    TempFolder folder;
     SolveFixture f;
 };
 
@@ -92,7 +81,7 @@ TEST_F(ProblemFile, StopsAtAMissingFieldOrLine)
 TEST_F(ProblemFile, LoadSampleAndOpenFile)
 {
     const auto previous = std::filesystem::current_path();
-    std::filesystem::current_path(folder);
+    std::filesystem::current_path(folder.path());
     f.handlers.LoadFlClick();
     EXPECT_EQ(f.display.dialogs.messages,
               std::vector<std::string>{"ZolvaInput.txt was not found in the current directory."});
@@ -105,7 +94,7 @@ TEST_F(ProblemFile, LoadSampleAndOpenFile)
     const std::string other = write(std::string("F,y\n") + Conditions + "Y,1,0\nC1,no\nC2,no\n");
     f.handlers.OpenFlClick(std::nullopt);  // cancelled
     EXPECT_EQ(f.display.EditFunctEqn.text(), "x");
-    f.handlers.OpenFlClick((folder / "missing.txt").string());
+    f.handlers.OpenFlClick(folder.file("missing.txt"));
     EXPECT_EQ(f.display.EditFunctEqn.text(), "x");
     f.handlers.OpenFlClick(other);
     EXPECT_EQ(f.display.EditFunctEqn.text(), "y");

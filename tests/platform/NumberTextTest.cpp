@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <functional>
 
 #include "platform/Errors.h"
+#include "platform/NamedNumbers.h"
 #include "platform/NumberText.h"
 
 TEST(NumberText, IntegersConvertStrictly)
@@ -57,6 +59,47 @@ TEST(NumberText, GroupedTextRoundsHalvesAwayFromZero)
     };
     for (const auto& [value, p, d, text] : cases)
         EXPECT_EQ(groupedNumberText(value, p, d), text) << "value " << static_cast<double>(value);
+}
+
+// The plain text has the grouped text's digits: only the thousands separators are left out.
+TEST(NumberText, PlainTextIsTheGroupedTextWithoutSeparators)
+{
+    const std::vector<std::tuple<Extended, int, std::string, std::string>> cases = {
+        {0.42L, 5, "0.42000", "0.42000"},
+        {999.999994L, 5, "999.99999", "999.99999"},
+        {999.999996L, 5, "1,000.00000", "1000.00000"},
+        {1107.021474L, 5, "1,107.02147", "1107.02147"},
+        {-1234567.25L, 5, "-1,234,567.25000", "-1234567.25000"},
+        {999999999999.4L, 0, "999,999,999,999", "999999999999"},
+        {1.5e15L, 5, "1.5E15", "1.5E15"},
+        {-0.000004L, 5, "0.00000", "0.00000"},
+    };
+    for (const auto& [value, decimals, grouped, plain] : cases) {
+        EXPECT_EQ(groupedNumberText(value, 12, decimals), grouped);
+        EXPECT_EQ(plainNumberText(value, 12, decimals), plain);
+    }
+}
+
+TEST(NumberText, NamedConversionsSayWhatFailed)
+{
+    EXPECT_EQ(textToInt("12", "Maximum Iteration"), 12);
+    EXPECT_EQ(textToExtended("0.5", "Tolerance"), 0.5L);
+    const std::vector<std::pair<std::function<void()>, std::string>> cases = {
+        {[] { textToInt("", "Maximum Iteration"); },
+         "Maximum Iteration: '' is not a valid integer value"},
+        {[] { textToExtended("x", "Tolerance of Convergence"); },
+         "Tolerance of Convergence: 'x' is not a valid floating point value"},
+        {[] { textToExtended("1,5", "Trelovalid.txt line 5"); },
+         "Trelovalid.txt line 5: '1,5' is not a valid floating point value"},
+    };
+    for (const auto& [convert, message] : cases) {
+        try {
+            convert();
+            ADD_FAILURE() << message;
+        } catch (const ConversionError& error) {
+            EXPECT_EQ(error.what(), message);
+        }
+    }
 }
 
 TEST(NumberText, ScientificTextHasSignedTwoDigitExponent)

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "platform/Errors.h"
+#include "platform/FileNames.h"
 #include "platform/TextLines.h"
 
 using Lines = std::vector<std::string>;
@@ -42,4 +43,11 @@ TEST(TextLines, FilesRoundTripWithCrLf)
     EXPECT_FALSE(fileExists(""));
     EXPECT_THROW(readTextFileLines(name), FileError);
     EXPECT_THROW(writeTextFile("/nonexistent-dir/x.txt", "x"), FileError);
+}
+
+TEST(FileNames, MessagesShowTheNameWithoutItsFolders)
+{
+    EXPECT_EQ(shownFileName("/tmp/run/Trelovalid.txt"), "Trelovalid.txt");
+    EXPECT_EQ(shownFileName("Treloinput.txt"), "Treloinput.txt");
+    EXPECT_EQ(fileLineName("data/Trelovalid.txt", 5), "Trelovalid.txt line 5");
 }

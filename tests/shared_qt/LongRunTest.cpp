@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 
 #include "shared/QtElements/QtDialogs.h"
-#include "tests/shared_qt/QtApp.h"
+#include "tests/support/QtTestApplication.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "shared/QtElements/QtMenuItem.h"
 #include "shared/QtElements/QtRadioGroup.h"
 #include "shared/VyEdit/TVyEdit.h"
-#include "tests/shared_qt/QtApp.h"
+#include "tests/support/QtTestApplication.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "platform/Errors.h"
 #include "platform/TextLines.h"
-#include "tests/shared_qt/QtApp.h"
+#include "tests/support/QtTestApplication.h"
 
 namespace {
 

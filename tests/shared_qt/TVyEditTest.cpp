@@ -4,7 +4,7 @@
 #include <QHash>
 #include <QImage>
 
-#include "tests/shared_qt/QtApp.h"
+#include "tests/support/QtTestApplication.h"
 
 namespace {
 

@@ -1,14 +1,16 @@
 #pragma once
 // Runs a program through the shell and captures its exit status, standard output and standard
-// error. Standard error goes to a temporary file of its own, so tests may run in parallel.
+// error. Standard error goes to a file in a temporary folder of its own, so tests may run in
+// parallel.
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
+
+#include "tests/support/TempFolder.h"
 
 struct ProgramRun {
     int status = -1;
@@ -27,11 +29,8 @@ inline std::string shellQuoted(const std::string& argument)
 // `commandLine` is passed to the shell as it stands.
 inline ProgramRun runProgram(const std::string& commandLine)
 {
-    std::string errPath = "/tmp/program-run-XXXXXX";
-    const int errFile = ::mkstemp(errPath.data());
-    if (errFile >= 0)
-        ::close(errFile);
-
+    const TempFolder folder;
+    const std::string errPath = folder.file("stderr.txt");
     ProgramRun run;
     if (FILE* pipe = ::popen((commandLine + " 2>" + shellQuoted(errPath)).c_str(), "r")) {
         char buffer[4096];
@@ -42,7 +41,6 @@ inline ProgramRun runProgram(const std::string& commandLine)
     }
     std::ifstream err(errPath);
     run.err.assign(std::istreambuf_iterator<char>(err), {});
-    std::remove(errPath.c_str());
     return run;
 }
 

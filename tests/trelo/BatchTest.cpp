@@ -53,7 +53,9 @@ TEST(TreloBatch, MessageStopsTheStepsAndFailsTheRun)
         std::string out;
     };
     for (const Case& c : {
-             Case{{"Inputs,1"}, "Invalid Conditions\n", "Iteration 0\nErrorNorm 0\n"},
+             Case{{"Inputs,1"},
+                  "Invalid Conditions: c.txt has 1 line; a condition file has at least 9\n",
+                  "Iteration 0\nErrorNorm 0\n"},
              Case{withLines(Conditions, {"   ", "Estimate", "0.5"}),
                   "Number of data is few at line 3\n", "Iteration 0\nErrorNorm 0\n0.5\n"},
              Case{withLines(Conditions, {"Estimate", "x"}), "Over Max Iteration.  Continue? No\n",
@@ -72,20 +74,50 @@ TEST(TreloBatch, MessageStopsTheStepsAndFailsTheRun)
     }
 }
 
-TEST(TreloBatch, UsageErrors)
+TEST(TreloBatch, UsageErrorsSayWhatWasWrong)
 {
     TempFolder folder;
     const std::string file = folder.write("c.txt", Conditions);
-    for (const std::string& arguments :
-         {std::string(""), "--verbose " + file, "--seed " + file, "--seed -1 " + file,
-          "--seed 4294967296 " + file, "--seed 99999999999999999999 " + file,
-          "--extend 99999999999999999999 " + file, folder.file("missing.txt"), file + " " + file}) {
+    const std::string missing = folder.file("missing.txt");
+    const std::string dir = folder.path().string();
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"", "no condition file given"},
+        {"--verbose " + file, "unexpected argument '--verbose'"},
+        {file + " " + file, "unexpected argument '" + file + "'"},
+        {"--seed " + file, "bad seed '" + file + "'"},
+        {file + " --seed", "--seed needs a value"},
+        {"--seed -1 " + file, "bad seed '-1'"},
+        {"--seed 4294967296 " + file, "bad seed '4294967296'"},
+        {"--seed 99999999999999999999 " + file, "bad seed '99999999999999999999'"},
+        {"--extend 99999999999999999999 " + file, "bad --extend count '99999999999999999999'"},
+        {"--extend 1.5 " + file, "bad --extend count '1.5'"},
+        {missing, "cannot read '" + missing + "': no such file"},
+        {dir, "cannot read '" + dir + "': is a folder"},
+    };
+    for (const auto& [arguments, reason] : cases) {
         const BatchRun run = runBatch(arguments);
         EXPECT_EQ(run.status, 2) << arguments;
-        EXPECT_TRUE(run.err.starts_with("usage: trelo-batch")) << arguments;
+        EXPECT_EQ(run.err,
+                  "trelo-batch: " + reason + "\nusage: trelo-batch [--seed N] [--extend K] FILE\n")
+            << arguments;
         EXPECT_TRUE(run.out.empty()) << arguments;
     }
     EXPECT_EQ(runBatch("--seed 4294967295 " + file).status, 0);
+}
+
+// A pipe is read like the file it carries, with the same results.
+TEST(TreloBatch, ReadsAPipe)
+{
+    TempFolder folder;
+    const std::string file = folder.write("c.txt", withLines(Conditions, {"Estimate", "0.5", "1"}));
+    const BatchRun fromFile = runBatch("--seed 7 " + file);
+    const BatchRun fromPipe =
+        runProgram("bash -c " + shellQuoted(std::string(TRELO_BATCH) + " --seed 7 <(cat " +
+                                            shellQuoted(file) + ")"));
+    EXPECT_EQ(fromPipe.status, fromFile.status);
+    EXPECT_EQ(fromPipe.err, fromFile.err);
+    EXPECT_EQ(fromPipe.out, fromFile.out);
+    EXPECT_TRUE(fromFile.out.starts_with("Iteration 3\n")) << fromFile.out;
 }
 
 }  // namespace

@@ -81,18 +81,56 @@ TEST(ConnectionDiagram, ReadsCountsAndAddsBiasNodes)
 {
     MemoryField inputs("2"), hidden("3"), outputs("1");
     MemoryCheckBox bias;
-    const auto plain = readLayerCounts(inputs, hidden, outputs, bias);
-    EXPECT_EQ(plain.input, 2);
-    EXPECT_EQ(plain.hidden, 3);
-    EXPECT_EQ(plain.output, 1);
+    ScriptedDialogs dialogs;
+    const auto plain = readLayerCounts(inputs, hidden, outputs, bias, dialogs);
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(plain->input, 2);
+    EXPECT_EQ(plain->hidden, 3);
+    EXPECT_EQ(plain->output, 1);
     bias.setChecked(true);
-    const auto biased = readLayerCounts(inputs, hidden, outputs, bias);
-    EXPECT_EQ(biased.input, 3);
-    EXPECT_EQ(biased.hidden, 4);
-    EXPECT_EQ(biased.output, 1);
+    const auto biased = readLayerCounts(inputs, hidden, outputs, bias, dialogs);
+    ASSERT_TRUE(biased);
+    EXPECT_EQ(biased->input, 3);
+    EXPECT_EQ(biased->hidden, 4);
+    EXPECT_EQ(biased->output, 1);
+    EXPECT_TRUE(dialogs.messages.empty());
 
     hidden.setText("3.5");
-    EXPECT_THROW(readLayerCounts(inputs, hidden, outputs, bias), ConversionError);
+    try {
+        readLayerCounts(inputs, hidden, outputs, bias, dialogs);
+        ADD_FAILURE();
+    } catch (const ConversionError& error) {
+        EXPECT_STREQ(error.what(),
+                     "Number of Nodes on Hidden Layer: '3.5' is not a valid integer value");
+    }
+}
+
+// The limits are Train's, whatever the bias nodes add, and so are the messages.
+TEST(ConnectionDiagram, RefusesTheCountsTrainRefuses)
+{
+    struct Case {
+        const char *inputs, *hidden, *outputs;
+        const char* message;
+    };
+    for (const Case& c : {
+             Case{"30", "1", "1", "Number of Nodes on Input Layer 30 is out of range 0..29"},
+             Case{"1", "30", "1", "Number of Nodes on Hidden Layer 30 is out of range 0..29"},
+             Case{"1", "1", "31", "Number of Nodes on Output Layer 31 is out of range 0..30"},
+             Case{"-1", "1", "1", "Number of Nodes on Input Layer -1 is out of range 0..29"},
+         }) {
+        MemoryField inputs(c.inputs), hidden(c.hidden), outputs(c.outputs);
+        MemoryCheckBox bias;
+        ScriptedDialogs dialogs;
+        EXPECT_EQ(readLayerCounts(inputs, hidden, outputs, bias, dialogs), std::nullopt);
+        EXPECT_EQ(dialogs.messages, std::vector<std::string>{c.message});
+    }
+    MemoryField largest("29"), outputs("30");
+    MemoryCheckBox bias;
+    bias.setChecked(true);
+    ScriptedDialogs dialogs;
+    const auto counts = readLayerCounts(largest, largest, outputs, bias, dialogs);
+    ASSERT_TRUE(counts);
+    EXPECT_EQ(connectionDiagram(*counts).height, 50 * 33);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Results text: the estimated outputs behind the inputs of each row to estimate.
 #include <gtest/gtest.h>
 
+#include "platform/CommaText.h"
 #include "tests/trelo/TreloWindow.h"
 
 namespace trelo {
@@ -31,14 +32,16 @@ struct Estimation : TreloWindow {
 
 TEST(TreloEstimation, WritesOutputsBehindTheInputs)
 {
-    const std::string expected = "1,2, 0.42000, 1,234.50000";
+    const std::string expected = "1,2, 0.42000, 1234.50000";
     Estimation t;
     EXPECT_EQ(t.estimate({"1 2", "1,2, 5.00000, 6.00000", "\"1\" 2 extra", ""}),
               (std::vector<std::string>{expected, expected, expected, ""}));
-    // Estimating again strips the earlier outputs, the thousands separator splitting one of them.
     EXPECT_EQ(t.estimate(t.w.MemoResults.lines()),
               (std::vector<std::string>{expected, expected, expected, ""}));
     EXPECT_EQ(t.w.EditNofEstm.text(), "3");
+    // An output of 1000 or more is one item of the line, as the fitting graph reads it back.
+    EXPECT_EQ(splitCommaText(expected),
+              (std::vector<std::string>{"1", "2", "0.42000", "1234.50000"}));
 }
 
 TEST(TreloEstimation, QuotesItemsThatNeedIt)
@@ -46,8 +49,8 @@ TEST(TreloEstimation, QuotesItemsThatNeedIt)
     Estimation t;
     t.conditions("1", "1", "2", true);
     ASSERT_TRUE(t.engine.CndtConfirm());
-    EXPECT_EQ(t.estimate({"\" 3\"", "4"}), (std::vector<std::string>{"\" 3\", 0.42000, 1,234.50000",
-                                                                     "4, 0.42000, 1,234.50000"}));
+    EXPECT_EQ(t.estimate({"\" 3\"", "4"}),
+              (std::vector<std::string>{"\" 3\", 0.42000, 1234.50000", "4, 0.42000, 1234.50000"}));
 }
 
 TEST(TreloEstimation, NoRowsChangeNothing)

@@ -16,10 +16,16 @@ std::vector<Point> points(std::initializer_list<Point> list)
     return list;
 }
 
+// Loads `lines` from the source "valid.txt" with the given column fields.
+DataSet load(const std::vector<std::string>& lines, const Field& cx, const Field& cy)
+{
+    return loadDataSet("valid.txt", lines, {cx, "Column for X"}, {cy, "Column for Y"});
+}
+
 TEST(LoadDataSet, SplitsByCommaBlankOrTabAndStopsAtTrailingEmptyLines)
 {
     MemoryField cx("1"), cy("2");
-    const auto data = loadDataSet({"0.5, 0.25", "1 2", "3\t-1.5E-3", "", ""}, cx, cy);
+    const auto data = load({"0.5, 0.25", "1 2", "3\t-1.5E-3", "", ""}, cx, cy);
     ASSERT_EQ(data.count(), 3);
     EXPECT_EQ(data.x, (std::vector<Extended>{0.5L, 1.0L, 3.0L}));
     EXPECT_EQ(data.y, (std::vector<Extended>{0.25L, 2.0L, -1.5E-3L}));
@@ -28,23 +34,40 @@ TEST(LoadDataSet, SplitsByCommaBlankOrTabAndStopsAtTrailingEmptyLines)
 TEST(LoadDataSet, LimitsColumnsToTheFieldsOfEachRow)
 {
     MemoryField cx("0"), cy("9");
-    const auto data = loadDataSet({"1,2,3", "4,5"}, cx, cy);
+    const auto data = load({"1,2,3", "4,5"}, cx, cy);
     EXPECT_EQ(data.x, (std::vector<Extended>{1.0L, 4.0L}));
     EXPECT_EQ(data.y, (std::vector<Extended>{3.0L, 5.0L}));
 
     // a thousands separator splits the value into two fields and shifts the later columns
     MemoryField three("3");
-    EXPECT_EQ(loadDataSet({"7,1,234.5,9"}, three, three).y.front(), 234.5L);
+    EXPECT_EQ(load({"7,1,234.5,9"}, three, three).y.front(), 234.5L);
 }
 
-TEST(LoadDataSet, FailsOnBlankRowsAndOnTextThatIsNoNumber)
+TEST(LoadDataSet, FailuresNameTheSourceLineOrColumnField)
 {
-    MemoryField cx("1"), cy("2"), bad("x");
-    EXPECT_THROW(loadDataSet({"1,2", "", "3,4"}, cx, cy), ListIndexError);
-    EXPECT_THROW(loadDataSet({"1,2", "   "}, cx, cy), ListIndexError);
-    EXPECT_THROW(loadDataSet({"1,abc"}, cx, cy), ConversionError);
-    EXPECT_THROW(loadDataSet({"1,2"}, bad, cy), ConversionError);
-    EXPECT_EQ(loadDataSet({""}, bad, bad).count(), 0);  // no rows: the columns are never read
+    struct Case {
+        std::vector<std::string> lines;
+        const char* columnX;
+        std::string message;
+    };
+    const std::string blank = " has no values; empty lines may only follow the last row";
+    for (const Case& c : {
+             Case{{"1,2", "", "3,4"}, "1", "valid.txt line 2" + blank},
+             Case{{"1,2", "   "}, "1", "valid.txt line 2" + blank},
+             Case{{"1,abc"}, "1", "valid.txt line 1: 'abc' is not a valid floating point value"},
+             Case{{"1,2"}, "x", "Column for X: 'x' is not a valid integer value"},
+             Case{{""}, "x", ""},  // no rows: the columns are never read
+         }) {
+        MemoryField cx(c.columnX), cy("2");
+        try {
+            EXPECT_EQ(load(c.lines, cx, cy).count(), 0) << c.message;
+            EXPECT_EQ(c.message, "");
+        } catch (const PlatformError& error) {
+            EXPECT_EQ(error.what(), c.message);
+            EXPECT_EQ(dynamic_cast<const ListIndexError*>(&error) != nullptr,
+                      c.message.ends_with("row"));
+        }
+    }
 }
 
 DataSet dataSet(std::vector<Extended> x, std::vector<Extended> y)
@@ -102,9 +125,14 @@ TEST_F(FittingGraphTest, CancelledDialogKeepsTheValidationDataAndAFailedLoadChan
     EXPECT_EQ(plot.estimated, points({{1, 1}}));
 
     std::ofstream(file) << "2,2\n3,oops\n";
-    EXPECT_THROW(graph.draw(
-                     GraphKind::XY, [&] { return std::optional(file); }, {}, columns),
-                 ConversionError);
+    try {
+        graph.draw(
+            GraphKind::XY, [&] { return std::optional(file); }, {}, columns);
+        ADD_FAILURE();
+    } catch (const ConversionError& error) {
+        EXPECT_STREQ(error.what(),
+                     "trelo_validation.txt line 2: 'oops' is not a valid floating point value");
+    }
     EXPECT_EQ(graph.validation().count(), 2);
     EXPECT_EQ(graph.validation().y.front(), 0.25L);
 
@@ -112,6 +140,30 @@ TEST_F(FittingGraphTest, CancelledDialogKeepsTheValidationDataAndAFailedLoadChan
                      GraphKind::XY, [] { return std::optional<std::string>("no/such/file.txt"); },
                      {}, columns),
                  FileError);
+}
+
+// The column fields and the results lines are named as the windows show them.
+TEST_F(FittingGraphTest, NamesTheResultsAndTheColumnFields)
+{
+    const auto failure = [&](std::optional<std::string> validation,
+                             const std::vector<std::string>& results) {
+        try {
+            graph.draw(
+                GraphKind::XY, [&] { return validation; }, results, columns);
+        } catch (const PlatformError& error) {
+            return std::string(error.what());
+        }
+        return std::string();
+    };
+    EXPECT_EQ(failure(std::nullopt, {"1,1", "2 z"}),
+              "Results line 2: 'z' is not a valid floating point value");
+    c2.setText("two");
+    EXPECT_EQ(failure(std::nullopt, {"1,1"}),
+              "Estimated Data, Column for Y: 'two' is not a valid integer value");
+    c2.setText("2");
+    v1.setText("one");
+    EXPECT_EQ(failure(file, {}),
+              "Validation Data, Column for X: 'one' is not a valid integer value");
 }
 
 }  // namespace

@@ -76,24 +76,72 @@ TEST(TreloConditionFile, ReadsTheSecondItemOfEachCondition)
     }
 }
 
-TEST(TreloConditionFile, RefusesShortFilesAndLinesWithoutValue)
+// Everything the window shows, and the engine's generator draws: a load that fails changes none.
+std::vector<std::string> windowState(TreloWindow& t)
 {
-    TempFolder folder;
-    TreloWindow t;
-    t.w.MemoResults.setLines({"kept"});
-    t.handlers.BtCndLoadClick(folder.write("short.txt", Conditions));
-    EXPECT_EQ(t.w.dialogs.messages, std::vector<std::string>{"Invalid Conditions"});
-    EXPECT_EQ(t.w.MemoResults.lines(), std::vector<std::string>{"kept"});
-    EXPECT_EQ(t.w.EditNofIpNd.text(), "0");
+    MemoryDisplay& w = t.w;
+    std::vector<std::string> state;
+    for (const MemoryField* field :
+         {&w.EditNofIpNd, &w.EditNofHdNd, &w.EditNofOpNd, &w.EditThrshld, &w.EditTolranc,
+          &w.EditMaxIter, &w.EditNofData, &w.EditNofEstm, &w.EditErrorNorm, &w.EditLbIter,
+          &w.EditCoefSgm, &w.EditRlxParm, &w.EditAccParm, &w.EditIterInc})
+        state.push_back(field->text() + (field->enabled() ? "" : " (disabled)"));
+    for (const MemoryMemo* memo : {&w.MemoLoadData, &w.MemoResults})
+        state.push_back(joinLines(memo->lines()));
+    state.push_back(std::to_string(w.CheckBox1.checked()) + std::to_string(w.CheckBox2.checked()) +
+                    std::to_string(w.Fitting1.enabled()) + std::to_string(t.reseeds));
+    return state;
+}
 
-    std::vector<std::string> file = withLines(Conditions, {"1,2"});
-    file[2] = "Outputs";
-    t.handlers.BtCndLoadClick(folder.write("novalue.txt", file));
-    ASSERT_EQ(t.w.dialogs.messages.size(), 2u);
-    EXPECT_TRUE(t.w.dialogs.messages[1].starts_with("List index out of bounds"));
-    EXPECT_EQ(t.w.EditNofHdNd.text(), "2");  // lines before it were stored
-    EXPECT_EQ(t.w.EditThrshld.text(), "0");
-    EXPECT_TRUE(t.w.MemoResults.lines().empty());
+TEST(TreloConditionFile, ALoadThatFailsChangesNothing)
+{
+    struct Case {
+        std::vector<std::string> file;
+        std::string message;
+    };
+    std::vector<std::string> noValue = withLines(Conditions, {"1,2"});
+    noValue[2] = "Outputs";
+    std::vector<std::string> noBias = withLines(Conditions, {"1,2"});
+    noBias[4] = "  ";
+    const std::vector<Case> cases = {
+        {{"Inputs,1"},
+         "Invalid Conditions: Treloinput.txt has 1 line; a condition file has at "
+         "least 9"},
+        {Conditions, "Invalid Conditions: Treloinput.txt has 8 lines; a condition file has at "
+                     "least 9"},
+        {noValue, "Treloinput.txt line 3: the value of Number of Nodes on Output Layer is "
+                  "missing; the line holds a label, then the value"},
+        {noBias, "Treloinput.txt line 5: the value of Use Bias Nodes is missing; the line holds "
+                 "a label, then the value"},
+    };
+    TempFolder folder;
+    const std::string good =
+        folder.write("good.txt", withLines(Conditions, {"0,0", "1,2", "E", "3"}));
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(folder.path());
+    for (const Case& c : cases) {
+        const std::string bad = folder.write("Treloinput.txt", c.file);
+        // Open file, Load samples and the loading operation itself, on a trained window.
+        for (int way = 0; way < 3; ++way) {
+            TreloWindow t;
+            t.handlers.OpenFlClick(good);
+            t.handlers.BtDatTraiClick();
+            t.handlers.BtRslEstmClick();
+            t.w.CheckBox1.setChecked(true);
+            EXPECT_TRUE(t.w.dialogs.messages.empty());
+            const std::vector<std::string> before = windowState(t);
+            if (way == 0)
+                t.handlers.OpenFlClick(bad);
+            else if (way == 1)
+                t.handlers.BtDatLoadClick();
+            else
+                t.handlers.BtCndLoadClick(bad);
+            EXPECT_EQ(t.w.dialogs.messages, std::vector<std::string>{c.message}) << way;
+            EXPECT_EQ(windowState(t), before) << c.message << ", way " << way;
+            EXPECT_TRUE(t.handlers.trained());
+        }
+    }
+    std::filesystem::current_path(previous);
 }
 
 TEST(TreloConditionFile, OpenFileAndLoadSamples)
@@ -172,7 +220,7 @@ TEST(TreloDisplay, EstimateOnlyAfterACompletedTraining)
     EXPECT_TRUE(t.w.MemoResults.line(0).starts_with("0.5, "));
     EXPECT_TRUE(t.w.Fitting1.enabled());
 
-    t.w.EditMaxIter.setText("0");  // the next training run fails in its first iteration
+    t.w.EditMaxIter.setText("0");  // the next Train is refused
     t.handlers.BtDatTraiClick();
     t.handlers.BtRslEstmClick();
     EXPECT_EQ(t.w.dialogs.messages.back(), refused);
@@ -190,16 +238,26 @@ TEST(TreloDisplay, TrainStopsAtRefusalsAndShortLines)
 {
     struct Case {
         const char* inputs;
+        const char* outputs;
+        const char* maxIter;
         std::vector<std::string> samples;
         std::vector<std::string> messages;
     };
     for (const Case& c : {
-             Case{"0", {"1,2"}, {}},
-             Case{"30", {"1,2"}, {"Number of Nodes on Input Layer 30 is out of range 0..29"}},
-             Case{"1", {"1,2", "3"}, {"Number of data is few at line 2"}},
+             Case{"0", "1", "10", {"1,2"}, {"Number of Nodes on Input Layer must be at least 1"}},
+             Case{"00", "1", "10", {"1,2"}, {"Number of Nodes on Input Layer must be at least 1"}},
+             Case{"1", "0", "10", {"1,2"}, {"Number of Nodes on Output Layer must be at least 1"}},
+             Case{"1", "1", "0", {"1,2"}, {"Maximum Iteration must be at least 1"}},
+             Case{"1", "1", "-5", {"1,2"}, {"Maximum Iteration must be at least 1"}},
+             Case{"30",
+                  "1",
+                  "10",
+                  {"1,2"},
+                  {"Number of Nodes on Input Layer 30 is out of range 0..29"}},
+             Case{"1", "1", "10", {"1,2", "3"}, {"Number of data is few at line 2"}},
          }) {
         TreloWindow t;
-        t.conditions(c.inputs, "1", "1", true, "1");
+        t.conditions(c.inputs, "1", c.outputs, true, "1", c.maxIter);
         t.w.MemoLoadData.setLines(c.samples);
         t.handlers.BtDatTraiClick();
         EXPECT_EQ(t.w.dialogs.messages, c.messages) << c.inputs;
@@ -208,6 +266,72 @@ TEST(TreloDisplay, TrainStopsAtRefusalsAndShortLines)
         EXPECT_EQ(t.w.Gauge1.repaints, 0);
         EXPECT_FALSE(t.handlers.trained());
     }
+}
+
+// Each message names the field by its caption, or the memo and the line, or the column.
+TEST(TreloDisplay, MessagesSayWhatIsWrong)
+{
+    struct Case {
+        MemoryField MemoryDisplay::*field;  // set to "x", if any
+        std::vector<std::string> samples;
+        std::string message;
+    };
+    for (const Case& c : {
+             Case{&MemoryDisplay::EditTolranc,
+                  {"0,0", "1,2"},
+                  "Tolerance of Convergence: 'x' is not a valid floating point value"},
+             Case{&MemoryDisplay::EditNofIpNd,
+                  {"0,0", "1,2"},
+                  "Number of Nodes on Input Layer: 'x' is not a valid integer value"},
+             Case{&MemoryDisplay::EditMaxIter,
+                  {"0,0", "1,2"},
+                  "Maximum Iteration: 'x' is not a valid integer value"},
+             Case{nullptr,
+                  {"0,0", "1,2", "2,y"},
+                  "Supervised Data line 3: 'y' is not a valid floating point value"},
+             Case{nullptr,
+                  {"0,5", "1,5"},
+                  "Column 2 of the supervised data has one value only; ranges need two"},
+             Case{nullptr,
+                  {"3,0"},
+                  "Column 1 of the supervised data has one value only; ranges need two"},
+         }) {
+        TreloWindow t;
+        t.conditions("1", "2", "1", false, "1");
+        if (c.field)
+            (t.w.*c.field).setText("x");
+        t.w.MemoLoadData.setLines(c.samples);
+        t.handlers.BtDatTraiClick();
+        EXPECT_EQ(t.w.dialogs.messages, std::vector<std::string>{c.message});
+        EXPECT_FALSE(t.handlers.trained());
+    }
+
+    TreloWindow t;
+    t.conditions("1", "2", "1", false, "1");
+    t.w.MemoLoadData.setLines({"0,0", "1,2"});
+    t.handlers.BtDatTraiClick();
+    t.w.MemoResults.setLines({"0.5", "z"});
+    t.handlers.BtRslEstmClick();
+    EXPECT_EQ(t.w.dialogs.messages,
+              std::vector<std::string>{"Results line 2: 'z' is not a valid floating point value"});
+}
+
+// The fitting graph's y columns start at the first output after each completed Estimate.
+TEST(TreloDisplay, FittingStartsAtTheFirstOutputColumnOnceAfterEachEstimate)
+{
+    TreloWindow t;
+    t.conditions("2", "2", "1", true, "1");
+    t.w.MemoLoadData.setLines({"0,0,0", "1,2,3"});
+    t.w.MemoResults.setLines({"0.5 1"});
+    EXPECT_EQ(t.handlers.BtGraphClick(), std::nullopt);
+    t.handlers.BtDatTraiClick();
+    EXPECT_EQ(t.handlers.BtGraphClick(), std::nullopt);
+    t.handlers.BtRslEstmClick();
+    EXPECT_EQ(t.handlers.BtGraphClick(), 3);
+    EXPECT_EQ(t.handlers.BtGraphClick(), std::nullopt);  // the user's columns stay
+    t.handlers.BtRslEstmClick();
+    t.handlers.BtCndRsetClick();
+    EXPECT_EQ(t.handlers.BtGraphClick(), std::nullopt);
 }
 
 TEST(TreloDisplay, TrainEstimateAndSaveTheResults)

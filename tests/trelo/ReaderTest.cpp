@@ -61,10 +61,40 @@ TEST(TreloReader, ShortLineStopsBeforeNormalising)
 
 TEST(TreloReader, ItemThatIsNoNumberRaises)
 {
-    for (const char* line : {"1,,2,3", "1,2,x", "1;2,3,4"}) {
+    for (const auto& [line, item] :
+         {std::pair{"1,,2,3", "''"}, std::pair{"1,2,x", "'x'"}, std::pair{"1;2,3,4", "'1;2'"}}) {
         Reader t({"0,0,0", line});
-        EXPECT_THROW(static_cast<void>(t.engine.DataConfirm()), ConversionError) << line;
+        try {
+            static_cast<void>(t.engine.DataConfirm());
+            ADD_FAILURE() << line;
+        } catch (const ConversionError& error) {
+            EXPECT_EQ(error.what(), "Supervised Data line 2: " + std::string(item) +
+                                        " is not a valid floating point value");
+        }
         EXPECT_EQ(t.engine.SupvX[1][1], 0);
+    }
+}
+
+TEST(TreloReader, ConstantColumnIsNamedAndNothingIsNormalised)
+{
+    struct Case {
+        std::vector<std::string> lines;
+        const char* message;
+    };
+    for (const Case& c : {
+             Case{{"1,2,3", "4,2,6"},
+                  "Column 2 of the supervised data has one value only; "
+                  "ranges need two"},
+             Case{{"1,2,3", "4,5,3"},
+                  "Column 3 of the supervised data has one value only; "
+                  "ranges need two"},
+             Case{{"1,2,3"}, "Column 1 of the supervised data has one value only; ranges need two"},
+         }) {
+        Reader t(c.lines);
+        EXPECT_FALSE(t.engine.DataConfirm());
+        EXPECT_EQ(t.w.dialogs.messages, std::vector<std::string>{c.message});
+        EXPECT_EQ(t.engine.SupvX[1][1], 1);  // still on the raw scale
+        EXPECT_EQ(t.engine.SupvY[1][1], 3);
     }
 }
 

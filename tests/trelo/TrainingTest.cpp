@@ -17,6 +17,26 @@ struct Training : TreloWindow {
         conditions("1", "1", "1", true, tolerance, maxIter);
         w.MemoLoadData.setLines({"0,0", "1,1", ""});
     }
+
+    // Train as the handler does it, or (`engineOnly`) the engine's steps alone, without the
+    // handler's refusals: the engine's own behaviour for maxima below 1 stays as it was.
+    void train(bool engineOnly = false)
+    {
+        if (!engineOnly) {
+            handlers.BtDatTraiClick();
+            return;
+        }
+        runHandler(w.dialogs, [this] {
+            w.EditCoefSgm.setText("1.0");
+            w.EditRlxParm.setText("0.3");
+            w.EditAccParm.setText("0.0");
+            if (!engine.CndtConfirm())
+                return;
+            engine.IntlzArrays();
+            if (engine.DataConfirm())
+                engine.StartComput();
+        });
+    }
 };
 
 TEST(TreloTraining, ConvergesInTheFirstIteration)
@@ -97,6 +117,7 @@ TEST(TreloTraining, GaugeRoundsHalvesToEvenAndPaintsOnlyChanges)
         const char* maxIter;
         std::vector<int> positions;  // at each Escape poll
     };
+    // Train refuses a maximum below 1; the engine alone holds the gauge at 0 for it.
     for (const Case& c : {Case{"8", {12, 25, 38, 50, 62, 75, 88, 100}}, Case{"-4", {0, 0, 0}},
                           Case{"1000", {0, 0, 0, 0, 0, 1}}}) {
         Training t("0", c.maxIter);
@@ -106,7 +127,7 @@ TEST(TreloTraining, GaugeRoundsHalvesToEvenAndPaintsOnlyChanges)
             return seen.size() == c.positions.size();
         };
         t.w.dialogs.answer = [](const std::string&) { return true; };
-        t.handlers.BtDatTraiClick();
+        t.train(std::string(c.maxIter) == "-4");
         EXPECT_EQ(seen, c.positions) << c.maxIter;
         int changes = 0;
         for (std::size_t i = 0; i < seen.size(); ++i)
@@ -132,7 +153,7 @@ TEST(TreloTraining, FloatingPointFaultsEndTheRun)
         t.w.MemoLoadData.setLines(c.samples);
         t.w.CheckBox2.setChecked(c.bias);
         t.w.EditThrshld.setText("20000");
-        t.handlers.BtDatTraiClick();
+        t.train(std::string(c.maxIter) == "0");  // Train refuses a maximum of 0 itself
         ASSERT_EQ(t.w.dialogs.messages.size(), 1u) << c.messageStart;
         EXPECT_TRUE(t.w.dialogs.messages[0].starts_with(c.messageStart)) << t.w.dialogs.messages[0];
         EXPECT_EQ(t.w.EditLbIter.text(), "0");

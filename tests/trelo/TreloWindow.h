@@ -1,14 +1,12 @@
 #pragma once
 // A test's in-memory Trelo window with a fixed seed source, and helpers to fill it.
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <initializer_list>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
+#include "tests/support/TempFolder.h"
 #include "trelo/windows/MemoryDisplay.h"
 
 namespace trelo {
@@ -42,32 +40,6 @@ struct TreloWindow {
         w.EditTolranc.setText(tolerance);
         w.EditMaxIter.setText(maxIter);
     }
-};
-
-// A file under a fresh temporary folder, removed with the object.
-class TempFolder {
-public:
-    TempFolder()
-        : path_(std::filesystem::temp_directory_path() /
-                ("trelo-test-" + std::to_string(::getpid()) + "-" +
-                 std::to_string(reinterpret_cast<std::uintptr_t>(this))))
-    {
-        std::filesystem::create_directories(path_);
-    }
-    ~TempFolder() { std::filesystem::remove_all(path_); }
-
-    std::string write(const std::string& name, const std::vector<std::string>& lines) const
-    {
-        std::ofstream out(path_ / name, std::ios::binary);
-        for (const std::string& line : lines)
-            out << line << "\r\n";
-        return (path_ / name).string();
-    }
-    std::string file(const std::string& name) const { return (path_ / name).string(); }
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
 };
 
 }  // namespace trelo

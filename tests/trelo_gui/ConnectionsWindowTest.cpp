@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include "platform/MemoryElements.h"
 #include "shared/QtElements/ScriptedFileChooser.h"
@@ -83,23 +86,59 @@ TEST_F(ConnectionsWindow, RedrawsAnewForNewCounts)
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
-TEST_F(ConnectionsWindow, ShowsTheWindowAndKeepsThePictureForCountsItCannotDraw)
+TEST_F(ConnectionsWindow, OpensNoWindowForCountsItCannotDraw)
+{
+    draw("2", "three", "1", false);
+    EXPECT_FALSE(windows.Draw.isVisible());
+    draw("2", "3", "31", true);  // a layer beyond the network's tables
+    EXPECT_FALSE(windows.Draw.isVisible());
+    EXPECT_EQ(dialogs.messages,
+              (std::vector<std::string>{
+                  "Number of Nodes on Hidden Layer: 'three' is not a valid integer value",
+                  "Number of Nodes on Output Layer 31 is out of range 0..30"}));
+    // Train says the same
+    windows.Display.elements().EditMaxIter.setText("10");
+    windows.Display.BtDatTraiClick();
+    EXPECT_EQ(dialogs.messages.back(), "Number of Nodes on Output Layer 31 is out of range 0..30");
+}
+
+TEST_F(ConnectionsWindow, KeepsThePictureWhenTheNewCountsAreRefused)
 {
     draw("2", "3", "1", false);
     const QImage drawn = picture;
-    draw("2", "three", "1", false);
+    draw("2", "100000", "1", false);
     EXPECT_TRUE(windows.Draw.isVisible());
-    ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_NE(dialogs.messages[0].find("three"), std::string::npos);
-
-    draw("2", "100000", "1", false);  // beyond the network's tables
-    ASSERT_EQ(dialogs.messages.size(), 2u);
-    EXPECT_EQ(dialogs.messages[1], "A layer has more than 30 nodes");
+    EXPECT_EQ(
+        dialogs.messages,
+        std::vector<std::string>{"Number of Nodes on Hidden Layer 100000 is out of range 0..29"});
     EXPECT_EQ(picture, drawn);
+}
 
-    draw("2", "29", "1", true);  // 30 hidden nodes with the bias node: the largest diagram
-    EXPECT_EQ(windows.Draw.size(), QSize(600, 1650));
-    EXPECT_EQ(dialogs.messages.size(), 2u);
+// 29-29-29 with bias nodes is 1650 pixels tall: the window fits the screen and scrolls.
+TEST_F(ConnectionsWindow, LargestNetworkScrollsInsideTheScreen)
+{
+    draw("29", "29", "29", true);
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(windows.Draw.picture().size(), QSize(600, 1650));
+    QScrollArea& scroll = windows.Draw.scrollArea();
+    EXPECT_EQ(scroll.widget()->size(), QSize(600, 1650));
+    const QRect screen = windows.Draw.screen()->availableGeometry();
+    ASSERT_LT(screen.height(), 1650);
+    const QRect window = windows.Draw.frameGeometry();  // with the title bar and borders
+    EXPECT_LE(window.height(), screen.height());
+    EXPECT_GT(window.height(), screen.height() - 40);  // as tall as fits
+    EXPECT_LE(window.width(), screen.width());
+    EXPECT_GT(scroll.verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(scroll.horizontalScrollBar()->maximum(), 0);  // the whole width shows
+
+    // scrolled to the end: the last hidden circle, which starts at y = 1500
+    scroll.verticalScrollBar()->setValue(scroll.verticalScrollBar()->maximum());
+    const QImage shown = windows.Draw.grab().toImage();
+    const int offset = scroll.verticalScrollBar()->value();
+    EXPECT_LT(qGray(shown.pixel(300, 1500 + 15 - offset)), 128);
+
+    draw("2", "3", "1", false);  // a small network gets a window of its own size again
+    EXPECT_EQ(windows.Draw.size(), QSize(600, 300));
 }
 
 }  // namespace

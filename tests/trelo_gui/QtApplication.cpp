@@ -1,30 +1,25 @@
-// One QApplication for all tests of the windows.
+// One QApplication for all tests of the windows, named as the program names it.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+
+#include "tests/support/QtTestApplication.h"
 
 namespace trelo {
 
 namespace {
 
-class QtApplication : public testing::Environment {
+class TreloApplication : public testing::Environment {
 public:
     void SetUp() override
     {
-        static int argc = 1;
-        static char name[] = "trelo_gui_tests";
-        static char* argv[] = {name, nullptr};
-        app_ = std::make_unique<QApplication>(argc, argv);
+        ensureQApplication();
         QApplication::setApplicationName("Trelo");
     }
-    void TearDown() override { app_.reset(); }
-
-private:
-    std::unique_ptr<QApplication> app_;
 };
 
 [[maybe_unused]] testing::Environment* const environment =
-    testing::AddGlobalTestEnvironment(new QtApplication);
+    testing::AddGlobalTestEnvironment(new TreloApplication);
 
 }  // namespace
 

@@ -11,7 +11,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScatterSeries>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QValueAxis>
@@ -21,6 +20,7 @@
 #include "platform/TextLines.h"
 #include "shared/QtElements/ScriptedFileChooser.h"
 #include "shared/VyEdit/TVyEdit.h"
+#include "tests/support/TempFolder.h"
 #include "trelo/windows/TreloWindows.h"
 
 namespace trelo {
@@ -40,7 +40,7 @@ class TreloSession : public testing::Test {
 protected:
     TreloSession() : previous_(QDir::currentPath())
     {
-        QDir::setCurrent(dir_.path());
+        QDir::setCurrent(QString::fromStdString(dir_.path().string()));
         writeTextFile("Treloinput.txt", conditions("0.00001", "300"));
         writeTextFile("valid.txt", "0.75,0.7\n0.25,0.3\n0.5 0.5\n");
     }
@@ -57,7 +57,7 @@ protected:
     QLineEdit& field(const char* name) { return widget<QLineEdit>(windows.Display, name); }
     QAction& item(const char* name) { return widget<QAction>(windows.Display, name); }
 
-    QTemporaryDir dir_;
+    TempFolder dir_;
     QString previous_;
     ScriptedDialogs dialogs;
     ScriptedFileChooser openDialog, saveDialog;
@@ -122,7 +122,7 @@ TEST_F(TreloSession, LoadTrainEstimateSaveAndPlot)
     EXPECT_EQ(splitCommaText(results[0]).size(), 2u);
     EXPECT_EQ(results[0].rfind("0.25, ", 0), 0u);
 
-    const std::string saved = dir_.filePath("results.txt").toStdString();
+    const std::string saved = dir_.file("results.txt");
     saveDialog.answers = {std::nullopt, saved};
     display.SaveFlClick();  // cancelled: nothing written
     EXPECT_FALSE(fileExists(saved));
@@ -134,7 +134,7 @@ TEST_F(TreloSession, LoadTrainEstimateSaveAndPlot)
     EXPECT_TRUE(graph.isVisible());
     EXPECT_EQ(graph.Series1().count(), 0);
 
-    openDialog.answers = {dir_.filePath("valid.txt").toStdString()};
+    openDialog.answers = {dir_.file("valid.txt")};
     widget<QPushButton>(graph, "BtRDraw").click();
     ASSERT_EQ(graph.Series1().count(), 3);
     EXPECT_EQ(graph.Series1().at(0), QPointF(0.25, 0.3));
@@ -201,11 +201,98 @@ TEST_F(TreloSession, MenuKeysWinOverTheEditingKeys)
     EXPECT_FALSE(windows.Help.isVisible());
 }
 
+TEST_F(TreloSession, TabInAMemoMovesTheFocusAlongTheTabOrder)
+{
+    TDisplay& display = windows.Display;
+    display.show();
+    display.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&display));
+    auto& samples = widget<QPlainTextEdit>(display, "MemoLoadData");
+    auto& results = widget<QPlainTextEdit>(display, "MemoResults");
+    samples.setPlainText("1,2\n");
+    samples.setFocus();
+    QTest::keyClick(&samples, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), &widget<QCheckBox>(display, "CheckBox1"));
+    EXPECT_EQ(samples.toPlainText(), "1,2\n");
+    results.setFocus();
+    QTest::keyClick(&results, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), &widget<QPushButton>(display, "BtRslEstm"));
+    results.setFocus();
+    QTest::keyClick(&results, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), &widget<QPushButton>(display, "BtDatTrai"));
+    EXPECT_EQ(results.toPlainText(), "\n");
+}
+
+// Two inputs, as in the shipped example: the y columns start at the output, column 3.
+TEST_F(TreloSession, FittingAfterAnEstimatePlotsTheOutputColumn)
+{
+    writeTextFile("two.txt", "Inputs,2\nHidden,2\nOutputs,1\nThreshold,0\nBias,true\n"
+                             "Tolerance,0.1\nMaxIteration,20\nSamples\n0,0,0\n0,1,1\n1,0,2\n"
+                             "1,1,3\nEstimate\n0,0.5\n0.5,0.5\n1,0.5\n");
+    writeTextFile("two-valid.txt", "0,0.5,0.5\n0.5,0.5,1.5\n1,0.5,2.5\n");
+    TDisplay& display = windows.Display;
+    display.random().setSeedSource([] { return 7u; });
+    openDialog.answers = {dir_.file("two.txt")};
+    display.OpenFlClick();
+    display.BtDatTraiClick();
+    display.BtRslEstmClick();
+    display.BtGraphClick();
+    TGraph& graph = windows.Graph;
+    for (const char* name : {"EditCC2", "EditCV2"})
+        EXPECT_EQ(widget<QLineEdit>(graph, name).text(), "3") << name;
+    EXPECT_EQ(widget<QLineEdit>(graph, "EditCC1").text(), "1");
+
+    openDialog.answers = {dir_.file("two-valid.txt")};
+    widget<QPushButton>(graph, "BtRDraw").click();
+    ASSERT_EQ(graph.Series1().count(), 3);
+    EXPECT_EQ(graph.Series1().at(0), QPointF(0, 0.5));
+    EXPECT_EQ(graph.Series1().at(2), QPointF(1, 2.5));
+    ASSERT_EQ(graph.Series2().count(), 3);
+    EXPECT_NE(graph.Series2().at(0).y(), graph.Series2().at(2).y());  // a curve, not a line
+    EXPECT_TRUE(dialogs.messages.empty());
+
+    // Opened again without a new Estimate, the graph keeps the columns the user chose.
+    widget<QLineEdit>(graph, "EditCV2").setText("2");
+    display.BtGraphClick();
+    EXPECT_EQ(widget<QLineEdit>(graph, "EditCV2").text(), "2");
+    display.BtRslEstmClick();
+    display.BtGraphClick();
+    EXPECT_EQ(widget<QLineEdit>(graph, "EditCV2").text(), "3");
+}
+
+// With the program's own dialogs: the file dialog and a message opened from the graph window are
+// that window's.
+TEST(TreloGraph, DialogsOpenOverTheGraphWindow)
+{
+    TreloWindows windows;
+    windows.Display.show();
+    TGraph& graph = windows.Graph;
+    graph.DrawRsGraph();
+    windows.Display.elements().MemoResults.setLines({"1 2"});
+    graph.findChild<QLineEdit*>("EditCC2")->setText("y");
+
+    std::vector<QString> opened;
+    std::vector<QWidget*> parents;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            opened.push_back(modal->metaObject()->className());
+            parents.push_back(modal->parentWidget());
+            modal->close();
+        }
+    });
+    answer.start(50);
+    graph.BtRDrawClick();  // the file dialog, cancelled; then the column's conversion error
+    answer.stop();
+    EXPECT_EQ(opened, (std::vector<QString>{"QFileDialog", "QMessageBox"}));
+    EXPECT_EQ(parents, (std::vector<QWidget*>{&graph, &graph}));
+}
+
 // With the program's own message boxes: Escape, delivered while the run polls it, ends training.
 TEST(TreloRun, EscapeEndsTraining)
 {
-    QTemporaryDir dir;
-    const std::string file = dir.filePath("long.txt").toStdString();
+    TempFolder dir;
+    const std::string file = dir.file("long.txt");
     writeTextFile(file, conditions("0", "2000000000"));  // never converges
     ScriptedFileChooser openDialog;
     openDialog.answers = {file};

@@ -25,11 +25,11 @@ void postEscape(QWidget& window)
 
 TEST(ZolvaLongRunTest, EscapeEndsARunThatRefusesOtherInputAndASecondRun)
 {
-    ensureApplication();
-    QTemporaryDir folder;
+    ensureQApplication();
+    TempFolder folder;
     const QString previous = QDir::currentPath();
-    QDir::setCurrent(folder.path());
-    writeFile(folder.filePath("ZolvaInput.txt"), endlessProblem);
+    QDir::setCurrent(QString::fromStdString(folder.path().string()));
+    folder.write("ZolvaInput.txt", endlessProblem);
 
     Random random;
     random.setSeedSource([] { return 3u; });

@@ -44,7 +44,7 @@ TEST_F(ZolvaGuiTest, SampleSessionSolvesAsTheHandlerLogicDoesAndFillsTheFormulaW
     Random memoryRandom;
     memoryRandom.setSeedSource([] { return 7u; });
     DisplayHandlers handlers(memory.elements(), memoryRandom);
-    handlers.OpenFilesRt(folder.filePath("ZolvaInput.txt").toStdString());
+    handlers.OpenFilesRt(folder.file("ZolvaInput.txt"));
     handlers.BtSolvClick();
     EXPECT_FALSE(memory.EditBestVal.text().empty());
     EXPECT_EQ(text("EditBestVal"), memory.EditBestVal.text());
@@ -56,6 +56,38 @@ TEST_F(ZolvaGuiTest, SampleSessionSolvesAsTheHandlerLogicDoesAndFillsTheFormulaW
     EXPECT_EQ(formula("EditCnst1RPN").text(), QStringLiteral(" x , y , + , "));
     EXPECT_EQ(formula("EditCnst1RHV").text(), QStringLiteral("2"));
     EXPECT_TRUE(formula("EditCnst2RPN").text().isEmpty());
+}
+
+TEST_F(ZolvaGuiTest, GradedPenaltyRefineAndContinueReachTheHandlerLogic)
+{
+    writeSample();
+    item("LoadFl").trigger();
+    display->findChild<QRadioButton*>("RGCnstMthdItem2")->click();
+    display->findChild<QCheckBox*>("CBRefine")->click();
+    display->findChild<QPushButton*>("BtSolGuess")->click();
+    field("EditMaxItr").setText("50");
+    display->findChild<QCheckBox*>("CBContinue")->click();
+    display->findChild<QPushButton*>("BtSolGuess")->click();
+    EXPECT_TRUE(dialogs.messages.empty());
+
+    MemoryDisplay memory;
+    Random memoryRandom;
+    memoryRandom.setSeedSource([] { return 7u; });
+    DisplayHandlers handlers(memory.elements(), memoryRandom);
+    handlers.OpenFilesRt(folder.file("ZolvaInput.txt"));
+    memory.RGCnstMthd.setItemIndex(2);
+    memory.CBRefine.setChecked(true);
+    handlers.BtSolvClick();
+    memory.EditMaxItr.setText("50");
+    memory.CBContinue.setChecked(true);
+    handlers.BtSolvClick();
+    ASSERT_TRUE(memory.dialogs.messages.empty());
+    EXPECT_EQ(handlers.engine().lastRun()->Gen, 151);
+    EXPECT_EQ(text("EditBestVal"), memory.EditBestVal.text());
+    EXPECT_EQ(text("EditSolutn1"), memory.EditSolutn[0].text());
+    EXPECT_EQ(text("EditSolutn2"), memory.EditSolutn[1].text());
+    // -(x-1)^2-(y-2)^2+10 under x+y < 2: 9.5 at x = 0.5, y = 1.5.
+    EXPECT_EQ(text("EditBestVal"), "9.5000000");
 }
 
 TEST_F(ZolvaGuiTest, ShowRpnTogglesTheFormulaWindowAndItsCaptionWhileTheCloseBoxOnlyHides)
@@ -120,9 +152,8 @@ TEST_F(ZolvaGuiTest, SolveWithoutPopulationReportsAndChangesNothing)
 
 TEST_F(ZolvaGuiTest, OpenFileLoadsTheChosenFileAndNothingWhenCancelled)
 {
-    const QString chosen = folder.filePath("problem.txt");
-    writeFile(chosen, sampleProblem);
-    files.answers = {std::nullopt, chosen.toStdString()};
+    const std::string chosen = folder.write("problem.txt", sampleProblem);
+    files.answers = {std::nullopt, chosen};
     item("OpenFl").trigger();
     EXPECT_EQ(text("EditFunctEqn"), "");
     item("OpenFl").trigger();

@@ -52,9 +52,8 @@ TEST_F(ZolvaShortcutsTest, LoadShowRpnAndHelpKeysWorkFromAField)
 
 TEST_F(ZolvaShortcutsTest, CtrlOOpensTheDialogFromAField)
 {
-    const QString chosen = folder.filePath("problem.txt");
-    writeFile(chosen, sampleProblem);
-    files.answers = {chosen.toStdString()};
+    const std::string chosen = folder.write("problem.txt", sampleProblem);
+    files.answers = {chosen};
     press(Qt::Key_O);
     EXPECT_EQ(text("EditFunctEqn"), "-(x-1)^2-(y-2)^2+10");
 }

@@ -1,5 +1,6 @@
 // What the main window shows before any input: field kinds and alignments, hints, tab order,
 // menu and font.
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QFile>
 #include <QHelpEvent>
@@ -70,14 +71,16 @@ TEST_F(ZolvaGuiTest, HintsShowAsToolTipsExceptOnTheSecondCheckBox)
 
 TEST_F(ZolvaGuiTest, TabOrderFollowsTheRowsAndColumns)
 {
-    QStringList expected{"EditFunctEqn",    "EditCnst1Eqn", "EditCnst1RHV", "CBCnstrnt1",
-                         "EditCnst2Eqn",    "EditCnst2RHV", "CBCnstrnt2",   "RGCnstMthdItem0",
-                         "RGCnstMthdItem1", "EditNofUkw",   "EditNofPop",   "EditNofGen",
-                         "EditMaxItr",      "EditPrbCrs",   "EditPrbMut"};
+    QStringList expected{"EditFunctEqn",    "EditCnst1Eqn",    "EditCnst1RHV", "CBCnstrnt1",
+                         "EditCnst2Eqn",    "EditCnst2RHV",    "CBCnstrnt2",   "RGCnstMthdItem0",
+                         "RGCnstMthdItem1", "RGCnstMthdItem2", "EditNofUkw",   "EditNofPop",
+                         "EditNofGen",      "EditMaxItr",      "EditPrbCrs",   "EditPrbMut"};
     for (int row = 1; row <= 5; ++row)
         expected << QStringLiteral("EditMaxVal%1").arg(row)
                  << QStringLiteral("EditMinVal%1").arg(row);
-    expected << "BtSolGuess";
+    expected << "CBContinue"
+             << "CBRefine"
+             << "BtSolGuess";
     for (int row = 1; row <= 5; ++row)
         expected << QStringLiteral("EditSolutn%1").arg(row);
     expected << "EditBestVal";
@@ -90,6 +93,32 @@ TEST_F(ZolvaGuiTest, TabOrderFollowsTheRowsAndColumns)
         widget = widget->nextInFocusChain();
     } while (widget != &field("EditFunctEqn"));
     EXPECT_EQ(chain, expected);
+}
+
+TEST_F(ZolvaGuiTest, RunOptionsAndTheThirdMethodAreInTheWindowUnchecked)
+{
+    const std::vector<std::pair<const char*, const char*>> boxes{
+        {"CBContinue", "Continue run"}, {"CBRefine", "Refine the best point"}};
+    const QRect client = display->centralWidget()->rect();
+    for (const auto& [name, caption] : boxes) {
+        auto* box = display->findChild<QCheckBox*>(QString::fromUtf8(name));
+        ASSERT_NE(box, nullptr) << name;
+        EXPECT_EQ(box->text(), QString::fromUtf8(caption));
+        EXPECT_FALSE(box->isChecked());
+        EXPECT_TRUE(box->isVisible());
+        EXPECT_TRUE(client.contains(box->geometry())) << name;
+    }
+    auto* group = display->findChild<QWidget*>(QStringLiteral("RGCnstMthd"));
+    const std::vector<const char*> items{"Penalty Function", "Discard and generate",
+                                         "Graded penalty"};
+    for (std::size_t index = 0; index < items.size(); ++index) {
+        auto* item =
+            group->findChild<QAbstractButton*>(QStringLiteral("RGCnstMthdItem%1").arg(index));
+        ASSERT_NE(item, nullptr) << index;
+        EXPECT_EQ(item->text(), QString::fromUtf8(items[index]));
+        EXPECT_TRUE(group->rect().contains(item->geometry())) << index;
+        EXPECT_EQ(item->isChecked(), index == 1);
+    }
 }
 
 TEST_F(ZolvaGuiTest, MenuItemsCarryTheirCaptionsAndShortcuts)

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <deque>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <optional>
@@ -13,24 +12,16 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
-#include <QTemporaryDir>
 
 #include "platform/MemoryElements.h"
 #include "platform/Random.h"
 #include "shared/QtElements/ScriptedFileChooser.h"
+#include "tests/support/QtTestApplication.h"
+#include "tests/support/TempFolder.h"
 #include "zolva/windows/EquationWindow.h"
 #include "zolva/windows/TDisplay.h"
 
 namespace zolva {
-
-inline void ensureApplication()
-{
-    static int argc = 1;
-    static char name[] = "zolva_gui_tests";
-    static char* argv[] = {name, nullptr};
-    if (!QApplication::instance())
-        new QApplication(argc, argv);  // lives for the whole test program
-}
 
 // A constrained problem of X and Y that solves in a blink.
 inline const char* const sampleProblem = "Function,\"-(x-1)^2-(y-2)^2+10\"\n"
@@ -45,19 +36,13 @@ inline const char* const sampleProblem = "Function,\"-(x-1)^2-(y-2)^2+10\"\n"
                                          "Formula1,\"x+y\",2\n"
                                          "Constraint2,no\n";
 
-inline void writeFile(const QString& path, const std::string& text)
-{
-    std::ofstream(path.toStdString(), std::ios::binary) << text;
-}
-
 class ZolvaGuiTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ensureApplication();
-        ASSERT_TRUE(folder.isValid());
+        ensureQApplication();
         previous = QDir::currentPath();
-        QDir::setCurrent(folder.path());
+        QDir::setCurrent(QString::fromStdString(folder.path().string()));
         random.setSeedSource([] { return 7u; });
         display = std::make_unique<TDisplay>(random, &dialogs, &files);
         display->show();
@@ -69,7 +54,7 @@ protected:
         QDir::setCurrent(previous);
     }
 
-    void writeSample() { writeFile(folder.filePath("ZolvaInput.txt"), sampleProblem); }
+    void writeSample() { folder.write("ZolvaInput.txt", sampleProblem); }
 
     QLineEdit& field(const char* name)
     {
@@ -102,7 +87,7 @@ protected:
         return texts;
     }
 
-    QTemporaryDir folder;
+    TempFolder folder;
     QString previous;
     Random random;
     ScriptedDialogs dialogs;

@@ -1,13 +1,12 @@
 // trelo-batch [--seed N] [--extend K] FILE: loads a condition file, trains and estimates through
 // the in-memory main window, and prints the iteration, the error norm and the results text.
-#include <charconv>
 #include <cstdint>
-#include <fstream>
 #include <iostream>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
-#include "platform/TextLines.h"
+#include "platform/CommandLine.h"
 #include "trelo/windows/MemoryDisplay.h"
 
 namespace trelo {
@@ -20,44 +19,46 @@ struct Options {
     std::string file;
 };
 
-constexpr const char* Usage = "usage: trelo-batch [--seed N] [--extend K] FILE";
+constexpr const char* UsageText = "usage: trelo-batch [--seed N] [--extend K] FILE\n";
 
-// Decimal digits only, at most `limit`; a number too large for any count is refused too.
-std::optional<unsigned long long> parseCount(const std::string& text, unsigned long long limit)
-{
-    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos)
-        return std::nullopt;
-    unsigned long long value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || value > limit)
-        return std::nullopt;
-    return value;
-}
+// Wrong command-line arguments: the reason and the usage text go to standard error, and the
+// program exits with status 2.
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
-std::optional<Options> parseArguments(int argc, char** argv)
+Options parseArguments(int argc, char** argv)
 {
     Options options;
     bool haveFile = false;
     for (int a = 1; a < argc; ++a) {
         const std::string arg = argv[a];
-        if ((arg == "--seed" || arg == "--extend") && a + 1 < argc) {
-            const bool seed = arg == "--seed";
-            const auto value = parseCount(argv[++a], seed ? UINT32_MAX : INT32_MAX);
-            if (!value)
-                return std::nullopt;
-            if (seed)
-                options.seed = static_cast<std::uint32_t>(*value);
-            else
-                options.extend = static_cast<long long>(*value);
+        if (arg == "--seed" || arg == "--extend") {
+            if (a + 1 == argc)
+                throw UsageError(arg + " needs a value");
+            const std::string value = argv[++a];
+            if (arg == "--seed") {
+                options.seed = parseSeed(value);
+                if (!options.seed)
+                    throw UsageError("bad seed '" + value + "'");
+            } else {
+                const auto extend = parseCount(value, INT32_MAX);
+                if (!extend)
+                    throw UsageError("bad --extend count '" + value + "'");
+                options.extend = static_cast<long long>(*extend);
+            }
         } else if (arg.starts_with("-") || haveFile) {
-            return std::nullopt;
+            throw UsageError("unexpected argument '" + arg + "'");
         } else {
             options.file = arg;
             haveFile = true;
         }
     }
-    if (!haveFile || !fileExists(options.file) || !std::ifstream(options.file))
-        return std::nullopt;
+    if (!haveFile)
+        throw UsageError("no condition file given");
+    if (const auto problem = inputFileProblem(options.file))
+        throw UsageError("cannot read '" + options.file + "': " + *problem);
     return options;
 }
 
@@ -65,21 +66,23 @@ std::optional<Options> parseArguments(int argc, char** argv)
 
 int runBatch(int argc, char** argv)
 {
-    const std::optional<Options> options = parseArguments(argc, argv);
-    if (!options) {
-        std::cerr << Usage << '\n';
+    Options options;
+    try {
+        options = parseArguments(argc, argv);
+    } catch (const UsageError& error) {
+        std::cerr << "trelo-batch: " << error.what() << '\n' << UsageText;
         return 2;
     }
 
     MemoryDisplay display;
-    if (options->seed)
-        display.random.setSeedSource([seed = *options->seed] { return seed; });
+    if (options.seed)
+        display.random.setSeedSource([seed = *options.seed] { return seed; });
     int status = 0;
     display.dialogs.onMessage = [&status](const std::string& text) {
         std::cerr << text << '\n';
         status = 1;
     };
-    long long yesLeft = options->extend;
+    long long yesLeft = options.extend;
     display.dialogs.answer = [&yesLeft](const std::string& question) {
         const bool yes = yesLeft > 0;
         if (yes)
@@ -94,7 +97,9 @@ int runBatch(int argc, char** argv)
         if (display.dialogs.messages.empty())
             handler();
     };
-    step([&] { handlers.OpenFlClick(options->file); });
+    // All Clear, then the file read once: a pipe such as <(cat file) loads like a file.
+    step([&] { handlers.BtCndRsetClick(); });
+    step([&] { handlers.BtCndLoadClick(options.file); });
     step([&] { handlers.BtDatTraiClick(); });
     step([&] { handlers.BtRslEstmClick(); });
 

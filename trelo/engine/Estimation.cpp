@@ -1,15 +1,17 @@
-// Estimated outputs written behind the inputs of the rows to estimate.
+// Estimated outputs written behind the inputs of the rows to estimate. They are written without
+// thousands separators: the comma separates the items of a results line.
 #include "platform/CommaText.h"
 #include "platform/NumberText.h"
+#include "trelo/engine/FieldCaptions.h"
 #include "trelo/engine/TEngine.h"
 
 namespace trelo {
 
 void TEngine::EstimateOut()
 {
-    const Extended Coef = textToExtended(window_.EditCoefSgm.text());
+    const Extended Coef = realField(window_.EditCoefSgm, caption::EditCoefSgm);
     const Extended Thr = threshold();
-    const int rows = textToInt(window_.EditNofEstm.text());
+    const int rows = intField(window_.EditNofEstm, caption::EditNofEstm);
     const auto inputs = static_cast<std::size_t>(NofIpNd - 1);
     TNodeRow h, o;
     for (int r = 1; r <= rows; ++r) {
@@ -21,7 +23,7 @@ void TEngine::EstimateOut()
             items.resize(inputs);
         std::string line = joinCommaText(items);
         for (int k = 1; k <= NofOpNd; ++k)
-            line += ", " + groupedNumberText(o[k], 12, 5);
+            line += ", " + plainNumberText(o[k], 12, 5);
         window_.MemoResults.setLine(r - 1, line);
     }
 }

@@ -1,47 +1,27 @@
 #include "trelo/engine/TEngine.h"
 
-#include <string>
-
-#include "platform/NumberText.h"
+#include "trelo/engine/FieldCaptions.h"
+#include "trelo/engine/NodeCounts.h"
 
 namespace trelo {
-
-namespace {
-
-// Converts a node-count field; a count outside 0..limit is refused with a message naming it.
-bool readCount(const Field& field, const char* role, int limit, UserDialogs& dialogs,
-               std::int32_t& count)
-{
-    const std::int32_t value = textToInt(field.text());
-    if (value < 0 || value > limit) {
-        dialogs.showMessage(std::string(role) + " " + intToText(value) + " is out of range 0.." +
-                            intToText(limit));
-        return false;
-    }
-    count = value;
-    return true;
-}
-
-}  // namespace
 
 TEngine::TEngine(const EngineElements& window, Random& random) : window_(window), random_(random)
 {}
 
 bool TEngine::CndtConfirm()
 {
-    std::int32_t inputs = 0, hidden = 0, outputs = 0;
-    if (!readCount(window_.EditNofIpNd, "Number of Nodes on Input Layer", MaxInputs,
-                   window_.dialogs, inputs))
+    const auto inputs = readNodeCount(window_.EditNofIpNd, Layer::Input, window_.dialogs);
+    if (!inputs)
         return false;
-    NofIpNd = inputs + 1;
-    if (!readCount(window_.EditNofHdNd, "Number of Nodes on Hidden Layer", MaxHiddenNodes,
-                   window_.dialogs, hidden))
+    NofIpNd = *inputs + 1;
+    const auto hidden = readNodeCount(window_.EditNofHdNd, Layer::Hidden, window_.dialogs);
+    if (!hidden)
         return false;
-    NofHdNd = hidden + 1;
-    if (!readCount(window_.EditNofOpNd, "Number of Nodes on Output Layer", MaxOutputs,
-                   window_.dialogs, outputs))
+    NofHdNd = *hidden + 1;
+    const auto outputs = readNodeCount(window_.EditNofOpNd, Layer::Output, window_.dialogs);
+    if (!outputs)
         return false;
-    NofOpNd = outputs;
+    NofOpNd = *outputs;
     return true;
 }
 
@@ -73,7 +53,8 @@ Extended TEngine::biasValue() const
 
 Extended TEngine::threshold() const
 {
-    return window_.CheckBox2.checked() ? 0.0L : textToExtended(window_.EditThrshld.text());
+    return window_.CheckBox2.checked() ? 0.0L
+                                       : realField(window_.EditThrshld, caption::EditThrshld);
 }
 
 }  // namespace trelo

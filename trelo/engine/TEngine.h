@@ -27,7 +27,8 @@ public:
     void IntlzArrays();  // clears the sample columns in use
     void GnrtIniWght();  // reseeds the generator and draws every weight in [0, 1)
 
-    // Sample readers. False after a message (too many rows, a short line): nothing normalised.
+    // Sample readers. False after a message (too many rows, a short line, a supervised column
+    // that holds one value only): nothing normalised.
     [[nodiscard]] bool DataConfirm();  // MemoLoadData into SupvX, SupvY, ranges, normalised
     [[nodiscard]] bool InptConfirm();  // MemoResults into EstmX, normalised with MaxX, MinX
 
@@ -66,8 +67,16 @@ public:
 private:
     Extended biasValue() const;  // 1.0 with "Use Bias Nodes", else 0.0
     Extended threshold() const;  // 0 with bias nodes, else the threshold field
-    [[nodiscard]] bool readRows(Memo& memo, Field& countField, const char* what, int itemsNeeded,
-                                TSmplTable& X, TSmplTable* Y);
+    // A memo that holds rows, and the field that shows their count, with their captions.
+    struct MemoSource {
+        Memo& memo;
+        const char* memoCaption;
+        Field& countField;
+        const char* countCaption;
+    };
+    [[nodiscard]] bool readRows(const MemoSource& source, int itemsNeeded, TSmplTable& X,
+                                TSmplTable* Y);
+    [[nodiscard]] bool rangesHaveWidth(int inputs);  // false after a message on a constant column
     void showGauge(std::int64_t Iter, std::int64_t MaxIter);
 
     EngineElements window_;

@@ -4,6 +4,7 @@
 
 #include "platform/FloatFaults.h"
 #include "platform/NumberText.h"
+#include "trelo/engine/FieldCaptions.h"
 #include "trelo/engine/TEngine.h"
 
 namespace trelo {
@@ -45,8 +46,8 @@ void TEngine::StartComput()
 {
     EngineElements& w = window_;
     std::int64_t Iter = 0;
-    if (w.CheckBox1.checked() && textToInt(w.EditLbIter.text()) > 0) {
-        Iter = textToInt(w.EditLbIter.text());
+    if (w.CheckBox1.checked() && intField(w.EditLbIter, caption::EditLbIter) > 0) {
+        Iter = intField(w.EditLbIter, caption::EditLbIter);
     } else {
         GnrtIniWght();
         w.EditIterInc.setText(w.EditMaxIter.text());
@@ -55,15 +56,15 @@ void TEngine::StartComput()
     RunConditions c{};
     int NSmpl = 0;
     const auto readConditions = [&] {
-        c.Coef = textToExtended(w.EditCoefSgm.text());
+        c.Coef = realField(w.EditCoefSgm, caption::EditCoefSgm);
         c.Thr = threshold();
-        c.Eta = textToExtended(w.EditRlxParm.text());
-        c.Alpha = textToExtended(w.EditAccParm.text());
-        c.Tol = textToExtended(w.EditTolranc.text());
+        c.Eta = realField(w.EditRlxParm, caption::EditRlxParm);
+        c.Alpha = realField(w.EditAccParm, caption::EditAccParm);
+        c.Tol = realField(w.EditTolranc, caption::EditTolranc);
     };
     readConditions();
-    std::int64_t MaxIter = textToInt(w.EditMaxIter.text());
-    NSmpl = textToInt(w.EditNofData.text());
+    std::int64_t MaxIter = intField(w.EditMaxIter, caption::EditMaxIter);
+    NSmpl = intField(w.EditNofData, caption::EditNofData);
 
     Convergence state;
     TNodeRow h, o;
@@ -93,12 +94,12 @@ void TEngine::StartComput()
         if (Iter >= MaxIter) {
             w.EditErrorNorm.setText(scientificText(state.ErrNorm, 5));
             if (w.dialogs.askYesNo(OverMaxQuestion)) {
-                MaxIter =
-                    std::int64_t{textToInt(w.EditMaxIter.text())} + textToInt(w.EditIterInc.text());
+                MaxIter = std::int64_t{intField(w.EditMaxIter, caption::EditMaxIter)} +
+                          intField(w.EditIterInc, caption::EditIterInc);
                 w.EditMaxIter.setText(intToText(MaxIter));
                 state.goOn = true;
                 readConditions();
-                NSmpl = textToInt(w.EditNofData.text());
+                NSmpl = intField(w.EditNofData, caption::EditNofData);
             } else {
                 state.goOn = false;
             }

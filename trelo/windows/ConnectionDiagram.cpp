@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/NumberText.h"
+#include "trelo/engine/NodeCounts.h"
 
 namespace trelo {
 
@@ -33,24 +33,26 @@ void joinLayers(std::vector<Segment>& lines, int fromX, const std::vector<int>& 
 
 }  // namespace
 
-LayerCounts readLayerCounts(const Field& inputs, const Field& hidden, const Field& outputs,
-                            const CheckBox& useBias)
+std::optional<LayerCounts> readLayerCounts(const Field& inputs, const Field& hidden,
+                                           const Field& outputs, const CheckBox& useBias,
+                                           UserDialogs& dialogs)
 {
     const bool bias = useBias.checked();
-    LayerCounts counts;
-    counts.input = textToInt(inputs.text());
-    counts.hidden = textToInt(hidden.text());
-    counts.output = textToInt(outputs.text());
+    const auto input = readNodeCount(inputs, Layer::Input, dialogs);
+    if (!input)
+        return std::nullopt;
+    const auto hiddenCount = readNodeCount(hidden, Layer::Hidden, dialogs);
+    if (!hiddenCount)
+        return std::nullopt;
+    const auto output = readNodeCount(outputs, Layer::Output, dialogs);
+    if (!output)
+        return std::nullopt;
+    LayerCounts counts{*input, *hiddenCount, *output};
     if (bias) {
         ++counts.input;
         ++counts.hidden;
     }
     return counts;
-}
-
-bool fitsNetwork(const LayerCounts& counts)
-{
-    return std::max({counts.input, counts.hidden, counts.output}) <= MaxDrawnNodes;
 }
 
 ConnectionDiagram connectionDiagram(const LayerCounts& counts)

@@ -1,6 +1,7 @@
 #pragma once
 // The geometry of the connection diagram: one column of circles per layer, every node joined to
 // every node of the next layer. Plain data, drawn by TDraw.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,15 +15,13 @@ struct LayerCounts {
     int output = 0;
 };
 
-// Reads the three node counts from their fields, in this order; with bias nodes the input and
-// the hidden layer each get one more node. ConversionError for a field that is not an integer.
-LayerCounts readLayerCounts(const Field& inputs, const Field& hidden, const Field& outputs,
-                            const CheckBox& useBias);
-
-// The network's tables hold at most 30 nodes per layer, bias nodes included; larger counts are
-// not drawn (they would only make a window of unbounded size and lines beyond count).
-inline constexpr int MaxDrawnNodes = 30;
-bool fitsNetwork(const LayerCounts& counts);
+// Reads the three node counts from their fields, in this order, as Train reads them: a
+// ConversionError names a field that is not an integer, and a count beyond the network's tables
+// is refused with Train's message (nullopt). With bias nodes the input and the hidden layer each
+// get one more node.
+std::optional<LayerCounts> readLayerCounts(const Field& inputs, const Field& hidden,
+                                           const Field& outputs, const CheckBox& useBias,
+                                           UserDialogs& dialogs);
 
 struct Circle {
     int x;  // top-left corner of the 30 x 30 bounding box

@@ -1,11 +1,14 @@
 #include "trelo/windows/DisplayHandlers.h"
 
+#include <utility>
 #include <vector>
 
 #include "platform/AsciiCase.h"
 #include "platform/CommaText.h"
 #include "platform/Errors.h"
+#include "platform/FileNames.h"
 #include "platform/TextLines.h"
+#include "trelo/engine/FieldCaptions.h"
 
 namespace trelo {
 
@@ -16,13 +19,21 @@ bool equalsTrue(const std::string& text)  // "true", ASCII letters in any case
     return lowerAscii(text) == "true";
 }
 
-// The value of a condition line: its second item.
-std::string conditionValue(const std::string& line, int lineNumber)
+// What lines 1 to 7 of a condition file hold, in order.
+constexpr const char* ConditionCaptions[] = {
+    caption::EditNofIpNd, caption::EditNofHdNd, caption::EditNofOpNd, caption::EditThrshld,
+    caption::CheckBox2,   caption::EditTolranc, caption::EditMaxIter,
+};
+constexpr std::size_t ConditionLines = 9;  // the conditions, one ignored line, one more line
+
+// The value of condition line `lineNumber`: its second item.
+std::string conditionValue(const std::string& fileName, const std::string& line, int lineNumber)
 {
     const std::vector<std::string> items = splitCommaText(line);
     if (items.size() < 2)
-        throw ListIndexError("List index out of bounds (1): line " + std::to_string(lineNumber) +
-                             " of the condition file has no value");
+        throw ListIndexError(fileLineName(fileName, lineNumber) + ": the value of " +
+                             captionName(ConditionCaptions[lineNumber - 1]) +
+                             " is missing; the line holds a label, then the value");
     return items[1];
 }
 
@@ -58,10 +69,8 @@ void DisplayHandlers::SaveFlClick(const std::optional<std::string>& fileName)
 void DisplayHandlers::OpenFlClick(const std::optional<std::string>& fileName)
 {
     runHandler(window_.dialogs, [&] {
-        if (!fileName || !fileExists(*fileName))
-            return;
-        allClear();
-        loadConditions(*fileName);
+        if (fileName && fileExists(*fileName))
+            loadConditions(*fileName, WithAllClear::Yes);
     });
 }
 
@@ -72,14 +81,18 @@ void DisplayHandlers::BtDatLoadClick()
             window_.dialogs.showMessage(std::string("File not found: ") + DefaultConditionFile);
             return;
         }
-        allClear();
-        loadConditions(DefaultConditionFile);
+        loadConditions(DefaultConditionFile, WithAllClear::Yes);
     });
 }
 
 void DisplayHandlers::BtCndLoadClick(const std::string& fileName)
 {
-    runHandler(window_.dialogs, [&] { loadConditions(fileName); });
+    runHandler(window_.dialogs, [&] { loadConditions(fileName, WithAllClear::No); });
+}
+
+std::optional<int> DisplayHandlers::BtGraphClick()
+{
+    return std::exchange(graphOutputColumn_, std::nullopt);
 }
 
 void DisplayHandlers::fixHiddenNode()
@@ -91,6 +104,7 @@ void DisplayHandlers::allClear()
 {
     DisplayElements& w = window_;
     trained_ = false;
+    graphOutputColumn_.reset();
     w.EditNofIpNd.setEnabled(true);
     w.EditNofHdNd.setEnabled(true);
     w.EditNofOpNd.setEnabled(true);
@@ -110,24 +124,22 @@ void DisplayHandlers::allClear()
 }
 
 // Lines 1 to 7 hold the conditions, line 8 is ignored; from line 9 on come the samples, one
-// separator line (a line of exactly one item) and the rows to estimate.
-void DisplayHandlers::loadConditions(const std::string& fileName)
+// separator line (a line of exactly one item) and the rows to estimate. The whole file is read
+// and checked before the window changes, so a file that fails to load leaves it as it was.
+void DisplayHandlers::loadConditions(const std::string& fileName, WithAllClear clearFirst)
 {
     DisplayElements& w = window_;
     const std::vector<std::string> lines = readTextFileLines(fileName);
-    if (lines.size() < 9) {
-        w.dialogs.showMessage("Invalid Conditions");
+    if (lines.size() < ConditionLines) {
+        w.dialogs.showMessage("Invalid Conditions: " + shownFileName(fileName) + " has " +
+                              std::to_string(lines.size()) +
+                              (lines.size() == 1 ? " line" : " lines") +
+                              "; a condition file has at least " + std::to_string(ConditionLines));
         return;
     }
-    w.MemoLoadData.clear();
-    w.MemoResults.clear();
-    w.EditNofIpNd.setText(conditionValue(lines[0], 1));
-    w.EditNofHdNd.setText(conditionValue(lines[1], 2));
-    w.EditNofOpNd.setText(conditionValue(lines[2], 3));
-    w.EditThrshld.setText(conditionValue(lines[3], 4));
-    w.CheckBox2.setChecked(equalsTrue(conditionValue(lines[4], 5)));
-    w.EditTolranc.setText(conditionValue(lines[5], 6));
-    w.EditMaxIter.setText(conditionValue(lines[6], 7));
+    std::vector<std::string> values;
+    for (int n = 1; n <= static_cast<int>(std::size(ConditionCaptions)); ++n)
+        values.push_back(conditionValue(fileName, lines[static_cast<std::size_t>(n - 1)], n));
 
     std::vector<std::string> samples, rowsToEstimate;
     bool separatorSeen = false;
@@ -139,6 +151,18 @@ void DisplayHandlers::loadConditions(const std::string& fileName)
         else
             samples.push_back(lines[n]);
     }
+
+    if (clearFirst == WithAllClear::Yes)
+        allClear();
+    w.MemoLoadData.clear();
+    w.MemoResults.clear();
+    w.EditNofIpNd.setText(values[0]);
+    w.EditNofHdNd.setText(values[1]);
+    w.EditNofOpNd.setText(values[2]);
+    w.EditThrshld.setText(values[3]);
+    w.CheckBox2.setChecked(equalsTrue(values[4]));
+    w.EditTolranc.setText(values[5]);
+    w.EditMaxIter.setText(values[6]);
     w.MemoLoadData.setLines(samples);
     w.MemoResults.setLines(rowsToEstimate);
 }
@@ -146,13 +170,11 @@ void DisplayHandlers::loadConditions(const std::string& fileName)
 void DisplayHandlers::train()
 {
     DisplayElements& w = window_;
-    if (w.EditNofIpNd.text() == "0")
-        return;
     trained_ = false;
     w.EditCoefSgm.setText("1.0");
     w.EditRlxParm.setText("0.3");
     w.EditAccParm.setText("0.0");
-    if (!engine_.CndtConfirm())
+    if (!engine_.CndtConfirm() || !trainable())
         return;
     engine_.IntlzArrays();
     if (!engine_.DataConfirm())
@@ -161,6 +183,20 @@ void DisplayHandlers::train()
     w.EditNofOpNd.setEnabled(false);
     engine_.StartComput();
     trained_ = true;
+}
+
+// A network needs an input and an output, and a run at least one iteration.
+bool DisplayHandlers::trainable()
+{
+    const auto atLeastOne = [this](std::int64_t value, const char* caption) {
+        if (value >= 1)
+            return true;
+        window_.dialogs.showMessage(captionName(caption) + " must be at least 1");
+        return false;
+    };
+    return atLeastOne(engine_.NofIpNd - 1, caption::EditNofIpNd) &&
+           atLeastOne(engine_.NofOpNd, caption::EditNofOpNd) &&
+           atLeastOne(intField(window_.EditMaxIter, caption::EditMaxIter), caption::EditMaxIter);
 }
 
 void DisplayHandlers::estimate()
@@ -174,6 +210,7 @@ void DisplayHandlers::estimate()
         return;
     engine_.EstimateOut();
     w.Fitting1.setEnabled(true);
+    graphOutputColumn_ = engine_.NofIpNd;  // the inputs come first, then the outputs
 }
 
 }  // namespace trelo

@@ -26,19 +26,27 @@ public:
     void BtDatLoadClick();  // Load samples: DefaultConditionFile in the current directory
     void BtCndLoadClick(const std::string& fileName);  // loads a condition file
     void fixHiddenNode();  // the hidden count is locked while "Continue training" is ticked
+    // Fitting: the column of the first estimated output in the results lines (the number of
+    // inputs + 1), for the graph's y columns, once after each completed Estimate; nullopt when
+    // the graph opened since the last Estimate, so it keeps the columns the user chose.
+    std::optional<int> BtGraphClick();
 
     // True while the last Train ended its training run normally and no All Clear came after.
     bool trained() const { return trained_; }
 
 private:
+    enum class WithAllClear { No, Yes };
+
     void allClear();
-    void loadConditions(const std::string& fileName);
+    void loadConditions(const std::string& fileName, WithAllClear clearFirst);
     void train();
+    bool trainable();  // false after a message on a count or maximum below 1
     void estimate();
 
     DisplayElements window_;
     TEngine& engine_;
     bool trained_ = false;
+    std::optional<int> graphOutputColumn_;
 };
 
 }  // namespace trelo

@@ -4,33 +4,43 @@
 
 #include "platform/CommaText.h"
 #include "platform/Errors.h"
+#include "platform/FileNames.h"
+#include "platform/NamedNumbers.h"
 #include "platform/NumberText.h"
 #include "platform/TextLines.h"
+#include "trelo/engine/FieldCaptions.h"
 
 namespace trelo {
 
 namespace {
 
-const std::string& column(const std::vector<std::string>& fields, const Field& columnField)
+const std::string& column(const std::vector<std::string>& fields, const ColumnField& columnField,
+                          const std::string& where)
 {
+    const int wanted = textToInt(columnField.field.text(), columnField.name);
     const int count = static_cast<int>(fields.size());
-    const int chosen = std::max(std::min(textToInt(columnField.text()), count), 1);
-    if (chosen > count)
-        throw ListIndexError("List index out of bounds (" + std::to_string(chosen - 1) + ")");
-    return fields[static_cast<std::size_t>(chosen - 1)];
+    if (count == 0)
+        throw ListIndexError(where + " has no values; empty lines may only follow the last row");
+    return fields[static_cast<std::size_t>(std::max(std::min(wanted, count), 1) - 1)];
+}
+
+std::string columnName(const char* dataSet, const char* column)
+{
+    return std::string(dataSet) + ", " + column;
 }
 
 }  // namespace
 
-DataSet loadDataSet(const std::vector<std::string>& lines, const Field& columnX,
-                    const Field& columnY)
+DataSet loadDataSet(const std::string& source, const std::vector<std::string>& lines,
+                    const ColumnField& columnX, const ColumnField& columnY)
 {
     DataSet data;
     const int rows = countNonEmptyLines(lines);
     for (int r = 0; r < rows; ++r) {
         const auto fields = splitCommaText(lines[static_cast<std::size_t>(r)]);
-        data.x.push_back(textToExtended(column(fields, columnX)));
-        data.y.push_back(textToExtended(column(fields, columnY)));
+        const std::string where = source + " line " + std::to_string(r + 1);
+        data.x.push_back(textToExtended(column(fields, columnX, where), where));
+        data.y.push_back(textToExtended(column(fields, columnY, where), where));
     }
     return data;
 }
@@ -69,9 +79,14 @@ FittingPlot FittingGraph::draw(GraphKind kind,
                                const std::vector<std::string>& resultLines, const Columns& columns)
 {
     if (const auto file = chooseFile(); file && !file->empty())
-        validation_ =
-            loadDataSet(readTextFileLines(*file), columns.validationX, columns.validationY);
-    estimated_ = loadDataSet(resultLines, columns.estimatedX, columns.estimatedY);
+        validation_ = loadDataSet(
+            shownFileName(*file), readTextFileLines(*file),
+            {columns.validationX, columnName(ValidationDataCaption, ColumnForXCaption)},
+            {columns.validationY, columnName(ValidationDataCaption, ColumnForYCaption)});
+    estimated_ =
+        loadDataSet(caption::MemoResults, resultLines,
+                    {columns.estimatedX, columnName(EstimatedDataCaption, ColumnForXCaption)},
+                    {columns.estimatedY, columnName(EstimatedDataCaption, ColumnForYCaption)});
     return fittingPlot(kind, validation_, estimated_);
 }
 

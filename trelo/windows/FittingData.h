@@ -18,12 +18,26 @@ struct DataSet {
     int count() const { return static_cast<int>(y.size()); }
 };
 
+// The captions of the graph window's column fields: a frame for each data set, a label for
+// each column.
+inline constexpr const char* EstimatedDataCaption = "Estimated Data";
+inline constexpr const char* ValidationDataCaption = "Validation Data";
+inline constexpr const char* ColumnForXCaption = "Column for X";
+inline constexpr const char* ColumnForYCaption = "Column for Y";
+
+// A column field, and its name in messages ("Validation Data, Column for Y").
+struct ColumnField {
+    const Field& field;
+    std::string name;
+};
+
 // Reads rows 1 to (number of lines - number of empty lines), so empty lines may only trail. The
 // column numbers are read for every row and limited to the fields the row has, then to at least
-// 1. ConversionError for a column or value that is no number, ListIndexError for a row with no
-// fields.
-DataSet loadDataSet(const std::vector<std::string>& lines, const Field& columnX,
-                    const Field& columnY);
+// 1. A ConversionError names the column field that is no integer, or the source ("Results", a
+// file name) and line of a value that is no number; a ListIndexError names the source and line
+// of a row with no fields.
+DataSet loadDataSet(const std::string& source, const std::vector<std::string>& lines,
+                    const ColumnField& columnX, const ColumnField& columnY);
 
 using Point = std::pair<Extended, Extended>;
 
@@ -51,7 +65,8 @@ public:
 
     // Loads the validation data from the file that `chooseFile` names (nothing chosen keeps the
     // previous validation data), then the estimated data from the results lines, and returns the
-    // points to plot. A failing load leaves that data set as it was.
+    // points to plot. A failing load leaves that data set as it was; its error names the file or
+    // "Results", and the line.
     FittingPlot draw(GraphKind kind, const std::function<std::optional<std::string>()>& chooseFile,
                      const std::vector<std::string>& resultLines, const Columns& columns);
 

@@ -71,13 +71,14 @@ commas or blanks: with 2 inputs and 1 output, <tt>0.5,1.0,0.25</tt>. A <b>line t
 holds the input values only. After <b>Estimate</b> each line to estimate holds its inputs joined
 by commas, then for each output a comma, a blank and the estimated value with up to 12 significant
 digits and 5 decimals, for example <tt>0.5,0.5, 0.49871</tt>. Numbers use <tt>.</tt> as the
-decimal separator; an output of 1000 or more is written with thousands separators
-(<tt>1,234.50000</tt>). Estimating again replaces the outputs of the last estimation.</p>
+decimal separator and no thousands separators (<tt>1234.50000</tt>), so that a comma always
+separates two items. Estimating again replaces the outputs of the last estimation.</p>
 
 <h3>Validation file</h3>
 <p>One row per line, fields separated by commas or blanks; empty lines may only follow the last
 row. In the graph window choose which field
-is x and which is y, for the estimated data and for the validation data. The <i>X-Y Graph</i>
+is x and which is y, for the estimated data and for the validation data; after an Estimate both
+<i>Column for Y</i> fields start at the first output (the number of inputs + 1). The <i>X-Y Graph</i>
 draws the validation data as a red line and the estimated data as green squares; the
 <i>Y-Y Graph</i> plots estimated against validation values, with the diagonal where both
 agree.</p>

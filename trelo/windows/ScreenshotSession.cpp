@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QLineEdit>
 #include <QTextStream>
 
 #include "platform/MemoryElements.h"
@@ -54,10 +53,7 @@ int runScreenshotSession(const QString& directory)
 
     if (fileExists(ValidationFile)) {
         openDialog.answers.push_back(ValidationFile);
-        display.BtGraphClick();
-        // the output is the third item of a results line and of a validation line
-        for (const char* name : {"EditCC2", "EditCV2"})
-            windows.Graph.findChild<QLineEdit*>(name)->setText("3");
+        display.BtGraphClick();  // the y columns start at the output, after the two inputs
         windows.Graph.BtRDrawClick();
         ok = save(windows.Graph, out, "trelo-graph.png") && ok;
     }

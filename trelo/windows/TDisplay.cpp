@@ -20,6 +20,7 @@
 #include "shared/QtElements/QtMemo.h"
 #include "shared/QtElements/QtMenuItem.h"
 #include "shared/VyEdit/TVyEdit.h"
+#include "trelo/engine/FieldCaptions.h"
 #include "trelo/engine/TEngine.h"
 #include "trelo/windows/DisplayHandlers.h"
 #include "trelo/windows/TDraw.h"
@@ -70,6 +71,7 @@ QPlainTextEdit* memo(QWidget* parent, const char* name, int left)
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo->setAttribute(Qt::WA_InputMethodEnabled, false);
+    memo->setTabChangesFocus(true);  // Tab moves along the tab order, as in the fields
     memo->setPlainText("\n");  // one empty line
     return memo;
 }
@@ -155,8 +157,8 @@ void TDisplay::buildControls(QWidget* client)
 {
     bevel(client, 8, 0, 649, 393);
     label(client, "Condition", 80, 8);
-    label(client, "Supervised Data", 256, 8);
-    label(client, "Results", 504, 8);
+    label(client, caption::MemoLoadData, 256, 8);
+    label(client, caption::MemoResults, 504, 8);
 
     struct Row {
         TVyEdit*& field;
@@ -166,16 +168,16 @@ void TDisplay::buildControls(QWidget* client)
         int labelLeft;
     };
     const Row rows[] = {
-        {EditNofIpNd, "EditNofIpNd", 144, 32, 49, "Number of Nodes\ron Input Layer", 32},
-        {EditNofHdNd, "EditNofHdNd", 144, 64, 49, "Number of Nodes\ron Hidden Layer", 32},
-        {EditNofOpNd, "EditNofOpNd", 144, 96, 49, "Number of Nodes\ron Output Layer", 32},
-        {EditThrshld, "EditThrshld", 144, 136, 49, "Threshold of \rSigmoid Function", 32},
-        {EditTolranc, "EditTolranc", 104, 187, 89, "Tolerance of \rConvergence", 32},
-        {EditMaxIter, "EditMaxIter", 104, 219, 89, "Maximum \rIteration ", 32},
-        {EditNofData, "EditNofData", 144, 256, 49, "Number of Super-\rvised Data", 24},
-        {EditNofEstm, "EditNofEstm", 144, 288, 49, "Number of Data \r to Estimate", 32},
-        {EditErrorNorm, "EditErrorNorm", 104, 320, 89, "ErrorNorm", 32},
-        {EditLbIter, "EditLbIter", 104, 352, 89, "Iteration", 32},
+        {EditNofIpNd, "EditNofIpNd", 144, 32, 49, caption::EditNofIpNd, 32},
+        {EditNofHdNd, "EditNofHdNd", 144, 64, 49, caption::EditNofHdNd, 32},
+        {EditNofOpNd, "EditNofOpNd", 144, 96, 49, caption::EditNofOpNd, 32},
+        {EditThrshld, "EditThrshld", 144, 136, 49, caption::EditThrshld, 32},
+        {EditTolranc, "EditTolranc", 104, 187, 89, caption::EditTolranc, 32},
+        {EditMaxIter, "EditMaxIter", 104, 219, 89, caption::EditMaxIter, 32},
+        {EditNofData, "EditNofData", 144, 256, 49, caption::EditNofData, 24},
+        {EditNofEstm, "EditNofEstm", 144, 288, 49, caption::EditNofEstm, 32},
+        {EditErrorNorm, "EditErrorNorm", 104, 320, 89, caption::EditErrorNorm, 32},
+        {EditLbIter, "EditLbIter", 104, 352, 89, caption::EditLbIter, 32},
     };
     for (const Row& row : rows) {
         bevel(client, 16, row.top - 4, 185, FieldHeight + 8);
@@ -194,7 +196,7 @@ void TDisplay::buildControls(QWidget* client)
         shown->setTextMargins(0, 0, -3, 0);
 
     bevel(client, 16, 161, 185, 22);
-    CheckBox2 = new QCheckBox("Use Bias Nodes", client);
+    CheckBox2 = new QCheckBox(caption::CheckBox2, client);
     CheckBox2->setObjectName("CheckBox2");
     CheckBox2->setGeometry(40, 163, 129, 17);
 
@@ -324,7 +326,14 @@ void TDisplay::BtCnnctDrawClick()
 
 void TDisplay::BtGraphClick()
 {
-    Graph->DrawRsGraph();
+    Graph->DrawRsGraph(handlers_->BtGraphClick());
+}
+
+std::optional<std::string> TDisplay::chooseOpenFileOver(QWidget& window, const std::string& caption)
+{
+    if (ownOpenDialog_)
+        return ownOpenDialog_->chooseOpenFileOver(window, caption);
+    return openDialog_->chooseOpenFile(caption);
 }
 
 void TDisplay::Help1Click()

@@ -18,6 +18,7 @@ class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QtDialogs;
+class QtFileChooser;
 class TVyEdit;
 
 namespace trelo {
@@ -63,6 +64,9 @@ public:
     DisplayElements& elements() { return *elements_; }
     UserDialogs& dialogs() { return *dialogs_; }
     FileChooser& OpenDialog1() { return *openDialog_; }
+    // OpenDialog1 over another window of the program (the graph's validation file): it shares
+    // the last chosen file with Open file.
+    std::optional<std::string> chooseOpenFileOver(QWidget& window, const std::string& caption);
     Random& random() { return random_; }  // tests and the screenshot session fix its seed
     const Memo& results() const;
 
@@ -88,7 +92,7 @@ private:
 
     std::unique_ptr<MenuShortcuts> shortcuts_;  // the menu's keys win over the fields' keys
     std::unique_ptr<QtDialogs> qtDialogs_;  // message boxes, and the Escape poll of a run
-    std::unique_ptr<FileChooser> ownOpenDialog_, ownSaveDialog_;
+    std::unique_ptr<QtFileChooser> ownOpenDialog_, ownSaveDialog_;
     UserDialogs* dialogs_;
     FileChooser* openDialog_;
     FileChooser* saveDialog_;

@@ -1,10 +1,13 @@
 #pragma once
 // The window "Connections": the network's layers as columns of circles joined by lines, for the
-// node counts of the main window's fields.
+// node counts of the main window's fields. The picture keeps the diagram's geometry; it sits in a
+// scroll area, so that the window of a large network still fits the screen.
 #include <QImage>
 #include <QWidget>
 
 #include "platform/Elements.h"
+
+class QScrollArea;
 
 namespace trelo {
 
@@ -20,20 +23,24 @@ public:
 
     TDraw(Source source, UserDialogs& dialogs, QWidget* parent = nullptr);
 
-    // Shows the window and draws the diagram anew for the current counts. ConversionError for a
-    // count that is not an integer; a message for a layer larger than the network can hold. The
-    // window is shown in either case and keeps its previous picture.
+    // Reads the counts first: for a count that is not an integer (ConversionError) or that Train
+    // refuses (a message) nothing is shown or drawn. Otherwise shows the window, sized to the
+    // picture but no larger than the available screen, and draws the diagram anew.
     void CnnctDrawing();
 
     const QImage& picture() const { return picture_; }
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
+    QScrollArea& scrollArea() { return *scrollArea_; }
 
 private:
+    class Surface;
+
+    void fitToScreen(QSize pictureSize);
+
     Source source_;
     UserDialogs& dialogs_;
     QImage picture_;
+    QScrollArea* scrollArea_;
+    Surface* surface_;
 };
 
 }  // namespace trelo

@@ -14,6 +14,7 @@
 #include <QScatterSeries>
 #include <QValueAxis>
 
+#include "shared/QtElements/QtDialogs.h"
 #include "shared/QtElements/QtField.h"
 #include "shared/VyEdit/TVyEdit.h"
 
@@ -31,7 +32,7 @@ TVyEdit* columnEdit(QWidget* parent, const char* name, int left, int top, const 
     return edit;
 }
 
-void label(QWidget* parent, const char* text, int left, int top)
+void label(QWidget* parent, const QString& text, int left, int top)
 {
     auto* label = new QLabel(text, parent);
     label->move(left, top);
@@ -81,9 +82,10 @@ private:
     QtField cc1_, cc2_, cv1_, cv2_;
 };
 
-TGraph::TGraph(const Memo& results, ChooseFile chooseFile, UserDialogs& dialogs, QWidget* parent)
+TGraph::TGraph(const Memo& results, ChooseFile chooseFile, UserDialogs* dialogs, QWidget* parent)
     : QWidget(parent, Qt::Window), results_(results), chooseFile_(std::move(chooseFile)),
-      dialogs_(dialogs)
+      ownDialogs_(dialogs ? nullptr : std::make_unique<QtDialogs>(*this, "Trelo")),
+      dialogs_(dialogs ? *dialogs : *ownDialogs_)
 {
     setObjectName("Graph");
     setWindowTitle("Graph");
@@ -145,15 +147,15 @@ void TGraph::buildChart()
 
 void TGraph::buildControls()
 {
-    group(this, "Estimated Data", 24, 304);
-    label(this, "Column for X", 32, 332);
-    label(this, "Column for Y", 32, 356);
+    group(this, EstimatedDataCaption, 24, 304);
+    label(this, ColumnForXCaption, 32, 332);
+    label(this, ColumnForYCaption, 32, 356);
     EditCC1 = columnEdit(this, "EditCC1", 112, 328, "1");
     EditCC2 = columnEdit(this, "EditCC2", 112, 352, "2");
 
-    group(this, "Validation Data", 200, 304);
-    label(this, " Column for X", 208, 332);
-    label(this, " Column for Y", 208, 356);
+    group(this, ValidationDataCaption, 200, 304);
+    label(this, QString(" ") + ColumnForXCaption, 208, 332);  // with a leading blank
+    label(this, QString(" ") + ColumnForYCaption, 208, 356);
     EditCV1 = columnEdit(this, "EditCV1", 288, 328, "1");
     EditCV2 = columnEdit(this, "EditCV2", 288, 352, "2");
 
@@ -180,8 +182,11 @@ void TGraph::buildControls()
     setTabOrder(EditCV1, EditCV2);
 }
 
-void TGraph::DrawRsGraph()
+void TGraph::DrawRsGraph(std::optional<int> firstOutputColumn)
 {
+    if (firstOutputColumn)
+        for (TVyEdit* edit : {EditCC2, EditCV2})
+            edit->setText(QString::number(*firstOutputColumn));
     show();
     raise();
     series1_->clear();

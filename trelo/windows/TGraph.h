@@ -3,6 +3,7 @@
 // as an X-Y graph (validation line, estimated points) or a Y-Y graph (estimated y against
 // validation y, with the diagonal where both agree).
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -25,14 +26,18 @@ namespace trelo {
 class TGraph : public QWidget {
     Q_OBJECT
 public:
-    // The file chooser names the validation file; nullopt when the user cancels.
+    // The file chooser names the validation file; nullopt when the user cancels. It opens over
+    // this window.
     using ChooseFile = std::function<std::optional<std::string>()>;
 
-    TGraph(const Memo& results, ChooseFile chooseFile, UserDialogs& dialogs,
+    // `dialogs`: null for the program's message boxes, which open over this window.
+    TGraph(const Memo& results, ChooseFile chooseFile, UserDialogs* dialogs,
            QWidget* parent = nullptr);
     ~TGraph() override;
 
-    void DrawRsGraph();  // shows the window with an empty chart
+    // Shows the window with an empty chart. With a column, both "Column for Y" fields start at
+    // it: the first output column of the results after an Estimate.
+    void DrawRsGraph(std::optional<int> firstOutputColumn = std::nullopt);
     void BtRDrawClick();  // loads both data sets and plots them; errors end in a message box
     void EnblSelCol();  // the x columns are used by the X-Y graph only
 
@@ -50,6 +55,7 @@ private:
 
     const Memo& results_;
     ChooseFile chooseFile_;
+    std::unique_ptr<UserDialogs> ownDialogs_;
     UserDialogs& dialogs_;
     FittingGraph data_;
 

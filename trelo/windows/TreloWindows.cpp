@@ -16,8 +16,8 @@ TreloWindows::TreloWindows(TDisplay::Services services)
     : Display(services),
       Graph(
           Display.results(),
-          [this] { return Display.OpenDialog1().chooseOpenFile("Validation Data"); },
-          Display.dialogs()),
+          [this] { return Display.chooseOpenFileOver(Graph, "Validation Data"); },
+          services.dialogs),
       Draw(drawSource(Display), Display.dialogs())
 {
     Display.attachWindows(Draw, Graph, Help);

@@ -1,9 +1,13 @@
 #include "zolva/batch/SolveMode.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <optional>
 
+#include "platform/CLocale.h"
+#include "platform/CommandLine.h"
+#include "platform/NumberText.h"
 #include "platform/Random.h"
 #include "platform/TextLines.h"
 #include "zolva/batch/Usage.h"
@@ -19,18 +23,19 @@ namespace {
 struct Options {
     std::optional<std::uint32_t> seed;
     int method = 1;  // RGCnstMthd's item: "Discard and generate"
+    bool refine = false;
+    std::optional<std::string> continueFor;  // the continuation's maximum generation
+    bool precise = false;
     std::string file;
 };
 
-std::optional<std::uint32_t> parseSeed(const std::string& text)
+// A value with 21 significant digits, enough to tell any two 80-bit values apart.
+std::string preciseText(Extended value)
 {
-    if (text.empty() || text.size() > 10 ||
-        text.find_first_not_of("0123456789") != std::string::npos)
-        return std::nullopt;
-    const unsigned long long value = std::stoull(text);
-    if (value > UINT32_MAX)
-        return std::nullopt;
-    return static_cast<std::uint32_t>(value);
+    const CLocaleScope cLocale;
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.21Lg", value);
+    return buffer;
 }
 
 std::optional<int> parseMethod(const std::string& text)
@@ -39,6 +44,8 @@ std::optional<int> parseMethod(const std::string& text)
         return 0;
     if (text == "discard")
         return 1;
+    if (text == "graded")
+        return 2;
     if (text == "none")
         return -1;
     return std::nullopt;
@@ -59,6 +66,15 @@ Options parseArguments(const std::vector<std::string>& args)
             if (!method)
                 throw UsageError("bad method '" + args[a] + "'");
             options.method = *method;
+        } else if (arg == "--refine") {
+            options.refine = true;
+        } else if (arg == "--precise") {
+            options.precise = true;
+        } else if (arg == "--continue-for" && a + 1 < args.size()) {
+            options.continueFor = args[++a];
+            if (options.continueFor->empty() ||
+                options.continueFor->find_first_not_of("0123456789") != std::string::npos)
+                throw UsageError("bad generation count '" + args[a] + "'");
         } else if (arg.starts_with("-") || haveFile) {
             throw UsageError("unexpected argument '" + arg + "'");
         } else {
@@ -93,13 +109,34 @@ int runSolveMode(const std::vector<std::string>& args, std::ostream& out, std::o
     if (status != 0)
         return status;
     display.RGCnstMthd.setItemIndex(options.method);
+    display.CBRefine.setChecked(options.refine);
     for (const std::string& warning : problemWarnings(display.elements()))
         err << "warning: " << warning << '\n';
     handlers.BtSolvClick();
+    if (options.continueFor) {
+        display.EditMaxItr.setText(*options.continueFor);
+        display.CBContinue.setChecked(true);
+        handlers.BtSolvClick();
+    }
 
-    out << "Value=" << display.EditBestVal.text() << '\n';
+    if (!options.precise) {
+        out << "Value=" << display.EditBestVal.text() << '\n';
+        for (int row = 0; row < 5; ++row)
+            out << upperAscii(UnknownLetters[row]) << '=' << display.EditSolutn[row].text() << '\n';
+        return status;
+    }
+    // The shown result unrounded; a row that the result does not fill stays empty.
+    std::array<std::string, 5> rows;
+    std::string value;
+    if (const std::optional<ShownResult>& shown = handlers.shownResult()) {
+        value = preciseText(shown->value);
+        for (int i = 0; i < shown->count; ++i)
+            if (shown->unknowns[i] >= 1 && shown->unknowns[i] <= 5)
+                rows[shown->unknowns[i] - 1] = preciseText(shown->values[i]);
+    }
+    out << "Value=" << value << '\n';
     for (int row = 0; row < 5; ++row)
-        out << upperAscii(UnknownLetters[row]) << '=' << display.EditSolutn[row].text() << '\n';
+        out << upperAscii(UnknownLetters[row]) << '=' << rows[row] << '\n';
     return status;
 }
 

@@ -65,6 +65,32 @@ void DiscardGene(RunContext& run, TUkwValues& values, bool& constraintFlag, bool
     }
 }
 
+std::array<Extended, 2> ConstraintSlacks(RunContext& run, const TUkwValues& values, bool& stopFlag)
+{
+    std::array<Extended, 2> slacks{};
+    const std::array<Extended, 2>& rightHands = run.constraints.rightHands();
+    for (int k = 1; k <= 2; ++k) {
+        if (!run.constraints.inUse(k))
+            continue;
+        const Extended g = constraintValue(run, k, values, stopFlag);
+        if (stopFlag)
+            return slacks;
+        slacks[k - 1] = fp::checked(rightHands[k - 1] - g, "constraint");
+    }
+    return slacks;
+}
+
+bool MeetsConstraints(const RunContext& run, const std::array<Extended, 2>& slacks)
+{
+    if (run.method == ConstraintMethod::None)
+        return true;
+    const Extended least = run.method == ConstraintMethod::Discard ? DiscardMargin : 0;
+    for (int k = 1; k <= 2; ++k)
+        if (run.constraints.inUse(k) && slacks[k - 1] < least)
+            return false;
+    return true;
+}
+
 void NewValueGen(TUkwValues& values, const RunConditions& c, Random& random)
 {
     for (int u = 0; u < c.NofUkw; ++u)

@@ -39,7 +39,10 @@ struct DisplayElements {
     std::array<Field*, 5> EditSolutn;
     CheckBox& CBCnstrnt1;
     CheckBox& CBCnstrnt2;
-    RadioGroup& RGCnstMthd;  // 0 "Penalty Function", 1 "Discard and generate", -1 none
+    RadioGroup& RGCnstMthd;  // 0 "Penalty Function", 1 "Discard and generate",
+        // 2 "Graded penalty", -1 none
+    CheckBox& CBContinue;  // "Continue run"
+    CheckBox& CBRefine;  // "Refine the best point"
     Gauge& Gauge1;
     EquationElements Equation;
     UserDialogs& dialogs;

@@ -41,6 +41,6 @@ struct RunConditions {
 };
 
 // The constraint methods of RGCnstMthd's items.
-enum class ConstraintMethod { None = -1, Penalty = 0, Discard = 1 };
+enum class ConstraintMethod { None = -1, Penalty = 0, Discard = 1, Graded = 2 };
 
 }  // namespace zolva

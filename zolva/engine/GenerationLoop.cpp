@@ -1,35 +1,16 @@
 #include "zolva/engine/GenerationLoop.h"
 
 #include <cmath>
-#include <memory>
 
 #include "platform/FloatFaults.h"
 #include "zolva/engine/ChromosomeCode.h"
 #include "zolva/engine/ConstraintMethods.h"
 #include "zolva/engine/GeneticOperators.h"
-#include "zolva/expression/Equation.h"
+#include "zolva/engine/GradedPenalty.h"
 
 namespace zolva {
 
 namespace {
-
-// The working storage of one run.
-struct RunTables {
-    TGeneTable Genes;
-    TFitTable Fitness;
-    TRpnSet Rpn;
-    Extended BestVal = NoBestValue;
-    TUkwValues BestSol{};
-    bool StopFlag = false;
-    int Gen = 0;
-};
-
-void compile(const std::string& formula, Field& rpnField, TokenList& rpn)
-{
-    std::string rpnText;
-    StdToRPlshN(formula, rpnText, rpn);
-    rpnField.setText(rpnText);
-}
 
 // Writes back the genes of values that the discard method replaced.
 void storeValues(TGeneTable& genes, int i, const TUkwValues& values, const RunConditions& c)
@@ -71,6 +52,8 @@ void Evaluations(int gen, TGeneTable& genes, TFitTable& fitness, Extended& bestV
     const RunConditions& c = run.conditions;
     if (gen == 0)
         bestVal = NoBestValue;
+    const bool graded = run.method == ConstraintMethod::Graded;
+    GradedGeneration generation;  // filled only for the graded penalty
     for (int i = 0; i < c.NofPop; ++i) {
         TUkwValues values{};
         for (int u = 0; u < c.NofUkw; ++u)
@@ -91,6 +74,14 @@ void Evaluations(int gen, TGeneTable& genes, TFitTable& fitness, Extended& bestV
             if (stopFlag)
                 return;
         }
+        if (graded) {
+            const Extended violation = ConstraintViolation(run, values, stopFlag);
+            if (stopFlag)
+                return;
+            constraintFlag = violation > 0;
+            generation.values[i] = f;
+            generation.violations[i] = violation;
+        }
         if (!constraintFlag && f > bestVal) {
             bestVal = f;
             for (int u = 0; u < c.NofUkw; ++u)
@@ -98,53 +89,51 @@ void Evaluations(int gen, TGeneTable& genes, TFitTable& fitness, Extended& bestV
         }
         fitness[i] = f;
     }
+    if (graded)
+        GradedFitness(generation, c.NofPop, fitness);
 }
 
-void ExecutionGA(const DisplayElements& elements, const RunConditions& c, UnknownsList unknowns,
-                 Random& random, const SolutionDisplay& displaySols)
+RunEnd ExecutionGA(const DisplayElements& elements, RunContext& run,
+                   const SolutionDisplay& displaySols, RunState& state, bool resume)
 {
-    const EquationElements& equation = elements.Equation;
-    equation.EditFunctEqn.setText(elements.EditFunctEqn.text());
-    equation.EditCnst1Eqn.setText(elements.EditCnst1Eqn.text());
-    equation.EditCnst2Eqn.setText(elements.EditCnst2Eqn.text());
-    equation.EditCnst1RHV.setText(elements.EditCnst1RHV.text());
-    equation.EditCnst2RHV.setText(elements.EditCnst2RHV.text());
-
-    const auto run = std::make_unique<RunTables>();
-    compile(elements.EditFunctEqn.text(), equation.EditFunctRPN, run->Rpn[0]);
-    const std::array<bool, 2> inUse{elements.CBCnstrnt1.checked(), elements.CBCnstrnt2.checked()};
-    if (inUse[0])
-        compile(elements.EditCnst1Eqn.text(), equation.EditCnst1RPN, run->Rpn[1]);
-    if (inUse[1])
-        compile(elements.EditCnst2Eqn.text(), equation.EditCnst2RPN, run->Rpn[2]);
-    run->Fitness.fill(0);
-
-    const CompiledFormula function(run->Rpn[0]);
-    ConstraintSet constraints(run->Rpn, inUse, {&elements.EditCnst1RHV, &elements.EditCnst2RHV});
-    const int item = elements.RGCnstMthd.itemIndex();
-    const ConstraintMethod method = item == 0   ? ConstraintMethod::Penalty
-                                    : item == 1 ? ConstraintMethod::Discard
-                                                : ConstraintMethod::None;
-    RunContext context{c, unknowns, method, function, constraints, random, elements.dialogs};
-
-    PopEmergenc(run->Genes, c, random);
-    Evaluations(0, run->Genes, run->Fitness, run->BestVal, run->BestSol, context, run->StopFlag);
-    if (run->StopFlag)
-        return;
-    int shown = elements.Gauge1.position();
-    while (run->Gen <= c.MaxItr) {
-        showProgress(elements.Gauge1, shown, run->Gen, c.MaxItr);
-        if (elements.dialogs.escapePressed())
-            return;
-        ++run->Gen;
-        GAOperation(run->Genes, run->Fitness, c, random);
-        Evaluations(run->Gen, run->Genes, run->Fitness, run->BestVal, run->BestSol, context,
-                    run->StopFlag);
-        if (run->StopFlag)
-            return;
-        if (run->Gen % 100 == 0 || run->Gen == c.MaxItr)
-            displaySols(c.NofUkw, run->BestVal, run->BestSol, unknowns);
+    const RunConditions& c = run.conditions;
+    // A new run counts its generations from 0 to MaxItr; a resumed one the MaxItr after the
+    // last generation bred, as the longer run it continues would have.
+    const int base = resume ? state.Gen - 1 : 0;
+    const int limit = base + c.MaxItr;
+    bool stopFlag = false;
+    const auto showIfDue = [&] {
+        if ((state.Gen % 100 == 0 || state.Gen == limit) && state.BestVal != NoBestValue)
+            displaySols(c.NofUkw, state.BestVal, state.BestSol, run.unknowns);
+    };
+    if (resume) {
+        run.random.setSeed(state.seed);
+        showIfDue();  // the last generation bred before, where the longer run would show it
+    } else {
+        state.Fitness.fill(0);
+        PopEmergenc(state.Genes, c, run.random);
+        Evaluations(0, state.Genes, state.Fitness, state.BestVal, state.BestSol, run, stopFlag);
     }
+    const auto end = [&](RunEnd how) {
+        state.seed = run.random.seed();
+        return how;
+    };
+    if (stopFlag)
+        return end(RunEnd::Stopped);
+    int shown = elements.Gauge1.position();
+    while (state.Gen <= limit) {
+        showProgress(elements.Gauge1, shown, state.Gen - base, limit - base);
+        if (elements.dialogs.escapePressed())
+            return end(RunEnd::Escaped);
+        ++state.Gen;
+        GAOperation(state.Genes, state.Fitness, c, run.random);
+        Evaluations(state.Gen, state.Genes, state.Fitness, state.BestVal, state.BestSol, run,
+                    stopFlag);
+        if (stopFlag)
+            return end(RunEnd::Stopped);
+        showIfDue();
+    }
+    return end(RunEnd::Completed);
 }
 
 }  // namespace zolva

@@ -7,14 +7,15 @@
 #include "zolva/engine/DisplayElements.h"
 #include "zolva/engine/EngineTypes.h"
 #include "zolva/engine/RunContext.h"
+#include "zolva/engine/RunState.h"
 
 namespace zolva {
 
 // Shows a result: the count of unknowns, the best value, the values and the unknowns list.
 using SolutionDisplay = std::function<void(int, Extended, const TUkwValues&, const UnknownsList&)>;
 
-// The best value before any individual has qualified.
-inline constexpr Extended NoBestValue = -1E100L;
+// How the generations of a run ended.
+enum class RunEnd { Completed, Escaped, Stopped };
 
 // Reseeds the generator and fills individuals 0..NofPop-1 with random genes.
 void PopEmergenc(TGeneTable& genes, const RunConditions& c, Random& random);
@@ -26,10 +27,12 @@ void PopEmergenc(TGeneTable& genes, const RunConditions& c, Random& random);
 void Evaluations(int gen, TGeneTable& genes, TFitTable& fitness, Extended& bestVal,
                  TUkwValues& bestSol, RunContext& run, bool& stopFlag);
 
-// Compiles the function and the constraints in use into the formula window, then runs the
-// generations, moving the gauge, polling Escape once per generation and showing the best
-// solution after every 100th generation and after generation MaxItr.
-void ExecutionGA(const DisplayElements& elements, const RunConditions& c, UnknownsList unknowns,
-                 Random& random, const SolutionDisplay& displaySols);
+// Runs the generations, moving the gauge, polling Escape once per generation and showing the best
+// solution (once there is one) after every 100th generation and after the last one counted.
+// A new run (`resume` false) starts from a random population and breeds MaxItr + 1 generations.
+// A resumed run goes on from `state`, left by an earlier run of the same problem, for MaxItr more
+// generations, exactly as that run would have gone on. `state` holds the run's state on return.
+RunEnd ExecutionGA(const DisplayElements& elements, RunContext& run,
+                   const SolutionDisplay& displaySols, RunState& state, bool resume);
 
 }  // namespace zolva

@@ -1,6 +1,8 @@
 #include "zolva/engine/TEngine.h"
 
 #include "platform/NumberText.h"
+#include "zolva/engine/CompiledRun.h"
+#include "zolva/engine/Refinement.h"
 #include "zolva/expression/Equation.h"
 
 namespace zolva {
@@ -69,7 +71,79 @@ void TEngine::RangConfirm(UnknownsList unknowns)
 
 void TEngine::ExecutionGA(UnknownsList unknowns)
 {
-    zolva::ExecutionGA(elements_, conditions_, unknowns, random_, displaySols_);
+    const bool resume = elements_.CBContinue.checked();
+    if (resume) {
+        if (const std::optional<std::string> refusal = ContinueRefusal(unknowns)) {
+            elements_.dialogs.showMessage(*refusal);
+            return;
+        }
+    } else {
+        last_ = std::make_unique<RunState>();
+        lastProblem_ = problem(unknowns);
+    }
+    lastStopped_ = true;  // until the generations have ended without an error
+    CompiledRun compiled(elements_);
+    RunContext run = compiled.context(conditions_, unknowns, random_, elements_.dialogs);
+    const RunEnd end = zolva::ExecutionGA(elements_, run, displaySols_, *last_, resume);
+    if (end == RunEnd::Stopped)
+        return;
+    lastStopped_ = false;
+    if (last_->BestVal == NoBestValue) {
+        elements_.dialogs.showMessage(NoSolutionMessage);
+        return;
+    }
+    if (end == RunEnd::Completed && elements_.CBRefine.checked()) {
+        const Refined refined = RefineBest(run, last_->BestVal, last_->BestSol);
+        displaySols_(conditions_.NofUkw, refined.value, refined.point, unknowns);
+    }
+}
+
+std::optional<std::string> TEngine::ContinueRefusal(UnknownsList unknowns) const
+{
+    if (!last_)
+        return "There is no run to continue.";
+    if (lastStopped_)
+        return "The last run ended with an error: it cannot be continued.";
+    const RunProblem now = problem(unknowns);
+    const RunProblem& was = lastProblem_;
+    const char* changed = nullptr;
+    if (now.function != was.function || now.unknowns != was.unknowns)
+        changed = "the function has changed";
+    else if (now.constraintInUse != was.constraintInUse || now.constraint != was.constraint ||
+             now.rightHand != was.rightHand)
+        changed = "the constraints have changed";
+    else if (now.method != was.method)
+        changed = "the constraint method has changed";
+    else if (now.MinVal != was.MinVal || now.MaxVal != was.MaxVal)
+        changed = "the bounds have changed";
+    else if (now.NofPop != was.NofPop)
+        changed = "the population has changed";
+    else if (now.NofGen != was.NofGen)
+        changed = "the number of genes has changed";
+    if (changed)
+        return std::string("The run cannot be continued: ") + changed + ".";
+    return std::nullopt;
+}
+
+RunProblem TEngine::problem(UnknownsList unknowns) const
+{
+    RunProblem p;
+    p.function = elements_.EditFunctEqn.text();
+    p.constraintInUse = {elements_.CBCnstrnt1.checked(), elements_.CBCnstrnt2.checked()};
+    const std::array<const Field*, 2> formulas{&elements_.EditCnst1Eqn, &elements_.EditCnst2Eqn};
+    const std::array<const Field*, 2> rightHands{&elements_.EditCnst1RHV, &elements_.EditCnst2RHV};
+    for (int k = 0; k < 2; ++k)
+        if (p.constraintInUse[k]) {
+            p.constraint[k] = formulas[k]->text();
+            p.rightHand[k] = rightHands[k]->text();
+        }
+    p.method = SelectedMethod(elements_.RGCnstMthd);
+    p.unknowns = unknowns;
+    p.NofPop = conditions_.NofPop;
+    p.NofGen = conditions_.NofGen;
+    p.MinVal = conditions_.MinVal;
+    p.MaxVal = conditions_.MaxVal;
+    return p;
 }
 
 // A bound is a formula without unknowns: any unknown in it stands for 0.

@@ -1,15 +1,21 @@
 #pragma once
 // The optimiser engine: reads the run conditions and bounds from the main window and runs the
-// genetic algorithm. It keeps the conditions between a Solve's steps; a run's tables belong to
-// the run.
+// genetic algorithm. It keeps the conditions between a Solve's steps, and the state the last run
+// left, from which a continued run goes on.
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/Random.h"
 #include "zolva/engine/DisplayElements.h"
 #include "zolva/engine/EngineTypes.h"
 #include "zolva/engine/GenerationLoop.h"
+#include "zolva/engine/RunState.h"
 
 namespace zolva {
+
+inline constexpr const char* NoSolutionMessage =
+    "No individual met the constraints: there is no solution to show.";
 
 class TEngine {
 public:
@@ -21,18 +27,31 @@ public:
     void CndtConfirm();
     // Evaluates the bound fields of the unknowns in use into MinVal and MaxVal.
     void RangConfirm(UnknownsList unknowns);
-    // One optimisation run with the conditions and bounds read before.
+    // One optimisation run with the conditions and bounds read before. With "Continue run"
+    // checked it goes on from the last run for MaxItr more generations, or shows why it cannot;
+    // with "Refine the best point" checked a completed run ends with the refinement of its best.
+    // A run that ends without any individual meeting the constraints says so.
     void ExecutionGA(UnknownsList unknowns);
 
+    // Why the run with these unknowns and the conditions and bounds read cannot go on from the
+    // last one; nothing when it can.
+    std::optional<std::string> ContinueRefusal(UnknownsList unknowns) const;
+
     const RunConditions& conditions() const { return conditions_; }
+    // The state the last run left; null before the first run.
+    const RunState* lastRun() const { return last_.get(); }
 
 private:
     Extended boundValue(const std::string& text, bool& errorFlag) const;
+    RunProblem problem(UnknownsList unknowns) const;
 
     DisplayElements elements_;
     Random& random_;
     SolutionDisplay displaySols_;
     RunConditions conditions_;
+    std::unique_ptr<RunState> last_;
+    RunProblem lastProblem_;
+    bool lastStopped_ = false;  // the last run ended with an error: its state is incomplete
 };
 
 }  // namespace zolva

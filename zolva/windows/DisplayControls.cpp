@@ -101,11 +101,13 @@ DisplayControls placeDisplayControls(QWidget& client)
     c.RGCnstMthd->setGeometry(16, 123, 193, 50);
     c.RGCnstMthd->setToolTip(QStringLiteral("choose the method to include constraints"));
     c.RGCnstMthdItems = new QButtonGroup(c.RGCnstMthd);
-    const std::array<const char*, 2> methods{"Penalty Function", "Discard and generate"};
-    for (int index = 0; index < 2; ++index) {
+    // Three items share the group's height: 16 pixels apart.
+    const std::array<const char*, 3> methods{"Penalty Function", "Discard and generate",
+                                             "Graded penalty"};
+    for (int index = 0; index < 3; ++index) {
         auto* item = new QRadioButton(QString::fromUtf8(methods[index]), c.RGCnstMthd);
         item->setObjectName(QStringLiteral("RGCnstMthdItem%1").arg(index));
-        item->setGeometry(8, 7 + 20 * index, 177, 17);
+        item->setGeometry(8, 2 + 16 * index, 177, 16);
         c.RGCnstMthdItems->addButton(item, index);
     }
     c.RGCnstMthdItems->button(1)->setChecked(true);
@@ -162,6 +164,18 @@ DisplayControls placeDisplayControls(QWidget& client)
     c.Gauge1->setAlignment(Qt::AlignCenter);
     c.Gauge1->setTextVisible(true);
 
+    // Run options, below the gauge.
+    c.CBContinue = new QCheckBox(QStringLiteral("Continue run"), &client);
+    c.CBContinue->setObjectName(QStringLiteral("CBContinue"));
+    c.CBContinue->setGeometry(16, 376, 121, 17);
+    c.CBContinue->setToolTip(QStringLiteral(
+        "check it to go on from the last run for Maximum Generation more generations"));
+    c.CBRefine = new QCheckBox(QStringLiteral("Refine the best point"), &client);
+    c.CBRefine->setObjectName(QStringLiteral("CBRefine"));
+    c.CBRefine->setGeometry(144, 376, 161, 17);
+    c.CBRefine->setToolTip(
+        QStringLiteral("check it to finish a run with a local search from its best point"));
+
     // The warning line under the constraints: the problem frame grows by its height, and every
     // control below the frame moves down by as much.
     const int frameBottom = problemFrame->geometry().bottom();
@@ -181,6 +195,7 @@ DisplayControls placeDisplayControls(QWidget& client)
                           c.CBCnstrnt2,
                           c.RGCnstMthdItems->button(0),
                           c.RGCnstMthdItems->button(1),
+                          c.RGCnstMthdItems->button(2),
                           c.EditNofUkw,
                           c.EditNofPop,
                           c.EditNofGen,
@@ -189,7 +204,7 @@ DisplayControls placeDisplayControls(QWidget& client)
                           c.EditPrbMut};
     for (int row = 0; row < 5; ++row)
         order << c.EditMaxVal[row] << c.EditMinVal[row];
-    order << c.BtSolGuess;
+    order << c.CBContinue << c.CBRefine << c.BtSolGuess;
     for (int row = 0; row < 5; ++row)
         order << c.EditSolutn[row];
     order << c.EditBestVal;

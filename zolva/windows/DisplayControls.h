@@ -29,7 +29,7 @@ struct DisplayControls {
     QCheckBox* CBCnstrnt1;
     QCheckBox* CBCnstrnt2;
     QGroupBox* RGCnstMthd;
-    QButtonGroup* RGCnstMthdItems;  // the group's items by index: 0 and 1
+    QButtonGroup* RGCnstMthdItems;  // the group's items by index: 0, 1 and 2
     TVyEdit* EditNofPop;
     TVyEdit* EditNofGen;
     TVyEdit* EditMaxItr;
@@ -42,6 +42,8 @@ struct DisplayControls {
     std::array<TVyEdit*, 5> EditSolutn;
     QProgressBar* Gauge1;
     QLabel* LabelWarnings;  // the formula warnings, under the formulas
+    QCheckBox* CBContinue;  // "Continue run"
+    QCheckBox* CBRefine;  // "Refine the best point"
     // The labels of the conditions frame, whose texts the window sets when it is created.
     std::array<QLabel*, 6> conditionLabels;
 };

@@ -133,6 +133,7 @@ void DisplayHandlers::FunctnCnfrm(UnknownsList& unknowns)
 void DisplayHandlers::DisplaySols(int count, Extended bestVal, const TUkwValues& values,
                                   const UnknownsList& unknowns)
 {
+    shown_ = ShownResult{count, bestVal, values, unknowns};
     elements_.EditBestVal.setText(groupedNumberText(bestVal, 15, 7));
     for (int i = 0; i < count; ++i) {
         const int row = unknowns[i];
@@ -147,7 +148,9 @@ void DisplayHandlers::solve()
         elements_.dialogs.showMessage("Check Computational Conditions");
         return;
     }
-    clearResults();
+    const bool continuing = elements_.CBContinue.checked();
+    if (!continuing)
+        clearResults();
     engine_.SetAgainCnd();
     UnknownsList unknowns{};
     FunctnCnfrm(unknowns);
@@ -162,12 +165,20 @@ void DisplayHandlers::solve()
         }
     }
     engine_.RangConfirm(unknowns);
+    if (continuing) {
+        if (const std::optional<std::string> refusal = engine_.ContinueRefusal(unknowns)) {
+            elements_.dialogs.showMessage(*refusal);
+            return;
+        }
+        clearResults();
+    }
     engine_.ExecutionGA(unknowns);
 }
 
 // Empties the result fields and the formula window.
 void DisplayHandlers::clearResults()
 {
+    shown_.reset();
     for (Field* field : elements_.EditSolutn)
         field->setText("");
     elements_.EditBestVal.setText("");

@@ -12,6 +12,14 @@
 
 namespace zolva {
 
+// A result as the fields show it, unrounded.
+struct ShownResult {
+    int count = 0;
+    Extended value = 0;
+    TUkwValues values{};
+    UnknownsList unknowns{};
+};
+
 class DisplayHandlers {
 public:
     // The elements must outlive the handlers; `random` is the program's one generator.
@@ -19,7 +27,8 @@ public:
     DisplayHandlers(const DisplayHandlers&) = delete;
     DisplayHandlers& operator=(const DisplayHandlers&) = delete;
 
-    // "Solve": checks the population field, clears the results and runs the engine.
+    // "Solve": checks the population field, clears the results and runs the engine. With
+    // "Continue run" checked, a run that cannot go on from the last one changes no result.
     void BtSolvClick();
     // "All Clear" (the window has already asked "Clear all fields?").
     void AClearClick();
@@ -37,6 +46,8 @@ public:
                      const UnknownsList& unknowns);
 
     const TEngine& engine() const { return engine_; }
+    // The result the fields show; nothing while they are empty.
+    const std::optional<ShownResult>& shownResult() const { return shown_; }
 
 private:
     void solve();
@@ -45,6 +56,7 @@ private:
 
     DisplayElements elements_;
     TEngine engine_;
+    std::optional<ShownResult> shown_;
 };
 
 }  // namespace zolva

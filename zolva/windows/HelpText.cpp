@@ -60,6 +60,26 @@ ends.</p>
 <p>Press <b>Escape</b> during a run to stop it after the current generation. The window keeps
 the last solution shown. While a run goes on, the window takes no other input.</p>
 
+<h3>Constraints and run options</h3>
+<p>A constraint is in force when its <b>Use Constraint</b> box is checked; a point meets it when
+the formula's value is below the value at the right. The constraint method decides how the
+algorithm keeps to the constraints: <b>Penalty Function</b> divides the value of a point that
+breaks a constraint by the square of the amount; <b>Discard and generate</b> replaces such a point
+by random ones until one meets the constraints, and gives up after 1000 tries; <b>Graded
+penalty</b> ranks every point that breaks a constraint below every point that meets them all, and
+among themselves by the sum of the amounts by which they break them. Only points that meet the
+constraints are ever shown as the solution; when no point of a run met them, Zolva says so and
+shows nothing.</p>
+<p><b>Continue run</b>: Solve goes on from where the last run stopped, for another Maximum
+Generation generations, exactly as a longer run would have. The function, the constraints, the
+constraint method, the bounds, the population and the number of genes must be as they were;
+otherwise Zolva says what changed and does nothing.</p>
+<p><b>Refine the best point</b>: after the last generation, a local search starts from the best
+point found and moves it in small steps within the bounds, only ever to better points that meet
+the constraints, until the steps are below a millionth of a millionth of each range. The result
+is never worse than the algorithm's own. Escape stops the search and keeps the best point so
+far.</p>
+
 <h3>Writing formulas</h3>
 <p>The function, the constraints and the bounds are formulas in ordinary notation.</p>
 <table border="1" cellspacing="0" cellpadding="3">

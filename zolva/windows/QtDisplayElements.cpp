@@ -8,7 +8,7 @@ namespace zolva {
 QtDisplayElements::QtDisplayElements(const DisplayControls& c, const TEquation& equation,
                                      UserDialogs& dialogs)
     : CBCnstrnt1_(*c.CBCnstrnt1), CBCnstrnt2_(*c.CBCnstrnt2), RGCnstMthd_(*c.RGCnstMthdItems),
-      Gauge1_(*c.Gauge1)
+      CBContinue_(*c.CBContinue), CBRefine_(*c.CBRefine), Gauge1_(*c.Gauge1)
 {
     std::array<Field*, 5> maxVal{}, minVal{}, solutn{};
     for (int row = 0; row < 5; ++row) {
@@ -38,6 +38,8 @@ QtDisplayElements::QtDisplayElements(const DisplayControls& c, const TEquation& 
                                         CBCnstrnt1_,
                                         CBCnstrnt2_,
                                         RGCnstMthd_,
+                                        CBContinue_,
+                                        CBRefine_,
                                         Gauge1_,
                                         formulas,
                                         dialogs});

@@ -31,6 +31,8 @@ private:
     QtCheckBox CBCnstrnt1_;
     QtCheckBox CBCnstrnt2_;
     QtRadioGroup RGCnstMthd_;
+    QtCheckBox CBContinue_;
+    QtCheckBox CBRefine_;
     QtGauge Gauge1_;
     std::unique_ptr<DisplayElements> elements_;
 };

@@ -1,0 +1,40 @@
+#include "platform/CommandLine.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+std::optional<std::uint64_t> parseCount(std::string_view text, std::uint64_t limit)
+{
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos)
+        return std::nullopt;
+    std::uint64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size() || value > limit)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<std::uint32_t> parseSeed(std::string_view text)
+{
+    const std::optional<std::uint64_t> value = parseCount(text, UINT32_MAX);
+    if (!value)
+        return std::nullopt;
+    return static_cast<std::uint32_t>(*value);
+}
+
+std::optional<std::string> inputFileProblem(const std::string& name)
+{
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(name, error);
+    if (!std::filesystem::exists(status))
+        return "no such file";
+    if (std::filesystem::is_directory(status))
+        return "is a folder";
+    errno = 0;
+    if (!std::ifstream(name))
+        return errno != 0 ? std::strerror(errno) : "cannot be opened";
+    return std::nullopt;
+}

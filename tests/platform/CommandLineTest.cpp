@@ -1,0 +1,30 @@
+// Arguments of the batch runners: counts, seeds, and input files that can or cannot be read.
+#include <gtest/gtest.h>
+
+#include "platform/CommandLine.h"
+#include "tests/support/TempFolder.h"
+
+TEST(CommandLine, CountsAndSeedsAreDecimalDigitsWithinTheirLimit)
+{
+    EXPECT_EQ(parseCount("0", 5), 0u);
+    EXPECT_EQ(parseCount("5", 5), 5u);
+    EXPECT_EQ(parseCount("0005", 5), 5u);
+    for (const char* bad : {"", "6", "-1", "+1", " 1", "1 ", "1.0", "0x1", "99999999999999999999"})
+        EXPECT_EQ(parseCount(bad, 5), std::nullopt) << bad;
+
+    EXPECT_EQ(parseSeed("4294967295"), 4294967295u);
+    EXPECT_EQ(parseSeed("00000000000042"), 42u);
+    for (const char* bad : {"4294967296", "-1", "seed", ""})
+        EXPECT_EQ(parseSeed(bad), std::nullopt) << bad;
+}
+
+TEST(CommandLine, InputFilesThatCannotBeRead)
+{
+    const TempFolder folder;
+    const std::string file = folder.write("input.txt", "text\n");
+    EXPECT_EQ(inputFileProblem(file), std::nullopt);
+    EXPECT_EQ(inputFileProblem("/dev/null"), std::nullopt);  // not a regular file, but readable
+    EXPECT_EQ(inputFileProblem(folder.file("missing.txt")), "no such file");
+    EXPECT_EQ(inputFileProblem(folder.path().string()), "is a folder");
+    EXPECT_EQ(inputFileProblem(""), "no such file");
+}
