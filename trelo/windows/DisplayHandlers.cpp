@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/AsciiCase.h"
 #include "platform/CommaText.h"
 #include "platform/Errors.h"
 #include "platform/FileNames.h"
@@ -16,16 +17,7 @@ namespace {
 
 bool equalsTrue(const std::string& text)  // "true", ASCII letters in any case
 {
-    const std::string word = "true";
-    if (text.size() != word.size())
-        return false;
-    for (std::size_t i = 0; i < word.size(); ++i) {
-        const char c =
-            (text[i] >= 'A' && text[i] <= 'Z') ? static_cast<char>(text[i] - 'A' + 'a') : text[i];
-        if (c != word[i])
-            return false;
-    }
-    return true;
+    return lowerAscii(text) == "true";
 }
 
 // What lines 1 to 7 of a condition file hold, in order.
