@@ -1,5 +1,5 @@
 // Time of one evaluation of a compiled formula, beside muparser's (double precision) when it is
-// available.
+// available, and the tokeniser's time for long names.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -10,10 +10,9 @@
 
 #ifdef HAVE_MUPARSER
 #include <muParser.h>
+#endif
 
 namespace zolva {
-
-#endif
 
 namespace {
 
@@ -39,6 +38,19 @@ void compiledFormula(benchmark::State& state)
     state.SetLabel(Formulas[state.range(0)]);
 }
 BENCHMARK(compiledFormula)->DenseRange(0, 5);
+
+// Tokenising one name of n letters: linear in n.
+void tokeniseLongName(benchmark::State& state)
+{
+    const std::string formula(static_cast<std::size_t>(state.range(0)), 'a');
+    TokenList tokens;
+    for (auto _ : state) {
+        DecomToBlk(formula, tokens);
+        benchmark::DoNotOptimize(tokens);
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(tokeniseLongName)->RangeMultiplier(4)->Range(1 << 10, 1 << 18)->Complexity(benchmark::oN);
 
 #ifdef HAVE_MUPARSER
 void muparser(benchmark::State& state)

@@ -1,141 +1,162 @@
-// Training iterations per second: the engine's StartComput through the in-memory window, and
-// a plain loop of the same arithmetic on the same normalised samples. On a shared machine compare
-// them with --benchmark_repetitions=6 --benchmark_enable_random_interleaving=true.
+// Training speed: the engine's StartComput through the in-memory window beside the plain
+// as-written loop of tests/support on the same normalised samples and the same seed, (a) on a
+// run that reaches its tolerance and (b) on a fixed budget of iterations whose tolerance is never
+// reached. Both must end identically; the counters give training iterations per second and
+// forward passes per iteration. On a shared machine compare them with
+// --benchmark_repetitions=6 --benchmark_enable_random_interleaving=true.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <cmath>
 #include <cstdint>
+#include <memory>
 #include <string>
 
+#include "tests/support/TreloPlainTraining.h"
+#include "tests/support/TreloSamples.h"
 #include "trelo/windows/MemoryDisplay.h"
 
 namespace trelo {
 
 namespace {
 
-constexpr int Samples = 200;
-constexpr int IterationsPerRun = 50;
+constexpr std::uint32_t Seed = 2024;
 
-// A window holding `Samples` random samples of an inputs-hidden-outputs network, trained once so
-// the engine holds them normalised.
+struct Network {
+    int inputs, hidden, outputs, samples;
+    bool bias;
+    const char* threshold;
+    const char* reachedTolerance;  // (a): reached within the maximum
+    const char* budget;  // (b): the maximum, with a tolerance never reached
+};
+
+// The widest network saturates from its non-negative initial weights with bias nodes; without
+// them a threshold of 7 centres its net inputs, and it learns.
+const Network Networks[] = {
+    {4, 5, 3, 120, true, "0", "0.002", "1000"},
+    {13, 8, 3, 138, true, "0", "0.003", "1000"},
+    {29, 29, 30, 200, false, "7", "0.1", "200"},
+};
+constexpr const char* NeverReached = "1e-9";
+
+// A window holding a network's samples, read and normalised by one Train.
 struct Problem {
     MemoryDisplay w;
-    int polls = 0;
+    const Network& net;
 
-    Problem(int inputs, int hidden, int outputs)
+    Problem(const Network& network, const char* tolerance, const char* maxIter) : net(network)
     {
-        w.random.setSeedSource([] { return 2024u; });
-        w.EditNofIpNd.setText(std::to_string(inputs));
-        w.EditNofHdNd.setText(std::to_string(hidden));
-        w.EditNofOpNd.setText(std::to_string(outputs));
-        w.CheckBox2.setChecked(true);
-        w.EditTolranc.setText("0");
-        w.EditMaxIter.setText("1000000000");
-        Random values;
-        values.setSeed(99);
-        std::vector<std::string> lines;
-        for (int r = 0; r < Samples; ++r) {
-            std::string line;
-            for (int c = 0; c < inputs + outputs; ++c)
-                line += std::to_string(static_cast<double>(values.nextReal())) + ",";
-            lines.push_back(line);
-        }
-        w.MemoLoadData.setLines(lines);
-        // Each run ends by Escape after IterationsPerRun updates.
-        w.dialogs.escape = [this] { return ++polls % (IterationsPerRun + 1) == 0; };
+        w.random.setSeedSource([] { return Seed; });
+        w.EditNofIpNd.setText(std::to_string(net.inputs));
+        w.EditNofHdNd.setText(std::to_string(net.hidden));
+        w.EditNofOpNd.setText(std::to_string(net.outputs));
+        w.CheckBox2.setChecked(net.bias);
+        w.EditThrshld.setText(net.threshold);
+        w.EditTolranc.setText(tolerance);
+        w.EditMaxIter.setText(maxIter);
+        w.MemoLoadData.setLines(learnableSamples(net.samples, net.inputs, net.outputs, Seed));
         w.handlers->BtDatTraiClick();
+    }
+
+    plain::Training reference() const
+    {
+        const TEngine& e = *w.engine;
+        plain::Conditions c;
+        c.NofIpNd = e.NofIpNd;
+        c.NofHdNd = e.NofHdNd;
+        c.NofOpNd = e.NofOpNd;
+        c.bias = net.bias;
+        c.Thr = net.bias ? 0 : textToExtended(net.threshold);
+        c.Tol = textToExtended(w.EditTolranc.text());
+        c.MaxIter = textToInt(w.EditMaxIter.text());
+        c.NSmpl = net.samples;
+        plain::Training training(e.SupvX, e.SupvY, c);
+        training.random.setSeedSource([] { return Seed; });
+        return training;
     }
 };
 
-void engineTraining(benchmark::State& state)
+void runEngine(benchmark::State& state, const char* tolerance,
+               const char* (*maxIter)(const Network&))
 {
-    Problem problem(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
-                    static_cast<int>(state.range(2)));
-    for (auto _ : state)
+    const Network& net = Networks[state.range(0)];
+    Problem problem(net, tolerance, maxIter(net));
+    const std::string iterations = problem.w.EditLbIter.text();
+    const std::string norm = problem.w.EditErrorNorm.text();
+    plain::Training reference = problem.reference();
+    reference.run(
+        true, [](long long) { return false; }, [](int) { return false; });
+    if (reference.shown.EditLbIter != iterations || reference.shown.EditErrorNorm != norm) {
+        state.SkipWithError("the engine and the plain loop end differently");
+        return;
+    }
+    const std::uint64_t passes = problem.w.engine->forwardPasses();
+    long long runs = 0;
+    for (auto _ : state) {
         problem.w.engine->StartComput();
-    state.SetItemsProcessed(state.iterations() * IterationsPerRun);
+        ++runs;
+    }
+    const double perRun = std::stod(iterations);
+    state.counters["it/s"] =
+        benchmark::Counter(perRun * static_cast<double>(runs), benchmark::Counter::kIsRate);
+    state.counters["passes/it"] =
+        static_cast<double>(problem.w.engine->forwardPasses() - passes) / (perRun * runs);
+    state.SetLabel(iterations + " iterations, ErrorNorm " + norm);
 }
 
-// The same iteration written out plainly: draw, forward pass, copy into the acceleration tables,
-// back-propagation, error norm over all samples, gauge position.
-void plainLoop(benchmark::State& state)
+void runPlain(benchmark::State& state, const char* tolerance,
+              const char* (*maxIter)(const Network&))
 {
-    Problem problem(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
-                    static_cast<int>(state.range(2)));
-    const TEngine& engine = *problem.w.engine;
-    const int nI = engine.NofIpNd, nH = engine.NofHdNd, nO = engine.NofOpNd;
-    TWghtTable IH = engine.WghtIH, HO = engine.WghtHO, accIH{}, accHO{};
-    const Extended Coef = 1, Thr = 0, Eta = 0.3L, Alpha = 0;
-    std::uint32_t seed = 1;
-    long long iter = 0;
-    int gauge = 0;
-    const auto forward = [&](const TNodeRow& x, TNodeRow& h, TNodeRow& o) {
-        for (int j = 1; j < nH; ++j) {
-            Extended s = 0;
-            for (int i = 1; i <= nI; ++i)
-                s = x[i] * IH[i][j] + s;
-            h[j] = 1 / (std::exp((s - Thr) * (-Coef)) + 1);
-        }
-        h[nH] = 1;
-        for (int k = 1; k <= nO; ++k) {
-            Extended s = 0;
-            for (int j = 1; j <= nH; ++j)
-                s = h[j] * HO[j][k] + s;
-            o[k] = 1 / (std::exp((s - Thr) * (-Coef)) + 1);
-        }
-    };
+    const Network& net = Networks[state.range(0)];
+    const Problem problem(net, tolerance, maxIter(net));
+    const std::string iterations = problem.w.EditLbIter.text();
+    long long runs = 0;
     for (auto _ : state) {
-        for (int n = 0; n < IterationsPerRun; ++n) {
-            ++iter;
-            gauge =
-                static_cast<int>(std::clamp(std::nearbyint(iter * 100.0L / 1e9L), 0.0L, 100.0L));
-            seed = seed * 134775813u + 1u;
-            const int p = static_cast<int>((std::uint64_t{seed} * Samples) >> 32) + 1;
-            const TNodeRow& x = engine.SupvX[p];
-            const TNodeRow& t = engine.SupvY[p];
-            TNodeRow h, o, d;
-            forward(x, h, o);
-            for (int j = 1; j <= nH; ++j)
-                std::copy_n(HO[j].begin() + 1, nO, accHO[j].begin() + 1);
-            for (int i = 1; i <= nI; ++i)
-                std::copy_n(IH[i].begin() + 1, nH, accIH[i].begin() + 1);
-            for (int k = 1; k <= nO; ++k) {
-                d[k] = ((t[k] - o[k]) * o[k]) * (1 - o[k]);
-                for (int j = 1; j <= nH; ++j) {
-                    const Extended g = (Eta * h[j]) * d[k];
-                    HO[j][k] = (HO[j][k] + g) + Alpha * accHO[j][k];
-                    accHO[j][k] = g;
-                }
-            }
-            for (int j = 1; j <= nH; ++j) {
-                Extended s = 0;
-                for (int k = 1; k <= nO; ++k)
-                    s = d[k] * HO[j][k] + s;
-                const Extended e = (s * h[j]) * (1 - h[j]);
-                for (int i = 1; i <= nI; ++i) {
-                    const Extended g = (Eta * x[i]) * e;
-                    IH[i][j] = (IH[i][j] + g) + Alpha * accIH[i][j];
-                    accIH[i][j] = g;
-                }
-            }
-            Extended sum = 0;
-            for (int r = 1; r <= Samples; ++r) {
-                forward(engine.SupvX[r], h, o);
-                for (int k = 1; k <= nO; ++k)
-                    sum = (o[k] - engine.SupvY[r][k]) * (o[k] - engine.SupvY[r][k]) + sum;
-            }
-            benchmark::DoNotOptimize(sum / Samples);
-            benchmark::DoNotOptimize(gauge);
-        }
+        plain::Training reference = problem.reference();
+        reference.run(
+            true, [](long long) { return false; }, [](int) { return false; });
+        benchmark::DoNotOptimize(reference.WghtHO);
+        ++runs;
     }
-    state.SetItemsProcessed(state.iterations() * IterationsPerRun);
+    const double perRun = std::stod(iterations);
+    state.counters["it/s"] =
+        benchmark::Counter(perRun * static_cast<double>(runs), benchmark::Counter::kIsRate);
+    state.counters["passes/it"] = net.samples + 1;
+    state.SetLabel(iterations + " iterations");
+}
+
+const char* generousMaximum(const Network&)
+{
+    return "20000";
+}
+const char* budget(const Network& net)
+{
+    return net.budget;
+}
+
+// (a) a tolerance that the run reaches
+void engineReached(benchmark::State& state)
+{
+    runEngine(state, Networks[state.range(0)].reachedTolerance, generousMaximum);
+}
+void plainReached(benchmark::State& state)
+{
+    runPlain(state, Networks[state.range(0)].reachedTolerance, generousMaximum);
+}
+// (b) a fixed budget whose tolerance is never reached
+void engineBudget(benchmark::State& state)
+{
+    runEngine(state, NeverReached, budget);
+}
+void plainBudget(benchmark::State& state)
+{
+    runPlain(state, NeverReached, budget);
 }
 
 }  // namespace
 
-BENCHMARK(engineTraining)->Args({5, 10, 2})->Args({29, 29, 30})->Unit(benchmark::kMillisecond);
-BENCHMARK(plainLoop)->Args({5, 10, 2})->Args({29, 29, 30})->Unit(benchmark::kMillisecond);
+BENCHMARK(engineReached)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(plainReached)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(engineBudget)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(plainBudget)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 }  // namespace trelo
 

@@ -1,3 +1,9 @@
 # Trelo's training speed against a plain loop of the same arithmetic.
 add_executable(trelo_bench TreloTraining.cpp)
 target_link_libraries(trelo_bench PRIVATE trelo_display benchmark::benchmark)
+
+# What the live training curve costs a run (needs the Qt windows, built with WITH_GUI).
+if(TARGET trelo_gui)
+  add_executable(trelo_curve_bench TreloCurveBench.cpp)
+  target_link_libraries(trelo_curve_bench PRIVATE trelo_gui benchmark::benchmark)
+endif()

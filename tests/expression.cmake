@@ -3,6 +3,7 @@ add_gtest(expression_tests
   expression/TokeniserTest.cpp
   expression/ConversionTest.cpp
   expression/EvaluationTest.cpp
+  expression/FormulaWarningsTest.cpp
   expression/RandomFormulaTest.cpp
   expression/BatchTest.cpp
 )

@@ -4,6 +4,7 @@ add_gtest(zolva_gui_tests
   zolva_gui/ProgressHistoryTest.cpp
   zolva_gui/SessionTest.cpp
   zolva_gui/ShortcutsTest.cpp
+  zolva_gui/WarningLineTest.cpp
   zolva_gui/WindowLayoutTest.cpp
 )
 target_link_libraries(zolva_gui_tests PRIVATE zolva_gui Qt6::Test)

@@ -226,6 +226,34 @@ TEST(ComputRPolN, LetsUncaughtFaultsThrough)
     }
 }
 
+// Formulas nested far deeper than any call stack would allow a recursive evaluation.
+TEST(CompiledFormula, EvaluatesFormulasOfAnyDepthAsTheMachine)
+{
+    constexpr int Terms = 200000;
+    const auto repeated = [](const std::string& piece, int times) {
+        std::string text;
+        text.reserve(piece.size() * times);
+        for (int i = 0; i < times; ++i)
+            text += piece;
+        return text;
+    };
+    const struct {
+        std::string formula;
+        Extended value;
+    } table[] = {
+        {repeated("x+", Terms) + "1", Terms * 0.5L + 1},  // ((x+x)+x)+...
+        {repeated("x+(", Terms) + "1" + repeated(")", Terms), Terms * 0.5L + 1},  // x+(x+(...))
+        {repeated("abs(", Terms) + "x" + repeated(")", Terms), 0.5L},
+    };
+    for (const auto& row : table) {
+        SCOPED_TRACE("formula '" + row.formula.substr(0, 12) + "...'");
+        const Outcome outcome = evaluateFormula(row.formula, xyz(0.5L));
+        EXPECT_EQ(outcome.fault, "");
+        EXPECT_TRUE(sameBits(outcome.value, row.value)) << outcome.value;
+        EXPECT_FALSE(outcome.flag);
+    }
+}
+
 TEST(ComputRPolN, ShowsEarlierMessagesBeforeAFault)
 {
     const Outcome outcome = evaluateFormula("1.2.3+1/0+exp(12000)", xyz(0));

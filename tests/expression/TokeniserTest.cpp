@@ -107,6 +107,25 @@ TEST(DecomToBlk, HasNoFixedCapacity)
     EXPECT_EQ(tokens.texts[401], "1");
 }
 
+TEST(DecomToBlk, ReadsLongNamesAsShortOnes)
+{
+    const std::string name(100000, 'a');
+    const struct {
+        std::string formula;
+        std::string tokens;
+    } table[] = {
+        {name, name + " 300"},
+        {name + "sin(x)", name + "sin 300, ( 80, x 100, ) 10"},
+        {name + " sinh(x)", name + " 300, sinh 50, ( 80, x 100, ) 10"},
+        {"2*" + name + "-x", "2 200, * 30, " + name + " 300, - 21, x 100"},
+    };
+    for (const auto& row : table) {
+        TokenList tokens;
+        DecomToBlk(row.formula, tokens);
+        EXPECT_EQ(tokensWithKinds(tokens), row.tokens) << "formula " << row.formula.substr(0, 8);
+    }
+}
+
 }  // namespace
 
 }  // namespace zolva

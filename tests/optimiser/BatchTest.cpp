@@ -123,6 +123,23 @@ TEST(ZolvaBatch, MessagesGoToStandardErrorWithStatusOne)
     EXPECT_EQ(none.out.substr(0, 8), "Value=0.");  // unconstrained: x in 0..1
 }
 
+TEST(ZolvaBatch, WarnsAboutTheFormulasOfTheProblem)
+{
+    const TempFolder folder;
+    const std::string file =
+        folder.write("warnings.txt", "F,\"sqrt(x)+y\"\nP,10\nG,8\nI,5\nC,0.9\nM,0.1\nX,1e+1,0\n"
+                                     "Y,1,0\nC1,yes\nK1,\"x<=1\",5\nC2,no\n");
+    const BatchResult run = runBatch("--seed 1 " + file);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err,
+              "warning: Function: \"sqrt\" is not a name Zolva knows: it is skipped\n"
+              "warning: Constraint 1: \"<=\" compares nothing: a formula has no comparisons (a "
+              "constraint is formula < value, the value in its own field)\n"
+              "warning: Max X: \"1e+1\": the sign after e is not part of the exponent: write "
+              "1e1\n");
+    EXPECT_EQ(run.out.substr(0, 6), "Value=");
+}
+
 // Reads "Name=text" lines into texts by name.
 std::map<std::string, std::string> printed(const std::string& out)
 {

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "tests/optimiser/SolveFixture.h"
+#include "zolva/windows/ProblemWarnings.h"
 
 namespace zolva {
 
@@ -27,6 +28,45 @@ TEST(MainWindow, FindsTheUnknownsOfTheFunction)
         EXPECT_EQ(unknowns, k.unknowns) << k.function;
         EXPECT_EQ(f.display.EditNofUkw.text(), k.count) << k.function;
     }
+}
+
+// A formula far deeper than a recursive evaluation's call stack allows, in the function and in a
+// constraint: the run ends normally.
+TEST(MainWindow, SolvesWithFormulasOfAnyDepth)
+{
+    std::string sum;
+    for (int term = 0; term < 200000; ++term)
+        sum += "x+";
+    SolveFixture f(sum + "0");
+    f.display.EditMaxItr.setText("2");
+    f.constrain(1, sum + "0", "1e9");
+    f.handlers.BtSolvClick();
+    EXPECT_EQ(f.display.dialogs.messages, std::vector<std::string>{});
+    EXPECT_NE(f.display.EditBestVal.text(), "");
+    EXPECT_NE(f.display.EditSolutn[0].text(), "");
+}
+
+TEST(MainWindow, WarnsAboutTheFormulasThatSolveReads)
+{
+    SolveFixture f("sqrt(x)+y");
+    f.constrain(1, "x<=1", "5");
+    f.display.EditCnst2Eqn.setText("2*-x");  // not in use
+    f.display.EditMaxVal[0].setText("1e-3");
+    f.display.EditMinVal[1].setText("2*-1");
+    f.display.EditMaxVal[2].setText("sqrt(4)");  // Z is not in the function
+    const std::string skipped = "\"sqrt\" is not a name Zolva knows: it is skipped";
+    EXPECT_EQ(problemWarnings(f.display.elements()),
+              (std::vector<std::string>{
+                  "Function: " + skipped,
+                  "Constraint 1: \"<=\" compares nothing: a formula has no comparisons (a "
+                  "constraint is formula < value, the value in its own field)",
+                  "Max X: \"1e-3\": the sign after e is not part of the exponent: write 1e(-3)",
+                  "Min Y: \"*-\" subtracts instead of negating: write *(-...)"}));
+
+    f.display.Equation.EditFunctEqn.setText("sqrt(x)");
+    f.display.Equation.EditCnst2Eqn.setText("sqrt(y)");
+    EXPECT_EQ(equationWarnings(f.display.elements().Equation),
+              (std::vector<std::string>{"Function: " + skipped, "Constraint 2: " + skipped}));
 }
 
 TEST(MainWindow, ShowsResultsAsGroupedNumbers)

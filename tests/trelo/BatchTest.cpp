@@ -94,12 +94,14 @@ TEST(TreloBatch, UsageErrorsSayWhatWasWrong)
         {missing, "cannot read '" + missing + "': no such file"},
         {dir, "cannot read '" + dir + "': is a folder"},
     };
+    const std::string Usage =
+        "usage: trelo-batch [--seed N] [--extend K] [--learning-rate X] [--momentum M] "
+        "[--save-network NET] FILE\n"
+        "       trelo-batch [--seed N] --network NET FILE\n";
     for (const auto& [arguments, reason] : cases) {
         const BatchRun run = runBatch(arguments);
         EXPECT_EQ(run.status, 2) << arguments;
-        EXPECT_EQ(run.err,
-                  "trelo-batch: " + reason + "\nusage: trelo-batch [--seed N] [--extend K] FILE\n")
-            << arguments;
+        EXPECT_EQ(run.err, "trelo-batch: " + reason + "\n" + Usage) << arguments;
         EXPECT_TRUE(run.out.empty()) << arguments;
     }
     EXPECT_EQ(runBatch("--seed 4294967295 " + file).status, 0);

@@ -73,7 +73,7 @@ TEST_F(TreloSession, OpensWithTheWindowsLayout)
     EXPECT_EQ(widget<TVyEdit>(display, "EditNofIpNd").alignment(), TVyEdit::taRightJustify);
     EXPECT_FALSE(field("EditNofData").isEnabled());
     EXPECT_FALSE(field("EditCoefSgm").isVisibleTo(&display));
-    EXPECT_EQ(widget<QPlainTextEdit>(display, "MemoResults").geometry(), QRect(424, 24, 209, 313));
+    EXPECT_EQ(widget<QPlainTextEdit>(display, "MemoResults").geometry(), QRect(424, 24, 209, 377));
     EXPECT_EQ(widget<QPlainTextEdit>(display, "MemoLoadData").lineWrapMode(),
               QPlainTextEdit::NoWrap);
     EXPECT_EQ(display.elements().MemoLoadData.lines(), std::vector<std::string>{""});
@@ -96,7 +96,7 @@ TEST_F(TreloSession, ShowsAnEightDigitErrorNormWhole)
         norm.setCursorPosition(0);
         EXPECT_EQ(norm.grab().toImage(), cursorAtEnd) << text;
     }
-    EXPECT_EQ(norm.geometry(), QRect(104, 320, 89, 21));
+    EXPECT_EQ(norm.geometry(), QRect(104, 384, 89, 21));
 }
 
 TEST_F(TreloSession, LoadTrainEstimateSaveAndPlot)

@@ -1,5 +1,7 @@
-// trelo-batch [--seed N] [--extend K] FILE: loads a condition file, trains and estimates through
-// the in-memory main window, and prints the iteration, the error norm and the results text.
+// trelo-batch [--seed N] [--extend K] [--learning-rate X] [--momentum M] [--save-network NET] FILE:
+// loads a condition file, trains and estimates through the in-memory main window, and prints the
+// iteration, the error norm and the results text. trelo-batch --network NET FILE estimates with a
+// saved network instead of training.
 #include <cstdint>
 #include <iostream>
 #include <optional>
@@ -16,10 +18,14 @@ namespace {
 struct Options {
     std::optional<std::uint32_t> seed;
     long long extend = 0;  // questions answered Yes before the first No
+    std::optional<std::string> learningRate, momentum, saveNetwork, network;
     std::string file;
 };
 
-constexpr const char* UsageText = "usage: trelo-batch [--seed N] [--extend K] FILE\n";
+constexpr const char* UsageText =
+    "usage: trelo-batch [--seed N] [--extend K] [--learning-rate X] [--momentum M] "
+    "[--save-network NET] FILE\n"
+    "       trelo-batch [--seed N] --network NET FILE\n";
 
 // Wrong command-line arguments: the reason and the usage text go to standard error, and the
 // program exits with status 2.
@@ -48,6 +54,17 @@ Options parseArguments(int argc, char** argv)
                     throw UsageError("bad --extend count '" + value + "'");
                 options.extend = static_cast<long long>(*extend);
             }
+        } else if (arg == "--learning-rate" || arg == "--momentum" || arg == "--save-network" ||
+                   arg == "--network") {
+            if (a + 1 == argc)
+                throw UsageError(arg + " needs a value");
+            std::optional<std::string>& value = arg == "--learning-rate"  ? options.learningRate
+                                                : arg == "--momentum"     ? options.momentum
+                                                : arg == "--save-network" ? options.saveNetwork
+                                                                          : options.network;
+            if (value)
+                throw UsageError(arg + " given twice");
+            value = argv[++a];
         } else if (arg.starts_with("-") || haveFile) {
             throw UsageError("unexpected argument '" + arg + "'");
         } else {
@@ -59,6 +76,11 @@ Options parseArguments(int argc, char** argv)
         throw UsageError("no condition file given");
     if (const auto problem = inputFileProblem(options.file))
         throw UsageError("cannot read '" + options.file + "': " + *problem);
+    // A saved network is only estimated with: nothing that trains goes with it.
+    if (options.network &&
+        (options.extend > 0 || options.learningRate || options.momentum || options.saveNetwork))
+        throw UsageError("--network estimates without training: no --extend, --learning-rate, "
+                         "--momentum or --save-network beside it");
     return options;
 }
 
@@ -100,7 +122,17 @@ int runBatch(int argc, char** argv)
     // All Clear, then the file read once: a pipe such as <(cat file) loads like a file.
     step([&] { handlers.BtCndRsetClick(); });
     step([&] { handlers.BtCndLoadClick(options.file); });
-    step([&] { handlers.BtDatTraiClick(); });
+    if (options.network) {
+        step([&] { handlers.OpenNetClick(*options.network); });
+    } else {
+        if (options.learningRate)
+            display.EditRlxParm.setText(*options.learningRate);
+        if (options.momentum)
+            display.EditAccParm.setText(*options.momentum);
+        step([&] { handlers.BtDatTraiClick(); });
+        if (options.saveNetwork)
+            step([&] { handlers.SaveNetClick(*options.saveNetwork); });
+    }
     step([&] { handlers.BtRslEstmClick(); });
 
     std::cout << "Iteration " << display.EditLbIter.text() << '\n'

@@ -1,6 +1,7 @@
 #pragma once
 // The main window's elements that the network engine reads and writes, by their names.
 #include "platform/Elements.h"
+#include "trelo/engine/ErrorCurve.h"
 
 namespace trelo {
 
@@ -25,6 +26,7 @@ struct EngineElements {
     Memo& MemoResults;  // rows to estimate, then the results text
     Gauge& Gauge1;  // training progress
     UserDialogs& dialogs;
+    ErrorCurve& Curve;  // the full error measurements of training, for "Graph > Training"
 };
 
 }  // namespace trelo

@@ -17,6 +17,7 @@ inline Extended nodeValue(Extended s, Extended Coef, Extended Thr)
 void TEngine::NeuralCompt(const TNodeRow& x, TNodeRow& h, TNodeRow& o, Extended Coef,
                           Extended Thr) const
 {
+    ++forwardPasses_;
     for (int j = 1; j <= NofHdNd - 1; ++j) {
         Extended s = 0;
         for (int i = 1; i <= NofIpNd; ++i)

@@ -47,6 +47,7 @@ public:
 
     // Training run; returns normally after convergence, Escape or No at the maximum question.
     void StartComput();
+    // The error norm over all samples, and whether it is above Tol.
     Convergence EstCnvrgnce(int NSmpl, Extended Coef, Extended Thr, Extended Tol) const;
 
     // Writes the estimated outputs behind the inputs of the rows to estimate.
@@ -63,6 +64,12 @@ public:
     TWghtTable WghtHO{};
     TNodeRow MaxX{}, MinX{};
     TNodeRow MaxY{}, MinY{};
+    // The acceleration tables: each weight's last gradient step, which the next step adds
+    // times the momentum. Zero at a fresh start, kept by a continued run.
+    TWghtTable AccIHTable{}, AccHOTable{};
+
+    // Forward passes made so far: what training costs, for the benchmark.
+    std::uint64_t forwardPasses() const { return forwardPasses_; }
 
 private:
     Extended biasValue() const;  // 1.0 with "Use Bias Nodes", else 0.0
@@ -78,9 +85,16 @@ private:
                                 TSmplTable* Y);
     [[nodiscard]] bool rangesHaveWidth(int inputs);  // false after a message on a constant column
     void showGauge(std::int64_t Iter, std::int64_t MaxIter);
+    // The error norm summed in EstCnvrgnce's order; with `stopEarly` the sum stops as soon as it
+    // proves the norm above Tol (then `complete` is false and ErrNorm only a lower bound).
+    Convergence measureError(int NSmpl, Extended Coef, Extended Thr, Extended Tol, bool stopEarly,
+                             bool& complete) const;
+    // True when no sample can overflow the node function with the current weights.
+    bool cannotFault(const TNodeRow& largestInput, Extended Coef, Extended Thr) const;
 
     EngineElements window_;
     Random& random_;
+    mutable std::uint64_t forwardPasses_ = 0;
 };
 
 }  // namespace trelo

@@ -26,14 +26,15 @@ struct DisplayElements {
     Gauge& Gauge1;
     Control& Fitting1;  // menu item "Fitting"
     UserDialogs& dialogs;
+    ErrorCurve& Curve;
 
     // The part of the window that the engine uses.
     EngineElements engine() const
     {
-        return {EditNofIpNd, EditNofHdNd,  EditNofOpNd, EditThrshld,   EditTolranc,
-                EditMaxIter, EditNofData,  EditNofEstm, EditErrorNorm, EditLbIter,
-                EditCoefSgm, EditRlxParm,  EditAccParm, EditIterInc,   CheckBox1,
-                CheckBox2,   MemoLoadData, MemoResults, Gauge1,        dialogs};
+        return {EditNofIpNd, EditNofHdNd, EditNofOpNd,   EditThrshld, EditTolranc,  EditMaxIter,
+                EditNofData, EditNofEstm, EditErrorNorm, EditLbIter,  EditCoefSgm,  EditRlxParm,
+                EditAccParm, EditIterInc, CheckBox1,     CheckBox2,   MemoLoadData, MemoResults,
+                Gauge1,      dialogs,     Curve};
     }
 };
 

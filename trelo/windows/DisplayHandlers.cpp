@@ -3,11 +3,13 @@
 #include <utility>
 #include <vector>
 
+#include "platform/AsciiCase.h"
 #include "platform/CommaText.h"
 #include "platform/Errors.h"
 #include "platform/FileNames.h"
 #include "platform/TextLines.h"
 #include "trelo/engine/FieldCaptions.h"
+#include "trelo/windows/LearningRates.h"
 
 namespace trelo {
 
@@ -15,16 +17,7 @@ namespace {
 
 bool equalsTrue(const std::string& text)  // "true", ASCII letters in any case
 {
-    const std::string word = "true";
-    if (text.size() != word.size())
-        return false;
-    for (std::size_t i = 0; i < word.size(); ++i) {
-        const char c =
-            (text[i] >= 'A' && text[i] <= 'Z') ? static_cast<char>(text[i] - 'A' + 'a') : text[i];
-        if (c != word[i])
-            return false;
-    }
-    return true;
+    return lowerAscii(text) == "true";
 }
 
 // What lines 1 to 7 of a condition file hold, in order.
@@ -116,10 +109,12 @@ void DisplayHandlers::allClear()
     w.EditNofIpNd.setEnabled(true);
     w.EditNofHdNd.setEnabled(true);
     w.EditNofOpNd.setEnabled(true);
-    for (Field* field : {&w.EditNofIpNd, &w.EditNofHdNd, &w.EditNofOpNd, &w.EditMaxIter,
-                         &w.EditCoefSgm, &w.EditRlxParm, &w.EditAccParm, &w.EditThrshld,
-                         &w.EditTolranc, &w.EditNofData, &w.EditNofEstm})
+    for (Field* field :
+         {&w.EditNofIpNd, &w.EditNofHdNd, &w.EditNofOpNd, &w.EditMaxIter, &w.EditCoefSgm,
+          &w.EditThrshld, &w.EditTolranc, &w.EditNofData, &w.EditNofEstm})
         field->setText("0");
+    w.EditRlxParm.setText(DefaultLearningRate);
+    w.EditAccParm.setText(DefaultMomentum);
     static_cast<void>(engine_.CndtConfirm());  // counts of 0 are always accepted
     w.CheckBox1.setChecked(false);
     w.CheckBox2.setChecked(false);
@@ -178,10 +173,12 @@ void DisplayHandlers::loadConditions(const std::string& fileName, WithAllClear c
 void DisplayHandlers::train()
 {
     DisplayElements& w = window_;
+    if (const auto refusal = refuseRates(w.EditRlxParm, w.EditAccParm)) {
+        w.dialogs.showMessage(*refusal);
+        return;
+    }
     trained_ = false;
     w.EditCoefSgm.setText("1.0");
-    w.EditRlxParm.setText("0.3");
-    w.EditAccParm.setText("0.0");
     if (!engine_.CndtConfirm() || !trainable())
         return;
     engine_.IntlzArrays();

@@ -1,10 +1,12 @@
 #pragma once
 // The main window's handler logic: All Clear, Train, Estimate, Save Results, loading a
-// condition file, and the hidden-layer lock of "Continue training". Every public handler runs
+// condition file, the hidden-layer lock of "Continue training", and (FileHandlers.cpp) the
+// network and condition files. Every public handler runs
 // through the top-level error handler: an uncaught error ends it with a message box.
 #include <optional>
 #include <string>
 
+#include "trelo/engine/NetworkFile.h"
 #include "trelo/engine/TEngine.h"
 #include "trelo/windows/DisplayElements.h"
 
@@ -26,6 +28,11 @@ public:
     void BtDatLoadClick();  // Load samples: DefaultConditionFile in the current directory
     void BtCndLoadClick(const std::string& fileName);  // loads a condition file
     void fixHiddenNode();  // the hidden count is locked while "Continue training" is ticked
+    // Save Network, Open Network and Save Conditions with the dialogs' outcomes (nullopt:
+    // cancelled, nothing happens). A refused network file changes nothing.
+    void SaveNetClick(const std::optional<std::string>& fileName);
+    void OpenNetClick(const std::optional<std::string>& fileName);
+    void SaveCndClick(const std::optional<std::string>& fileName);
     // Fitting: the column of the first estimated output in the results lines (the number of
     // inputs + 1), for the graph's y columns, once after each completed Estimate; nullopt when
     // the graph opened since the last Estimate, so it keeps the columns the user chose.
@@ -42,6 +49,8 @@ private:
     void train();
     bool trainable();  // false after a message on a count or maximum below 1
     void estimate();
+    SavedNetwork savedNetwork() const;
+    void restore(const SavedNetwork& network);
 
     DisplayElements window_;
     TEngine& engine_;

@@ -48,6 +48,9 @@ int runScreenshotSession(const QString& directory)
     display.BtRslEstmClick();
     bool ok = save(display, out, "trelo-main.png");
 
+    display.BtCurveClick();
+    ok = save(windows.Curve, out, "trelo-training.png") && ok;
+
     display.BtCnnctDrawClick();
     ok = save(windows.Draw, out, "trelo-connections.png") && ok;
 

@@ -25,6 +25,8 @@
 #include "trelo/engine/FieldCaptions.h"
 #include "trelo/engine/TEngine.h"
 #include "trelo/windows/DisplayHandlers.h"
+#include "trelo/windows/LearningRates.h"
+#include "trelo/windows/TCurve.h"
 #include "trelo/windows/TDraw.h"
 #include "trelo/windows/TGraph.h"
 #include "trelo/windows/THelp.h"
@@ -37,7 +39,10 @@ const char* const Title = "Trelo";
 const char* const ExitQuestion = "Exit Trelo?";
 const char* const FileFilter = "Text file (*.txt);;All files (*)";
 constexpr int ClientWidth = 666;
-constexpr int ClientHeight = 394;
+// Two condition rows more than the first design (learning rate and momentum) push the rows below
+// them, the memos' bottoms and the controls under the memos down by this much.
+constexpr int Grown = 64;
+constexpr int ClientHeight = 394 + Grown;
 constexpr int FieldHeight = 21;
 
 QFont labelFont()
@@ -68,7 +73,7 @@ QPlainTextEdit* memo(QWidget* parent, const char* name, int left)
 {
     auto* memo = new QPlainTextEdit(parent);
     memo->setObjectName(name);
-    memo->setGeometry(left, 24, 209, 313);
+    memo->setGeometry(left, 24, 209, 313 + Grown);
     memo->setFont(labelFont());
     memo->setLineWrapMode(QPlainTextEdit::NoWrap);
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -135,12 +140,12 @@ TDisplay::TDisplay(Services services, QWidget* parent)
         a.EditNofIpNd, a.EditNofHdNd, a.EditNofOpNd,   a.EditThrshld, a.EditTolranc,  a.EditMaxIter,
         a.EditNofData, a.EditNofEstm, a.EditErrorNorm, a.EditLbIter,  a.EditCoefSgm,  a.EditRlxParm,
         a.EditAccParm, a.EditIterInc, a.CheckBox1,     a.CheckBox2,   a.MemoLoadData, a.MemoResults,
-        a.Gauge1,      a.Fitting1,    *dialogs_});
+        a.Gauge1,      a.Fitting1,    *dialogs_,       curve_});
     engine_ = std::make_unique<TEngine>(elements_->engine(), random_);
     handlers_ = std::make_unique<DisplayHandlers>(*elements_, *engine_);
     baseline_ = std::make_unique<WorkBaseline>(
         WorkBaseline::Inputs{{&a.EditNofIpNd, &a.EditNofHdNd, &a.EditNofOpNd, &a.EditThrshld,
-                              &a.EditTolranc, &a.EditMaxIter},
+                              &a.EditTolranc, &a.EditMaxIter, &a.EditRlxParm, &a.EditAccParm},
                              {&a.CheckBox1, &a.CheckBox2},
                              {},
                              {&a.MemoLoadData, &a.MemoResults}});
@@ -166,7 +171,7 @@ TVyEdit* TDisplay::conditionField(QWidget* client, const char* name, int left, i
 
 void TDisplay::buildControls(QWidget* client)
 {
-    bevel(client, 8, 0, 649, 393);
+    bevel(client, 8, 0, 649, 393 + Grown);
     label(client, "Condition", 80, 8);
     label(client, caption::MemoLoadData, 256, 8);
     label(client, caption::MemoResults, 504, 8);
@@ -185,10 +190,12 @@ void TDisplay::buildControls(QWidget* client)
         {EditThrshld, "EditThrshld", 144, 136, 49, caption::EditThrshld, 32},
         {EditTolranc, "EditTolranc", 104, 187, 89, caption::EditTolranc, 32},
         {EditMaxIter, "EditMaxIter", 104, 219, 89, caption::EditMaxIter, 32},
-        {EditNofData, "EditNofData", 144, 256, 49, caption::EditNofData, 24},
-        {EditNofEstm, "EditNofEstm", 144, 288, 49, caption::EditNofEstm, 32},
-        {EditErrorNorm, "EditErrorNorm", 104, 320, 89, caption::EditErrorNorm, 32},
-        {EditLbIter, "EditLbIter", 104, 352, 89, caption::EditLbIter, 32},
+        {EditRlxParm, "EditRlxParm", 144, 251, 49, caption::EditRlxParm, 32},
+        {EditAccParm, "EditAccParm", 144, 283, 49, caption::EditAccParm, 32},
+        {EditNofData, "EditNofData", 144, 256 + Grown, 49, caption::EditNofData, 24},
+        {EditNofEstm, "EditNofEstm", 144, 288 + Grown, 49, caption::EditNofEstm, 32},
+        {EditErrorNorm, "EditErrorNorm", 104, 320 + Grown, 89, caption::EditErrorNorm, 32},
+        {EditLbIter, "EditLbIter", 104, 352 + Grown, 89, caption::EditLbIter, 32},
     };
     for (const Row& row : rows) {
         bevel(client, 16, row.top - 4, 185, FieldHeight + 8);
@@ -211,39 +218,40 @@ void TDisplay::buildControls(QWidget* client)
     CheckBox2->setObjectName("CheckBox2");
     CheckBox2->setGeometry(40, 163, 129, 17);
 
+    EditRlxParm->setText(DefaultLearningRate);
+    EditAccParm->setText(DefaultMomentum);
+
     EditCoefSgm = conditionField(client, "EditCoefSgm", 0, 0, 49);
-    EditRlxParm = conditionField(client, "EditRlxParm", 0, 0, 49);
-    EditAccParm = conditionField(client, "EditAccParm", 0, 0, 49);
     EditIterInc = conditionField(client, "EditIterInc", 0, 0, 49);
     EditIterInc->setEnabled(false);
-    for (TVyEdit* hidden : {EditCoefSgm, EditRlxParm, EditAccParm, EditIterInc})
+    for (TVyEdit* hidden : {EditCoefSgm, EditIterInc})
         hidden->hide();
 
     MemoLoadData = memo(client, "MemoLoadData", 208);
     MemoResults = memo(client, "MemoResults", 424);
 
-    BtDatTrai = button(client, "BtDatTrai", "Train", 296, 344);
+    BtDatTrai = button(client, "BtDatTrai", "Train", 296, 344 + Grown);
     CheckBox1 = new QCheckBox("Continue training", client);
     CheckBox1->setObjectName("CheckBox1");
-    CheckBox1->setGeometry(232, 368, 113, 17);
+    CheckBox1->setGeometry(232, 368 + Grown, 113, 17);
     Gauge1 = new QProgressBar(client);
     Gauge1->setObjectName("Gauge1");
-    Gauge1->setGeometry(352, 368, 281, 17);
+    Gauge1->setGeometry(352, 368 + Grown, 281, 17);
     Gauge1->setRange(0, 100);
     Gauge1->setValue(0);
     Gauge1->setAlignment(Qt::AlignCenter);
     Gauge1->setTextVisible(true);
-    BtRslEstm = button(client, "BtRslEstm", "Estimate", 512, 344);
+    BtRslEstm = button(client, "BtRslEstm", "Estimate", 512, 344 + Grown);
     BtRslEstm->setFont(QFont("Arial Narrow", 8));
 
     connect(BtDatTrai, &QPushButton::clicked, this, [this] { BtDatTraiClick(); });
     connect(BtRslEstm, &QPushButton::clicked, this, [this] { BtRslEstmClick(); });
     connect(CheckBox1, &QCheckBox::toggled, this, [this] { fixHiddenNode(); });
 
-    QWidget* const order[] = {EditNofIpNd, EditNofHdNd,  EditNofOpNd, EditThrshld, CheckBox2,
-                              EditTolranc, EditMaxIter,  EditNofData, EditNofEstm, EditErrorNorm,
-                              EditLbIter,  MemoLoadData, CheckBox1,   BtDatTrai,   MemoResults,
-                              BtRslEstm,   EditCoefSgm,  EditRlxParm, EditAccParm, EditIterInc};
+    QWidget* const order[] = {EditNofIpNd, EditNofHdNd,   EditNofOpNd, EditThrshld,  CheckBox2,
+                              EditTolranc, EditMaxIter,   EditRlxParm, EditAccParm,  EditNofData,
+                              EditNofEstm, EditErrorNorm, EditLbIter,  MemoLoadData, CheckBox1,
+                              BtDatTrai,   MemoResults,   BtRslEstm,   EditCoefSgm,  EditIterInc};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
@@ -261,8 +269,11 @@ void TDisplay::buildMenus()
     QMenu* file = bar->addMenu("&File");
     item(file, "&Open file", &TDisplay::OpenFlClick);
     item(file, "&Load samples", &TDisplay::BtDatLoadClick);
+    item(file, "Open &Network...", &TDisplay::OpenNetClick)->setObjectName("OpenNetwork1");
     file->addSeparator();
     item(file, "&Save Results", &TDisplay::SaveFlClick);
+    item(file, "Save &Conditions...", &TDisplay::SaveCndClick)->setObjectName("SaveConditions1");
+    item(file, "Save Net&work...", &TDisplay::SaveNetClick)->setObjectName("SaveNetwork1");
     file->addSeparator();
     item(file, "&All Clear", &TDisplay::BtCndRsetClick);
     file->addSeparator();
@@ -275,6 +286,9 @@ void TDisplay::buildMenus()
     Fitting1 = item(graph, "&Fitting", &TDisplay::BtGraphClick);
     Fitting1->setObjectName("Fitting1");
     Fitting1->setEnabled(false);
+    QAction* training = item(graph, "&Training", &TDisplay::BtCurveClick);
+    training->setObjectName("Training1");
+    training->setShortcut(QKeySequence("Ctrl+T"));
 
     QAction* help = bar->addAction("&Help");
     help->setObjectName("Help1");
@@ -282,11 +296,12 @@ void TDisplay::buildMenus()
     connect(help, &QAction::triggered, this, &TDisplay::Help1Click);
 }
 
-void TDisplay::attachWindows(TDraw& draw, TGraph& graph, THelp& help)
+void TDisplay::attachWindows(TDraw& draw, TGraph& graph, THelp& help, TCurve& curve)
 {
     Draw = &draw;
     Graph = &graph;
     Help = &help;
+    Curve = &curve;
 }
 
 const Memo& TDisplay::results() const
@@ -351,8 +366,8 @@ void TDisplay::closeEvent(QCloseEvent* event)
         return;
     }
     exitConfirmed_ = false;
-    for (QWidget* window :
-         {static_cast<QWidget*>(Draw), static_cast<QWidget*>(Graph), static_cast<QWidget*>(Help)})
+    for (QWidget* window : {static_cast<QWidget*>(Draw), static_cast<QWidget*>(Graph),
+                            static_cast<QWidget*>(Help), static_cast<QWidget*>(Curve)})
         if (window)
             window->close();
     event->accept();
@@ -384,6 +399,26 @@ std::optional<std::string> TDisplay::chooseOpenFileOver(QWidget& window, const s
     if (ownOpenDialog_)
         return ownOpenDialog_->chooseOpenFileOver(window, caption);
     return openDialog_->chooseOpenFile(caption);
+}
+
+void TDisplay::BtCurveClick()
+{
+    openBeside(*Curve, [this] { Curve->ShowCurve(); });
+}
+
+void TDisplay::OpenNetClick()
+{
+    handlers_->OpenNetClick(openDialog_->chooseOpenFile("Open Network"));
+}
+
+void TDisplay::SaveNetClick()
+{
+    handlers_->SaveNetClick(saveDialog_->chooseSaveFile("Save Network"));
+}
+
+void TDisplay::SaveCndClick()
+{
+    handlers_->SaveCndClick(saveDialog_->chooseSaveFile("Save Conditions"));
 }
 
 void TDisplay::Help1Click()

@@ -25,6 +25,7 @@ class TVyEdit;
 namespace trelo {
 
 class DisplayHandlers;
+class TCurve;
 class TDraw;
 class TEngine;
 class TGraph;
@@ -47,7 +48,7 @@ public:
     ~TDisplay() override;
 
     // The windows that "Graph" and "Help" open; the program creates them after this one.
-    void attachWindows(TDraw& draw, TGraph& graph, THelp& help);
+    void attachWindows(TDraw& draw, TGraph& graph, THelp& help, TCurve& curve);
 
     // Menu and button handlers.
     void OpenFlClick();
@@ -57,6 +58,10 @@ public:
     void Terminate();
     void BtCnnctDrawClick();
     void BtGraphClick();
+    void BtCurveClick();  // Graph > Training
+    void OpenNetClick();
+    void SaveNetClick();
+    void SaveCndClick();
     void Help1Click();
     void BtDatTraiClick();
     void BtRslEstmClick();
@@ -70,6 +75,7 @@ public:
     std::optional<std::string> chooseOpenFileOver(QWidget& window, const std::string& caption);
     Random& random() { return random_; }  // tests and the screenshot session fix its seed
     const Memo& results() const;
+    const MemoryCurve& curve() const { return curve_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -104,6 +110,7 @@ private:
     FileChooser* saveDialog_;
 
     std::unique_ptr<Elements> adapters_;
+    MemoryCurve curve_;  // the error measurements of training, which "Graph > Training" draws
     std::unique_ptr<DisplayElements> elements_;
     Random random_;
     std::unique_ptr<TEngine> engine_;
@@ -114,6 +121,7 @@ private:
     TDraw* Draw = nullptr;
     TGraph* Graph = nullptr;
     THelp* Help = nullptr;
+    TCurve* Curve = nullptr;
 };
 
 }  // namespace trelo

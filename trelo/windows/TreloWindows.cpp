@@ -18,9 +18,9 @@ TreloWindows::TreloWindows(TDisplay::Services services)
           Display.results(),
           [this] { return Display.chooseOpenFileOver(Graph, "Validation Data"); },
           services.dialogs),
-      Draw(drawSource(Display), Display.dialogs())
+      Draw(drawSource(Display), Display.dialogs()), Curve(Display.curve())
 {
-    Display.attachWindows(Draw, Graph, Help);
+    Display.attachWindows(Draw, Graph, Help, Curve);
 }
 
 }  // namespace trelo

@@ -1,6 +1,7 @@
 #pragma once
 // Trelo's windows in the order the program creates them: the main window, then the hidden
-// graph, connection and help windows, wired to the main window's menus.
+// graph, connection, help and training-curve windows, wired to the main window's menus.
+#include "trelo/windows/TCurve.h"
 #include "trelo/windows/TDisplay.h"
 #include "trelo/windows/TDraw.h"
 #include "trelo/windows/TGraph.h"
@@ -18,6 +19,7 @@ public:
     TGraph Graph;
     TDraw Draw;
     THelp Help;
+    TCurve Curve;
 };
 
 }  // namespace trelo

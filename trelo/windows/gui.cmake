@@ -3,6 +3,7 @@
 add_library(trelo_gui STATIC
   ${CMAKE_CURRENT_LIST_DIR}/HelpText.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScreenshotSession.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TCurve.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TDisplay.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TDraw.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TGraph.cpp

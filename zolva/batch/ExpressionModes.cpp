@@ -8,26 +8,33 @@
 #include "zolva/batch/Usage.h"
 #include "zolva/expression/CompiledFormula.h"
 #include "zolva/expression/Equation.h"
+#include "zolva/expression/FormulaWarnings.h"
+#include "zolva/expression/Unknowns.h"
 
 namespace zolva {
 
 namespace {
 
-// The unknowns given as "--x V" ... "--v V", by row number (X = 1 ... V = 5).
+// The unknowns given as "--x V" ... "--v V", by row number (X = 1 ... V = 5) at index row - 1.
 struct Bindings {
     bool given[5] = {};
     Extended value[5] = {};
 };
 
+// The row number of an option "--x" ... "--v"; 0 for any other text.
+int optionRow(const std::string& option)
+{
+    return option.size() == 3 && option.starts_with("--") && option[2] == lowerAscii(option[2])
+               ? unknownRow(option[2])
+               : 0;
+}
+
 Bindings readBindings(const std::vector<std::string>& args, std::size_t from)
 {
-    static const char* const options[] = {"--x", "--y", "--z", "--u", "--v"};
     Bindings bindings;
     for (std::size_t i = from; i < args.size(); i += 2) {
-        int row = 0;
-        while (row < 5 && args[i] != options[row])
-            ++row;
-        if (row == 5 || i + 1 >= args.size())
+        const int row = optionRow(args[i]) - 1;
+        if (row < 0 || i + 1 >= args.size())
             throw UsageError("unknown option or missing value: " + args[i]);
         try {
             bindings.value[row] = textToExtended(args[i + 1]);
@@ -39,12 +46,19 @@ Bindings readBindings(const std::vector<std::string>& args, std::size_t from)
     return bindings;
 }
 
+void printWarnings(const std::string& formula, std::ostream& err)
+{
+    for (const std::string& warning : formulaWarnings(formula))
+        err << "warning: " << warning << '\n';
+}
+
 }  // namespace
 
 int runRpnMode(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
     if (args.size() != 1)
         throw UsageError("--rpn takes one formula");
+    printWarnings(args[0], err);
     std::string rpnText;
     TokenList tokens;
     try {
@@ -62,6 +76,7 @@ int runEvalMode(const std::vector<std::string>& args, std::ostream& out, std::os
     if (args.empty())
         throw UsageError("--eval takes a formula");
     const Bindings bindings = readBindings(args, 1);
+    printWarnings(args[0], err);
 
     UnknownsList unknowns{};
     ValuesList values{};

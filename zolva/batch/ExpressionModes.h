@@ -3,7 +3,8 @@
 //   --rpn FORMULA      prints the RPN text of FORMULA
 //   --eval FORMULA [--x V] [--y V] [--z V] [--u V] [--v V]
 //                      prints "value=" and the formula's value for the unknowns given
-// Each takes the arguments after the mode's option and returns the exit status.
+// Each takes the arguments after the mode's option and returns the exit status. Warnings about
+// the formula go to `err` first, as lines that start with "warning: ".
 #include <iosfwd>
 #include <string>
 #include <vector>

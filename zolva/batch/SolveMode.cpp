@@ -9,8 +9,10 @@
 #include "platform/NumberText.h"
 #include "platform/Random.h"
 #include "zolva/batch/Usage.h"
+#include "zolva/expression/Unknowns.h"
 #include "zolva/windows/DisplayHandlers.h"
 #include "zolva/windows/MemoryDisplay.h"
+#include "zolva/windows/ProblemWarnings.h"
 
 namespace zolva {
 
@@ -101,6 +103,8 @@ int runSolveMode(const std::vector<std::string>& args, std::ostream& out, std::o
         return status;
     display.RGCnstMthd.setItemIndex(options.method);
     display.CBRefine.setChecked(options.refine);
+    for (const std::string& warning : problemWarnings(display.elements()))
+        err << "warning: " << warning << '\n';
     handlers.BtSolvClick();
     if (options.continueFor) {
         display.EditMaxItr.setText(*options.continueFor);
@@ -108,11 +112,10 @@ int runSolveMode(const std::vector<std::string>& args, std::ostream& out, std::o
         handlers.BtSolvClick();
     }
 
-    const char letters[5] = {'X', 'Y', 'Z', 'U', 'V'};
     if (!options.precise) {
         out << "Value=" << display.EditBestVal.text() << '\n';
         for (int row = 0; row < 5; ++row)
-            out << letters[row] << '=' << display.EditSolutn[row].text() << '\n';
+            out << upperAscii(UnknownLetters[row]) << '=' << display.EditSolutn[row].text() << '\n';
         return status;
     }
     // The shown result unrounded; a row that the result does not fill stays empty.
@@ -126,7 +129,7 @@ int runSolveMode(const std::vector<std::string>& args, std::ostream& out, std::o
     }
     out << "Value=" << value << '\n';
     for (int row = 0; row < 5; ++row)
-        out << letters[row] << '=' << rows[row] << '\n';
+        out << upperAscii(UnknownLetters[row]) << '=' << rows[row] << '\n';
     return status;
 }
 

@@ -95,6 +95,31 @@ inline Extended exp(Extended v)
     return fp::exp(v, "exp");
 }
 
+inline Extended sine(Extended v)
+{
+    return std::sin(v);
+}
+
+inline Extended cosine(Extended v)
+{
+    return std::cos(v);
+}
+
+inline Extended tangent(Extended v)
+{
+    return fp::checked(std::tan(v), "tan");
+}
+
+inline Extended arcTan(Extended v)
+{
+    return std::atan(v);
+}
+
+inline Extended absolute(Extended v)
+{
+    return std::fabs(v);
+}
+
 Extended arcSin(Extended v);
 Extended arcCos(Extended v);
 Extended hyperbolicSin(Extended v);
@@ -104,8 +129,20 @@ Extended hyperbolicTan(Extended v);
 Extended log10(Extended v);
 Extended ln(Extended v);
 
+// A logarithm as the evaluator applies it: a negative v sets the error flag and stays.
+template <Extended (*Log)(Extended)>
+Extended flaggedLog(Extended v, bool& errorFlag)
+{
+    if (v < 0) {
+        errorFlag = true;
+        return v;
+    }
+    return Log(v);
+}
+
 // The operators between two values, a and b, apart from the division (tryDivide).
 enum class Operator : std::uint8_t { Add, Subtract, Multiply, Power, Scale };
+inline constexpr int OperatorCount = static_cast<int>(Operator::Scale) + 1;  // Scale comes last
 
 [[gnu::always_inline]] inline Extended operate(Operator op, Extended a, Extended b)
 {
@@ -122,64 +159,6 @@ enum class Operator : std::uint8_t { Add, Subtract, Multiply, Power, Scale };
         return scale(a, b);
     }
     return a;
-}
-
-// The functions that replace one value v (negation included).
-enum class Function : std::uint8_t {
-    Negate,
-    Exp,
-    Sin,
-    Cos,
-    Tan,
-    Asin,
-    Acos,
-    Atan,
-    Sinh,
-    Cosh,
-    Tanh,
-    Abs,
-    Log,
-    Ln
-};
-inline constexpr int FunctionCount = 14;
-
-// The function's value of v; log and ln of a negative v set the error flag and give v.
-[[gnu::always_inline]] inline Extended apply(Function f, Extended v, bool& errorFlag)
-{
-    switch (f) {
-    case Function::Negate:
-        return -v;
-    case Function::Exp:
-        return exp(v);
-    case Function::Sin:
-        return std::sin(v);
-    case Function::Cos:
-        return std::cos(v);
-    case Function::Tan:
-        return fp::checked(std::tan(v), "tan");
-    case Function::Asin:
-        return arcSin(v);
-    case Function::Acos:
-        return arcCos(v);
-    case Function::Atan:
-        return std::atan(v);
-    case Function::Sinh:
-        return hyperbolicSin(v);
-    case Function::Cosh:
-        return hyperbolicCos(v);
-    case Function::Tanh:
-        return hyperbolicTan(v);
-    case Function::Abs:
-        return std::fabs(v);
-    case Function::Log:
-    case Function::Ln:
-        if (v < 0) {
-            errorFlag = true;
-            return v;
-        }
-        return f == Function::Log ? log10(v) : ln(v);
-    }
-    return v;
 }
 
 }  // namespace arithmetic

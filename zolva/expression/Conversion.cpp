@@ -4,47 +4,46 @@
 
 namespace zolva {
 
-namespace {
-
-struct Token {
-    std::string text;
-    int kind;
-};
-
-}  // namespace
+std::optional<std::vector<int>> rpnOrder(const TokenList& tokens)
+{
+    const auto isOpening = [&](int t) { return tokens.texts[t] == "("; };
+    std::vector<int> stack;
+    std::vector<int> output;
+    for (int t = 1; t <= tokens.count(); ++t) {
+        const int kind = tokens.kinds[t];
+        while (!stack.empty() && !isOpening(stack.back()) && tokens.kinds[stack.back()] >= kind) {
+            output.push_back(stack.back());
+            stack.pop_back();
+        }
+        if (tokens.texts[t] == ")") {
+            if (stack.empty())
+                return std::nullopt;
+            stack.pop_back();
+        } else {
+            stack.push_back(t);
+        }
+    }
+    for (; !stack.empty(); stack.pop_back())
+        if (!isOpening(stack.back()))
+            output.push_back(stack.back());
+    return output;
+}
 
 void StdToRPlshN(const std::string& formula, std::string& rpnText, TokenList& tokens)
 {
     DecomToBlk(formula, tokens);
+    const std::optional<std::vector<int>> order = rpnOrder(tokens);
+    if (!order)
+        throw FormulaError("The formula has a closing parenthesis without an opening one: " +
+                           formula);
 
-    std::vector<Token> stack;
-    std::vector<Token> output;
-    for (int t = 1; t <= tokens.count(); ++t) {
-        const std::string& text = tokens.texts[t];
-        const int kind = tokens.kinds[t];
-        while (!stack.empty() && stack.back().text != "(" && stack.back().kind >= kind) {
-            output.push_back(std::move(stack.back()));
-            stack.pop_back();
-        }
-        if (text == ")") {
-            if (stack.empty())
-                throw FormulaError(
-                    "The formula has a closing parenthesis without an opening one: " + formula);
-            stack.pop_back();
-        } else {
-            stack.push_back({text, kind});
-        }
-    }
-    for (; !stack.empty(); stack.pop_back())
-        if (stack.back().text != "(")
-            output.push_back(std::move(stack.back()));
-
-    tokens.clear();
+    TokenList rpn;
     std::string newText = " ";
-    for (Token& token : output) {
-        newText += token.text + " , ";
-        tokens.append(std::move(token.text), token.kind);
+    for (const int t : *order) {
+        newText += tokens.texts[t] + " , ";
+        rpn.append(std::move(tokens.texts[t]), tokens.kinds[t]);
     }
+    tokens = std::move(rpn);
     rpnText = std::move(newText);
 }
 

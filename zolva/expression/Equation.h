@@ -1,7 +1,9 @@
 #pragma once
 // The computing side of TEquation: tokenising a formula, converting it to Reverse Polish
 // Notation and evaluating the RPN tokens. Nothing is kept between calls.
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/Elements.h"
 #include "platform/Extended.h"
@@ -15,6 +17,10 @@ int NumOrNot(char c);
 
 // Splits `formula` into tokens (blank tokens dropped); the empty formula is read as "0".
 void DecomToBlk(const std::string& formula, TokenList& tokens);
+
+// The slots of `tokens` (1 to count) in RPN order, parentheses left out; none when a ")" has no
+// opening parenthesis before it.
+std::optional<std::vector<int>> rpnOrder(const TokenList& tokens);
 
 // Tokenises `formula` into `tokens`, then rewrites them in RPN order and sets `rpnText` to a blank
 // followed by each token's text and " , ". A ")" without an opening parenthesis throws

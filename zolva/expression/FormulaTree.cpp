@@ -1,14 +1,15 @@
 #include "zolva/expression/FormulaTree.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
 #include "platform/Errors.h"
 #include "zolva/expression/Arithmetic.h"
+#include "zolva/expression/Functions.h"
 
 namespace zolva {
 
-using arithmetic::Function;
 using arithmetic::Operator;
 using Kind = FormulaTree::Kind;
 using Node = FormulaTree::Node;
@@ -91,10 +92,17 @@ Extended binary(const Node& node, const Context& c)
     }
 }
 
-template <Function F, Kind A>
+template <std::size_t F, Kind A>
 Extended unary(const Node& node, const Context& c)
 {
-    return arithmetic::apply(F, value<A>(node.a, c), c.errorFlag);
+    constexpr auto apply = Functions[F].apply;
+    return apply(value<A>(node.a, c), c.errorFlag);
+}
+
+template <Kind A>
+Extended negation(const Node& node, const Context& c)
+{
+    return -value<A>(node.a, c);
 }
 
 constexpr int KindCount = 3;
@@ -113,16 +121,17 @@ constexpr auto operatorTables(std::index_sequence<O...>)
 {
     return std::array{Binaries<Operation<Operator(O)>>...};
 }
-constexpr auto Operators = operatorTables(std::make_index_sequence<5>{});
+constexpr auto Operators = operatorTables(std::make_index_sequence<arithmetic::OperatorCount>{});
 
 // Evaluators by function and the kind of v: index function × 3 + kind.
 template <std::size_t... I>
 constexpr std::array<Evaluator, sizeof...(I)> unaries(std::index_sequence<I...>)
 {
-    return {unary<Function(I / KindCount), Kind(I % KindCount)>...};
+    return {unary<I / KindCount, Kind(I % KindCount)>...};
 }
-constexpr auto Functions =
-    unaries(std::make_index_sequence<arithmetic::FunctionCount * KindCount>{});
+constexpr auto Unaries = unaries(std::make_index_sequence<FunctionCount * KindCount>{});
+constexpr Evaluator Negations[KindCount] = {negation<Kind::Node>, negation<Kind::Number>,
+                                            negation<Kind::Unknown>};
 
 int pair(const Operand& a, const Operand& b)
 {
@@ -145,9 +154,12 @@ Node binaryNode(const program::Step& step, const Operand& a, const Operand& b)
     return node;
 }
 
-Node functionNode(Function f, const Operand& v)
+Node functionNode(const program::Step& step, const Operand& v)
 {
-    return {Functions[static_cast<int>(f) * KindCount + static_cast<int>(v.kind)], v, {}};
+    const int kind = static_cast<int>(v.kind);
+    if (step.action == program::Action::Negate)
+        return {Negations[kind], v, {}};
+    return {Unaries[step.function * KindCount + kind], v, {}};
 }
 
 }  // namespace
@@ -157,6 +169,13 @@ std::optional<FormulaTree> FormulaTree::build(const std::vector<program::Instruc
     using program::Action;
     FormulaTree tree;
     std::vector<Operand> stack;  // the operands at depths 1 to d
+    std::vector<int> heights;  // for each operand, the levels of nodes it nests (0 for a leaf)
+    // An operation's height: one level above its deepest operand, 0 once folded to a number.
+    const auto placed = [&](Operand result, int deepest) {
+        stack.back() = result;
+        heights.back() = result.kind == Kind::Node ? deepest + 1 : 0;
+        return heights.back() <= MaxHeight;
+    };
     int depth = 0;
     for (std::size_t i = 0; i < instructions.size(); ++i) {
         int depthAfter = 0;
@@ -168,20 +187,28 @@ std::optional<FormulaTree> FormulaTree::build(const std::vector<program::Instruc
             break;
         case Action::Load:
             stack.push_back({Kind::Number, 0, step.number});
+            heights.push_back(0);
             break;
         case Action::LoadUnknown:
             stack.push_back({Kind::Unknown, step.unknown});
+            heights.push_back(0);
             break;
+        case Action::Negate:
         case Action::Function:
             if (stack.empty())
                 return std::nullopt;
-            stack.back() = tree.add(functionNode(step.function, stack.back()));
+            if (!placed(tree.add(functionNode(step, stack.back())), heights.back()))
+                return std::nullopt;
             break;
         case Action::Operate:
         case Action::Divide: {
             const Operand b = stack.back();
+            const int heightB = heights.back();
             stack.pop_back();
-            stack.back() = tree.add(binaryNode(step, stack.back(), b));
+            heights.pop_back();
+            if (!placed(tree.add(binaryNode(step, stack.back(), b)),
+                        std::max(heights.back(), heightB)))
+                return std::nullopt;
             break;
         }
         case Action::Flag:

@@ -17,8 +17,13 @@ namespace zolva {
 class FormulaTree {
 public:
     // The tree of `instructions`; none when they set the flag for a missing value, show a
-    // message for a bad number or work below the bottom of the stack (the machine does those).
+    // message for a bad number, work below the bottom of the stack or nest more than MaxHeight
+    // levels of operations (the machine does those).
     static std::optional<FormulaTree> build(const std::vector<program::Instruction>& instructions);
+
+    // evaluate() recurses once per level of nested operations. Deeper formulas, such as a sum of
+    // some hundred thousand terms, would overflow the call stack; the machine's loop needs none.
+    static constexpr int MaxHeight = 1000;
 
     // Thrown by evaluate() when a division fails.
     struct DivisionFailed {};

@@ -2,7 +2,8 @@
 
 #include <numbers>
 
-#include "zolva/expression/AsciiCase.h"
+#include "platform/AsciiCase.h"
+#include "zolva/expression/Functions.h"
 #include "zolva/expression/NumberToken.h"
 
 namespace zolva {
@@ -11,62 +12,43 @@ namespace program {
 
 namespace {
 
-using arithmetic::Function;
 using arithmetic::Operator;
 
 struct NamedOp {
     const char* name;
     Op op;
-    Function function = Function::Negate;
 };
 
 // Operator signs compare exactly, names without regard to case.
-constexpr NamedOp Signs[] = {{"+", Op::Plus},  {"-", Op::Minus},  {"@", Op::Function},
+constexpr NamedOp Signs[] = {{"+", Op::Plus},  {"-", Op::Minus},  {"@", Op::Negate},
                              {"*", Op::Times}, {"/", Op::Divide}, {"^", Op::Power}};
-constexpr NamedOp Names[] = {{"pi", Op::Pi},
-                             {"e", Op::E},
-                             {"exp", Op::Function, Function::Exp},
-                             {"sin", Op::Function, Function::Sin},
-                             {"cos", Op::Function, Function::Cos},
-                             {"tan", Op::Function, Function::Tan},
-                             {"asin", Op::Function, Function::Asin},
-                             {"acos", Op::Function, Function::Acos},
-                             {"atan", Op::Function, Function::Atan},
-                             {"sinh", Op::Function, Function::Sinh},
-                             {"cosh", Op::Function, Function::Cosh},
-                             {"tanh", Op::Function, Function::Tanh},
-                             {"abs", Op::Function, Function::Abs},
-                             {"log", Op::Function, Function::Log},
-                             {"ln", Op::Function, Function::Ln}};
-constexpr const char* UnknownNames[] = {"x", "y", "z", "u", "v"};
+constexpr NamedOp Constants[] = {{"pi", Op::Pi}, {"e", Op::E}};
 
-// Instructions for one token; none for a token the evaluator skips.
-void readToken(const std::string& text, int kind, std::vector<Instruction>& out)
+}  // namespace
+
+std::optional<Instruction> readToken(const std::string& text, int kind)
 {
     if (kind == TokenKind::Number) {
         if (const auto value = numberTokenValue(text))
-            out.push_back({Op::Number, 0, *value, {}});
-        else
-            out.push_back({Op::BadNumber, 0, 0, text});
-        return;
+            return Instruction{Op::Number, 0, *value};
+        return Instruction{Op::BadNumber, 0, 0, text};
     }
     for (const NamedOp& sign : Signs)
-        if (text == sign.name) {
-            out.push_back({sign.op, 0, 0, {}, sign.function});
-            return;
-        }
+        if (text == sign.name)
+            return Instruction{sign.op};
     const std::string name = lowerAscii(text);
-    for (int u = 0; u < 5; ++u)
-        if (name == UnknownNames[u]) {
-            out.push_back({Op::Unknown, u, 0, {}});
-            return;
-        }
-    for (const NamedOp& named : Names)
-        if (name == named.name) {
-            out.push_back({named.op, 0, 0, {}, named.function});
-            return;
-        }
+    if (name.size() == 1)
+        if (const int row = unknownRow(name[0]))
+            return Instruction{Op::Unknown, row - 1};
+    for (const NamedOp& constant : Constants)
+        if (name == constant.name)
+            return Instruction{constant.op};
+    if (const int function = functionIndex(name); function >= 0)
+        return Instruction{Op::Function, 0, 0, {}, function};
+    return std::nullopt;
 }
+
+namespace {
 
 Step binaryStep(Op op, int slot)
 {
@@ -94,7 +76,7 @@ Step shortOfValues(Op op, int depth, int& depthAfter)
     case Op::Plus:
         return {Action::None};
     case Op::Minus:
-        return {Action::Function, depth, 0, 0, Function::Negate};
+        return {Action::Negate, depth};
     case Op::E:
         ++depthAfter;
         return {Action::Load, depthAfter, 0, std::exp(Extended{1})};
@@ -133,8 +115,11 @@ bool perform(const Step& step, std::size_t index, Machine& m)
         m.messages.showMessage(badNumberMessage(i, m.instructions[index].text));
         m.errorFlag = true;
         break;
+    case Action::Negate:
+        s[i] = -s[i];
+        break;
     case Action::Function:
-        s[i] = arithmetic::apply(step.function, s[i], m.errorFlag);
+        s[i] = Functions[step.function].apply(s[i], m.errorFlag);
         break;
     case Action::Operate:
         s[i] = arithmetic::operate(step.op, s[i], s[i + 1]);
@@ -155,7 +140,8 @@ std::vector<Instruction> readInstructions(const TokenList& rpn)
 {
     std::vector<Instruction> instructions;
     for (int t = 1; t <= rpn.count(); ++t)
-        readToken(rpn.texts[t], rpn.kinds[t], instructions);
+        if (std::optional<Instruction> instruction = readToken(rpn.texts[t], rpn.kinds[t]))
+            instructions.push_back(std::move(*instruction));
     return instructions;
 }
 
@@ -172,6 +158,8 @@ Step resolve(const std::vector<Instruction>& instructions, int index, int depth,
         return {Action::LoadUnknown, ++depthAfter, in.unknown};
     case Op::Pi:
         return {Action::Load, ++depthAfter, 0, std::numbers::pi_v<Extended>};
+    case Op::Negate:
+        return {Action::Negate, depth};
     case Op::Function:
         return {Action::Function, depth, 0, 0, in.function};
     default:

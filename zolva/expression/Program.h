@@ -4,6 +4,7 @@
 // resolves to a step on fixed stack slots; the machine resolves and runs the steps one by one.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,7 @@ enum class Op : std::uint8_t {
     Divide,
     Power,
     E,
+    Negate,
     Function
 };
 
@@ -35,9 +37,12 @@ struct Instruction {
     Op op;
     int unknown = 0;  // Unknown: 0 = X ... 4 = V
     Extended number = 0;  // Number: its value
-    std::string text;  // BadNumber: the token's text
-    arithmetic::Function function = arithmetic::Function::Negate;  // Function
+    std::string text{};  // BadNumber: the token's text
+    int function = 0;  // Function: its index in Functions
 };
+
+// The instruction of one token; none for a token that the evaluator skips.
+std::optional<Instruction> readToken(const std::string& text, int kind);
 
 // The instructions of an RPN token list, in order.
 std::vector<Instruction> readInstructions(const TokenList& rpn);
@@ -49,6 +54,7 @@ enum class Action : std::uint8_t {
     Load,
     LoadUnknown,
     LoadBad,
+    Negate,
     Function,
     Operate,
     Divide
@@ -59,7 +65,7 @@ struct Step {
     int slot = 0;  // the slot written: a binary operation's a, a function's v, a push's
     int unknown = 0;  // LoadUnknown
     Extended number = 0;  // Load
-    arithmetic::Function function = arithmetic::Function::Negate;  // Function
+    int function = 0;  // Function: its index in Functions
     arithmetic::Operator op = arithmetic::Operator::Add;  // Operate
 };
 

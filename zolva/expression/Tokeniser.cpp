@@ -1,38 +1,21 @@
 // NumOrNot and DecomToBlk: splitting a formula into tokens.
 
-#include "zolva/expression/AsciiCase.h"
+#include <string_view>
+
+#include "platform/AsciiCase.h"
 #include "zolva/expression/Equation.h"
+#include "zolva/expression/Functions.h"
 
 namespace zolva {
 
 namespace {
 
-bool isIn(char c, const char* set)
+constexpr bool isIn(char c, std::string_view set)
 {
-    for (; *set != '\0'; ++set)
-        if (c == *set)
-            return true;
-    return false;
+    return set.find(c) != std::string_view::npos;
 }
 
-// The kind of a name token after a character was appended; `next` is the formula's following
-// character ('\0' at its end). sin, cos and tan wait when an "h" follows to become sinh, ...
-int nameKind(const std::string& text, char next)
-{
-    const std::string name = lowerAscii(text);
-    if (name == "sin" || name == "cos" || name == "tan")
-        return (next == 'h' || next == 'H') ? TokenKind::Name : TokenKind::Function;
-    static const char* const functions[] = {"sinh", "cosh", "tanh", "asin", "acos",
-                                            "atan", "log",  "ln",   "abs"};
-    for (const char* function : functions)
-        if (name == function)
-            return TokenKind::Function;
-    return TokenKind::Name;
-}
-
-}  // namespace
-
-int NumOrNot(char c)
+constexpr int characterKind(char c)
 {
     if (c == ' ' || c == '=')
         return TokenKind::Blank;
@@ -50,11 +33,59 @@ int NumOrNot(char c)
         return TokenKind::E;
     if (c == '(')
         return TokenKind::OpenParen;
-    if (isIn(c, "XxYyZzUuVv"))
+    if (unknownRow(c) != 0)
         return TokenKind::Unknown;
     if ((c >= '0' && c <= '9') || c == '.')
         return TokenKind::Number;
     return TokenKind::Name;
+}
+
+// The one function the tokeniser joins from an "e" token and the letters x and p.
+constexpr std::string_view ExpName = "exp";
+
+// Whether the tokeniser can make a function token of this name: apart from exp, a name of two or
+// more characters that all belong in name tokens (a letter such as e or x would end the name).
+constexpr bool readableName(std::string_view name)
+{
+    if (name == ExpName)
+        return true;
+    if (name.size() < 2)
+        return false;
+    for (const char c : name)
+        if (characterKind(c) != TokenKind::Name)
+            return false;
+    return true;
+}
+
+constexpr bool allNamesReadable()
+{
+    for (const NamedFunction& function : Functions)
+        if (!readableName(function.name))
+            return false;
+    return functionIndex(ExpName) >= 0;
+}
+static_assert(allNamesReadable(), "a function name that no formula could spell");
+
+// The kind of a name token after a character was appended; `next` is the formula's following
+// character ('\0' at its end). A function's name ends the token, unless the name and the next
+// character begin a longer function's name: sin waits when an "h" follows, to become sinh. Texts
+// longer than any function's name are not looked at, so a long name takes linear time.
+int nameKind(const std::string& text, char next)
+{
+    if (text.size() > LongestFunctionName)
+        return TokenKind::Name;
+    std::string name = lowerAscii(text);
+    if (functionIndex(name) < 0)
+        return TokenKind::Name;
+    name += lowerAscii(next);
+    return beginsFunctionName(name) ? TokenKind::Name : TokenKind::Function;
+}
+
+}  // namespace
+
+int NumOrNot(char c)
+{
+    return characterKind(c);
 }
 
 void DecomToBlk(const std::string& formula, TokenList& tokens)
@@ -72,7 +103,7 @@ void DecomToBlk(const std::string& formula, TokenList& tokens)
         int& lastKind = tokens.kinds.back();
         if (lastKind == TokenKind::E) {
             if ((c == 'x' || c == 'X') && (at(i + 1) == 'p' || at(i + 1) == 'P')) {
-                last = "exp";
+                last = ExpName;
                 lastKind = TokenKind::Function;
                 ++i;
             } else {

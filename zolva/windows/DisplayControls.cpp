@@ -14,7 +14,9 @@
 
 #include "shared/VyEdit/TVyEdit.h"
 #include "zolva/engine/EngineTypes.h"
+#include "zolva/expression/Unknowns.h"
 #include "zolva/windows/Placement.h"
+#include "zolva/windows/WarningLine.h"
 
 namespace zolva {
 
@@ -79,7 +81,7 @@ DisplayControls placeDisplayControls(QWidget& client)
     DisplayControls c{};
 
     // Problem frame: the function and the two constraints.
-    placeBevel(client, QRect(8, 0, 545, 113));
+    QFrame* problemFrame = placeBevel(client, QRect(8, 0, 545, 113));
     placeLabel(client, QStringLiteral("Maximize"), 32, 12);
     c.EditFunctEqn = placeVyEdit(client, QStringLiteral("EditFunctEqn"), 144, 8, 273,
                                  TVyEdit::taLeftJustify, "refer Help to know how to write");
@@ -143,10 +145,9 @@ DisplayControls placeDisplayControls(QWidget& client)
     placeLabel(client, QStringLiteral("Min"), 376, 168);
     placeBevel(client, QRect(432, 168, 121, 177));
     placeLabel(client, QStringLiteral("Solution"), 456, 168);
-    const std::array<const char*, 5> letters{"X", "Y", "Z", "U", "V"};
     for (int row = 1; row <= 5; ++row) {
         const int top = rowTops[row - 1];
-        placeLabel(client, QString::fromUtf8(letters[row - 1]), 232, top + 1, 10);
+        placeLabel(client, QString(QChar(upperAscii(UnknownLetters[row - 1]))), 232, top + 1, 10);
         c.EditMaxVal[row - 1] = rightField(client, numbered("EditMaxVal", row), 256, top, 73,
                                            row == 4 ? "variables must not be be included"
                                                     : "variables must not be included");
@@ -174,6 +175,15 @@ DisplayControls placeDisplayControls(QWidget& client)
     c.CBRefine->setGeometry(144, 376, 161, 17);
     c.CBRefine->setToolTip(
         QStringLiteral("check it to finish a run with a local search from its best point"));
+
+    // The warning line under the constraints: the problem frame grows by its height, and every
+    // control below the frame moves down by as much.
+    const int frameBottom = problemFrame->geometry().bottom();
+    for (QWidget* control : client.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (control->y() > frameBottom)
+            control->move(control->x(), control->y() + WarningLineHeight);
+    problemFrame->resize(problemFrame->width(), problemFrame->height() + WarningLineHeight);
+    c.LabelWarnings = placeWarningLine(client, QRect(32, 106, 513, 15));
 
     // Tab order.
     QList<QWidget*> order{c.EditFunctEqn,

@@ -15,6 +15,10 @@ class TVyEdit;
 
 namespace zolva {
 
+// The height of the warning line under the formulas: the window is that much taller than the
+// frames below the formulas were first designed for.
+inline constexpr int WarningLineHeight = 16;
+
 struct DisplayControls {
     TVyEdit* EditFunctEqn;
     QLineEdit* EditCnst1Eqn;
@@ -37,6 +41,7 @@ struct DisplayControls {
     std::array<TVyEdit*, 5> EditMinVal;
     std::array<TVyEdit*, 5> EditSolutn;
     QProgressBar* Gauge1;
+    QLabel* LabelWarnings;  // the formula warnings, under the formulas
     QCheckBox* CBContinue;  // "Continue run"
     QCheckBox* CBRefine;  // "Refine the best point"
     // The labels of the conditions frame, whose texts the window sets when it is created.

@@ -9,6 +9,7 @@
 #include "platform/NumberText.h"
 #include "platform/TextLines.h"
 #include "zolva/engine/FieldCaptions.h"
+#include "zolva/expression/Unknowns.h"
 
 namespace zolva {
 
@@ -16,34 +17,9 @@ namespace {
 
 constexpr const char* SampleFileName = "ZolvaInput.txt";
 
-// The unknowns' letters in row order (row k at index k - 1).
-constexpr char UnknownLetters[5] = {'x', 'y', 'z', 'u', 'v'};
-
-char lowerAscii(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 bool isYes(const std::string& text)
 {
-    return text.size() == 3 && lowerAscii(text[0]) == 'y' && lowerAscii(text[1]) == 'e' &&
-           lowerAscii(text[2]) == 's';
-}
-
-// The unknowns list of a function's text: the rows of the letters that occur in it, in either
-// case and wherever they stand; `count` is the list's length in use.
-UnknownsList unknownsOf(const std::string& function, int& count)
-{
-    UnknownsList unknowns{};
-    count = 0;
-    for (int row = 1; row <= 5; ++row) {
-        const char letter = UnknownLetters[row - 1];
-        const bool used = std::any_of(function.begin(), function.end(),
-                                      [letter](char c) { return lowerAscii(c) == letter; });
-        if (used)
-            unknowns[count++] = row;
-    }
-    return unknowns;
+    return lowerAscii(text) == "yes";
 }
 
 // The lines of a problem file, each read as comma text; lines and fields count from 1. A missing
@@ -107,7 +83,8 @@ Problem readProblem(const std::string& name)
     const ProblemLines lines(name);
     Problem p;
     p.function = lines.field(1, 2, "the function to maximise");
-    p.unknowns = unknownsOf(p.function, p.count);
+    p.unknowns = unknownsOf(p.function);
+    p.count = unknownsCount(p.unknowns);
     const std::array<ConditionRow, 5> rows{ConditionRow::NofPop, ConditionRow::NofGen,
                                            ConditionRow::MaxItr, ConditionRow::PrbCrs,
                                            ConditionRow::PrbMut};
@@ -213,9 +190,8 @@ void DisplayHandlers::OpenFilesRt(const std::string& name)
 
 void DisplayHandlers::FunctnCnfrm(UnknownsList& unknowns)
 {
-    int count = 0;
-    unknowns = unknownsOf(elements_.EditFunctEqn.text(), count);
-    elements_.EditNofUkw.setText(intToText(count));
+    unknowns = unknownsOf(elements_.EditFunctEqn.text());
+    elements_.EditNofUkw.setText(intToText(unknownsCount(unknowns)));
 }
 
 bool DisplayHandlers::workWouldBeLost() const

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "zolva/windows/Placement.h"
+#include "zolva/windows/WarningLine.h"
 #include "zolva/windows/ZolvaFont.h"
 
 namespace zolva {
@@ -45,6 +46,7 @@ TEquation::TEquation(QWidget* owner) : QWidget(owner, Qt::Window)
     EditCnst2RPN =
         row(*this, "Constraint 2 in Reverse Polish Notation", "EditCnst2RPN", 224, rpnWidth);
     EditCnst2RHV = rightHandValue(*this, "EditCnst2RHV", 224);
+    LabelWarnings = placeWarningLine(*this, QRect(fieldLeft, 256, wideWidth, 15));
     placeWindow(*this, QSize(564, 293));
 }
 

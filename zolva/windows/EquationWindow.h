@@ -3,6 +3,7 @@
 // Notation, with the constraints' right-hand values. It only displays; the run fills it.
 #include <QWidget>
 
+class QLabel;
 class QLineEdit;
 
 namespace zolva {
@@ -22,6 +23,7 @@ public:
     QLineEdit* EditCnst2Eqn;
     QLineEdit* EditCnst2RPN;
     QLineEdit* EditCnst2RHV;
+    QLabel* LabelWarnings;  // the warnings about the formulas shown
 };
 
 }  // namespace zolva

@@ -1,6 +1,24 @@
 #include "zolva/windows/HelpText.h"
 
+#include "zolva/expression/Functions.h"
+
 namespace zolva {
+
+namespace {
+
+// A table of the evaluator's functions: each name beside what it computes.
+QString functionTable()
+{
+    QString rows;
+    for (const NamedFunction& function : Functions)
+        rows += QStringLiteral("<tr><td><code>%1</code>&nbsp;&nbsp;</td><td>%2</td></tr>\n")
+                    .arg(QString::fromUtf8(function.name.data(), function.name.size()),
+                         QString::fromUtf8(function.help.data(), function.help.size()));
+    return QStringLiteral("<table cellspacing=\"0\" cellpadding=\"1\">\n") + rows +
+           QStringLiteral("</table>");
+}
+
+}  // namespace
 
 QString zolvaHelpText()
 {
@@ -77,12 +95,11 @@ far.</p>
 (a point, never a comma)</td></tr>
 <tr><td>Constants</td><td><code>pi</code>; <code>e</code> (Euler's number, see below)</td></tr>
 <tr><td>Operators</td><td><code>+ - * / ^</code> and parentheses</td></tr>
-<tr><td>Functions</td><td><code>sin cos tan asin acos atan sinh cosh tanh exp ln log
-abs</code></td></tr>
+<tr><td>Functions</td><td>)html") +
+           functionTable() + QStringLiteral(R"html(</td></tr>
 </table>
 <p>Names are read without regard to case: <code>SIN(X)</code> is <code>sin(x)</code>. Angles are
-in radians. <code>ln</code> is the natural logarithm and <code>log</code> the logarithm to base
-10. Blanks between the parts of a formula are ignored, but a blank still ends a number or a name:
+in radians. Blanks between the parts of a formula are ignored, but a blank still ends a number or a name:
 <code>1 2</code> is two numbers (and gives 1), and <code>si n(x)</code> is not <code>sin(x)</code>.</p>
 
 <h4>Precedence</h4>
@@ -129,6 +146,14 @@ message: <code>sqrt(x)</code> gives x. Write the square root as <code>x^0.5</cod
 malformed number such as <code>1.2.3</code> shows "Function or constraint may be wrong."; in the
 function or a constraint it also ends the run. A calculation that overflows or has no real result (such as <code>ln(0)</code>,
 <code>asin(2)</code> or <code>(-8)^(1/3)</code>) ends the run with an error message.</p>
+
+<h4>Warnings</h4>
+<p>The line under the formulas names what Zolva reads differently from common notation: a name it
+skips, a minus right after an operator, a sign after the <code>e</code> of an exponent, a function
+followed by <code>^</code>, an <code>e</code> that is the exponent operator where Euler's number
+may be meant, and a comparison sign inside a formula. It covers the function, the constraints in
+use and the bounds of the unknowns in use; the line in <i>Zolva Equations</i> covers the formulas
+shown there. Hold the mouse over the line to read every warning. Warnings change no value.</p>
 
 <h3>Constraints</h3>
 <p>A constraint is a formula in the unknowns of the function and a number: the formula must stay

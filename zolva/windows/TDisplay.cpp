@@ -1,8 +1,10 @@
 #include "zolva/windows/TDisplay.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -10,14 +12,17 @@
 #include "shared/QtElements/LongRun.h"
 #include "shared/QtElements/MenuShortcuts.h"
 #include "shared/QtElements/WindowPlacement.h"
+#include "shared/VyEdit/TVyEdit.h"
 #include "zolva/engine/FieldCaptions.h"
 #include "zolva/windows/DisplayHandlers.h"
 #include "zolva/windows/EquationWindow.h"
 #include "zolva/windows/HelpWindow.h"
 #include "zolva/windows/HistoryWindow.h"
 #include "zolva/windows/Placement.h"
+#include "zolva/windows/ProblemWarnings.h"
 #include "zolva/windows/ProgressWindow.h"
 #include "zolva/windows/QtDisplayElements.h"
+#include "zolva/windows/WarningLine.h"
 #include "zolva/windows/ZolvaFont.h"
 
 namespace zolva {
@@ -57,7 +62,7 @@ TDisplay::TDisplay(Random& random, UserDialogs* dialogs, FileChooser* files)
     controls_ = placeDisplayControls(*client);
     FormCreates();
     createMenu();
-    placeWindow(*this, QSize(569, 431));
+    placeWindow(*this, QSize(569, 431 + WarningLineHeight));
 
     equation_ = new TEquation(this);
     help_ = new HelpWindow(this);
@@ -69,6 +74,7 @@ TDisplay::TDisplay(Random& random, UserDialogs* dialogs, FileChooser* files)
     handlers_->recordHistory(&history_);
 
     connect(controls_.BtSolGuess, &QPushButton::clicked, this, &TDisplay::BtSolvClick);
+    connectWarnings();
 }
 
 TDisplay::~TDisplay() = default;
@@ -119,11 +125,34 @@ void TDisplay::createMenu()
         *this, QList<QAction*>{open, load, clear, ShwRPN_, progress, history, exit, help});
 }
 
+// The warning lines follow every change of a formula or of the constraints in use.
+void TDisplay::connectWarnings()
+{
+    const DisplayControls& c = controls_;
+    QList<QLineEdit*> formulas{c.EditFunctEqn,          c.EditCnst1Eqn,
+                               c.EditCnst2Eqn,          equation_->EditFunctEqn,
+                               equation_->EditCnst1Eqn, equation_->EditCnst2Eqn};
+    for (int row = 0; row < 5; ++row)
+        formulas << c.EditMaxVal[row] << c.EditMinVal[row];
+    for (QLineEdit* formula : formulas)
+        connect(formula, &QLineEdit::textChanged, this, &TDisplay::showWarnings);
+    for (QCheckBox* box : {c.CBCnstrnt1, c.CBCnstrnt2})
+        connect(box, &QCheckBox::toggled, this, &TDisplay::showWarnings);
+}
+
+void TDisplay::showWarnings()
+{
+    zolva::showWarnings(*controls_.LabelWarnings, problemWarnings(elements_->elements()));
+    zolva::showWarnings(*equation_->LabelWarnings,
+                        equationWarnings(elements_->elements().Equation));
+}
+
 void TDisplay::BtSolvClick()
 {
     LongRun run(messageBoxes_, controls_.Gauge1);
     if (!run)
         return;  // a second Solve from inside a run
+    showWarnings();
     handlers_->BtSolvClick();
     progressWindow_->refresh();
     historyWindow_->refresh();

@@ -58,6 +58,8 @@ protected:
 private:
     void FormCreates();
     void createMenu();
+    void connectWarnings();
+    void showWarnings();
 
     QtDialogs messageBoxes_;
     QtFileChooser OpenTextFileDialog1_;

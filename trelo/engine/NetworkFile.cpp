@@ -1,0 +1,222 @@
+#include "trelo/engine/NetworkFile.h"
+
+#include <cmath>
+#include <functional>
+
+#include "platform/CommaText.h"
+#include "platform/NumberText.h"
+#include "platform/TextLines.h"
+
+namespace trelo {
+
+namespace {
+
+constexpr const char* FormatLine = "TreloNetwork,1";
+constexpr int RealDigits = 21;
+
+std::string realText(Extended value)
+{
+    return scientificText(value, RealDigits);
+}
+
+// One labelled line of the file: the label, then the values.
+std::string line(const std::string& label, const std::vector<std::string>& values)
+{
+    std::vector<std::string> items{label};
+    items.insert(items.end(), values.begin(), values.end());
+    return joinCommaText(items);
+}
+
+// "Row,n" followed by the values of a table row's columns 1..columns.
+std::string tableLine(const char* label, int row, const TNodeRow& values, int columns)
+{
+    std::vector<std::string> items{intToText(row)};
+    for (int c = 1; c <= columns; ++c)
+        items.push_back(realText(values[c]));
+    return line(label, items);
+}
+
+// Walks through the file's lines, each check naming the file and the line it looks at.
+class Reader {
+public:
+    Reader(std::string fileName, std::vector<std::string> lines)
+        : fileName_(std::move(fileName)), lines_(std::move(lines))
+    {}
+
+    [[noreturn]] void refuse(const std::string& problem) const
+    {
+        throw NetworkFileError(fileName_ + ", line " + std::to_string(at_ + 1) + ": " + problem);
+    }
+
+    // The next line's items after its label, which must be `label`; exactly `count` of them.
+    std::vector<std::string> next(const std::string& label, std::size_t count)
+    {
+        ++at_;
+        if (at_ >= static_cast<int>(lines_.size()))
+            refuse("the file ends before the line " + label);
+        std::vector<std::string> items = splitCommaText(lines_[static_cast<std::size_t>(at_)]);
+        if (items.empty() || items[0] != label)
+            refuse("expected the line " + label);
+        items.erase(items.begin());
+        if (items.size() != count)
+            refuse(label + " needs " + std::to_string(count) + " value" + (count == 1 ? "" : "s") +
+                   ", found " + std::to_string(items.size()));
+        return items;
+    }
+
+    std::string text(const std::string& label) { return next(label, 1)[0]; }
+
+    // A whole number within first..last.
+    int count(const std::string& label, long long first, long long last)
+    {
+        const std::string value = text(label);
+        std::int32_t n = 0;
+        try {
+            n = textToInt(value);
+        } catch (const ConversionError&) {
+            refuse(label + " \"" + value + "\" is not a whole number");
+        }
+        if (n < first || n > last)
+            refuse(label + " " + value + " is out of range " + std::to_string(first) + ".." +
+                   std::to_string(last));
+        return n;
+    }
+
+    Extended real(const std::string& label, const std::string& value)
+    {
+        try {
+            return textToExtended(value);
+        } catch (const ConversionError&) {
+            refuse(label + " \"" + value + "\" is not a number");
+        }
+    }
+
+    // A number text that must also pass `accept`; kept as it stands.
+    std::string numberText(const std::string& label, const std::function<bool(Extended)>& accept,
+                           const char* demand)
+    {
+        const std::string value = text(label);
+        if (!accept(real(label, value)))
+            refuse(label + " \"" + value + "\" must be " + demand);
+        return value;
+    }
+
+    // "label,row,v1..vcolumns" into values[1..columns].
+    void row(const char* label, int row, TNodeRow& values, int columns)
+    {
+        const std::vector<std::string> items = next(label, static_cast<std::size_t>(columns) + 1);
+        if (items[0] != intToText(row))
+            refuse(std::string(label) + " row " + items[0] + " where row " + intToText(row) +
+                   " belongs");
+        for (int c = 1; c <= columns; ++c)
+            values[c] = real(label, items[static_cast<std::size_t>(c)]);
+    }
+
+    void end()
+    {
+        for (++at_; at_ < static_cast<int>(lines_.size()); ++at_)
+            if (!lines_[static_cast<std::size_t>(at_)].empty())
+                refuse("a line after the end of the network");
+    }
+
+private:
+    std::string fileName_;
+    std::vector<std::string> lines_;
+    int at_ = -1;
+};
+
+const auto anyNumber = [](Extended) { return true; };
+
+}  // namespace
+
+std::vector<std::string> networkFileLines(const SavedNetwork& n)
+{
+    std::vector<std::string> lines = {
+        FormatLine,
+        line("Inputs", {intToText(n.inputs)}),
+        line("Hidden", {intToText(n.hidden)}),
+        line("Outputs", {intToText(n.outputs)}),
+        line("Threshold", {n.threshold}),
+        line("Bias", {n.bias ? "true" : "false"}),
+        line("Tolerance", {n.tolerance}),
+        line("MaxIteration", {n.maxIter}),
+        line("LearningRate", {n.learningRate}),
+        line("Momentum", {n.momentum}),
+        line("Iteration", {n.iteration}),
+        line("ErrorNorm", {n.errorNorm}),
+        line("IterationIncrement", {n.iterationIncrement}),
+    };
+    for (int i = 1; i <= n.inputs; ++i)
+        lines.push_back(
+            line("InputRange", {intToText(i), realText(n.MinX[i]), realText(n.MaxX[i])}));
+    for (int k = 1; k <= n.outputs; ++k)
+        lines.push_back(
+            line("OutputRange", {intToText(k), realText(n.MinY[k]), realText(n.MaxY[k])}));
+    const int NofIpNd = n.inputs + 1, NofHdNd = n.hidden + 1;
+    for (int i = 1; i <= NofIpNd; ++i)
+        lines.push_back(tableLine("WghtIH", i, n.WghtIH[i], NofHdNd));
+    for (int j = 1; j <= NofHdNd; ++j)
+        lines.push_back(tableLine("WghtHO", j, n.WghtHO[j], n.outputs));
+    for (int i = 1; i <= NofIpNd; ++i)
+        lines.push_back(tableLine("AccIH", i, n.AccIH[i], NofHdNd));
+    for (int j = 1; j <= NofHdNd; ++j)
+        lines.push_back(tableLine("AccHO", j, n.AccHO[j], n.outputs));
+    return lines;
+}
+
+SavedNetwork readNetworkFile(const std::string& fileName)
+{
+    const std::vector<std::string> lines = readTextFileLines(fileName);
+    if (lines.empty() || lines[0] != FormatLine)
+        throw NetworkFileError(fileName + ", line 1: not a Trelo network file (it begins with " +
+                               FormatLine + ")");
+    Reader r(fileName, lines);
+    r.next("TreloNetwork", 1);
+
+    SavedNetwork n;
+    n.inputs = r.count("Inputs", 0, MaxInputs);
+    n.hidden = r.count("Hidden", 0, MaxHiddenNodes);
+    n.outputs = r.count("Outputs", 0, MaxOutputs);
+    n.threshold = r.numberText("Threshold", anyNumber, "a number");
+    const std::string bias = r.text("Bias");
+    if (bias != "true" && bias != "false")
+        r.refuse("Bias \"" + bias + "\" must be true or false");
+    n.bias = bias == "true";
+    n.tolerance = r.numberText("Tolerance", anyNumber, "a number");
+    n.maxIter = intToText(r.count("MaxIteration", INT32_MIN, INT32_MAX));
+    n.learningRate = r.numberText(
+        "LearningRate", [](Extended v) { return v > 0; }, "a number above 0");
+    n.momentum = r.numberText(
+        "Momentum", [](Extended v) { return v >= 0 && v < 1; },
+        "a number from 0 up to but not including 1");
+    n.iteration = intToText(r.count("Iteration", 0, INT32_MAX));
+    n.errorNorm = r.numberText(
+        "ErrorNorm", [](Extended v) { return v >= 0; }, "a number from 0 up");
+    n.iterationIncrement = intToText(r.count("IterationIncrement", INT32_MIN, INT32_MAX));
+
+    for (int i = 1; i <= n.inputs; ++i) {
+        TNodeRow range{};
+        r.row("InputRange", i, range, 2);
+        n.MinX[i] = range[1];
+        n.MaxX[i] = range[2];
+    }
+    for (int k = 1; k <= n.outputs; ++k) {
+        TNodeRow range{};
+        r.row("OutputRange", k, range, 2);
+        n.MinY[k] = range[1];
+        n.MaxY[k] = range[2];
+    }
+    const int NofIpNd = n.inputs + 1, NofHdNd = n.hidden + 1;
+    for (int i = 1; i <= NofIpNd; ++i)
+        r.row("WghtIH", i, n.WghtIH[i], NofHdNd);
+    for (int j = 1; j <= NofHdNd; ++j)
+        r.row("WghtHO", j, n.WghtHO[j], n.outputs);
+    for (int i = 1; i <= NofIpNd; ++i)
+        r.row("AccIH", i, n.AccIH[i], NofHdNd);
+    for (int j = 1; j <= NofHdNd; ++j)
+        r.row("AccHO", j, n.AccHO[j], n.outputs);
+    r.end();
+    return n;
+}
+
+}  // namespace trelo

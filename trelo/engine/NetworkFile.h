@@ -1,0 +1,37 @@
+#pragma once
+// A trained network as a text file: a format line, the conditions as the window's fields hold
+// them, the iteration counter and the last error norm text, the ranges that normalised each input
+// and output column, and every weight and acceleration value. Reals are written with 21
+// significant digits, which read back bit for bit.
+#include <string>
+#include <vector>
+
+#include "platform/Errors.h"
+#include "trelo/engine/NetworkTables.h"
+
+namespace trelo {
+
+struct SavedNetwork {
+    // Field texts: each one a number of its kind (checked when read).
+    std::string threshold, tolerance, maxIter, learningRate, momentum, iteration, errorNorm,
+        iterationIncrement;
+    bool bias = false;
+    int inputs = 0, hidden = 0, outputs = 0;  // without bias nodes
+    TNodeRow MaxX{}, MinX{}, MaxY{}, MinY{};
+    TWghtTable WghtIH{}, WghtHO{}, AccIH{}, AccHO{};
+};
+
+// A network file that is refused; the message names the file and the line.
+class NetworkFileError : public PlatformError {
+public:
+    using PlatformError::PlatformError;
+};
+
+std::vector<std::string> networkFileLines(const SavedNetwork& network);
+
+// Reads and checks the whole file before anything is used; NetworkFileError when it is not a
+// network file, is cut short, has more lines or items than it should, a bad number or a count
+// beyond the limits; FileError when it cannot be read.
+SavedNetwork readNetworkFile(const std::string& fileName);
+
+}  // namespace trelo

@@ -1,0 +1,36 @@
+#include "trelo/windows/ConditionFileWriter.h"
+
+#include "platform/CommaText.h"
+
+namespace trelo {
+
+std::vector<std::string> conditionFileLines(const DisplayElements& w)
+{
+    const auto condition = [](const char* label, const std::string& value) {
+        return joinCommaText({label, value});
+    };
+    std::vector<std::string> lines = {
+        condition("Inputs", w.EditNofIpNd.text()),
+        condition("Hidden", w.EditNofHdNd.text()),
+        condition("Outputs", w.EditNofOpNd.text()),
+        condition("Threshold", w.EditThrshld.text()),
+        condition("Bias", w.CheckBox2.checked() ? "true" : "false"),
+        condition("Tolerance", w.EditTolranc.text()),
+        condition("MaxIteration", w.EditMaxIter.text()),
+        "Samples",
+    };
+    const std::vector<std::string> samples = w.MemoLoadData.lines();
+    for (std::size_t n = 0; n < samples.size(); ++n) {
+        if (splitCommaText(samples[n]).size() == 1)
+            throw ConditionFileError("Line " + std::to_string(n + 1) +
+                                     " of the supervised data holds one item: it would read "
+                                     "back as the line that ends the supervised data");
+        lines.push_back(samples[n]);
+    }
+    lines.push_back("Estimate");
+    for (const std::string& row : w.MemoResults.lines())
+        lines.push_back(row);
+    return lines;
+}
+
+}  // namespace trelo

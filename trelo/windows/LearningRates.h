@@ -1,0 +1,18 @@
+#pragma once
+// The learning rate and momentum fields: their texts when the window opens and after All Clear,
+// and the check before training.
+#include <optional>
+#include <string>
+
+#include "platform/Elements.h"
+
+namespace trelo {
+
+inline constexpr const char* DefaultLearningRate = "0.3";
+inline constexpr const char* DefaultMomentum = "0.0";
+
+// The message that refuses the fields, naming the one at fault: a learning rate that is not a
+// number above 0, a momentum that is not a number from 0 (included) to 1 (excluded).
+std::optional<std::string> refuseRates(const Field& EditRlxParm, const Field& EditAccParm);
+
+}  // namespace trelo
