@@ -6,6 +6,7 @@
 #include "platform/Errors.h"
 #include "platform/FileNames.h"
 #include "platform/TextLines.h"
+#include "tests/support/TempFolder.h"
 
 using Lines = std::vector<std::string>;
 
@@ -34,7 +35,8 @@ TEST(TextLines, CountsOnlyNonEmptyLines)
 
 TEST(TextLines, FilesRoundTripWithCrLf)
 {
-    const std::string name = testing::TempDir() + "text_lines_test.txt";
+    const TempFolder folder;
+    const std::string name = folder.file("text_lines_test.txt");
     writeTextFile(name, joinLines({"a", "b c", ""}));
     EXPECT_TRUE(fileExists(name));
     EXPECT_EQ(readTextFileLines(name), (Lines{"a", "b c"}));  // the last line end adds no line

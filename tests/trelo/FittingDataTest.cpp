@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 
 #include "platform/Errors.h"
 #include "platform/MemoryElements.h"
+#include "tests/support/TempFolder.h"
 #include "trelo/windows/FittingData.h"
 
 namespace trelo {
@@ -103,10 +103,8 @@ TEST(FittingPlot, YYPlotsRowsBothSetsHaveAndSpansTheDiagonalOverAll)
 }
 
 struct FittingGraphTest : testing::Test {
-    FittingGraphTest() { std::ofstream(file) << "0.5,0.25\n1.0,0.5\n"; }
-    ~FittingGraphTest() override { std::filesystem::remove(file); }
-
-    std::string file = testing::TempDir() + "trelo_validation.txt";
+    TempFolder folder;
+    std::string file = folder.write("trelo_validation.txt", std::string("0.5,0.25\n1.0,0.5\n"));
     MemoryField c1{"1"}, c2{"2"}, v1{"1"}, v2{"2"};
     FittingGraph::Columns columns{c1, c2, v1, v2};
     FittingGraph graph;
