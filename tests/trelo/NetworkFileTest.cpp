@@ -28,15 +28,6 @@ struct Trained : TreloWindow {
     }
 };
 
-bool same(const TWghtTable& a, const TWghtTable& b)
-{
-    for (std::size_t r = 0; r < a.size(); ++r)
-        for (std::size_t c = 0; c < a[r].size(); ++c)
-            if (a[r][c] != b[r][c] || std::signbit(a[r][c]) != std::signbit(b[r][c]))
-                return false;
-    return true;
-}
-
 // Everything a window shows, and the engine's tables.
 struct Snapshot {
     std::vector<std::string> texts;

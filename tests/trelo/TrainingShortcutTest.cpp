@@ -34,15 +34,6 @@ struct Case {
     Extended inputWeight = 0;
 };
 
-bool same(const TWghtTable& a, const TWghtTable& b)
-{
-    for (std::size_t r = 0; r < a.size(); ++r)
-        for (std::size_t c = 0; c < a[r].size(); ++c)
-            if (a[r][c] != b[r][c] || std::signbit(a[r][c]) != std::signbit(b[r][c]))
-                return false;
-    return true;
-}
-
 void compareWithPlainLoop(const Case& c)
 {
     SCOPED_TRACE(c.name);

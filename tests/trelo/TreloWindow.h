@@ -1,5 +1,6 @@
 #pragma once
 // A test's in-memory Trelo window with a fixed seed source, and helpers to fill it.
+#include <cmath>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
@@ -12,6 +13,16 @@
 namespace trelo {
 
 inline constexpr std::uint32_t TestSeed = 12345;
+
+// Two weight tables hold the same values bit for bit, the signs of zeros included.
+inline bool same(const TWghtTable& a, const TWghtTable& b)
+{
+    for (std::size_t r = 0; r < a.size(); ++r)
+        for (std::size_t c = 0; c < a[r].size(); ++c)
+            if (a[r][c] != b[r][c] || std::signbit(a[r][c]) != std::signbit(b[r][c]))
+                return false;
+    return true;
+}
 
 struct TreloWindow {
     std::unique_ptr<MemoryDisplay> owned = std::make_unique<MemoryDisplay>();
