@@ -1,0 +1,93 @@
+// trelo-batch with a learning rate, a momentum, and saved networks.
+#include <gtest/gtest.h>
+
+#include "platform/TextLines.h"
+#include "tests/support/ProgramRun.h"
+#include "tests/support/TreloWindow.h"
+
+namespace trelo {
+
+namespace {
+
+ProgramRun runBatch(const std::string& arguments)
+{
+    return runProgram(std::string(TRELO_BATCH) + " " + arguments);
+}
+
+const std::vector<std::string> Conditions = {"Inputs,1",
+                                             "Hidden,3",
+                                             "Outputs,1",
+                                             "Threshold,0",
+                                             "Bias,true",
+                                             "Tolerance,0.001",
+                                             "MaxIteration,400",
+                                             "Samples",
+                                             "0,0",
+                                             "0.5,0.25",
+                                             "1,1",
+                                             "Estimate",
+                                             "0.25",
+                                             "0.75"};
+
+TEST(TreloBatchNetwork, OpenedNetworkPrintsWhatTheSavingRunPrinted)
+{
+    TempFolder folder;
+    const std::string file = folder.write("c.txt", Conditions);
+    const std::string net = shellQuoted(folder.file("net.txt"));
+    const ProgramRun saving =
+        runBatch("--seed 3 --momentum 0.5 --save-network " + net + " " + file);
+    ASSERT_EQ(saving.status, 0) << saving.err;
+    ASSERT_TRUE(fileExists(folder.file("net.txt")));
+    const ProgramRun opening = runBatch("--network " + net + " " + file);
+    EXPECT_EQ(opening.status, 0) << opening.err;
+    EXPECT_EQ(opening.err, "");
+    EXPECT_EQ(opening.out, saving.out);
+    EXPECT_EQ(splitLines(opening.out).size(), 4u) << opening.out;
+
+    const std::string bad = folder.write("bad.txt", {"TreloNetwork,1", "Inputs,1", "Hidden,many"});
+    const ProgramRun refused = runBatch("--network " + bad + " " + file);
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.err, bad + ", line 3: Hidden \"many\" is not a whole number\n");
+}
+
+TEST(TreloBatchNetwork, LearningRateAndMomentum)
+{
+    TempFolder folder;
+    const std::string file = folder.write("c.txt", Conditions);
+    const ProgramRun usual = runBatch("--seed 3 " + file);
+    ASSERT_EQ(usual.status, 0);
+    EXPECT_EQ(runBatch("--seed 3 --learning-rate 0.3 --momentum 0.0 " + file).out, usual.out);
+    const ProgramRun faster = runBatch("--seed 3 --learning-rate 0.6 --momentum 0.9 " + file);
+    EXPECT_EQ(faster.status, 0);
+    EXPECT_NE(faster.out, usual.out);
+
+    const ProgramRun refused = runBatch("--seed 3 --momentum 1 " + file);
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.err, "Momentum \"1\" must be a number from 0 up to but not including 1\n");
+    EXPECT_EQ(refused.out, "Iteration 0\nErrorNorm 0\n0.25\n0.75\n");
+}
+
+TEST(TreloBatchNetwork, UsageErrors)
+{
+    TempFolder folder;
+    const std::string file = folder.write("c.txt", Conditions);
+    const std::string beside = "--network estimates without training: no --extend, "
+                               "--learning-rate, --momentum or --save-network beside it";
+    for (const auto& [arguments, reason] : std::vector<std::pair<std::string, std::string>>{
+             {"--learning-rate", "--learning-rate needs a value"},
+             {"--momentum 0.5 --momentum 0.6 " + file, "--momentum given twice"},
+             {"--network n.txt --extend 1 " + file, beside},
+             {"--network n.txt --momentum 0.5 " + file, beside},
+             {"--network n.txt --save-network m.txt " + file, beside},
+             {"--network n.txt", "no condition file given"},
+         }) {
+        const ProgramRun run = runBatch(arguments);
+        EXPECT_EQ(run.status, 2) << arguments;
+        EXPECT_TRUE(run.err.starts_with("trelo-batch: " + reason + "\nusage: trelo-batch"))
+            << run.err;
+    }
+}
+
+}  // namespace
+
+}  // namespace trelo

@@ -1,0 +1,127 @@
+// trelo-batch end to end on small condition files.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/TextLines.h"
+#include "tests/support/ProgramRun.h"
+#include "tests/support/TreloWindow.h"
+
+namespace trelo {
+
+namespace {
+
+using BatchRun = ProgramRun;
+
+BatchRun runBatch(const std::string& arguments)
+{
+    return runProgram(std::string(TRELO_BATCH) + " " + arguments);
+}
+
+const std::vector<std::string> Conditions = {
+    "Inputs,1",    "Hidden,2",       "Outputs,1", "Threshold,0", "Bias,true",
+    "Tolerance,0", "MaxIteration,3", "Samples",   "0,0",         "1,2"};
+
+std::vector<std::string> withLines(std::vector<std::string> lines,
+                                   const std::vector<std::string>& more)
+{
+    lines.insert(lines.end(), more.begin(), more.end());
+    return lines;
+}
+
+TEST(TreloBatch, TrainsEstimatesAndPrints)
+{
+    TempFolder folder;
+    const std::string file = folder.write("c.txt", withLines(Conditions, {"Estimate", "0.5", "1"}));
+    const BatchRun run = runBatch("--seed 7 --extend 1 " + file);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "Over Max Iteration.  Continue? Yes\nOver Max Iteration.  Continue? No\n");
+    const std::vector<std::string> out = splitLines(run.out);
+    ASSERT_EQ(out.size(), 4u) << run.out;
+    EXPECT_EQ(out[0], "Iteration 6");
+    EXPECT_TRUE(out[1].starts_with("ErrorNorm ") && out[1].size() == 23) << out[1];
+    EXPECT_TRUE(out[2].starts_with("0.5, ")) << out[2];
+    EXPECT_TRUE(out[3].starts_with("1, ")) << out[3];
+    EXPECT_EQ(runBatch("--seed 7 --extend 1 " + file).out, run.out);  // seeded: repeatable
+}
+
+TEST(TreloBatch, MessageStopsTheStepsAndFailsTheRun)
+{
+    struct Case {
+        std::vector<std::string> file;
+        std::string err;
+        std::string out;
+    };
+    for (const Case& c : {
+             Case{{"Inputs,1"},
+                  "Invalid Conditions: c.txt has 1 line; a condition file has at least 9\n",
+                  "Iteration 0\nErrorNorm 0\n"},
+             Case{withLines(Conditions, {"   ", "Estimate", "0.5"}),
+                  "Number of data is few at line 3\n", "Iteration 0\nErrorNorm 0\n0.5\n"},
+             Case{withLines(Conditions, {"Estimate", "x"}), "Over Max Iteration.  Continue? No\n",
+                  ""},
+         }) {
+        TempFolder folder;
+        const BatchRun run = runBatch(folder.write("c.txt", c.file));
+        EXPECT_EQ(run.status, 1);
+        if (c.out.empty()) {  // the estimate step fails on its conversion
+            EXPECT_TRUE(run.err.starts_with(c.err)) << run.err;
+            EXPECT_TRUE(run.out.starts_with("Iteration 3\n")) << run.out;
+        } else {
+            EXPECT_EQ(run.err, c.err);
+            EXPECT_EQ(run.out, c.out);
+        }
+    }
+}
+
+TEST(TreloBatch, UsageErrorsSayWhatWasWrong)
+{
+    TempFolder folder;
+    const std::string file = folder.write("c.txt", Conditions);
+    const std::string missing = folder.file("missing.txt");
+    const std::string dir = folder.path().string();
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"", "no condition file given"},
+        {"--verbose " + file, "unexpected argument '--verbose'"},
+        {file + " " + file, "unexpected argument '" + file + "'"},
+        {"--seed " + file, "bad seed '" + file + "'"},
+        {file + " --seed", "--seed needs a value"},
+        {"--seed -1 " + file, "bad seed '-1'"},
+        {"--seed 4294967296 " + file, "bad seed '4294967296'"},
+        {"--seed 99999999999999999999 " + file, "bad seed '99999999999999999999'"},
+        {"--extend 99999999999999999999 " + file, "bad --extend count '99999999999999999999'"},
+        {"--extend 1.5 " + file, "bad --extend count '1.5'"},
+        {missing, "cannot read '" + missing + "': no such file"},
+        {dir, "cannot read '" + dir + "': is a folder"},
+    };
+    const std::string Usage =
+        "usage: trelo-batch [--seed N] [--extend K] [--learning-rate X] [--momentum M] "
+        "[--save-network NET] FILE\n"
+        "       trelo-batch [--seed N] --network NET FILE\n";
+    for (const auto& [arguments, reason] : cases) {
+        const BatchRun run = runBatch(arguments);
+        EXPECT_EQ(run.status, 2) << arguments;
+        EXPECT_EQ(run.err, "trelo-batch: " + reason + "\n" + Usage) << arguments;
+        EXPECT_TRUE(run.out.empty()) << arguments;
+    }
+    EXPECT_EQ(runBatch("--seed 4294967295 " + file).status, 0);
+}
+
+// A pipe is read like the file it carries, with the same results.
+TEST(TreloBatch, ReadsAPipe)
+{
+    TempFolder folder;
+    const std::string file = folder.write("c.txt", withLines(Conditions, {"Estimate", "0.5", "1"}));
+    const BatchRun fromFile = runBatch("--seed 7 " + file);
+    const BatchRun fromPipe =
+        runProgram("bash -c " + shellQuoted(std::string(TRELO_BATCH) + " --seed 7 <(cat " +
+                                            shellQuoted(file) + ")"));
+    EXPECT_EQ(fromPipe.status, fromFile.status);
+    EXPECT_EQ(fromPipe.err, fromFile.err);
+    EXPECT_EQ(fromPipe.out, fromFile.out);
+    EXPECT_TRUE(fromFile.out.starts_with("Iteration 3\n")) << fromFile.out;
+}
+
+}  // namespace
+
+}  // namespace trelo

@@ -1,0 +1,227 @@
+// Saved networks and saved conditions: what is saved opens again bit for bit, a refused network
+// file changes nothing and names its file and line.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/TextLines.h"
+#include "tests/support/TreloSamples.h"
+#include "tests/support/TreloWindow.h"
+
+namespace trelo {
+
+namespace {
+
+const std::vector<std::string> RowsToEstimate = {"0.1 0.2", "0.7,0.4", "1.5 -0.2", ""};
+
+// A 2-3-2 network trained with momentum on learnable samples, then estimated.
+struct Trained : TreloWindow {
+    Trained()
+    {
+        conditions("2", "3", "2", true, "0.001", "700");
+        w.EditAccParm.setText("0.5");
+        w.MemoLoadData.setLines(learnableSamples(30, 2, 2, 5));
+        w.MemoResults.setLines(RowsToEstimate);
+        handlers.BtDatTraiClick();
+        handlers.BtRslEstmClick();
+        EXPECT_TRUE(w.dialogs.messages.empty());
+    }
+};
+
+// Everything a window shows, and the engine's tables.
+struct Snapshot {
+    std::vector<std::string> texts;
+    std::vector<bool> states;
+    TWghtTable IH, HO, accIH, accHO;
+    int NofIpNd, NofHdNd, NofOpNd;
+
+    explicit Snapshot(TreloWindow& t)
+        : IH(t.engine.WghtIH), HO(t.engine.WghtHO), accIH(t.engine.AccIHTable),
+          accHO(t.engine.AccHOTable), NofIpNd(t.engine.NofIpNd), NofHdNd(t.engine.NofHdNd),
+          NofOpNd(t.engine.NofOpNd)
+    {
+        MemoryDisplay& w = t.w;
+        for (const MemoryField* f :
+             {&w.EditNofIpNd, &w.EditNofHdNd, &w.EditNofOpNd, &w.EditThrshld, &w.EditTolranc,
+              &w.EditMaxIter, &w.EditNofData, &w.EditNofEstm, &w.EditErrorNorm, &w.EditLbIter,
+              &w.EditCoefSgm, &w.EditRlxParm, &w.EditAccParm, &w.EditIterInc}) {
+            texts.push_back(f->text());
+            states.push_back(f->enabled());
+        }
+        for (const MemoryMemo* m : {&w.MemoLoadData, &w.MemoResults})
+            for (const std::string& line : m->lines())
+                texts.push_back(line);
+        states.push_back(w.CheckBox1.checked());
+        states.push_back(w.CheckBox2.checked());
+        states.push_back(t.handlers.trained());
+    }
+    bool operator==(const Snapshot& o) const
+    {
+        return texts == o.texts && states == o.states && same(IH, o.IH) && same(HO, o.HO) &&
+               same(accIH, o.accIH) && same(accHO, o.accHO) && NofIpNd == o.NofIpNd &&
+               NofHdNd == o.NofHdNd && NofOpNd == o.NofOpNd;
+    }
+};
+
+TEST(TreloNetworkFile, OpensBitForBitAndGoesOn)
+{
+    TempFolder folder;
+    const std::string file = folder.file("net.txt");
+    Trained saved;
+    saved.handlers.SaveNetClick(file);
+    ASSERT_TRUE(saved.w.dialogs.messages.empty());
+
+    TreloWindow opened;
+    opened.handlers.BtCndRsetClick();
+    opened.w.MemoResults.setLines(RowsToEstimate);
+    opened.handlers.OpenNetClick(file);
+    ASSERT_TRUE(opened.w.dialogs.messages.empty()) << opened.w.dialogs.messages[0];
+    opened.handlers.BtRslEstmClick();
+    EXPECT_EQ(opened.w.MemoResults.lines(), saved.w.MemoResults.lines());
+    EXPECT_TRUE(same(opened.engine.WghtIH, saved.engine.WghtIH));
+    EXPECT_TRUE(same(opened.engine.WghtHO, saved.engine.WghtHO));
+    EXPECT_TRUE(same(opened.engine.AccIHTable, saved.engine.AccIHTable));
+    EXPECT_TRUE(same(opened.engine.AccHOTable, saved.engine.AccHOTable));
+    for (const auto& [a, b] : {std::pair{&opened.w.EditLbIter, &saved.w.EditLbIter},
+                               {&opened.w.EditErrorNorm, &saved.w.EditErrorNorm},
+                               {&opened.w.EditIterInc, &saved.w.EditIterInc},
+                               {&opened.w.EditAccParm, &saved.w.EditAccParm},
+                               {&opened.w.EditTolranc, &saved.w.EditTolranc}})
+        EXPECT_EQ(a->text(), b->text());
+    EXPECT_FALSE(opened.w.EditNofIpNd.enabled());
+
+    // Continued training goes on from the saved weights, acceleration tables and counter.
+    for (TreloWindow* t : {static_cast<TreloWindow*>(&saved), &opened}) {
+        t->w.MemoLoadData.setLines(saved.w.MemoLoadData.lines());
+        t->w.CheckBox1.setChecked(true);
+        t->w.EditMaxIter.setText("1000");
+        t->w.random.setSeed(99);
+        t->handlers.BtDatTraiClick();
+    }
+    EXPECT_EQ(opened.w.EditLbIter.text(), saved.w.EditLbIter.text());
+    EXPECT_EQ(opened.w.EditErrorNorm.text(), saved.w.EditErrorNorm.text());
+    EXPECT_TRUE(same(opened.engine.WghtIH, saved.engine.WghtIH));
+    EXPECT_EQ(opened.reseeds, 1);  // the All Clear only
+}
+
+TEST(TreloNetworkFile, SavesOnlyATrainedNetwork)
+{
+    TempFolder folder;
+    TreloWindow t;
+    t.handlers.SaveNetClick(folder.file("net.txt"));
+    EXPECT_EQ(t.w.dialogs.messages, std::vector<std::string>{"Train the network before saving it"});
+    EXPECT_FALSE(fileExists(folder.file("net.txt")));
+    t.handlers.SaveNetClick(std::nullopt);
+    EXPECT_EQ(t.w.dialogs.messages.size(), 1u);
+}
+
+TEST(TreloNetworkFile, RefusedFilesChangeNothing)
+{
+    TempFolder folder;
+    const std::string good = folder.file("good.txt");
+    Trained trained;
+    trained.handlers.SaveNetClick(good);
+    const std::vector<std::string> lines = readTextFileLines(good);
+    ASSERT_EQ(lines.size(), 13u + 2 + 2 + 3 + 4 + 3 + 4);
+
+    // A copy of the good file with line `number` (from 1) replaced, or cut after it when `text`
+    // is null, or with one more line after the last when `number` is 0.
+    struct Case {
+        int number;
+        const char* text;
+        std::string message;
+    };
+    const std::string short3 = "WghtIH needs 5 values, found 4";
+    for (const Case& c : {
+             Case{1, "Inputs,2",
+                  "line 1: not a Trelo network file (it begins with TreloNetwork,1)"},
+             Case{1, "TreloNetwork,2",
+                  "line 1: not a Trelo network file (it begins with TreloNetwork,1)"},
+             Case{2, "Inputs,30", "line 2: Inputs 30 is out of range 0..29"},
+             Case{3, "Hidden,x", "line 3: Hidden \"x\" is not a whole number"},
+             Case{4, "Outputs,-1", "line 4: Outputs -1 is out of range 0..30"},
+             Case{5, "Threshold,1..2", "line 5: Threshold \"1..2\" is not a number"},
+             Case{6, "Bias,yes", "line 6: Bias \"yes\" must be true or false"},
+             Case{7, "Tolerance", "line 7: Tolerance needs 1 value, found 0"},
+             Case{8, "Maximum,60000", "line 8: expected the line MaxIteration"},
+             Case{9, "LearningRate,0", "line 9: LearningRate \"0\" must be a number above 0"},
+             Case{10, "Momentum,1.0",
+                  "line 10: Momentum \"1.0\" must be a number from 0 up to but not including 1"},
+             Case{11, "Iteration,-5", "line 11: Iteration -5 is out of range 0..2147483647"},
+             Case{14, "InputRange,2,0,1", "line 14: InputRange row 2 where row 1 belongs"},
+             Case{18, "WghtIH,1,0.5,0.5,0.5,1e99999",
+                  "line 18: WghtIH \"1e99999\" is not a number"},
+             Case{18, "WghtIH,1,0.5,0.5,0.5", "line 18: " + short3},
+             Case{20, nullptr, "line 21: the file ends before the line WghtHO"},
+             Case{30, nullptr, "line 31: the file ends before the line AccHO"},
+             Case{0, "0.5", "line 32: a line after the end of the network"},
+         }) {
+        std::vector<std::string> changed = lines;
+        if (c.number == 0)
+            changed.push_back(c.text);
+        else if (c.text)
+            changed[static_cast<std::size_t>(c.number - 1)] = c.text;
+        else
+            changed.resize(static_cast<std::size_t>(c.number));
+        const std::string file = folder.write("bad.txt", changed);
+
+        TreloWindow t;
+        t.conditions("1", "1", "1", false, "0.5", "77");
+        t.w.MemoResults.setLines({"1"});
+        const Snapshot before(t);
+        t.handlers.OpenNetClick(file);
+        EXPECT_EQ(t.w.dialogs.messages, std::vector<std::string>{file + ", " + c.message});
+        EXPECT_TRUE(Snapshot(t) == before) << c.message;
+    }
+
+    TreloWindow t;
+    t.handlers.OpenNetClick(folder.file("missing.txt"));
+    EXPECT_EQ(t.w.dialogs.messages,
+              std::vector<std::string>{folder.file("missing.txt") + ": no such file"});
+}
+
+TEST(TreloConditionFile, SavedConditionsOpenAsTheSameWindow)
+{
+    TempFolder folder;
+    const std::string file = folder.file("conditions.txt");
+    TreloWindow t;
+    t.conditions("2", "4", "1", true, "0.001", "60000");
+    t.w.EditThrshld.setText("0.5");
+    t.w.MemoLoadData.setLines({"0,0,0", "\"1\" 0.5 1", "  ", "0.5,1,0.5,extra", ""});
+    t.w.MemoResults.setLines({"0.2 0.3", "Estimate", "", "7", ""});
+    const Snapshot saved(t);
+    t.handlers.SaveCndClick(file);
+    ASSERT_TRUE(t.w.dialogs.messages.empty());
+    t.handlers.BtCndRsetClick();
+    t.handlers.OpenFlClick(file);
+    EXPECT_TRUE(t.w.dialogs.messages.empty());
+    EXPECT_EQ(Snapshot(t).texts, saved.texts);  // All Clear drew new weights: fields and memos
+    EXPECT_EQ(Snapshot(t).states, saved.states);
+
+    // Bias off, and values that need quotes.
+    t.w.CheckBox2.setChecked(false);
+    t.w.EditThrshld.setText("1, 5");
+    t.w.EditTolranc.setText("");
+    const Snapshot changed(t);
+    t.handlers.SaveCndClick(file);
+    t.handlers.BtCndRsetClick();
+    t.handlers.OpenFlClick(file);
+    EXPECT_EQ(Snapshot(t).texts, changed.texts);
+    EXPECT_EQ(Snapshot(t).states, changed.states);
+}
+
+TEST(TreloConditionFile, RefusesSamplesThatWouldEndTheSamples)
+{
+    TempFolder folder;
+    TreloWindow t;
+    t.w.MemoLoadData.setLines({"1,2", "3", "4,5"});
+    t.handlers.SaveCndClick(folder.file("c.txt"));
+    EXPECT_EQ(t.w.dialogs.messages,
+              std::vector<std::string>{"Line 2 of the supervised data holds one item: it would "
+                                       "read back as the line that ends the supervised data"});
+    EXPECT_FALSE(fileExists(folder.file("c.txt")));
+}
+
+}  // namespace
+
+}  // namespace trelo

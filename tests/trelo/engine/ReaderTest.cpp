@@ -1,0 +1,137 @@
+// Reading sample lines and lines to estimate from the memos.
+#include <gtest/gtest.h>
+
+#include "platform/Errors.h"
+#include "tests/support/TreloWindow.h"
+
+namespace trelo {
+
+namespace {
+
+// Two inputs and one output, bias nodes on; the samples memo holds `lines`.
+struct Reader : TreloWindow {
+    explicit Reader(const std::vector<std::string>& lines)
+    {
+        conditions("2", "1", "1", true);
+        EXPECT_TRUE(engine.CndtConfirm());
+        w.MemoLoadData.setLines(lines);
+    }
+};
+
+TEST(TreloReader, CountsRowsAndNormalises)
+{
+    Reader t({"1,2,3", "4 5 6,9", ""});
+    ASSERT_TRUE(t.engine.DataConfirm());
+    EXPECT_EQ(t.w.EditNofData.text(), "2");
+    EXPECT_EQ(t.engine.MaxX[1], 4);
+    EXPECT_EQ(t.engine.MinX[2], 2);
+    EXPECT_EQ(t.engine.MaxY[1], 6);
+    EXPECT_NEAR(t.engine.SupvX[1][1], 0.1L, 1e-18L);
+    EXPECT_NEAR(t.engine.SupvX[2][2], 0.9L, 1e-18L);
+    EXPECT_EQ(t.engine.SupvX[1][3], 1);  // bias, never normalised
+    EXPECT_NEAR(t.engine.SupvY[2][1], 0.9L, 1e-18L);
+    EXPECT_TRUE(t.w.dialogs.messages.empty());
+}
+
+TEST(TreloReader, EmptyMemoReadsNothing)
+{
+    Reader t({""});
+    EXPECT_TRUE(t.engine.DataConfirm());
+    EXPECT_EQ(t.w.EditNofData.text(), "0");
+}
+
+TEST(TreloReader, ShortLineStopsBeforeNormalising)
+{
+    struct Case {
+        std::vector<std::string> lines;
+        const char* count;
+        const char* message;
+        Extended firstInput;  // row 1 stays on the raw scale
+    };
+    for (const Case& c : {Case{{"1,2,3", "", "4,5,6"}, "2", "Number of data is few at line 2", 1},
+                          Case{{"7,8,9", "1,2"}, "2", "Number of data is few at line 2", 7},
+                          Case{{"   "}, "1", "Number of data is few at line 1", 0}}) {
+        Reader t(c.lines);
+        EXPECT_FALSE(t.engine.DataConfirm());
+        EXPECT_EQ(t.w.EditNofData.text(), c.count);
+        EXPECT_EQ(t.w.dialogs.messages, std::vector<std::string>{c.message});
+        EXPECT_EQ(t.engine.SupvX[1][1], c.firstInput);
+    }
+}
+
+TEST(TreloReader, ItemThatIsNoNumberRaises)
+{
+    for (const auto& [line, item] :
+         {std::pair{"1,,2,3", "''"}, std::pair{"1,2,x", "'x'"}, std::pair{"1;2,3,4", "'1;2'"}}) {
+        Reader t({"0,0,0", line});
+        try {
+            static_cast<void>(t.engine.DataConfirm());
+            ADD_FAILURE() << line;
+        } catch (const ConversionError& error) {
+            EXPECT_EQ(error.what(), "Supervised Data line 2: " + std::string(item) +
+                                        " is not a valid floating point value");
+        }
+        EXPECT_EQ(t.engine.SupvX[1][1], 0);
+    }
+}
+
+TEST(TreloReader, ConstantColumnIsNamedAndNothingIsNormalised)
+{
+    struct Case {
+        std::vector<std::string> lines;
+        const char* message;
+    };
+    for (const Case& c : {
+             Case{{"1,2,3", "4,2,6"},
+                  "Column 2 of the supervised data has one value only; "
+                  "ranges need two"},
+             Case{{"1,2,3", "4,5,3"},
+                  "Column 3 of the supervised data has one value only; "
+                  "ranges need two"},
+             Case{{"1,2,3"}, "Column 1 of the supervised data has one value only; ranges need two"},
+         }) {
+        Reader t(c.lines);
+        EXPECT_FALSE(t.engine.DataConfirm());
+        EXPECT_EQ(t.w.dialogs.messages, std::vector<std::string>{c.message});
+        EXPECT_EQ(t.engine.SupvX[1][1], 1);  // still on the raw scale
+        EXPECT_EQ(t.engine.SupvY[1][1], 3);
+    }
+}
+
+TEST(TreloReader, RefusesMoreThanTwoHundredRows)
+{
+    std::vector<std::string> lines;
+    for (int r = 0; r < 201; ++r)
+        lines.push_back(std::to_string(r) + "," + std::to_string(r % 7) + ",1");
+    Reader t(lines);
+    EXPECT_FALSE(t.engine.DataConfirm());
+    EXPECT_EQ(t.w.dialogs.messages,
+              std::vector<std::string>{"Number of Supervised Data 201 is out of range 0..200"});
+    EXPECT_EQ(t.engine.SupvX[1][1], 0);
+
+    t.w.MemoResults.setLines(std::vector<std::string>(201, "1 2"));
+    EXPECT_FALSE(t.engine.InptConfirm());
+    EXPECT_EQ(t.w.dialogs.messages.back(), "Number of Data to Estimate 201 is out of range 0..200");
+}
+
+TEST(TreloReader, RowsToEstimateUseTheSupervisedRanges)
+{
+    Reader t({"2,0,1", "6,10,3"});
+    ASSERT_TRUE(t.engine.DataConfirm());
+    t.w.MemoResults.setLines({"8 5 0.5", "0,0", "1", ""});
+    EXPECT_FALSE(t.engine.InptConfirm());
+    EXPECT_EQ(t.w.EditNofEstm.text(), "3");
+    EXPECT_EQ(t.w.dialogs.messages, std::vector<std::string>{"Number of data is few at line 3"});
+    EXPECT_EQ(t.engine.EstmX[1][1], 8);  // not normalised after the short line
+
+    t.w.MemoResults.setLines({"8 5 0.5", "0,0", ""});
+    ASSERT_TRUE(t.engine.InptConfirm());
+    EXPECT_NEAR(t.engine.EstmX[1][1], 1.3L, 1e-18L);
+    EXPECT_NEAR(t.engine.EstmX[1][2], 0.5L, 1e-18L);
+    EXPECT_NEAR(t.engine.EstmX[2][1], -0.3L, 1e-18L);
+    EXPECT_EQ(t.engine.EstmX[2][3], 1);
+}
+
+}  // namespace
+
+}  // namespace trelo

@@ -1,0 +1,166 @@
+// The training run through the Train handler: ends, the maximum-iteration question, continued
+// training, the gauge and the floating-point faults.
+#include <gtest/gtest.h>
+
+#include "tests/support/TreloWindow.h"
+
+namespace trelo {
+
+namespace {
+
+constexpr const char* Question = "Over Max Iteration.  Continue?";
+
+// One input, one hidden node, one output, bias nodes on, two samples.
+struct Training : TreloWindow {
+    explicit Training(const std::string& tolerance = "0", const std::string& maxIter = "10")
+    {
+        conditions("1", "1", "1", true, tolerance, maxIter);
+        w.MemoLoadData.setLines({"0,0", "1,1", ""});
+    }
+
+    // Train as the handler does it, or (`engineOnly`) the engine's steps alone, without the
+    // handler's refusals: the engine's own behaviour for maxima below 1 stays as it was.
+    void train(bool engineOnly = false)
+    {
+        if (!engineOnly) {
+            handlers.BtDatTraiClick();
+            return;
+        }
+        runHandler(w.dialogs, [this] {
+            w.EditCoefSgm.setText("1.0");
+            w.EditRlxParm.setText("0.3");
+            w.EditAccParm.setText("0.0");
+            if (!engine.CndtConfirm())
+                return;
+            engine.IntlzArrays();
+            if (engine.DataConfirm())
+                engine.StartComput();
+        });
+    }
+};
+
+TEST(TreloTraining, ConvergesInTheFirstIteration)
+{
+    Training t("1");
+    t.handlers.BtDatTraiClick();
+    EXPECT_TRUE(t.w.dialogs.messages.empty());
+    EXPECT_EQ(t.w.EditLbIter.text(), "1");
+    EXPECT_EQ(t.w.EditErrorNorm.text().size(), std::string("1.2345679E-01").size());
+    EXPECT_EQ(t.w.Gauge1.position(), 100);
+    EXPECT_EQ(t.w.EditCoefSgm.text(), "1.0");
+    EXPECT_EQ(t.w.EditRlxParm.text(), "0.3");
+    EXPECT_EQ(t.w.EditAccParm.text(), "0.0");
+    EXPECT_EQ(t.w.EditIterInc.text(), "10");
+    EXPECT_FALSE(t.w.EditNofIpNd.enabled());
+    EXPECT_FALSE(t.w.EditNofOpNd.enabled());
+    EXPECT_TRUE(t.handlers.trained());
+}
+
+TEST(TreloTraining, EscapeInTheFirstIterationMakesNoUpdate)
+{
+    Training t;
+    t.w.dialogs.escape = [] { return true; };
+    t.handlers.BtDatTraiClick();
+    EXPECT_EQ(t.w.EditLbIter.text(), "1");
+    EXPECT_EQ(t.w.EditErrorNorm.text(), "0.0000000E+00");
+    Random fresh;
+    fresh.setSeed(TestSeed);
+    EXPECT_EQ(t.engine.WghtIH[1][1], fresh.nextReal());  // the initial draw, unchanged
+    EXPECT_TRUE(t.handlers.trained());
+}
+
+TEST(TreloTraining, MaximumQuestionYesThenNo)
+{
+    Training t("0", "3");
+    std::vector<std::string> shown;
+    t.w.dialogs.answer = [&](const std::string&) {
+        shown.push_back(t.w.EditLbIter.text() + " " + t.w.EditErrorNorm.text());
+        return t.w.dialogs.questions.size() == 1;
+    };
+    t.handlers.BtDatTraiClick();
+    EXPECT_EQ(t.w.dialogs.questions, (std::vector<std::string>{Question, Question}));
+    EXPECT_EQ(t.w.EditMaxIter.text(), "6");
+    EXPECT_EQ(t.w.EditLbIter.text(), "6");
+    EXPECT_EQ(t.w.EditIterInc.text(), "3");
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].size(), std::string("0 1.2346E-01").size());  // 5 digits at the question
+    EXPECT_EQ(t.w.EditErrorNorm.text().size(), std::string("1.2345679E-01").size());
+    EXPECT_TRUE(t.handlers.trained());
+}
+
+TEST(TreloTraining, ContinuedTrainingKeepsWeightsAndCounter)
+{
+    Training t("0", "3");
+    t.handlers.BtDatTraiClick();
+    ASSERT_EQ(t.w.EditLbIter.text(), "3");
+    const TWghtTable trained = t.engine.WghtHO;
+
+    t.w.CheckBox1.setChecked(true);
+    EXPECT_FALSE(t.w.EditNofHdNd.enabled());
+    t.w.EditMaxIter.setText("5");
+    t.handlers.BtDatTraiClick();
+    EXPECT_EQ(t.reseeds, 1);  // no new draw of weights
+    EXPECT_EQ(t.w.EditLbIter.text(), "5");
+    EXPECT_EQ(t.w.EditIterInc.text(), "3");  // the increment of the last fresh run
+    EXPECT_NE(t.engine.WghtHO[1][1], trained[1][1]);
+
+    t.w.CheckBox1.setChecked(false);
+    EXPECT_TRUE(t.w.EditNofHdNd.enabled());
+    t.handlers.BtDatTraiClick();
+    EXPECT_EQ(t.reseeds, 2);
+    EXPECT_EQ(t.w.EditLbIter.text(), "5");
+}
+
+TEST(TreloTraining, GaugeRoundsHalvesToEvenAndPaintsOnlyChanges)
+{
+    struct Case {
+        const char* maxIter;
+        std::vector<int> positions;  // at each Escape poll
+    };
+    // Train refuses a maximum below 1; the engine alone holds the gauge at 0 for it.
+    for (const Case& c : {Case{"8", {12, 25, 38, 50, 62, 75, 88, 100}}, Case{"-4", {0, 0, 0}},
+                          Case{"1000", {0, 0, 0, 0, 0, 1}}}) {
+        Training t("0", c.maxIter);
+        std::vector<int> seen;
+        t.w.dialogs.escape = [&] {
+            seen.push_back(t.w.Gauge1.position());
+            return seen.size() == c.positions.size();
+        };
+        t.w.dialogs.answer = [](const std::string&) { return true; };
+        t.train(std::string(c.maxIter) == "-4");
+        EXPECT_EQ(seen, c.positions) << c.maxIter;
+        int changes = 0;
+        for (std::size_t i = 0; i < seen.size(); ++i)
+            changes += seen[i] != (i == 0 ? 0 : seen[i - 1]);
+        EXPECT_EQ(t.w.Gauge1.repaints, changes + (seen.back() != 100)) << c.maxIter;
+    }
+}
+
+TEST(TreloTraining, FloatingPointFaultsEndTheRun)
+{
+    struct Case {
+        const char* maxIter;
+        std::vector<std::string> samples;
+        bool bias;
+        const char* messageStart;
+    };
+    for (const Case& c : {
+             Case{"0", {"0,0", "1,1"}, true, "Floating point division by zero"},
+             Case{"10", {""}, true, "Invalid floating point operation"},
+             Case{"10", {"0,0", "1,1"}, false, "Floating point overflow"},
+         }) {
+        Training t("0", c.maxIter);
+        t.w.MemoLoadData.setLines(c.samples);
+        t.w.CheckBox2.setChecked(c.bias);
+        t.w.EditThrshld.setText("20000");
+        t.train(std::string(c.maxIter) == "0");  // Train refuses a maximum of 0 itself
+        ASSERT_EQ(t.w.dialogs.messages.size(), 1u) << c.messageStart;
+        EXPECT_TRUE(t.w.dialogs.messages[0].starts_with(c.messageStart)) << t.w.dialogs.messages[0];
+        EXPECT_EQ(t.w.EditLbIter.text(), "0");
+        EXPECT_FALSE(t.handlers.trained());
+    }
+}
+
+}  // namespace
+
+}  // namespace trelo

@@ -1,0 +1,364 @@
+// The main window's handlers: condition files, All Clear, Train and Estimate decisions, saving.
+#include <gtest/gtest.h>
+
+#include <iterator>
+
+#include "platform/TextLines.h"
+#include "tests/support/TreloWindow.h"
+
+namespace trelo {
+
+namespace {
+
+const std::vector<std::string> Conditions = {"Inputs,1",        "Hidden,2",  "Outputs,1",
+                                             "Threshold,0.5",   "Bias,true", "Tolerance,1",
+                                             "MaxIteration,50", "Samples"};
+
+std::vector<std::string> withLines(std::vector<std::string> lines,
+                                   const std::vector<std::string>& more)
+{
+    lines.insert(lines.end(), more.begin(), more.end());
+    return lines;
+}
+
+TEST(TreloConditionFile, LoadsFieldsAndMemos)
+{
+    struct Case {
+        std::vector<std::string> file;
+        std::vector<std::string> samples;
+        std::vector<std::string> rows;
+    };
+    const std::vector<Case> cases = {
+        {withLines(Conditions, {"1,2,3", "4,5,6", "Estimate", "7,8"}), {"1,2,3", "4,5,6"}, {"7,8"}},
+        {withLines(Conditions, {"Estimate"}), {}, {}},
+        {withLines(Conditions, {"1,2", "", "2 3", "a b", "Estimate", "3", ""}),
+         {"1,2", "", "2 3", "a b"},
+         {"3", ""}},
+        {withLines(Conditions, {"1,2", "   ", "3,4"}), {"1,2", "   ", "3,4"}, {}},
+    };
+    TempFolder folder;
+    for (const Case& c : cases) {
+        TreloWindow t;
+        t.handlers.BtCndLoadClick(folder.write("c.txt", c.file));
+        EXPECT_TRUE(t.w.dialogs.messages.empty());
+        EXPECT_EQ(t.w.EditNofIpNd.text(), "1");
+        EXPECT_EQ(t.w.EditNofHdNd.text(), "2");
+        EXPECT_EQ(t.w.EditThrshld.text(), "0.5");
+        EXPECT_TRUE(t.w.CheckBox2.checked());
+        EXPECT_EQ(t.w.EditTolranc.text(), "1");
+        EXPECT_EQ(t.w.EditMaxIter.text(), "50");
+        EXPECT_EQ(t.w.MemoLoadData.lines(), c.samples);
+        EXPECT_EQ(t.w.MemoResults.lines(), c.rows);
+    }
+}
+
+TEST(TreloConditionFile, ReadsTheSecondItemOfEachCondition)
+{
+    struct Case {
+        std::string line1;
+        std::string line5;
+        std::string inputs;
+        bool bias;
+    };
+    TempFolder folder;
+    for (const Case& c : {Case{"Inputs,3", "Bias,TRUE", "3", true},
+                          Case{"Input nodes 3", "Bias true", "nodes", true},
+                          Case{"\"Input nodes\" 3", "Bias,1", "3", false},
+                          Case{"Inputs,3,x", "Bias,truex", "3", false}}) {
+        std::vector<std::string> file = withLines(Conditions, {"Estimate"});
+        file[0] = c.line1;
+        file[4] = c.line5;
+        TreloWindow t;
+        t.w.CheckBox2.setChecked(!c.bias);
+        t.handlers.BtCndLoadClick(folder.write("c.txt", file));
+        EXPECT_EQ(t.w.EditNofIpNd.text(), c.inputs) << c.line1;
+        EXPECT_EQ(t.w.CheckBox2.checked(), c.bias) << c.line5;
+    }
+}
+
+// Everything the window shows, and the engine's generator draws: a load that fails changes none.
+std::vector<std::string> windowState(TreloWindow& t)
+{
+    MemoryDisplay& w = t.w;
+    std::vector<std::string> state;
+    for (const MemoryField* field :
+         {&w.EditNofIpNd, &w.EditNofHdNd, &w.EditNofOpNd, &w.EditThrshld, &w.EditTolranc,
+          &w.EditMaxIter, &w.EditNofData, &w.EditNofEstm, &w.EditErrorNorm, &w.EditLbIter,
+          &w.EditCoefSgm, &w.EditRlxParm, &w.EditAccParm, &w.EditIterInc})
+        state.push_back(field->text() + (field->enabled() ? "" : " (disabled)"));
+    for (const MemoryMemo* memo : {&w.MemoLoadData, &w.MemoResults})
+        state.push_back(joinLines(memo->lines()));
+    state.push_back(std::to_string(w.CheckBox1.checked()) + std::to_string(w.CheckBox2.checked()) +
+                    std::to_string(w.Fitting1.enabled()) + std::to_string(t.reseeds));
+    return state;
+}
+
+TEST(TreloConditionFile, ALoadThatFailsChangesNothing)
+{
+    struct Case {
+        std::vector<std::string> file;
+        std::string message;
+    };
+    std::vector<std::string> noValue = withLines(Conditions, {"1,2"});
+    noValue[2] = "Outputs";
+    std::vector<std::string> noBias = withLines(Conditions, {"1,2"});
+    noBias[4] = "  ";
+    const std::vector<Case> cases = {
+        {{"Inputs,1"},
+         "Invalid Conditions: Treloinput.txt has 1 line; a condition file has at "
+         "least 9"},
+        {Conditions, "Invalid Conditions: Treloinput.txt has 8 lines; a condition file has at "
+                     "least 9"},
+        {noValue, "Treloinput.txt line 3: the value of Number of Nodes on Output Layer is "
+                  "missing; the line holds a label, then the value"},
+        {noBias, "Treloinput.txt line 5: the value of Use Bias Nodes is missing; the line holds "
+                 "a label, then the value"},
+    };
+    TempFolder folder;
+    const std::string good =
+        folder.write("good.txt", withLines(Conditions, {"0,0", "1,2", "E", "3"}));
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(folder.path());
+    for (const Case& c : cases) {
+        const std::string bad = folder.write("Treloinput.txt", c.file);
+        // Open file, Load samples and the loading operation itself, on a trained window.
+        for (int way = 0; way < 3; ++way) {
+            TreloWindow t;
+            t.handlers.OpenFlClick(good);
+            t.handlers.BtDatTraiClick();
+            t.handlers.BtRslEstmClick();
+            t.w.CheckBox1.setChecked(true);
+            EXPECT_TRUE(t.w.dialogs.messages.empty());
+            const std::vector<std::string> before = windowState(t);
+            if (way == 0)
+                t.handlers.OpenFlClick(bad);
+            else if (way == 1)
+                t.handlers.BtDatLoadClick();
+            else
+                t.handlers.BtCndLoadClick(bad);
+            EXPECT_EQ(t.w.dialogs.messages, std::vector<std::string>{c.message}) << way;
+            EXPECT_EQ(windowState(t), before) << c.message << ", way " << way;
+            EXPECT_TRUE(t.handlers.trained());
+        }
+    }
+    std::filesystem::current_path(previous);
+}
+
+TEST(TreloConditionFile, OpenFileAndLoadSamples)
+{
+    TempFolder folder;
+    const std::string name = folder.write("Treloinput.txt", withLines(Conditions, {"1,2", "2,3"}));
+    TreloWindow t;
+    t.w.EditTolranc.setText("9");
+    t.handlers.OpenFlClick(std::nullopt);
+    t.handlers.OpenFlClick(folder.file("missing.txt"));
+    EXPECT_EQ(t.w.EditTolranc.text(), "9");  // nothing changed, nothing reported
+    EXPECT_TRUE(t.w.dialogs.messages.empty());
+    t.w.CheckBox1.setChecked(true);
+    t.handlers.OpenFlClick(name);
+    EXPECT_FALSE(t.w.CheckBox1.checked());  // All Clear came first
+    EXPECT_EQ(t.w.EditTolranc.text(), "1");
+    EXPECT_EQ(t.w.MemoLoadData.count(), 2);
+
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(folder.path() / "..");
+    TreloWindow elsewhere;
+    elsewhere.w.EditTolranc.setText("9");
+    elsewhere.handlers.BtDatLoadClick();
+    EXPECT_EQ(elsewhere.w.dialogs.messages,
+              std::vector<std::string>{"File not found: Treloinput.txt"});
+    EXPECT_EQ(elsewhere.w.EditTolranc.text(), "9");
+    std::filesystem::current_path(folder.path());
+    elsewhere.handlers.BtDatLoadClick();
+    EXPECT_EQ(elsewhere.w.EditTolranc.text(), "1");
+    EXPECT_EQ(elsewhere.w.MemoLoadData.count(), 2);
+    std::filesystem::current_path(previous);
+}
+
+TEST(TreloDisplay, AllClearResetsWindowAndEngine)
+{
+    TreloWindow t;
+    t.conditions("2", "3", "1", true, "0.1", "100");
+    t.w.CheckBox1.setChecked(true);
+    ASSERT_FALSE(t.w.EditNofHdNd.enabled());
+    t.w.EditNofIpNd.setEnabled(false);
+    t.w.Fitting1.setEnabled(true);
+    t.w.MemoResults.setLines({"1 2"});
+    t.w.Gauge1.setPosition(40);
+    t.handlers.BtCndRsetClick();
+    for (const MemoryField* field : {&t.w.EditNofIpNd, &t.w.EditNofHdNd, &t.w.EditTolranc,
+                                     &t.w.EditMaxIter, &t.w.EditLbIter, &t.w.EditIterInc})
+        EXPECT_EQ(field->text(), "0");
+    EXPECT_TRUE(t.w.EditNofIpNd.enabled());
+    EXPECT_TRUE(t.w.EditNofHdNd.enabled());
+    EXPECT_FALSE(t.w.CheckBox1.checked());
+    EXPECT_FALSE(t.w.CheckBox2.checked());
+    EXPECT_FALSE(t.w.Fitting1.enabled());
+    EXPECT_TRUE(t.w.MemoResults.lines().empty());
+    EXPECT_EQ(t.w.Gauge1.position(), 40);
+    EXPECT_EQ(t.engine.NofIpNd, 1);
+    EXPECT_EQ(t.engine.NofHdNd, 1);
+    EXPECT_EQ(t.engine.NofOpNd, 0);
+    EXPECT_EQ(t.reseeds, 1);
+}
+
+// Train and Estimate on a trained 1-2-1 network; Estimate is refused otherwise.
+TEST(TreloDisplay, EstimateOnlyAfterACompletedTraining)
+{
+    TreloWindow t;
+    t.conditions("1", "2", "1", true, "1");
+    t.w.MemoLoadData.setLines({"0,0", "1,2"});
+    t.w.MemoResults.setLines({"0.5", ""});
+    const std::string refused = "Train the network before estimating";
+
+    t.handlers.BtRslEstmClick();
+    EXPECT_EQ(t.w.dialogs.messages, std::vector<std::string>{refused});
+
+    t.handlers.BtDatTraiClick();
+    t.handlers.BtRslEstmClick();
+    EXPECT_EQ(t.w.dialogs.messages.size(), 1u);
+    EXPECT_TRUE(t.w.MemoResults.line(0).starts_with("0.5, "));
+    EXPECT_TRUE(t.w.Fitting1.enabled());
+
+    t.w.EditMaxIter.setText("0");  // the next Train is refused
+    t.handlers.BtDatTraiClick();
+    t.handlers.BtRslEstmClick();
+    EXPECT_EQ(t.w.dialogs.messages.back(), refused);
+
+    t.w.EditMaxIter.setText("10");
+    t.handlers.BtDatTraiClick();
+    t.handlers.BtCndRsetClick();
+    t.w.MemoResults.setLines({"0.5"});
+    t.handlers.BtRslEstmClick();
+    EXPECT_EQ(t.w.dialogs.messages.back(), refused);
+    EXPECT_EQ(t.w.MemoResults.lines(), std::vector<std::string>{"0.5"});
+}
+
+TEST(TreloDisplay, TrainStopsAtRefusalsAndShortLines)
+{
+    struct Case {
+        const char* inputs;
+        const char* outputs;
+        const char* maxIter;
+        std::vector<std::string> samples;
+        std::vector<std::string> messages;
+    };
+    for (const Case& c : {
+             Case{"0", "1", "10", {"1,2"}, {"Number of Nodes on Input Layer must be at least 1"}},
+             Case{"00", "1", "10", {"1,2"}, {"Number of Nodes on Input Layer must be at least 1"}},
+             Case{"1", "0", "10", {"1,2"}, {"Number of Nodes on Output Layer must be at least 1"}},
+             Case{"1", "1", "0", {"1,2"}, {"Maximum Iteration must be at least 1"}},
+             Case{"1", "1", "-5", {"1,2"}, {"Maximum Iteration must be at least 1"}},
+             Case{"30",
+                  "1",
+                  "10",
+                  {"1,2"},
+                  {"Number of Nodes on Input Layer 30 is out of range 0..29"}},
+             Case{"1", "1", "10", {"1,2", "3"}, {"Number of data is few at line 2"}},
+         }) {
+        TreloWindow t;
+        t.conditions(c.inputs, "1", c.outputs, true, "1", c.maxIter);
+        t.w.MemoLoadData.setLines(c.samples);
+        t.handlers.BtDatTraiClick();
+        EXPECT_EQ(t.w.dialogs.messages, c.messages) << c.inputs;
+        EXPECT_EQ(t.w.EditLbIter.text(), "0");
+        EXPECT_TRUE(t.w.EditNofIpNd.enabled());
+        EXPECT_EQ(t.w.Gauge1.repaints, 0);
+        EXPECT_FALSE(t.handlers.trained());
+    }
+}
+
+// Each message names the field by its caption, or the memo and the line, or the column.
+TEST(TreloDisplay, MessagesSayWhatIsWrong)
+{
+    struct Case {
+        MemoryField MemoryDisplay::*field;  // set to "x", if any
+        std::vector<std::string> samples;
+        std::string message;
+    };
+    for (const Case& c : {
+             Case{&MemoryDisplay::EditTolranc,
+                  {"0,0", "1,2"},
+                  "Tolerance of Convergence: 'x' is not a valid floating point value"},
+             Case{&MemoryDisplay::EditNofIpNd,
+                  {"0,0", "1,2"},
+                  "Number of Nodes on Input Layer: 'x' is not a valid integer value"},
+             Case{&MemoryDisplay::EditMaxIter,
+                  {"0,0", "1,2"},
+                  "Maximum Iteration: 'x' is not a valid integer value"},
+             Case{nullptr,
+                  {"0,0", "1,2", "2,y"},
+                  "Supervised Data line 3: 'y' is not a valid floating point value"},
+             Case{nullptr,
+                  {"0,5", "1,5"},
+                  "Column 2 of the supervised data has one value only; ranges need two"},
+             Case{nullptr,
+                  {"3,0"},
+                  "Column 1 of the supervised data has one value only; ranges need two"},
+         }) {
+        TreloWindow t;
+        t.conditions("1", "2", "1", false, "1");
+        if (c.field)
+            (t.w.*c.field).setText("x");
+        t.w.MemoLoadData.setLines(c.samples);
+        t.handlers.BtDatTraiClick();
+        EXPECT_EQ(t.w.dialogs.messages, std::vector<std::string>{c.message});
+        EXPECT_FALSE(t.handlers.trained());
+    }
+
+    TreloWindow t;
+    t.conditions("1", "2", "1", false, "1");
+    t.w.MemoLoadData.setLines({"0,0", "1,2"});
+    t.handlers.BtDatTraiClick();
+    t.w.MemoResults.setLines({"0.5", "z"});
+    t.handlers.BtRslEstmClick();
+    EXPECT_EQ(t.w.dialogs.messages,
+              std::vector<std::string>{"Results line 2: 'z' is not a valid floating point value"});
+}
+
+// The fitting graph's y columns start at the first output after each completed Estimate.
+TEST(TreloDisplay, FittingStartsAtTheFirstOutputColumnOnceAfterEachEstimate)
+{
+    TreloWindow t;
+    t.conditions("2", "2", "1", true, "1");
+    t.w.MemoLoadData.setLines({"0,0,0", "1,2,3"});
+    t.w.MemoResults.setLines({"0.5 1"});
+    EXPECT_EQ(t.handlers.BtGraphClick(), std::nullopt);
+    t.handlers.BtDatTraiClick();
+    EXPECT_EQ(t.handlers.BtGraphClick(), std::nullopt);
+    t.handlers.BtRslEstmClick();
+    EXPECT_EQ(t.handlers.BtGraphClick(), 3);
+    EXPECT_EQ(t.handlers.BtGraphClick(), std::nullopt);  // the user's columns stay
+    t.handlers.BtRslEstmClick();
+    t.handlers.BtCndRsetClick();
+    EXPECT_EQ(t.handlers.BtGraphClick(), std::nullopt);
+}
+
+TEST(TreloDisplay, TrainEstimateAndSaveTheResults)
+{
+    TempFolder folder;
+    TreloWindow t;
+    t.conditions("1", "2", "1", true, "1");
+    t.w.MemoLoadData.setLines({"0,0", "1,2"});
+    t.w.MemoResults.setLines({"0", "1", ""});
+    t.handlers.BtDatTraiClick();
+    t.handlers.BtRslEstmClick();
+
+    t.handlers.SaveFlClick(std::nullopt);
+    const std::string fresh = folder.file("fresh.txt");
+    t.handlers.SaveFlClick(fresh);
+    const std::string existing = folder.write("existing.txt", {"old", "content", "here", "x"});
+    t.handlers.SaveFlClick(existing);
+    EXPECT_TRUE(t.w.dialogs.messages.empty());
+    ASSERT_EQ(t.w.MemoResults.count(), 3);
+    const std::string text = joinLines(t.w.MemoResults.lines());
+    EXPECT_TRUE(text.starts_with("0, ") && text.ends_with("\r\n")) << text;
+    for (const std::string& name : {fresh, existing}) {
+        std::ifstream in(name, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), text) << name;
+    }
+}
+
+}  // namespace
+
+}  // namespace trelo

@@ -1,0 +1,252 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "tests/zolva/engine/SolveFixture.h"
+#include "zolva/windows/ProblemWarnings.h"
+
+namespace zolva {
+
+namespace {
+
+TEST(MainWindow, FindsTheUnknownsOfTheFunction)
+{
+    struct Case {
+        std::string function;
+        UnknownsList unknowns;
+        std::string count;
+    };
+    const Case cases[] = {
+        {"x*y+z", {1, 2, 3, 0, 0}, "3"},  {"V+x", {1, 5, 0, 0, 0}, "2"},
+        {"exp(y)", {1, 2, 0, 0, 0}, "2"},  // the x of exp counts
+        {"U*u+Z", {3, 4, 0, 0, 0}, "2"},  {"2*pi", {0, 0, 0, 0, 0}, "0"},
+    };
+    for (const Case& k : cases) {
+        SolveFixture f(k.function);
+        UnknownsList unknowns{9, 9, 9, 9, 9};
+        f.handlers.FunctnCnfrm(unknowns);
+        EXPECT_EQ(unknowns, k.unknowns) << k.function;
+        EXPECT_EQ(f.display.EditNofUkw.text(), k.count) << k.function;
+    }
+}
+
+// A formula far deeper than a recursive evaluation's call stack allows, in the function and in a
+// constraint: the run ends normally.
+TEST(MainWindow, SolvesWithFormulasOfAnyDepth)
+{
+    std::string sum;
+    for (int term = 0; term < 200000; ++term)
+        sum += "x+";
+    SolveFixture f(sum + "0");
+    f.display.EditMaxItr.setText("2");
+    f.constrain(1, sum + "0", "1e9");
+    f.handlers.BtSolvClick();
+    EXPECT_EQ(f.display.dialogs.messages, std::vector<std::string>{});
+    EXPECT_NE(f.display.EditBestVal.text(), "");
+    EXPECT_NE(f.display.EditSolutn[0].text(), "");
+}
+
+TEST(MainWindow, WarnsAboutTheFormulasThatSolveReads)
+{
+    SolveFixture f("sqrt(x)+y");
+    f.constrain(1, "x<=1", "5");
+    f.display.EditCnst2Eqn.setText("2*-x");  // not in use
+    f.display.EditMaxVal[0].setText("1e-3");
+    f.display.EditMinVal[1].setText("2*-1");
+    f.display.EditMaxVal[2].setText("sqrt(4)");  // Z is not in the function
+    const std::string skipped = "\"sqrt\" is not a name Zolva knows: it is skipped";
+    EXPECT_EQ(problemWarnings(f.display.elements()),
+              (std::vector<std::string>{
+                  "Function: " + skipped,
+                  "Constraint 1: \"<=\" compares nothing: a formula has no comparisons (a "
+                  "constraint is formula < value, the value in its own field)",
+                  "Max X: \"1e-3\": the sign after e is not part of the exponent: write 1e(-3)",
+                  "Min Y: \"*-\" subtracts instead of negating: write *(-...)"}));
+
+    f.display.Equation.EditFunctEqn.setText("sqrt(x)");
+    f.display.Equation.EditCnst2Eqn.setText("sqrt(y)");
+    EXPECT_EQ(equationWarnings(f.display.elements().Equation),
+              (std::vector<std::string>{"Function: " + skipped, "Constraint 2: " + skipped}));
+}
+
+TEST(MainWindow, ShowsResultsAsGroupedNumbers)
+{
+    SolveFixture f;
+    f.display.EditSolutn[2].setText("kept");
+    f.handlers.DisplaySols(2, 1234.5L, {0.5L, -1.0L / 3, 7, 7, 7}, {1, 5, 0, 0, 0});
+    EXPECT_EQ(f.display.EditBestVal.text(), "1,234.5000000");
+    EXPECT_EQ(f.display.EditSolutn[0].text(), "0.50000");
+    EXPECT_EQ(f.display.EditSolutn[4].text(), "-0.33333");
+    EXPECT_EQ(f.display.EditSolutn[2].text(), "kept");
+}
+
+TEST(MainWindow, LimitsTheRunConditions)
+{
+    struct Case {
+        MemoryField MemoryDisplay::*field;
+        std::string typed, shown;
+    };
+    const Case cases[] = {
+        {&MemoryDisplay::EditNofPop, "750", "500"},  {&MemoryDisplay::EditNofPop, "500", "500"},
+        {&MemoryDisplay::EditNofGen, "120", "100"},  {&MemoryDisplay::EditNofGen, "100", "100"},
+        {&MemoryDisplay::EditPrbCrs, "1.5", "1.0"},  {&MemoryDisplay::EditPrbCrs, "1", "1"},
+        {&MemoryDisplay::EditPrbMut, "-0.2", "0.0"}, {&MemoryDisplay::EditPrbMut, "0", "0"},
+    };
+    for (const Case& k : cases) {
+        SolveFixture f;
+        f.display.EditMaxItr.setText("2");
+        (f.display.*k.field).setText(k.typed);
+        f.handlers.BtSolvClick();
+        EXPECT_EQ((f.display.*k.field).text(), k.shown) << k.typed;
+        EXPECT_TRUE(f.display.dialogs.messages.empty());
+    }
+    SolveFixture f;
+    f.display.EditNofPop.setText("750");
+    f.display.EditNofGen.setText("120");
+    f.display.EditPrbCrs.setText("1.5");
+    f.display.EditPrbMut.setText("-0.2");
+    f.display.EditMaxItr.setText("1");
+    f.handlers.BtSolvClick();
+    const RunConditions& c = f.handlers.engine().conditions();
+    EXPECT_EQ(c.NofPop, 500);
+    EXPECT_EQ(c.NofGen, 100);
+    EXPECT_EQ(c.PrbCrs, 1);
+    EXPECT_EQ(c.PrbMut, 0);
+}
+
+TEST(MainWindow, RefusesConditionsBelowOne)
+{
+    struct Case {
+        MemoryField MemoryDisplay::*field;
+        std::string typed, message;
+    };
+    const Case cases[] = {
+        {&MemoryDisplay::EditNofPop, "0", "Number of Population must be at least 1."},
+        {&MemoryDisplay::EditNofGen, "-3", "Number of Genes must be at least 1."},
+        {&MemoryDisplay::EditMaxItr, "0", "Maximum Generation must be at least 1."},
+        {&MemoryDisplay::EditNofPop, "", "Check Computational Conditions"},
+    };
+    for (const Case& k : cases) {
+        SolveFixture f;
+        (f.display.*k.field).setText(k.typed);
+        f.handlers.BtSolvClick();
+        EXPECT_EQ(f.display.dialogs.messages, std::vector<std::string>{k.message});
+        EXPECT_EQ(f.display.EditBestVal.text(), "");
+        EXPECT_EQ(f.display.Gauge1.repaints, 0);
+    }
+    // The empty population is refused before anything changes.
+    SolveFixture f;
+    f.display.EditNofPop.setText("");
+    f.display.EditBestVal.setText("old");
+    f.handlers.BtSolvClick();
+    EXPECT_EQ(f.display.EditBestVal.text(), "old");
+    EXPECT_EQ(f.display.EditNofUkw.text(), "");
+}
+
+TEST(MainWindow, EvaluatesTheBoundsOfTheUnknownsInUseBySlot)
+{
+    SolveFixture f("x*v");
+    f.display.EditMaxItr.setText("1");
+    f.display.EditMaxVal[0].setText("2*pi");
+    f.display.EditMinVal[0].setText("x+1");  // an unknown in a bound stands for 0
+    f.display.EditMaxVal[4].setText("10^3");
+    f.display.EditMinVal[4].setText("5");
+    f.display.EditMinVal[1].setText("not used");
+    f.handlers.BtSolvClick();
+    const RunConditions& c = f.handlers.engine().conditions();
+    EXPECT_EQ(c.MaxVal[0], 2 * 3.14159265358979323846264338327950288L);
+    EXPECT_EQ(c.MinVal[0], 1);
+    EXPECT_EQ(c.MaxVal[1], 1000);
+    EXPECT_EQ(c.MinVal[1], 5);
+    EXPECT_EQ(c.MaxVal[2], 0);
+    EXPECT_TRUE(f.display.dialogs.messages.empty());
+}
+
+TEST(MainWindow, AllClearEmptiesEverything)
+{
+    SolveFixture f;
+    f.constrain(1, "x", "1");
+    f.handlers.BtSolvClick();
+    f.handlers.AClearClick();
+    const MemoryDisplay& d = f.display;
+    for (const MemoryField* field :
+         {&d.EditFunctEqn, &d.EditCnst1Eqn, &d.EditCnst1RHV, &d.EditNofPop, &d.EditNofGen,
+          &d.EditMaxItr, &d.EditPrbCrs, &d.EditPrbMut, &d.EditNofUkw, &d.EditBestVal,
+          &d.EditMaxVal[0], &d.EditMinVal[4], &d.EditSolutn[1], &d.Equation.EditFunctRPN,
+          &d.Equation.EditCnst1RHV})
+        EXPECT_EQ(field->text(), "");
+    EXPECT_FALSE(d.CBCnstrnt1.checked());
+    EXPECT_EQ(d.RGCnstMthd.itemIndex(), -1);
+    EXPECT_EQ(f.handlers.engine().conditions().NofPop, 0);
+}
+
+// A field that does not hold the number its role needs is named by its caption.
+TEST(MainWindow, ConversionErrorsNameTheField)
+{
+    struct Case {
+        MemoryField MemoryDisplay::*field;
+        std::string typed, message;
+    };
+    const Case cases[] = {
+        {&MemoryDisplay::EditNofGen, "",
+         "Number of Genes (digits): '' is not a valid integer value"},
+        {&MemoryDisplay::EditNofPop, "1e2",
+         "Number of Population: '1e2' is not a valid integer value"},
+        {&MemoryDisplay::EditMaxItr, "ten",
+         "Maximum Generation (Iteration): 'ten' is not a valid integer value"},
+        {&MemoryDisplay::EditPrbCrs, "0,9",
+         "Probability of Crossover: '0,9' is not a valid floating point value"},
+        {&MemoryDisplay::EditPrbMut, "",
+         "Probability of Mutation: '' is not a valid floating point value"},
+        {&MemoryDisplay::EditCnst1RHV, "x",
+         "Constraint 1 (right-hand value): 'x' is not a valid floating point value"},
+        {&MemoryDisplay::EditCnst2RHV, "",
+         "Constraint 2 (right-hand value): '' is not a valid floating point value"},
+    };
+    for (const Case& k : cases) {
+        SolveFixture f;
+        f.constrain(1, "x", "1");
+        f.constrain(2, "y", "1");
+        (f.display.*k.field).setText(k.typed);
+        f.handlers.BtSolvClick();
+        EXPECT_EQ(f.display.dialogs.messages, std::vector<std::string>{k.message});
+    }
+}
+
+// Closing asks only when something would be lost: a typed input differs from what the window
+// held when it opened, after the last load or after All Clear, or a result shows.
+TEST(MainWindow, KnowsWhenClosingWouldLoseWork)
+{
+    struct Case {
+        const char* what;
+        std::function<void(MemoryDisplay&)> change;
+        bool lost;
+    };
+    const Case cases[] = {
+        {"nothing", [](MemoryDisplay&) {}, false},
+        {"a typed bound", [](MemoryDisplay& d) { d.EditMinVal[3].setText("1"); }, true},
+        {"a typed formula", [](MemoryDisplay& d) { d.EditCnst2Eqn.setText("x"); }, true},
+        {"a ticked constraint", [](MemoryDisplay& d) { d.CBCnstrnt2.setChecked(true); }, true},
+        {"another method", [](MemoryDisplay& d) { d.RGCnstMthd.setItemIndex(0); }, true},
+        {"a result", [](MemoryDisplay& d) { d.EditSolutn[4].setText("1.00000"); }, true},
+        {"the hidden count", [](MemoryDisplay& d) { d.EditNofUkw.setText("2"); }, false},
+        {"a formula window field", [](MemoryDisplay& d) { d.Equation.EditFunctRPN.setText("x"); },
+         false},
+    };
+    for (const Case& k : cases) {
+        MemoryDisplay display;
+        Random random;
+        DisplayHandlers handlers(display.elements(), random);
+        k.change(display);
+        EXPECT_EQ(handlers.workWouldBeLost(), k.lost) << k.what;
+    }
+
+    SolveFixture f;  // fields typed after the handlers were made
+    EXPECT_TRUE(f.handlers.workWouldBeLost());
+    f.handlers.AClearClick();
+    EXPECT_FALSE(f.handlers.workWouldBeLost());
+}
+
+}  // namespace
+
+}  // namespace zolva

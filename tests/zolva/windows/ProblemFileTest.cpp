@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "tests/zolva/engine/SolveFixture.h"
+#include "tests/support/TempFolder.h"
+
+namespace zolva {
+
+namespace {
+
+// A problem file in a fresh temporary folder, removed afterwards.
+class ProblemFile : public ::testing::Test {
+protected:
+    std::string write(const std::string& text, const std::string& name = "problem.txt")
+    {
+        return folder.write(name, text);
+    }
+
+    TempFolder folder;
+    SolveFixture f;
+};
+
+constexpr const char* Conditions = "P,100\nG,30\nI,200\nC,0.9\nM,0.1\n";
+
+TEST_F(ProblemFile, FillsTheFieldsLineByLine)
+{
+    struct Case {
+        std::string text;
+        std::string function, maxY, minV;
+        bool use1, use2;
+        std::string cnst1, rhv1, cnst2, rhv2;
+    };
+    const Case cases[] = {
+        // Constraint 1 off, constraint 2 on; the bounds follow the unknowns list (Y, then V).
+        {std::string("F,\"y*v\"\n") + Conditions + "Y,5,-5\nV,3,1\nC1,no\nC2,Yes\nK2,\"y - v\",2\n",
+         "y*v", "5", "1", false, true, "", "", "y - v", "2"},
+        // "YES" switches a constraint on; extra lines are ignored.
+        {std::string("F,y+v\n") + Conditions + "Y,1,0\nV,2,0\nC1,YES\nK1,y,3\nC2,y.\nextra\n",
+         "y+v", "1", "0", true, false, "y", "3", "", ""},
+        // Unquoted, the blanks end the function at its first field; a leading comma is an
+        // empty label.
+        {std::string("F,y + v\n") + Conditions + ",7,6\nC1,no\nC2,no\n", "y", "7", "", false, false,
+         "", "", "", ""},
+    };
+    for (const Case& k : cases) {
+        f.display.EditCnst1Eqn.setText("old");
+        f.display.EditMaxVal[0].setText("old");
+        f.handlers.OpenFilesRt(write(k.text));
+        EXPECT_TRUE(f.display.dialogs.messages.empty()) << k.text;
+        const MemoryDisplay& d = f.display;
+        EXPECT_EQ(d.EditFunctEqn.text(), k.function);
+        EXPECT_EQ(d.EditNofPop.text(), "100");
+        EXPECT_EQ(d.EditPrbMut.text(), "0.1");
+        EXPECT_EQ(d.EditMaxVal[0].text(), "");  // X is not used: its bounds are emptied
+        EXPECT_EQ(d.EditMaxVal[1].text(), k.maxY);
+        EXPECT_EQ(d.EditMinVal[4].text(), k.minV);
+        EXPECT_EQ(d.CBCnstrnt1.checked(), k.use1);
+        EXPECT_EQ(d.CBCnstrnt2.checked(), k.use2);
+        EXPECT_EQ(d.EditCnst1Eqn.text(), k.cnst1);
+        EXPECT_EQ(d.EditCnst1RHV.text(), k.rhv1);
+        EXPECT_EQ(d.EditCnst2Eqn.text(), k.cnst2);
+        EXPECT_EQ(d.EditCnst2RHV.text(), k.rhv2);
+    }
+}
+
+// Every input of the main window and the results, as one list of texts.
+std::vector<std::string> windowState(const MemoryDisplay& d)
+{
+    std::vector<std::string> texts{d.EditFunctEqn.text(),
+                                   d.EditCnst1Eqn.text(),
+                                   d.EditCnst1RHV.text(),
+                                   d.EditCnst2Eqn.text(),
+                                   d.EditCnst2RHV.text(),
+                                   d.EditNofPop.text(),
+                                   d.EditNofGen.text(),
+                                   d.EditMaxItr.text(),
+                                   d.EditPrbCrs.text(),
+                                   d.EditPrbMut.text(),
+                                   d.EditNofUkw.text(),
+                                   d.EditBestVal.text(),
+                                   std::to_string(d.CBCnstrnt1.checked()),
+                                   std::to_string(d.CBCnstrnt2.checked()),
+                                   std::to_string(d.RGCnstMthd.itemIndex())};
+    for (int row = 0; row < 5; ++row)
+        for (const auto* fields : {&d.EditMaxVal, &d.EditMinVal, &d.EditSolutn})
+            texts.push_back((*fields)[row].text());
+    return texts;
+}
+
+// A file that lacks a line or a value changes nothing, and says where and what is missing.
+TEST_F(ProblemFile, AFailedLoadLeavesTheWindowAsItWasAndNamesFileLineAndWhatIsMissing)
+{
+    const std::vector<std::string> full{"F,\"x*y\"", "P,100",         "G,30",   "I,200",
+                                        "C,0.9",     "M,0.1",         "X,5,-5", "Y,4,-4",
+                                        "C1,yes",    "K1,\"x+y\",10", "C2,YES", "K2,x-y,3"};
+    // The first `lines` lines of the full file, line `changed` (from 1) replaced by `text`.
+    struct Case {
+        std::size_t lines;
+        int changed;
+        std::string text, message;
+    };
+    const Case cases[] = {
+        {0, 0, "", "line 1: the function to maximise is missing (the file has 0 lines)"},
+        {1, 0, "", "line 2: Number of Population is missing (the file has 1 line)"},
+        {3, 0, "", "line 4: Maximum Generation (Iteration) is missing (the file has 3 lines)"},
+        {12, 2, "100", "line 2: Number of Population is missing"},  // a value without label
+        {12, 3, "G", "line 3: Number of Genes (digits) is missing"},
+        {5, 0, "", "line 6: Probability of Mutation is missing (the file has 5 lines)"},
+        {6, 0, "", "line 7: the upper bound of X is missing (the file has 6 lines)"},
+        {12, 7, "X,5", "line 7: the lower bound of X is missing"},
+        {7, 0, "", "line 8: the upper bound of Y is missing (the file has 7 lines)"},
+        {8, 0, "", "line 9: the switch of Constraint 1 is missing (the file has 8 lines)"},
+        {9, 0, "", "line 10: the formula of Constraint 1 is missing (the file has 9 lines)"},
+        {12, 10, "K1,\"x+y\"", "line 10: the right-hand value of Constraint 1 is missing"},
+        {10, 0, "", "line 11: the switch of Constraint 2 is missing (the file has 10 lines)"},
+        {11, 0, "", "line 12: the formula of Constraint 2 is missing (the file has 11 lines)"},
+        {12, 12, "K2,x-y", "line 12: the right-hand value of Constraint 2 is missing"},
+    };
+    const std::string good =
+        write(std::string("F,\"u-v\"\n") + Conditions + "U,1,0\nV,2,1\nC1,no\nC2,yes\nK2,u,9\n");
+    for (const Case& k : cases) {
+        std::string text;
+        for (std::size_t n = 0; n < k.lines; ++n)
+            text += (static_cast<int>(n) + 1 == k.changed ? k.text : full[n]) + "\r\n";
+        SolveFixture fresh;
+        fresh.handlers.OpenFilesRt(good);
+        fresh.display.RGCnstMthd.setItemIndex(0);
+        fresh.display.EditBestVal.setText("12.5");
+        const std::vector<std::string> before = windowState(fresh.display);
+
+        fresh.handlers.OpenFilesRt(write(text, "short.txt"));
+        EXPECT_EQ(fresh.display.dialogs.messages,
+                  std::vector<std::string>{"short.txt " + k.message})
+            << k.lines << " lines, line " << k.changed << " '" << k.text << "'";
+        EXPECT_EQ(windowState(fresh.display), before) << k.message;
+    }
+
+    // The whole file loads, as a check on the table above.
+    f.handlers.OpenFilesRt(write([&] {
+        std::string text;
+        for (const std::string& line : full)
+            text += line + "\n";
+        return text;
+    }()));
+    EXPECT_TRUE(f.display.dialogs.messages.empty());
+    EXPECT_EQ(f.display.EditCnst2RHV.text(), "3");
+}
+
+TEST_F(ProblemFile, LoadSampleAndOpenFile)
+{
+    const auto previous = std::filesystem::current_path();
+    std::filesystem::current_path(folder.path());
+    f.handlers.LoadFlClick();
+    EXPECT_EQ(f.display.dialogs.messages,
+              std::vector<std::string>{"ZolvaInput.txt was not found in the current directory."});
+
+    // A short sample changes nothing either.
+    f.display.dialogs.messages.clear();
+    write("F,x\nP,100\n", "ZolvaInput.txt");
+    f.handlers.LoadFlClick();
+    EXPECT_EQ(
+        f.display.dialogs.messages,
+        std::vector<std::string>{
+            "ZolvaInput.txt line 3: Number of Genes (digits) is missing (the file has 2 lines)"});
+    EXPECT_EQ(f.display.EditFunctEqn.text(), "10-(x-1)^2-(y-2)^2");
+
+    f.display.dialogs.messages.clear();
+    write(std::string("F,x\n") + Conditions + "X,1,0\nC1,no\nC2,no\n", "ZolvaInput.txt");
+    f.handlers.LoadFlClick();
+    EXPECT_EQ(f.display.EditFunctEqn.text(), "x");
+
+    const std::string other = write(std::string("F,y\n") + Conditions + "Y,1,0\nC1,no\nC2,no\n");
+    f.handlers.OpenFlClick(std::nullopt);  // cancelled
+    EXPECT_EQ(f.display.EditFunctEqn.text(), "x");
+    f.handlers.OpenFlClick(folder.file("missing.txt"));
+    EXPECT_EQ(f.display.EditFunctEqn.text(), "x");
+    f.handlers.OpenFlClick(other);
+    EXPECT_EQ(f.display.EditFunctEqn.text(), "y");
+    EXPECT_TRUE(f.display.dialogs.messages.empty());
+    std::filesystem::current_path(previous);
+}
+
+}  // namespace
+
+}  // namespace zolva
