@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "platform/NumberText.h"
-#include "tests/zolva/engine/SolveFixture.h"
 #include "tests/support/OptimiserBreedingRun.h"
+#include "tests/zolva/engine/SolveFixture.h"
 #include "zolva/engine/ConstraintMethods.h"
 #include "zolva/engine/GeneticOperators.h"
 #include "zolva/engine/TEngine.h"

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "tests/zolva/engine/SolveFixture.h"
 #include "tests/support/TempFolder.h"
+#include "tests/zolva/engine/SolveFixture.h"
 
 namespace zolva {
 
