@@ -39,4 +39,12 @@ RunEnd ExecutionGA(const DisplayElements& elements, RunContext& run,
                    const SolutionDisplay& displaySols, RunState& state, bool resume,
                    ProgressLog* progress = nullptr);
 
+// The same run with the robust search (RobustSearch.h) in place of the genetic algorithm: its
+// population lives in state.Robust and state.Fitness holds its fitness as the chart reads it.
+// Generation 0 is the random start; each further generation evaluates one trial point per
+// individual, so a run evaluates at most NofPop × (MaxItr + 2) points.
+RunEnd ExecutionRobust(const DisplayElements& elements, RunContext& run,
+                       const SolutionDisplay& displaySols, RunState& state, bool resume,
+                       ProgressLog* progress = nullptr);
+
 }  // namespace zolva

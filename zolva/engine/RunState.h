@@ -7,6 +7,7 @@
 #include <string>
 
 #include "zolva/engine/EngineTypes.h"
+#include "zolva/engine/RobustSearch.h"
 
 namespace zolva {
 
@@ -20,6 +21,8 @@ struct RunState {
     TUkwValues BestSol{};
     std::uint32_t seed = 0;  // the random generator's state after the last draw
     int Gen = 0;  // the last generation bred and evaluated
+    RobustPopulation Robust;  // the robust search's population; empty for the genetic algorithm
+    std::int64_t RefineEvaluations = 0;  // function evaluations of the run's refinements
 };
 
 // The inputs that fix what a population means: a continuation needs them unchanged.
@@ -29,6 +32,7 @@ struct RunProblem {
     std::array<std::string, 2> constraint;  // formula texts of the constraints in use
     std::array<std::string, 2> rightHand;  // right-hand texts of the constraints in use
     ConstraintMethod method = ConstraintMethod::None;
+    bool robust = false;  // the robust search in place of the genetic algorithm
     UnknownsList unknowns{};
     int NofPop = 0;
     int NofGen = 0;
