@@ -22,6 +22,7 @@ struct Options {
     std::optional<std::uint32_t> seed;
     int method = 1;  // RGCnstMthd's item: "Discard and generate"
     bool refine = false;
+    bool robust = false;
     std::optional<std::string> continueFor;  // the continuation's maximum generation
     bool precise = false;
     std::string file;
@@ -57,6 +58,8 @@ Options parseArguments(const std::vector<std::string>& args)
             options.method = *method;
         } else if (arg == "--refine") {
             options.refine = true;
+        } else if (arg == "--robust") {
+            options.robust = true;
         } else if (arg == "--precise") {
             options.precise = true;
         } else if (arg == "--continue-for" && a + 1 < args.size()) {
@@ -103,6 +106,7 @@ int runSolveMode(const std::vector<std::string>& args, std::ostream& out, std::o
         return status;
     display.RGCnstMthd.setItemIndex(options.method);
     display.CBRefine.setChecked(options.refine);
+    display.CBRobust.setChecked(options.robust);
     for (const std::string& warning : problemWarnings(display.elements()))
         err << "warning: " << warning << '\n';
     handlers.BtSolvClick();
@@ -130,6 +134,7 @@ int runSolveMode(const std::vector<std::string>& args, std::ostream& out, std::o
     out << "Value=" << value << '\n';
     for (int row = 0; row < 5; ++row)
         out << upperAscii(UnknownLetters[row]) << '=' << rows[row] << '\n';
+    out << "Evaluations=" << handlers.engine().evaluations() << '\n';
     return status;
 }
 

@@ -43,6 +43,7 @@ struct DisplayElements {
         // 2 "Graded penalty", -1 none
     CheckBox& CBContinue;  // "Continue run"
     CheckBox& CBRefine;  // "Refine the best point"
+    CheckBox& CBRobust;  // "Robust search"
     Gauge& Gauge1;
     EquationElements Equation;
     UserDialogs& dialogs;

@@ -86,7 +86,10 @@ std::optional<RunEnd> TEngine::ExecutionGA(UnknownsList unknowns)
     lastStopped_ = true;  // until the generations have ended without an error
     CompiledRun compiled(elements_);
     RunContext run = compiled.context(conditions_, unknowns, random_, elements_.dialogs);
-    const RunEnd end = zolva::ExecutionGA(elements_, run, displaySols_, *last_, resume, progress_);
+    const RunEnd end =
+        lastProblem_.robust
+            ? ExecutionRobust(elements_, run, displaySols_, *last_, resume, progress_)
+            : zolva::ExecutionGA(elements_, run, displaySols_, *last_, resume, progress_);
     if (end == RunEnd::Stopped)
         return end;
     lastStopped_ = false;
@@ -96,6 +99,7 @@ std::optional<RunEnd> TEngine::ExecutionGA(UnknownsList unknowns)
     }
     if (end == RunEnd::Completed && elements_.CBRefine.checked()) {
         const Refined refined = RefineBest(run, last_->BestVal, last_->BestSol);
+        last_->RefineEvaluations += refined.evaluations;
         displaySols_(conditions_.NofUkw, refined.value, refined.point, unknowns);
     }
     return end;
@@ -117,6 +121,8 @@ std::optional<std::string> TEngine::ContinueRefusal(UnknownsList unknowns) const
         changed = "the constraints have changed";
     else if (now.method != was.method)
         changed = "the constraint method has changed";
+    else if (now.robust != was.robust)
+        changed = "the search has changed";
     else if (now.MinVal != was.MinVal || now.MaxVal != was.MaxVal)
         changed = "the bounds have changed";
     else if (now.NofPop != was.NofPop)
@@ -126,6 +132,17 @@ std::optional<std::string> TEngine::ContinueRefusal(UnknownsList unknowns) const
     if (changed)
         return std::string("The run cannot be continued: ") + changed + ".";
     return std::nullopt;
+}
+
+std::int64_t TEngine::evaluations() const
+{
+    if (!last_)
+        return 0;
+    // The genetic algorithm evaluates the whole population in each of generations 0..Gen.
+    const std::int64_t generations =
+        lastProblem_.robust ? last_->Robust.evaluations
+                            : static_cast<std::int64_t>(conditions_.NofPop) * (last_->Gen + 1);
+    return generations + last_->RefineEvaluations;
 }
 
 RunProblem TEngine::problem(UnknownsList unknowns) const
@@ -141,6 +158,7 @@ RunProblem TEngine::problem(UnknownsList unknowns) const
             p.rightHand[k] = rightHands[k]->text();
         }
     p.method = SelectedMethod(elements_.RGCnstMthd);
+    p.robust = elements_.CBRobust.checked();
     p.unknowns = unknowns;
     p.NofPop = conditions_.NofPop;
     p.NofGen = conditions_.NofGen;

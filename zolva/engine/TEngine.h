@@ -2,6 +2,7 @@
 // The optimiser engine: reads the run conditions and bounds from the main window and runs the
 // genetic algorithm. It keeps the conditions between a Solve's steps, and the state the last run
 // left, from which a continued run goes on.
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,7 +28,8 @@ public:
     void CndtConfirm();
     // Evaluates the bound fields of the unknowns in use into MinVal and MaxVal.
     void RangConfirm(UnknownsList unknowns);
-    // One optimisation run with the conditions and bounds read before. With "Continue run"
+    // One optimisation run with the conditions and bounds read before, by the genetic algorithm
+    // or, with "Robust search" checked, by the robust search. With "Continue run"
     // checked it goes on from the last run for MaxItr more generations, or shows why it cannot;
     // with "Refine the best point" checked a completed run ends with the refinement of its best.
     // A run that ends without any individual meeting the constraints says so. Returns how the
@@ -44,6 +46,8 @@ public:
     const RunConditions& conditions() const { return conditions_; }
     // The state the last run left; null before the first run.
     const RunState* lastRun() const { return last_.get(); }
+    // The function evaluations of the last run, its continuations and refinements included.
+    std::int64_t evaluations() const;
 
 private:
     Extended boundValue(const std::string& text, bool& errorFlag) const;

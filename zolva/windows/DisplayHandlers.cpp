@@ -112,12 +112,12 @@ void fillConstraint(const ConstraintLines& constraint, CheckBox& box, Field& for
 // the check boxes and the constraint method (not the hidden count or the results).
 WorkBaseline::Inputs typedInputs(const DisplayElements& e)
 {
-    WorkBaseline::Inputs inputs{{&e.EditFunctEqn, &e.EditCnst1Eqn, &e.EditCnst1RHV, &e.EditCnst2Eqn,
-                                 &e.EditCnst2RHV, &e.EditNofPop, &e.EditNofGen, &e.EditMaxItr,
-                                 &e.EditPrbCrs, &e.EditPrbMut},
-                                {&e.CBCnstrnt1, &e.CBCnstrnt2, &e.CBContinue, &e.CBRefine},
-                                {&e.RGCnstMthd},
-                                {}};
+    WorkBaseline::Inputs inputs{
+        {&e.EditFunctEqn, &e.EditCnst1Eqn, &e.EditCnst1RHV, &e.EditCnst2Eqn, &e.EditCnst2RHV,
+         &e.EditNofPop, &e.EditNofGen, &e.EditMaxItr, &e.EditPrbCrs, &e.EditPrbMut},
+        {&e.CBCnstrnt1, &e.CBCnstrnt2, &e.CBContinue, &e.CBRefine, &e.CBRobust},
+        {&e.RGCnstMthd},
+        {}};
     for (int row = 0; row < 5; ++row) {
         inputs.fields.push_back(e.EditMaxVal[row]);
         inputs.fields.push_back(e.EditMinVal[row]);
@@ -272,6 +272,7 @@ void DisplayHandlers::addHistoryRow(RunEnd end, int generations, bool continued)
     row.lastGeneration = engine_.lastRun()->Gen;
     row.continued = continued;
     row.refined = row.result && end == RunEnd::Completed && elements_.CBRefine.checked();
+    row.robust = elements_.CBRobust.checked();
     history_->add(std::move(row));
 }
 

@@ -17,7 +17,7 @@ struct MemoryDisplay {
     std::array<MemoryField, 5> EditMaxVal, EditMinVal, EditSolutn;  // by row - 1
     MemoryCheckBox CBCnstrnt1, CBCnstrnt2;
     MemoryRadioGroup RGCnstMthd{1};
-    MemoryCheckBox CBContinue, CBRefine;
+    MemoryCheckBox CBContinue, CBRefine, CBRobust;
     MemoryGauge Gauge1;
     struct {
         MemoryField EditFunctEqn, EditFunctRPN, EditCnst1Eqn, EditCnst1RPN, EditCnst1RHV;
@@ -51,6 +51,7 @@ struct MemoryDisplay {
                                RGCnstMthd,
                                CBContinue,
                                CBRefine,
+                               CBRobust,
                                Gauge1,
                                EquationElements{Equation.EditFunctEqn, Equation.EditFunctRPN,
                                                 Equation.EditCnst1Eqn, Equation.EditCnst1RPN,

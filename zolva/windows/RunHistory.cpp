@@ -35,6 +35,8 @@ std::string endText(const HistoryRow& row)
         text += ", continued";
     if (row.refined)
         text += ", refined";
+    if (row.robust)
+        text += ", robust search";
     return text;
 }
 
