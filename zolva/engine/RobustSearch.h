@@ -6,8 +6,11 @@
 // three other individuals drawn at random; each unknown comes from the mutant with probability
 // CR (one unknown, drawn at random, always does), the rest from i; a value beyond a bound lands
 // halfway between i's value and that bound. The trial replaces i in the next generation when it
-// is at least as good, and then passes its F and CR on. The run's generator draws everything, so
-// a seed repeats a run and a continued run is the longer run.
+// is at least as good, and then passes its F and CR on. Once every unknown of the population
+// lies within 1E-8 of its range, the next generation is a fresh random population instead (the
+// best point so far is kept as the run's best), so that the rest of the budget looks for another
+// basin. The run's generator draws everything, so a seed repeats a run and a continued run is the
+// longer run.
 //
 // How a point counts under the run's constraint method:
 // - none or penalty: its value, penalised as the designed loop does; at equal values a point that
@@ -48,7 +51,8 @@ struct RobustPopulation {
 void RobustStart(RunContext& run, RobustPopulation& population, Extended& bestVal,
                  TUkwValues& bestSol, bool& stopFlag);
 
-// One generation of trial points and replacements; keeps the best feasible point as above.
+// One generation of trial points and replacements, or of fresh random points after the population
+// has converged; keeps the best feasible point as above.
 void RobustGeneration(RunContext& run, RobustPopulation& population, Extended& bestVal,
                       TUkwValues& bestSol, bool& stopFlag);
 

@@ -94,7 +94,7 @@ and the trial takes its place when it is at least as good. Each point tunes its 
 mixing rate as it goes. When the whole population has gathered in one spot, the next generation
 starts again from random points, the best point so far kept aside, so that the remaining
 evaluations look for another basin. On the problems from the literature in examples/literature
-it finds the best basin far more often than the genetic algorithm (96% against 88% of the runs
+it finds the best basin far more often than the genetic algorithm (96% against 79% of the runs
 with refinement and the graded penalty; the README lists every problem). A continued run must
 use the same search as the run it continues.</p>
 
