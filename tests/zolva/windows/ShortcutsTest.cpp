@@ -159,7 +159,7 @@ TEST_F(ZolvaShortcutsTest, ProgressAndHistoryHaveKeysOfTheirOwn)
                 << action->shortcut().toString().toStdString();
             keys.insert(action->shortcut());
         }
-    EXPECT_EQ(keys.size(), 8);
+    EXPECT_EQ(keys.size(), 9);  // Save Problem has Ctrl+S
 
     press(Qt::Key_P);
     EXPECT_TRUE(display->Progress().isVisible());
