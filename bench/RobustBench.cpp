@@ -60,7 +60,8 @@ void BM_Solve(benchmark::State& state)
         handlers.BtSolvClick();
     if (!display.dialogs.messages.empty())
         state.SkipWithError(display.dialogs.messages.front().c_str());
-    state.SetItemsProcessed(state.iterations() * handlers.engine().evaluations());
+    state.SetItemsProcessed(state.iterations() *
+                            (handlers.report() ? handlers.report()->evaluations : 0));
     state.SetLabel("items = function evaluations");
 }
 

@@ -101,9 +101,9 @@ using RunStep = std::function<void(bool& stopFlag)>;
 
 // The generations of either search, with `start` making generation 0 and `breed` generation
 // state.Gen; both leave the population's fitness in state.Fitness.
-RunEnd runGenerations(const DisplayElements& elements, RunContext& run,
-                      const SolutionDisplay& displaySols, RunState& state, bool resume,
-                      ProgressLog* progress, const RunStep& start, const RunStep& breed)
+GenerationsEnd runGenerations(Gauge& gauge, RunContext& run, const SolutionDisplay& displaySols,
+                              RunState& state, bool resume, ProgressLog* progress,
+                              const RunStep& start, const RunStep& breed)
 {
     const RunConditions& c = run.conditions;
     // A new run counts its generations from 0 to MaxItr; a resumed one the MaxItr after the
@@ -111,6 +111,7 @@ RunEnd runGenerations(const DisplayElements& elements, RunContext& run,
     const int base = resume ? state.Gen - 1 : 0;
     const int limit = base + c.MaxItr;
     bool stopFlag = false;
+    int evaluated = 0;
     const auto showIfDue = [&] {
         if ((state.Gen % 100 == 0 || state.Gen == limit) && state.BestVal != NoBestValue)
             displaySols(c.NofUkw, state.BestVal, state.BestSol, run.unknowns);
@@ -126,24 +127,27 @@ RunEnd runGenerations(const DisplayElements& elements, RunContext& run,
         if (progress)
             progress->restart();
         start(stopFlag);
+        if (!stopFlag)
+            ++evaluated;
     }
     const auto end = [&](RunEnd how) {
         state.seed = run.random.seed();
-        return how;
+        return GenerationsEnd{how, limit, evaluated};
     };
     if (stopFlag)
         return end(RunEnd::Stopped);
     if (!resume)
         recordProgress();
-    int shown = elements.Gauge1.position();
+    int shown = gauge.position();
     while (state.Gen <= limit) {
-        showProgress(elements.Gauge1, shown, state.Gen - base, limit - base);
-        if (elements.dialogs.escapePressed())
+        showProgress(gauge, shown, state.Gen - base, limit - base);
+        if (run.dialogs.escapePressed())
             return end(RunEnd::Escaped);
         ++state.Gen;
         breed(stopFlag);
         if (stopFlag)
             return end(RunEnd::Stopped);
+        ++evaluated;
         recordProgress();
         showIfDue();
     }
@@ -152,9 +156,8 @@ RunEnd runGenerations(const DisplayElements& elements, RunContext& run,
 
 }  // namespace
 
-RunEnd ExecutionGA(const DisplayElements& elements, RunContext& run,
-                   const SolutionDisplay& displaySols, RunState& state, bool resume,
-                   ProgressLog* progress)
+GenerationsEnd ExecutionGA(Gauge& gauge, RunContext& run, const SolutionDisplay& displaySols,
+                           RunState& state, bool resume, ProgressLog* progress)
 {
     const auto start = [&](bool& stopFlag) {
         state.Fitness.fill(0);
@@ -166,12 +169,11 @@ RunEnd ExecutionGA(const DisplayElements& elements, RunContext& run,
         Evaluations(state.Gen, state.Genes, state.Fitness, state.BestVal, state.BestSol, run,
                     stopFlag);
     };
-    return runGenerations(elements, run, displaySols, state, resume, progress, start, breed);
+    return runGenerations(gauge, run, displaySols, state, resume, progress, start, breed);
 }
 
-RunEnd ExecutionRobust(const DisplayElements& elements, RunContext& run,
-                       const SolutionDisplay& displaySols, RunState& state, bool resume,
-                       ProgressLog* progress)
+GenerationsEnd ExecutionRobust(Gauge& gauge, RunContext& run, const SolutionDisplay& displaySols,
+                               RunState& state, bool resume, ProgressLog* progress)
 {
     const auto start = [&](bool& stopFlag) {
         RobustStart(run, state.Robust, state.BestVal, state.BestSol, stopFlag);
@@ -183,7 +185,7 @@ RunEnd ExecutionRobust(const DisplayElements& elements, RunContext& run,
         if (!stopFlag)
             state.Fitness = RobustFitness(run, state.Robust);
     };
-    return runGenerations(elements, run, displaySols, state, resume, progress, start, breed);
+    return runGenerations(gauge, run, displaySols, state, resume, progress, start, breed);
 }
 
 }  // namespace zolva

@@ -38,6 +38,7 @@ struct HistoryRow {
     bool continued = false;  // went on from the run before
     bool refined = false;  // the result is the refined best point
     bool robust = false;  // the robust search in place of the genetic algorithm (--robust)
+    bool refineEscaped = false;  // Escape stopped the refinement
 };
 
 // The column heads, in the order of historyTexts.

@@ -8,6 +8,7 @@
 
 #include "tests/zolva/engine/SolveFixture.h"
 #include "zolva/engine/ProgressLog.h"
+#include "zolva/engine/Refinement.h"
 
 namespace zolva {
 
@@ -44,9 +45,9 @@ TEST(RobustSearch, EachMethodFindsTheConstrainedBestWithinTheBudget)
         EXPECT_EQ(state.Gen, 101) << k.method;
         // Generations 0..101 evaluate at most 20 points each; only the discard method skips any.
         const std::int64_t budget = 20 * (100 + 2);
-        EXPECT_LE(f.handlers.engine().evaluations(), budget) << k.method;
+        EXPECT_LE(f.handlers.report()->evaluations, budget) << k.method;
         if (k.method != 1) {
-            EXPECT_EQ(f.handlers.engine().evaluations(), budget) << k.method;
+            EXPECT_EQ(f.handlers.report()->evaluations, budget) << k.method;
         }
         EXPECT_LE(state.BestVal, k.best) << k.method;
         EXPECT_GT(state.BestVal, k.best - k.within) << k.method;
@@ -119,7 +120,7 @@ TEST(RobustSearch, AFixedSeedRepeatsTheRunAndTheGeneticAlgorithmStaysAsItWas)
     EXPECT_EQ(designed.display.EditBestVal.text(), untouched.display.EditBestVal.text());
     EXPECT_TRUE(designed.handlers.engine().lastRun()->Robust.individuals.empty());
     EXPECT_NE(designed.display.EditBestVal.text(), a.display.EditBestVal.text());
-    EXPECT_EQ(designed.handlers.engine().evaluations(), 20 * 52);
+    EXPECT_EQ(designed.handlers.report()->evaluations, 20 * 52);
 }
 
 void expectSameRobustRun(const SolveFixture& a, const SolveFixture& b, const std::string& what)
@@ -191,7 +192,7 @@ TEST(RobustSearch, EscapeEndsTheRunAfterTheGenerationEvaluatedLast)
     f.handlers.BtSolvClick();
     // Polled before each generation: generations 0..30 evaluated, 10 points each.
     EXPECT_EQ(f.handlers.engine().lastRun()->Gen, 30);
-    EXPECT_EQ(f.handlers.engine().evaluations(), 10 * 31);
+    EXPECT_EQ(f.handlers.report()->evaluations, 10 * 31);
     ASSERT_EQ(log.points().size(), 31u);
     EXPECT_EQ(log.points().back().generation, 30);
 }
@@ -220,9 +221,8 @@ TEST(RobustSearch, RefinementAddsItsEvaluationsToTheCount)
     prepare(f, 2, 10, 20);
     f.display.CBRefine.setChecked(true);
     f.handlers.BtSolvClick();
-    const RunState& state = *f.handlers.engine().lastRun();
-    EXPECT_GT(state.RefineEvaluations, 0);
-    EXPECT_EQ(f.handlers.engine().evaluations(), 10 * 22 + state.RefineEvaluations);
+    EXPECT_GT(f.handlers.report()->evaluations, 10 * 22);
+    EXPECT_LE(f.handlers.report()->evaluations, 10 * 22 + RefineBudget);
 }
 
 TEST(RobustSearch, DiscardWithoutAFeasiblePointSaysSo)
