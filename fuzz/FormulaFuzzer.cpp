@@ -3,7 +3,6 @@
 // stack machine and the compiled formula must agree to the last bit, in flag, messages and
 // faults; a floating-point fault is the program's FloatError, a formula it cannot convert its
 // FormulaError.
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -39,12 +38,8 @@ Extended drawValue(FuzzedDataProvider& input)
         return input.ConsumeFloatingPoint<double>();
     case 2:
         return input.PickValueInArray(edges);
-    default: {
-        Extended value = 0;
-        const std::vector<std::uint8_t> bytes = input.ConsumeBytes<std::uint8_t>(10);
-        std::memcpy(&value, bytes.data(), bytes.size());
-        return std::isfinite(value) ? value : 0;
-    }
+    default:
+        return input.ConsumeFloatingPoint<Extended>();
     }
 }
 
