@@ -8,7 +8,6 @@
 #include "platform/CommandLine.h"
 #include "platform/NumberText.h"
 #include "platform/Random.h"
-#include "zolva/batch/Usage.h"
 #include "zolva/expression/Unknowns.h"
 #include "zolva/windows/DisplayHandlers.h"
 #include "zolva/windows/MemoryDisplay.h"
