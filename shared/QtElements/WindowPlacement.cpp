@@ -7,7 +7,6 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QEvent>
-#include <QLayout>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QScreen>
@@ -175,8 +174,8 @@ void placeBeside(QWidget& window, const QWidget& main, Qt::Edge first)
             other->windowType() == Qt::Window)
             taken.push_back(other->frameGeometry());
     const QSize outer = window.size().grownBy(margins);
-    // Windows whose controls stand at fixed places keep their size.
-    const bool shrinks = window.layout() != nullptr || qobject_cast<QAbstractScrollArea*>(&window);
+    // A text window (help) may shrink: it scrolls. Others keep the size they chose.
+    const bool shrinks = qobject_cast<QAbstractScrollArea*>(&window) != nullptr;
     const QSize minimum = shrinks ? window.minimumSizeHint()
                                         .expandedTo(window.minimumSize())
                                         .expandedTo(QSize(240, 160))

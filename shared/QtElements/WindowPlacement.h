@@ -32,7 +32,7 @@ QRect besideGeometry(const QRect& main, const QRect& keepClear, QSize outer, QSi
 
 // Moves `window` (a top-level window, shown or not) beside `main` on `main`'s screen, on the side
 // `first` where it fits, clear of the program's other open windows; its frame is taken to be as
-// wide as the main window's. A window with a layout or a scroll area may shrink to fit.
+// wide as the main window's. A text window (a scroll area, as help) may shrink to fit.
 void placeBeside(QWidget& window, const QWidget& main, Qt::Edge first = Qt::RightEdge);
 
 // Opens one of a program's further windows by `open` (which shows it, and may refuse to): a

@@ -59,7 +59,8 @@ TCurve::TCurve(const MemoryCurve& curve, QWidget* parent) : QWidget(parent), cur
     chart->addAxis(axisY_, Qt::AlignLeft);
     series_->attachAxis(axisX_);
     series_->attachAxis(axisY_);
-    axisX_->setRange(0, 100);
+    applyScale(*axisX_,
+               linearScale(std::vector<double>{0, 100}, {}, {.whole = true, .padded = false}));
     axisY_->setRange(1e-3, 1);
 
     Chart1 = new QChartView(chart, this);

@@ -106,6 +106,7 @@ ProgressWindow::ProgressWindow(const ProgressLog& log, QWidget* owner)
     layout->addWidget(Chart1);
     resize(560, 380);
 
+    draw();  // an empty chart gets its axes too, not Qt's defaults
     redraw_.setInterval(RedrawIntervalMs);
     connect(&redraw_, &QTimer::timeout, this, &ProgressWindow::refresh);
 }

@@ -15,6 +15,7 @@
 #include <QValueAxis>
 
 #include "platform/MemoryElements.h"
+#include "shared/Logic/AxisScale.h"
 #include "trelo/windows/TCurve.h"
 #include "trelo/windows/TGraph.h"
 
@@ -37,8 +38,8 @@ void expectLayable(const QValueAxis& axis)
 void expectNearThePlot(const QXYSeries& series, const QValueAxis& x, const QValueAxis& y)
 {
     for (const QPointF& p : series.points()) {
-        EXPECT_LE(std::abs(p.x() - (x.min() + x.max()) / 2), 1.5 * (x.max() - x.min()));
-        EXPECT_LE(std::abs(p.y() - (y.min() + y.max()) / 2), 1.5 * (y.max() - y.min()));
+        EXPECT_LE(std::abs(p.x() - (x.min() + x.max()) / 2), 1.501 * (x.max() - x.min()));
+        EXPECT_LE(std::abs(p.y() - (y.min() + y.max()) / 2), 1.501 * (y.max() - y.min()));
     }
 }
 

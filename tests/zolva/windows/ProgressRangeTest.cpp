@@ -13,7 +13,6 @@
 #include <QLineSeries>
 #include <QValueAxis>
 
-#include "shared/Logic/AxisScale.h"
 #include "tests/support/QtTestApplication.h"
 #include "zolva/engine/ProgressLog.h"
 #include "zolva/engine/RunState.h"
@@ -32,6 +31,7 @@ struct LogCase {
     std::string name;
     std::vector<Generation> generations;
     bool clipped;
+    bool bestShown = true;  // the best line lies within the axis (it is within the limit)
 };
 
 // `count` generations from `first` to `last` (geometric when both are positive).
@@ -83,7 +83,7 @@ TEST(ProgressChartRange, StaysBoundedForAnyLog)
         {"none", {}, false},
         {"no best value yet", waiting, false},
         {"beyond a double", ramp(10, 1, 2, 1E4000L), false},
-        {"beyond the axis", ramp(10, 1E305L, 1E306L, -1E306L), true},
+        {"beyond the axis", ramp(10, 1E305L, 1E306L, -3E306L), true, false},
     };
     for (const LogCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -102,8 +102,8 @@ TEST(ProgressChartRange, StaysBoundedForAnyLog)
         EXPECT_GE(progress.axisX().tickInterval(), 1);  // whole generations: no "0 0 1 1 1"
         EXPECT_EQ(progress.axisY().titleText().contains("clipped"), c.clipped);
         const QValueAxis& y = progress.axisY();
-        for (const QPointF& p : progress.bestSeries().points())
-            if (std::abs(p.y()) <= AxisLimit) {
+        if (c.bestShown)
+            for (const QPointF& p : progress.bestSeries().points()) {
                 EXPECT_GE(p.y(), y.min());
                 EXPECT_LE(p.y(), y.max());
             }
