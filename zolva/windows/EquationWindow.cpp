@@ -23,10 +23,11 @@ QLineEdit* row(QWidget& window, const char* head, const char* name, int top, int
     return placeEdit(window, QString::fromUtf8(name), fieldLeft, top, width);
 }
 
-// A constraint's right-hand value behind its ">" at the right of the constraint's RPN row.
+// A constraint's right-hand value behind its "<" (the rule is formula < value) at the right of
+// the constraint's RPN row.
 QLineEdit* rightHandValue(QWidget& window, const char* name, int top)
 {
-    placeLabel(window, QStringLiteral(">"), 440, top + 2, 10);
+    placeLabel(window, QStringLiteral("<"), 440, top + 2, 10);
     return placeEdit(window, QString::fromUtf8(name), 464, top, 81);
 }
 }  // namespace

@@ -89,6 +89,8 @@ void TDisplay::createMenu()
     file->setObjectName(QStringLiteral("File"));
     QAction* open = addItem(*file, "OpenFl", "&Open file", QKeySequence(Qt::CTRL | Qt::Key_O));
     QAction* load = addItem(*file, "LoadFl", "&Load Sample", QKeySequence(Qt::CTRL | Qt::Key_L));
+    QAction* save =
+        addItem(*file, "SavePrb", "&Save Problem...", QKeySequence(Qt::CTRL | Qt::Key_S));
     file->addSeparator();
     QAction* clear = addItem(*file, "AClear", "&All Clear", QKeySequence(Qt::CTRL | Qt::Key_C));
     file->addSeparator();
@@ -105,6 +107,7 @@ void TDisplay::createMenu()
 
     connect(open, &QAction::triggered, this, &TDisplay::OpenFlClick);
     connect(load, &QAction::triggered, this, &TDisplay::LoadFlClick);
+    connect(save, &QAction::triggered, this, &TDisplay::SavePrbClick);
     connect(clear, &QAction::triggered, this, &TDisplay::AClearClick);
     connect(ShwRPN_, &QAction::triggered, this, &TDisplay::ShwRPNClick);
     connect(progress, &QAction::triggered, this, &TDisplay::ShwPrgClick);
@@ -114,7 +117,7 @@ void TDisplay::createMenu()
     // The menu's keys belong to this window, where they win over the fields' own keys; in the
     // formula and help windows Ctrl+C and Ctrl+X copy and cut.
     shortcuts_ = std::make_unique<MenuShortcuts>(
-        *this, QList<QAction*>{open, load, clear, ShwRPN_, progress, history, exit, help});
+        *this, QList<QAction*>{open, load, save, clear, ShwRPN_, progress, history, exit, help});
 }
 
 // The warning lines follow every change of a formula or of the constraints in use.
@@ -158,6 +161,11 @@ void TDisplay::OpenFlClick()
 void TDisplay::LoadFlClick()
 {
     handlers_->LoadFlClick();
+}
+
+void TDisplay::SavePrbClick()
+{
+    handlers_->SavePrbClick(files_.chooseSaveFile("Save Problem"));
 }
 
 void TDisplay::AClearClick()

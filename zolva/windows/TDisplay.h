@@ -46,6 +46,7 @@ public:
     void BtSolvClick();
     void OpenFlClick();
     void LoadFlClick();
+    void SavePrbClick();
     void AClearClick();
     void ShwRPNClick();
     void ShwPrgClick();
