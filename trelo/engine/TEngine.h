@@ -3,12 +3,23 @@
 // steps that confirm its conditions, read the samples, train it and estimate with it. It reads
 // and writes the main window only through EngineElements.
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/Random.h"
 #include "trelo/engine/EngineElements.h"
 #include "trelo/engine/Network.h"
 
 namespace trelo {
+
+// Where a memo's lines were loaded from: line `firstLine` of the file is the memo's line 1, as
+// long as the memo still holds `lines`.
+struct LinesFromFile {
+    std::string fileName;
+    int firstLine = 0;
+    std::vector<std::string> lines;
+};
 
 // What one error measurement gives: the error norm and whether training goes on.
 struct Convergence {
@@ -60,6 +71,10 @@ public:
     const Network& network() const { return *this; }
     void setNetwork(const Network& network) { static_cast<Network&>(*this) = network; }
 
+    // Where the supervised data and the rows to estimate were loaded from, if from a file: a
+    // message on one of their lines names the file's line too.
+    std::optional<LinesFromFile> samplesFile, rowsFile;
+
     // The samples, indexed from 1.
     TSmplTable SupvX{};
     TSmplTable SupvY{};
@@ -79,7 +94,10 @@ private:
         const char* memoCaption;
         Field& countField;
         const char* countCaption;
+        const std::optional<LinesFromFile>& file;
     };
+    // "line r of <memo>", and the file's line when the memo holds the lines loaded from it.
+    static std::string memoLineName(const MemoSource& source, int r);
     [[nodiscard]] bool readRows(const MemoSource& source, int itemsNeeded, TSmplTable& X,
                                 TSmplTable* Y);
     [[nodiscard]] bool rangesHaveWidth(int inputs);  // false after a message on a constant column

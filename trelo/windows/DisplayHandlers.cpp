@@ -155,6 +155,10 @@ void DisplayHandlers::loadConditions(const std::string& fileName, WithAllClear c
         ConditionLines[n].setValue(w, values[n]);
     w.MemoLoadData.setLines(samples);
     w.MemoResults.setLines(rowsToEstimate);
+    const int firstSample = static_cast<int>(ConditionLines.size()) + 2;
+    engine_.samplesFile = LinesFromFile{fileName, firstSample, w.MemoLoadData.lines()};
+    engine_.rowsFile = LinesFromFile{fileName, firstSample + static_cast<int>(samples.size()) + 1,
+                                     w.MemoResults.lines()};
 }
 
 void DisplayHandlers::train()
@@ -171,6 +175,10 @@ void DisplayHandlers::train()
     engine_.IntlzArrays();
     if (!engine_.DataConfirm())
         return;
+    if (intField(w.EditNofData, caption::EditNofData) == 0) {
+        w.dialogs.showMessage(captionName(caption::MemoLoadData) + " holds no samples");
+        return;
+    }
     w.EditNofIpNd.setEnabled(false);
     w.EditNofOpNd.setEnabled(false);
     engine_.StartComput();

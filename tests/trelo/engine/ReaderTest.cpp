@@ -48,9 +48,11 @@ TEST(TreloReader, ShortLineStopsBeforeNormalising)
         const char* message;
         Extended firstInput;  // row 1 stays on the raw scale
     };
-    for (const Case& c : {Case{{"1,2,3", "", "4,5,6"}, "2", "Number of data is few at line 2", 1},
-                          Case{{"7,8,9", "1,2"}, "2", "Number of data is few at line 2", 7},
-                          Case{{"   "}, "1", "Number of data is few at line 1", 0}}) {
+    for (const Case& c :
+         {Case{
+              {"1,2,3", "", "4,5,6"}, "2", "Number of data is few at line 2 of Supervised Data", 1},
+          Case{{"7,8,9", "1,2"}, "2", "Number of data is few at line 2 of Supervised Data", 7},
+          Case{{"   "}, "1", "Number of data is few at line 1 of Supervised Data", 0}}) {
         Reader t(c.lines);
         EXPECT_FALSE(t.engine.DataConfirm());
         EXPECT_EQ(t.w.elements().EditNofData.text(), c.count);
@@ -121,7 +123,8 @@ TEST(TreloReader, RowsToEstimateUseTheSupervisedRanges)
     t.w.elements().MemoResults.setLines({"8 5 0.5", "0,0", "1", ""});
     EXPECT_FALSE(t.engine.InptConfirm());
     EXPECT_EQ(t.w.elements().EditNofEstm.text(), "3");
-    EXPECT_EQ(t.w.dialogs.messages, std::vector<std::string>{"Number of data is few at line 3"});
+    EXPECT_EQ(t.w.dialogs.messages,
+              std::vector<std::string>{"Number of data is few at line 3 of Results"});
     EXPECT_EQ(t.engine.EstmX[1][1], 8);  // not normalised after the short line
 
     t.w.elements().MemoResults.setLines({"8 5 0.5", "0,0", ""});

@@ -2,8 +2,10 @@
 // training, the gauge and the floating-point faults.
 #include <gtest/gtest.h>
 
+#include "platform/NumberText.h"
 #include "platform/TextLines.h"
 #include "tests/support/TreloWindow.h"
+#include "trelo/engine/NetworkFile.h"
 
 namespace trelo {
 
@@ -96,6 +98,28 @@ TEST(TreloTraining, EscapeBeforeAContinuedRunsFirstUpdateKeepsTheNetworksCounter
     EXPECT_EQ(lines[11], "ErrorNorm," + norm);
 }
 
+// However a run ends, between hundreds too, its curve ends with the measurement the window shows.
+TEST(TreloTraining, CurveEndsWithTheShownMeasurement)
+{
+    struct Case {
+        std::string maxIter;
+        long long escapeAt;  // 0 for none
+        std::int64_t lastIter;
+    };
+    for (const Case& c : {Case{"1000", 138, 137}, Case{"1000", 251, 250}, Case{"150", 0, 150},
+                          Case{"1000", 2, 1}}) {
+        Training t("0", c.maxIter);
+        long long polls = 0;
+        t.w.dialogs.escape = [&] { return ++polls == c.escapeAt; };
+        t.handlers.BtDatTraiClick();
+        ASSERT_FALSE(t.w.Curve.points.empty()) << c.lastIter;
+        const CurvePoint& last = t.w.Curve.points.back();
+        EXPECT_EQ(last.Iter, c.lastIter);
+        EXPECT_EQ(intToText(last.Iter), t.w.elements().EditLbIter.text());
+        EXPECT_EQ(errorNormText(last.ErrNorm), t.w.elements().EditErrorNorm.text());
+    }
+}
+
 TEST(TreloTraining, MaximumQuestionYesThenNo)
 {
     Training t("0", "3");
@@ -181,7 +205,8 @@ TEST(TreloTraining, FloatingPointFaultsEndTheRun)
         t.w.elements().MemoLoadData.setLines(c.samples);
         t.w.elements().CheckBox2.setChecked(c.bias);
         t.w.elements().EditThrshld.setText("20000");
-        t.train(std::string(c.maxIter) == "0");  // Train refuses a maximum of 0 itself
+        // Train itself refuses a maximum of 0 and no samples: the engine's own faults.
+        t.train(std::string(c.maxIter) == "0" || c.samples[0].empty());
         ASSERT_EQ(t.w.dialogs.messages.size(), 1u) << c.messageStart;
         EXPECT_TRUE(t.w.dialogs.messages[0].starts_with(c.messageStart)) << t.w.dialogs.messages[0];
         EXPECT_EQ(t.w.elements().EditLbIter.text(), "0");

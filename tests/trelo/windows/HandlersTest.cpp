@@ -258,7 +258,12 @@ TEST(TreloDisplay, TrainStopsAtRefusalsAndShortLines)
                   "10",
                   {"1,2"},
                   {"Number of Nodes on Input Layer 30 is out of range 0..29"}},
-             Case{"1", "1", "10", {"1,2", "3"}, {"Number of data is few at line 2"}},
+             Case{"1",
+                  "1",
+                  "10",
+                  {"1,2", "3"},
+                  {"Number of data is few at line 2 of Supervised Data"}},
+             Case{"1", "1", "10", {"", ""}, {"Supervised Data holds no samples"}},
          }) {
         TreloWindow t;
         t.conditions(c.inputs, "1", c.outputs, true, "1", c.maxIter);
@@ -270,6 +275,39 @@ TEST(TreloDisplay, TrainStopsAtRefusalsAndShortLines)
         EXPECT_EQ(t.w.Gauge1.repaints, 0);
         EXPECT_FALSE(t.handlers.trained());
     }
+}
+
+// A short line names the memo and its line, and the file's line while the memo holds the lines
+// loaded from the file.
+TEST(TreloDisplay, ShortLineNamesTheMemoAndTheFileLine)
+{
+    TempFolder folder;
+    std::vector<std::string> samples(12, "0,0");
+    samples.push_back("");  // memo line 13, file line 21
+    samples.push_back("1,1");
+    const std::string file = folder.write(
+        "Treloinput.txt", withLines(Conditions, withLines(samples, {"Estimate", "0.5", "", "7"})));
+    TreloWindow t;
+    t.handlers.OpenFlClick(file);
+    t.handlers.BtDatTraiClick();
+    EXPECT_EQ(t.w.dialogs.messages,
+              std::vector<std::string>{
+                  "Number of data is few at line 13 of Supervised Data (Treloinput.txt line 21)"});
+
+    t.w.dialogs.messages.clear();
+    t.w.elements().MemoLoadData.setLine(12, "1,1");
+    t.handlers.BtDatTraiClick();
+    t.handlers.BtRslEstmClick();
+    EXPECT_EQ(t.w.dialogs.messages,
+              std::vector<std::string>{
+                  "Number of data is few at line 2 of Results (Treloinput.txt line 25)"});
+
+    t.w.dialogs.messages.clear();
+    t.w.elements().MemoLoadData.setLine(0, "0,1");  // typed: no file line
+    t.w.elements().MemoLoadData.setLine(12, "");
+    t.handlers.BtDatTraiClick();
+    EXPECT_EQ(t.w.dialogs.messages,
+              std::vector<std::string>{"Number of data is few at line 13 of Supervised Data"});
 }
 
 // Each message names the field by its caption, or the memo and the line, or the column.
