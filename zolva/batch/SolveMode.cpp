@@ -8,7 +8,6 @@
 #include "platform/CommandLine.h"
 #include "platform/NumberText.h"
 #include "platform/Random.h"
-#include "zolva/batch/Usage.h"
 #include "zolva/engine/ConstraintMethodTable.h"
 #include "zolva/expression/Unknowns.h"
 #include "zolva/windows/DisplayHandlers.h"

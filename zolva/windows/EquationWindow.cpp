@@ -3,9 +3,9 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "shared/QtElements/WindowFont.h"
 #include "zolva/windows/Placement.h"
 #include "zolva/windows/WarningLine.h"
-#include "zolva/windows/ZolvaFont.h"
 
 namespace zolva {
 
@@ -36,7 +36,7 @@ TEquation::TEquation(QWidget* owner) : QWidget(owner, Qt::Window)
 {
     setObjectName(QStringLiteral("Equation"));
     setWindowTitle(QStringLiteral("Zolva Equations"));
-    setFont(zolvaFont());
+    setFont(windowFont(WindowFace::Tahoma, 8));
     EditFunctEqn = row(*this, "Function in standard notation", "EditFunctEqn", 24, wideWidth);
     EditFunctRPN = row(*this, "Function in Reverse Polish Notation", "EditFunctRPN", 64, wideWidth);
     EditCnst1Eqn = row(*this, "Constraint 1 in standard notation", "EditCnst1Eqn", 104, wideWidth);
