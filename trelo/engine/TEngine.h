@@ -3,6 +3,7 @@
 // steps that confirm its conditions, read the samples, train it and estimate with it. It reads
 // and writes the main window only through EngineElements.
 #include <cstdint>
+#include <functional>
 
 #include "platform/Random.h"
 #include "trelo/engine/EngineElements.h"
@@ -67,6 +68,13 @@ public:
     // The acceleration tables: each weight's last gradient step, which the next step adds
     // times the momentum. Zero at a fresh start, kept by a continued run.
     TWghtTable AccIHTable{}, AccHOTable{};
+
+    // Called at every full measurement of a training run (each point of the curve) with its
+    // iteration and error norm; false ends the run there, without the question at the maximum.
+    // Empty: training runs as always.
+    std::function<bool(std::int64_t Iter, Extended ErrNorm)> onMeasurement;
+
+    Random& random() { return random_; }  // the program's generator
 
     // Forward passes made so far: what training costs, for the benchmark.
     std::uint64_t forwardPasses() const { return forwardPasses_; }

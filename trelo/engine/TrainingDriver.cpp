@@ -140,9 +140,11 @@ void TEngine::StartComput()
     std::int64_t measuredAt = 0;  // iteration of the last measurement of this run, 0 for none
     bool measuredFully = true;
     std::int64_t plottedAt = 0;  // iteration of the curve's last point from this run
+    bool stopped = false;  // onMeasurement ended the run
     const auto plot = [&] {
         w.Curve.addPoint(measuredAt, state.ErrNorm);
         plottedAt = measuredAt;
+        stopped = onMeasurement && !onMeasurement(measuredAt, state.ErrNorm);
     };
     TNodeRow h, o;
     while (state.goOn) {
@@ -167,6 +169,8 @@ void TEngine::StartComput()
         measuredAt = Iter;
         if (seen)
             plot();
+        if (stopped)
+            break;
 
         if (Iter >= MaxIter) {
             w.EditErrorNorm.setText(scientificText(state.ErrNorm, 5));
