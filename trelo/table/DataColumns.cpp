@@ -34,20 +34,25 @@ std::size_t columnNumber(std::string_view text, std::size_t columns)
     return number <= columns ? number : 0;
 }
 
-// The columns one item names: a name, a number or a range "a-b" of numbers; empty if none.
-std::vector<std::size_t> itemColumns(std::string_view item, const DataTable& table)
+// The 1-based column that a name (with a header) or a number stands for, or 0.
+std::size_t namedColumn(std::string_view item, const DataTable& table)
 {
     const auto named = std::find(table.names.begin(), table.names.end(), item);
     if (table.hasHeader && named != table.names.end())
-        return {static_cast<std::size_t>(named - table.names.begin())};
-    const std::size_t count = table.names.size();
-    if (const std::size_t n = columnNumber(item, count))
+        return static_cast<std::size_t>(named - table.names.begin()) + 1;
+    return columnNumber(item, table.names.size());
+}
+
+// The columns one item names: a name, a number or a range "a-b" of them; empty if none.
+std::vector<std::size_t> itemColumns(std::string_view item, const DataTable& table)
+{
+    if (const std::size_t n = namedColumn(item, table))
         return {n - 1};
     const std::size_t dash = item.find('-');
     if (dash == std::string_view::npos)
         return {};
-    const std::size_t from = columnNumber(trimmed(item.substr(0, dash)), count);
-    const std::size_t to = columnNumber(trimmed(item.substr(dash + 1)), count);
+    const std::size_t from = namedColumn(trimmed(item.substr(0, dash)), table);
+    const std::size_t to = namedColumn(trimmed(item.substr(dash + 1)), table);
     if (from == 0 || to < from)
         return {};
     std::vector<std::size_t> columns;

@@ -17,8 +17,8 @@ struct ColumnChoice {
     bool ok() const { return error.empty(); }
 };
 
-// Reads a comma list of column names, 1-based numbers and ranges of numbers ("x,y", "1,3",
-// "5-7"); a name wins over a number or range that reads the same. Refuses an unknown column and
+// Reads a comma list of column names, 1-based numbers and ranges of them ("x,y", "1,3", "5-7",
+// "a-c"); a name wins over a number or range that reads the same. Refuses an unknown column and
 // a column chosen twice.
 ColumnChoice chooseColumns(std::string_view text, const DataTable& table);
 

@@ -106,6 +106,7 @@ void DisplayHandlers::allClear()
     DisplayElements& w = window_;
     trained_ = false;
     graphOutputColumn_.reset();
+    forgetImport();
     w.EditNofIpNd.setEnabled(true);
     w.EditNofHdNd.setEnabled(true);
     w.EditNofOpNd.setEnabled(true);
@@ -157,6 +158,7 @@ void DisplayHandlers::loadConditions(const std::string& fileName, WithAllClear c
 
     if (clearFirst == WithAllClear::Yes)
         allClear();
+    forgetImport();
     w.MemoLoadData.clear();
     w.MemoResults.clear();
     w.EditNofIpNd.setText(values[0]);
@@ -186,8 +188,16 @@ void DisplayHandlers::train()
         return;
     w.EditNofIpNd.setEnabled(false);
     w.EditNofOpNd.setEnabled(false);
-    engine_.StartComput();
+    trainWithHeldOut();
     trained_ = true;
+}
+
+void DisplayHandlers::forgetImport()
+{
+    known_ = {};
+    columnNames_.clear();
+    trainingNote_.clear();
+    heldOutScores_.clear();
 }
 
 // A network needs an input and an output, and a run at least one iteration.
@@ -214,6 +224,7 @@ void DisplayHandlers::estimate()
     if (!engine_.InptConfirm())
         return;
     engine_.EstimateOut();
+    scoreHeldOut();
     w.Fitting1.setEnabled(true);
     graphOutputColumn_ = engine_.NofIpNd;  // the inputs come first, then the outputs
 }

@@ -181,6 +181,8 @@ TEST(TreloDataTable, ChoosesColumnsByNameNumberAndRange)
         {"2", {1}, ""},
         {"5-7", {7}, ""},  // a name wins over a range that reads the same
         {"4-6,1", {3, 4, 5, 0}, ""},
+        {"e-g", {4, 5, 6}, ""},
+        {"b-3", {1, 2}, ""},
         {"1,a", {}, "t.csv: column 'a' is chosen twice"},
         {"1-3,2", {}, "t.csv: column 'b' is chosen twice"},
         {"z", {}, "t.csv: no column 'z' (columns 1-8)"},
