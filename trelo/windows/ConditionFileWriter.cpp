@@ -17,7 +17,9 @@ std::vector<std::string> conditionFileLines(const DisplayElements& w)
         condition("Bias", w.CheckBox2.checked() ? "true" : "false"),
         condition("Tolerance", w.EditTolranc.text()),
         condition("MaxIteration", w.EditMaxIter.text()),
-        "Samples",
+        // Line 8 is ignored by readers that know only lines 1 to 7: the rates ride on it.
+        joinCommaText(
+            {"Samples", RateLabels[0], w.EditRlxParm.text(), RateLabels[1], w.EditAccParm.text()}),
     };
     const std::vector<std::string> samples = w.MemoLoadData.lines();
     for (std::size_t n = 0; n < samples.size(); ++n) {

@@ -9,6 +9,7 @@
 #include "platform/FileNames.h"
 #include "platform/TextLines.h"
 #include "trelo/engine/FieldCaptions.h"
+#include "trelo/windows/ConditionFileWriter.h"
 #include "trelo/windows/LearningRates.h"
 
 namespace trelo {
@@ -168,6 +169,7 @@ void DisplayHandlers::loadConditions(const std::string& fileName, WithAllClear c
     w.CheckBox2.setChecked(equalsTrue(values[4]));
     w.EditTolranc.setText(values[5]);
     w.EditMaxIter.setText(values[6]);
+    readRates(lines[7]);
     w.MemoLoadData.setLines(samples);
     w.MemoResults.setLines(rowsToEstimate);
 }
@@ -190,6 +192,19 @@ void DisplayHandlers::train()
     w.EditNofOpNd.setEnabled(false);
     trainWithHeldOut();
     trained_ = true;
+}
+
+// Line 8's "LearningRate" and "Momentum" items are followed by the fields' texts, unchecked like
+// every condition until Train.
+void DisplayHandlers::readRates(const std::string& line)
+{
+    const std::vector<std::string> items = splitCommaText(line);
+    for (std::size_t n = 0; n + 1 < items.size(); ++n) {
+        if (items[n] == RateLabels[0])
+            window_.EditRlxParm.setText(items[n + 1]);
+        else if (items[n] == RateLabels[1])
+            window_.EditAccParm.setText(items[n + 1]);
+    }
 }
 
 void DisplayHandlers::forgetImport()
