@@ -36,13 +36,6 @@ constexpr const char* UsageText =
     "       trelo-batch [options] --csv DATA --inputs COLS --outputs COLS\n"
     "                   [--estimate ROWS | --holdout F] [--curve FILE] [--early-stop K] FILE\n";
 
-// Wrong command-line arguments: the reason and the usage text go to standard error, and the
-// program exits with status 2.
-class UsageError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
 // The option that takes a text value, or nullptr.
 std::optional<std::string>* textOption(Options& options, const std::string& arg)
 {
