@@ -71,10 +71,9 @@ private:
     bool knownRowsHold() const;  // the known rows are still the rows to estimate
     void trainWithHeldOut();
     void scoreHeldOut();
+    // The known rows and column names go with the memos they belong to.
     void forgetImport();
-    void readRates(
-        const std::string&
-            line);  // line 8 of a condition file  // the known rows and column names go with the memos they belong to
+    void readRates(const std::string& line);  // line 8 of a condition file
     void restore(const SavedNetwork& network);
 
     DisplayElements window_;

@@ -54,7 +54,8 @@ struct TrainedWindow : TreloWindow {
     TrainedWindow()
     {
         conditions("2", "3", "2", true, "0", "300");
-        w.MemoLoadData.setLines({"0,0,1,5", "1,0,0,7", "0,1,0.5,6", "1,1,0.25,5.5", "0.5,0.5,1,8"});
+        w.elements().MemoLoadData.setLines(
+            {"0,0,1,5", "1,0,0,7", "0,1,0.5,6", "1,1,0.25,5.5", "0.5,0.5,1,8"});
         handlers.BtDatTraiClick();
     }
     KnownRows samples() const
@@ -71,19 +72,19 @@ TEST(TreloHeldOutNorm, SupervisedRowsGiveTheErrorNorm)
     const HeldOutSet heldOut(t.engine, t.samples(), 1.0L);
     const Convergence measured = t.engine.EstCnvrgnce(5, 1.0L, 0, 0);
     EXPECT_EQ(heldOut.norm(t.engine, 1.0L, 0), measured.ErrNorm);
-    EXPECT_EQ(scientificText(measured.ErrNorm, 8), t.w.EditErrorNorm.text());
+    EXPECT_EQ(scientificText(measured.ErrNorm, 8), t.w.elements().EditErrorNorm.text());
 }
 
 TEST(TreloHeldOutNorm, EstimatesAreThoseOfEstimate)
 {
     TrainedWindow t;
-    t.w.MemoResults.setLines({"0.25,0.75", "1,0.5"});
+    t.w.elements().MemoResults.setLines({"0.25,0.75", "1,0.5"});
     t.handlers.BtRslEstmClick();
     const KnownRows rows{{{0.25L, 0.75L}, {1, 0.5L}}, {{0, 0}, {0, 0}}};
     const ValueRows estimates = estimateRows(t.engine, rows, 1.0L, 1.0L, 0);
     for (std::size_t r = 0; r < 2; ++r) {
         const std::vector<std::string> items =
-            splitCommaText(t.w.MemoResults.line(static_cast<int>(r)));
+            splitCommaText(t.w.elements().MemoResults.line(static_cast<int>(r)));
         ASSERT_EQ(items.size(), 4u);
         EXPECT_EQ(items[2], plainNumberText(estimates[r][0], 12, 5));
         EXPECT_EQ(items[3], plainNumberText(estimates[r][1], 12, 5));

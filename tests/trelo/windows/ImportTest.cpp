@@ -17,8 +17,9 @@ struct Shown {
 
 Shown shown(const MemoryDisplay& w)
 {
-    return {w.EditNofIpNd.text(), w.EditNofHdNd.text(), w.EditNofOpNd.text(),
-            w.MemoLoadData.lines(), w.MemoResults.lines()};
+    return {w.elements().EditNofIpNd.text(), w.elements().EditNofHdNd.text(),
+            w.elements().EditNofOpNd.text(), w.elements().MemoLoadData.lines(),
+            w.elements().MemoResults.lines()};
 }
 
 ImportChoice choose(const std::string& inputs, const std::string& outputs,
@@ -34,7 +35,7 @@ TEST(TreloImport, FillsCountsMemosAndKnownRows)
         folder.write("d.csv", "\xEF\xBB\xBFx1;x2;a;b\r\n0,1;0,2;1;0\r\n\r\n0,3;-4;0;1\r\n");
     const std::string rows = folder.write("r.csv", "b,x2,x1,a\n1,5,6,0\n0,7,8,1\n");
     TreloWindow t;
-    t.w.EditNofHdNd.setText("4");
+    t.w.elements().EditNofHdNd.setText("4");
     t.handlers.ImportClick(data, choose("", ""));
     EXPECT_EQ(shown(t.w), (Shown{"3", "4", "1", {"0.1,0.2,1,0", "0.3,-4,0,1"}, {}}));
     EXPECT_TRUE(t.handlers.knownRows().empty());
@@ -50,7 +51,7 @@ TEST(TreloImport, FillsCountsMemosAndKnownRows)
     // Rows without the output columns are estimated without known outputs.
     t.handlers.ImportClick(data, choose("1,2", "3,4", EstimateRows::File),
                            folder.write("n.csv", "x1,x2\n1,2\n"));
-    EXPECT_EQ(t.w.MemoResults.lines(), (std::vector<std::string>{"1,2"}));
+    EXPECT_EQ(t.w.elements().MemoResults.lines(), (std::vector<std::string>{"1,2"}));
     EXPECT_TRUE(t.handlers.knownRows().empty());
     t.handlers.BtCndRsetClick();
     EXPECT_TRUE(t.handlers.columnNames().empty());
@@ -94,8 +95,8 @@ TEST(TreloImport, TheSeedRepeatsTheHeldOutRows)
     TreloWindow a, b;
     a.handlers.ImportClick(data, choose("1-4", "5-7", EstimateRows::HeldOut, 0.25L));
     b.handlers.ImportClick(data, choose("1-4", "5-7", EstimateRows::HeldOut, 0.25L));
-    EXPECT_EQ(a.w.MemoResults.lines().size(), 15u);
-    EXPECT_EQ(a.w.MemoLoadData.lines().size(), 45u);
+    EXPECT_EQ(a.w.elements().MemoResults.lines().size(), 15u);
+    EXPECT_EQ(a.w.elements().MemoLoadData.lines().size(), 45u);
     EXPECT_EQ(shown(a.w), shown(b.w));
     EXPECT_EQ(a.reseeds, 1);
     b.w.random.setSeedSource([] { return TestSeed + 1; });
@@ -112,10 +113,10 @@ TEST(TreloImport, HeldOutRowsLeaveTrainingAsItWas)
     for (TreloWindow* t : {&a, &b})
         t->conditions("0", "4", "0", true, "0", "700");
     a.handlers.ImportClick(data, choose("1-4", "5-7", EstimateRows::HeldOut, 0.2L));
-    b.w.EditNofIpNd.setText("4");
-    b.w.EditNofOpNd.setText("3");
-    b.w.MemoLoadData.setLines(a.w.MemoLoadData.lines());
-    b.w.MemoResults.setLines(a.w.MemoResults.lines());
+    b.w.elements().EditNofIpNd.setText("4");
+    b.w.elements().EditNofOpNd.setText("3");
+    b.w.elements().MemoLoadData.setLines(a.w.elements().MemoLoadData.lines());
+    b.w.elements().MemoResults.setLines(a.w.elements().MemoResults.lines());
     for (TreloWindow* t : {&a, &b}) {
         t->handlers.BtDatTraiClick();
         t->handlers.BtRslEstmClick();
@@ -123,9 +124,9 @@ TEST(TreloImport, HeldOutRowsLeaveTrainingAsItWas)
     }
     EXPECT_TRUE(same(a.engine.WghtIH, b.engine.WghtIH));
     EXPECT_TRUE(same(a.engine.WghtHO, b.engine.WghtHO));
-    EXPECT_EQ(a.w.EditErrorNorm.text(), b.w.EditErrorNorm.text());
-    EXPECT_EQ(a.w.EditLbIter.text(), b.w.EditLbIter.text());
-    EXPECT_EQ(a.w.MemoResults.lines(), b.w.MemoResults.lines());
+    EXPECT_EQ(a.w.elements().EditErrorNorm.text(), b.w.elements().EditErrorNorm.text());
+    EXPECT_EQ(a.w.elements().EditLbIter.text(), b.w.elements().EditLbIter.text());
+    EXPECT_EQ(a.w.elements().MemoResults.lines(), b.w.elements().MemoResults.lines());
     ASSERT_EQ(a.w.Curve.heldOut.size(), a.w.Curve.points.size());
     for (std::size_t n = 0; n < a.w.Curve.points.size(); ++n)
         EXPECT_EQ(a.w.Curve.heldOut[n].Iter, a.w.Curve.points[n].Iter);
@@ -136,7 +137,7 @@ TEST(TreloImport, HeldOutRowsLeaveTrainingAsItWas)
     EXPECT_EQ(a.handlers.trainingNote(), "");
 
     // Rows edited after the import are no longer the known rows: no scores.
-    a.w.MemoResults.setLine(0, "1,1,1,1");
+    a.w.elements().MemoResults.setLine(0, "1,1,1,1");
     a.handlers.BtRslEstmClick();
     EXPECT_EQ(a.handlers.heldOutScores(), "");
 }
@@ -159,7 +160,7 @@ TEST(TreloImport, EarlyStopKeepsTheWeightsOfTheBestMeasurement)
     t.handlers.BtDatTraiClick();
     ASSERT_TRUE(t.w.dialogs.messages.empty()) << t.w.dialogs.messages[0];
     ASSERT_TRUE(t.w.dialogs.questions.empty());  // stopped before the maximum
-    const std::string best = t.w.EditLbIter.text();
+    const std::string best = t.w.elements().EditLbIter.text();
     const std::int64_t stoppedAt = t.w.Curve.points.back().Iter;
     EXPECT_EQ(stoppedAt, std::stoll(best) + 300);
     EXPECT_EQ(t.handlers.trainingNote(),
@@ -171,11 +172,11 @@ TEST(TreloImport, EarlyStopKeepsTheWeightsOfTheBestMeasurement)
 
     TreloWindow plain;
     plain.conditions("1", "3", "1", true, "0", best);
-    plain.w.MemoLoadData.setLines(t.w.MemoLoadData.lines());
+    plain.w.elements().MemoLoadData.setLines(t.w.elements().MemoLoadData.lines());
     plain.handlers.BtDatTraiClick();
     EXPECT_TRUE(same(t.engine.WghtIH, plain.engine.WghtIH));
     EXPECT_TRUE(same(t.engine.WghtHO, plain.engine.WghtHO));
-    EXPECT_EQ(t.w.EditErrorNorm.text(), plain.w.EditErrorNorm.text());
+    EXPECT_EQ(t.w.elements().EditErrorNorm.text(), plain.w.elements().EditErrorNorm.text());
 }
 
 // The same table as comma text and as semicolon text with decimal commas and CRLF.
@@ -195,9 +196,9 @@ TEST(TreloImport, BothDialectsGiveTheSameRun)
         t.handlers.BtRslEstmClick();
         ASSERT_TRUE(t.w.dialogs.messages.empty()) << t.w.dialogs.messages[0];
     }
-    EXPECT_EQ(a.w.EditLbIter.text(), "500");
+    EXPECT_EQ(a.w.elements().EditLbIter.text(), "500");
     EXPECT_EQ(shown(a.w), shown(b.w));
-    EXPECT_EQ(a.w.EditErrorNorm.text(), b.w.EditErrorNorm.text());
+    EXPECT_EQ(a.w.elements().EditErrorNorm.text(), b.w.elements().EditErrorNorm.text());
     EXPECT_EQ(a.handlers.heldOutScores(), b.handlers.heldOutScores());
 }
 
