@@ -3,6 +3,7 @@
 // steps that confirm its conditions, read the samples, train it and estimate with it. It reads
 // and writes the main window only through EngineElements.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -79,6 +80,13 @@ public:
     TSmplTable SupvX{};
     TSmplTable SupvY{};
     TSmplTable EstmX{};
+
+    // Called at every full measurement of a training run (each point of the curve) with its
+    // iteration and error norm; false ends the run there, without the question at the maximum.
+    // Empty: training runs as always.
+    std::function<bool(std::int64_t Iter, Extended ErrNorm)> onMeasurement;
+
+    Random& random() { return random_; }  // the program's generator
 
     // Forward passes made so far: what training costs, for the benchmark.
     std::uint64_t forwardPasses() const { return forwardPasses_; }

@@ -115,7 +115,7 @@ bool Trainer::step(std::int64_t MaxIter)
     measuredAt_ = Iter;
     if (seen)
         plot();
-    return goOn_;
+    return goOn_ && !stopped_;
 }
 
 // After Escape the weights are those of the last measurement: measuring again in full gives the
@@ -140,6 +140,8 @@ void Trainer::plot()
 {
     curve_.addPoint(measuredAt_, engine_.LastErrNorm);
     plottedAt_ = measuredAt_;
+    if (engine_.onMeasurement && !engine_.onMeasurement(measuredAt_, engine_.LastErrNorm))
+        stopped_ = true;
 }
 
 }  // namespace trelo

@@ -2,7 +2,7 @@
 // Training as steps and measurements, without fields or questions: each step draws one random
 // sample, moves the weights once and measures the error norm over every sample. The measurement
 // is complete whenever it will be shown, and elsewhere stops as soon as it proves the norm above
-// the tolerance. Full measurements go to the error curve.
+// the tolerance. Full measurements go to the error curve and to the engine's onMeasurement hook.
 #include <cstdint>
 
 #include "platform/Random.h"
@@ -39,6 +39,9 @@ public:
     // measurement is complete when the next iteration shows it or `MaxIter` is reached.
     bool step(std::int64_t MaxIter);
 
+    // True once the engine's onMeasurement hook has ended the run.
+    bool stopped() const { return stopped_; }
+
     // Ends the run: the last measurement completed and on the curve.
     void finish();
 
@@ -53,6 +56,7 @@ private:
     TNodeRow largestInput_{};
     bool goOn_ = true;
     bool measuredFully_ = true;
+    bool stopped_ = false;
     std::int64_t measuredAt_ = 0;  // iteration of this run's last measurement, 0 for none
     std::int64_t plottedAt_ = 0;  // iteration of the curve's last point from this run
 };

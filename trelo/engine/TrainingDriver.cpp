@@ -66,6 +66,8 @@ void TEngine::StartComput()
             break;
 
         goOn = trainer.step(MaxIter);
+        if (trainer.stopped())
+            break;
         if (Iter >= MaxIter) {
             w.EditErrorNorm.setText(scientificText(trainer.errorNorm(), 5));
             goOn = w.dialogs.askYesNo(OverMaxQuestion);
