@@ -20,7 +20,7 @@ constexpr LabelSpec condition(ConditionRow row, int top)
 constexpr const char* boundHint = "variables must not be included";
 
 // Fields are 21 pixels high. The rows of the unknowns stand 32 pixels apart from 184 down.
-const std::array<ControlSpec, 34> Controls = {{
+const std::array<ControlSpec, 35> Controls = {{
     // The problem frame.
     {"EditFunctEqn",
      K::Field,
@@ -168,6 +168,18 @@ const std::array<ControlSpec, 34> Controls = {{
      {},
      false,
      "check it to finish a run with a local search from its best point"},
+    {"CBRobust",
+     K::CheckBox,
+     R::Input,
+     "Robust search",
+     312,
+     376,
+     121,
+     17,
+     {},
+     false,
+     "check it to search with self-adaptive differential evolution in place of the genetic "
+     "algorithm"},
     {"BtSolGuess",
      K::Button,
      R::Command,
@@ -238,6 +250,7 @@ DisplayElements bindDisplay(NamedElements& e, Gauge& Gauge1, const EquationEleme
             e.radioGroup("RGCnstMthd"),
             e.checkBox("CBContinue"),
             e.checkBox("CBRefine"),
+            e.checkBox("CBRobust"),
             Gauge1,
             equation,
             dialogs};

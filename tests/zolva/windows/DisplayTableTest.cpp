@@ -58,10 +58,8 @@ TEST(DisplayTableTest, ElementsAreBoundToTheControlsOfTheirNames)
     }
 
     const std::pair<const CheckBox*, std::string> boxes[] = {
-        {&e.CBCnstrnt1, "CBCnstrnt1"},
-        {&e.CBCnstrnt2, "CBCnstrnt2"},
-        {&e.CBContinue, "CBContinue"},
-        {&e.CBRefine, "CBRefine"},
+        {&e.CBCnstrnt1, "CBCnstrnt1"}, {&e.CBCnstrnt2, "CBCnstrnt2"}, {&e.CBContinue, "CBContinue"},
+        {&e.CBRefine, "CBRefine"},     {&e.CBRobust, "CBRobust"},
     };
     for (const auto& [box, name] : boxes)
         EXPECT_EQ(box, &named.checkBox(name)) << name;
