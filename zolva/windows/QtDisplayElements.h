@@ -1,6 +1,6 @@
 #pragma once
 // The Qt controls of the main window and the formula window as the handler logic and the engine
-// see them: one element per control, gathered into DisplayElements.
+// see them: one element per control of the window's table, gathered into DisplayElements.
 #include <deque>
 #include <memory>
 
@@ -10,6 +10,7 @@
 #include "shared/QtElements/QtRadioGroup.h"
 #include "zolva/engine/DisplayElements.h"
 #include "zolva/windows/DisplayControls.h"
+#include "zolva/windows/DisplayTable.h"
 
 namespace zolva {
 
@@ -25,15 +26,10 @@ public:
     const DisplayElements& elements() const { return *elements_; }
 
 private:
-    Field& field(QLineEdit* edit) { return fields_.emplace_back(*edit); }
+    Field& field(QLineEdit* edit) { return equationFields_.emplace_back(*edit); }
 
-    std::deque<QtField> fields_;  // a deque keeps the fields where they are as it grows
-    QtCheckBox CBCnstrnt1_;
-    QtCheckBox CBCnstrnt2_;
-    QtRadioGroup RGCnstMthd_;
-    QtCheckBox CBContinue_;
-    QtCheckBox CBRefine_;
-    QtCheckBox CBRobust_;
+    ElementsByName<QtField, QtCheckBox, QtRadioGroup> controls_;
+    std::deque<QtField> equationFields_;  // a deque keeps the fields where they are as it grows
     QtGauge Gauge1_;
     std::unique_ptr<DisplayElements> elements_;
 };

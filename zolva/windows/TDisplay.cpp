@@ -14,7 +14,6 @@
 #include "shared/QtElements/WindowFont.h"
 #include "shared/QtElements/WindowPlacement.h"
 #include "shared/VyEdit/TVyEdit.h"
-#include "zolva/engine/FieldCaptions.h"
 #include "zolva/windows/DisplayHandlers.h"
 #include "zolva/windows/EquationWindow.h"
 #include "zolva/windows/HelpWindow.h"
@@ -51,8 +50,7 @@ TDisplay::TDisplay(Random& random, UserDialogs* dialogs, FileChooser* files)
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("ClientArea"));
     setCentralWidget(client);
-    controls_ = placeDisplayControls(*client);
-    FormCreates();
+    controls_ = std::make_unique<DisplayControls>(*client);
     createMenu();
     placeWindow(*this, QSize(569, 431 + WarningLineHeight));
 
@@ -60,26 +58,16 @@ TDisplay::TDisplay(Random& random, UserDialogs* dialogs, FileChooser* files)
     help_ = new HelpWindow(this);
     progressWindow_ = new ProgressWindow(progress_, this);
     historyWindow_ = new HistoryWindow(history_, this, dialogs, files);
-    elements_ = std::make_unique<QtDisplayElements>(controls_, *equation_, dialogs_);
+    elements_ = std::make_unique<QtDisplayElements>(*controls_, *equation_, dialogs_);
     handlers_ = std::make_unique<DisplayHandlers>(elements_->elements(), random);
     handlers_->recordProgress(&progress_);
     handlers_->recordHistory(&history_);
 
-    connect(controls_.BtSolGuess, &QPushButton::clicked, this, &TDisplay::BtSolvClick);
+    connect(&controls_->button("BtSolGuess"), &QPushButton::clicked, this, &TDisplay::BtSolvClick);
     connectWarnings();
 }
 
 TDisplay::~TDisplay() = default;
-
-void TDisplay::FormCreates()
-{
-    for (std::size_t i = 0; i < ConditionLabels.size(); ++i) {
-        QLabel* label = controls_.conditionLabels[i];
-        label->setText(
-            QString::fromUtf8(ConditionLabels[i]).replace(QLatin1Char('\r'), QLatin1Char('\n')));
-        label->adjustSize();
-    }
-}
 
 void TDisplay::createMenu()
 {
@@ -123,28 +111,29 @@ void TDisplay::createMenu()
 // The warning lines follow every change of a formula or of the constraints in use.
 void TDisplay::connectWarnings()
 {
-    const DisplayControls& c = controls_;
-    QList<QLineEdit*> formulas{c.EditFunctEqn,          c.EditCnst1Eqn,
-                               c.EditCnst2Eqn,          equation_->EditFunctEqn,
-                               equation_->EditCnst1Eqn, equation_->EditCnst2Eqn};
-    for (int row = 0; row < 5; ++row)
-        formulas << c.EditMaxVal[row] << c.EditMinVal[row];
+    const DisplayControls& c = *controls_;
+    QList<QLineEdit*> formulas{&c.field("EditFunctEqn"), &c.field("EditCnst1Eqn"),
+                               &c.field("EditCnst2Eqn"), equation_->EditFunctEqn,
+                               equation_->EditCnst1Eqn,  equation_->EditCnst2Eqn};
+    for (int row = 1; row <= 5; ++row)
+        formulas << &c.field("EditMaxVal" + std::to_string(row))
+                 << &c.field("EditMinVal" + std::to_string(row));
     for (QLineEdit* formula : formulas)
         connect(formula, &QLineEdit::textChanged, this, &TDisplay::showWarnings);
-    for (QCheckBox* box : {c.CBCnstrnt1, c.CBCnstrnt2})
+    for (QCheckBox* box : {&c.checkBox("CBCnstrnt1"), &c.checkBox("CBCnstrnt2")})
         connect(box, &QCheckBox::toggled, this, &TDisplay::showWarnings);
 }
 
 void TDisplay::showWarnings()
 {
-    zolva::showWarnings(*controls_.LabelWarnings, problemWarnings(elements_->elements()));
+    zolva::showWarnings(controls_->LabelWarnings(), problemWarnings(elements_->elements()));
     zolva::showWarnings(*equation_->LabelWarnings,
                         equationWarnings(elements_->elements().Equation));
 }
 
 void TDisplay::BtSolvClick()
 {
-    LongRun run(messageBoxes_, controls_.Gauge1);
+    LongRun run(messageBoxes_, &controls_->gauge("Gauge1"));
     if (!run)
         return;  // a second Solve from inside a run
     showWarnings();

@@ -41,7 +41,6 @@ public:
     HelpWindow& Help() { return *help_; }
     ProgressWindow& Progress() { return *progressWindow_; }
     HistoryWindow& History() { return *historyWindow_; }
-    const DisplayControls& controls() const { return controls_; }
 
     void BtSolvClick();
     void OpenFlClick();
@@ -58,7 +57,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void FormCreates();
     void createMenu();
     void connectWarnings();
     void showWarnings();
@@ -67,7 +65,7 @@ private:
     QtFileChooser OpenTextFileDialog1_;
     UserDialogs& dialogs_;
     FileChooser& files_;
-    DisplayControls controls_;
+    std::unique_ptr<DisplayControls> controls_;
     TEquation* equation_;
     HelpWindow* help_;
     ProgressLog progress_;

@@ -1,0 +1,78 @@
+// The main window's table: unique names, and the handler logic's elements bound to the controls
+// of the same names, row by row.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "platform/MemoryElements.h"
+#include "zolva/windows/DisplayTable.h"
+
+namespace zolva {
+
+namespace {
+
+struct MemoryControls {
+    std::tuple<> field(const ControlSpec&) const { return {}; }
+    std::tuple<> checkBox(const ControlSpec&) const { return {}; }
+    std::tuple<> radioGroup(const ControlSpec&) const { return {}; }
+};
+
+using Named = ElementsByName<MemoryField, MemoryCheckBox, MemoryRadioGroup>;
+
+TEST(DisplayTableTest, NamesAreUnique)
+{
+    std::set<std::string> names;
+    for (const ControlSpec& spec : displayControls())
+        EXPECT_TRUE(names.insert(spec.name).second) << spec.name;
+}
+
+// Each field holds its own name; each element must then read the name it is bound by.
+TEST(DisplayTableTest, ElementsAreBoundToTheControlsOfTheirNames)
+{
+    Named named{MemoryControls{}};
+    for (const ControlSpec& spec : displayControls())
+        if (spec.kind == ControlKind::Field || spec.kind == ControlKind::Formula)
+            named.field(spec.name).setText(spec.name);
+    MemoryGauge gauge;
+    MemoryField formula;
+    ScriptedDialogs dialogs;
+    const EquationElements equation{formula, formula, formula, formula,
+                                    formula, formula, formula, formula};
+    const DisplayElements e = bindDisplay(named, gauge, equation, dialogs);
+
+    const std::pair<const Field*, std::string> fields[] = {
+        {&e.EditFunctEqn, "EditFunctEqn"}, {&e.EditCnst1Eqn, "EditCnst1Eqn"},
+        {&e.EditCnst1RHV, "EditCnst1RHV"}, {&e.EditCnst2Eqn, "EditCnst2Eqn"},
+        {&e.EditCnst2RHV, "EditCnst2RHV"}, {&e.EditNofPop, "EditNofPop"},
+        {&e.EditNofGen, "EditNofGen"},     {&e.EditMaxItr, "EditMaxItr"},
+        {&e.EditPrbCrs, "EditPrbCrs"},     {&e.EditPrbMut, "EditPrbMut"},
+        {&e.EditNofUkw, "EditNofUkw"},     {&e.EditBestVal, "EditBestVal"},
+    };
+    for (const auto& [field, name] : fields)
+        EXPECT_EQ(field->text(), name);
+    for (int row = 1; row <= 5; ++row) {
+        EXPECT_EQ(e.EditMaxVal[row - 1]->text(), "EditMaxVal" + std::to_string(row));
+        EXPECT_EQ(e.EditMinVal[row - 1]->text(), "EditMinVal" + std::to_string(row));
+        EXPECT_EQ(e.EditSolutn[row - 1]->text(), "EditSolutn" + std::to_string(row));
+    }
+
+    const std::pair<const CheckBox*, std::string> boxes[] = {
+        {&e.CBCnstrnt1, "CBCnstrnt1"}, {&e.CBCnstrnt2, "CBCnstrnt2"}, {&e.CBContinue, "CBContinue"},
+        {&e.CBRefine, "CBRefine"},     {&e.CBRobust, "CBRobust"},
+    };
+    for (const auto& [box, name] : boxes)
+        EXPECT_EQ(box, &named.checkBox(name)) << name;
+    EXPECT_EQ(&e.RGCnstMthd, &named.radioGroup("RGCnstMthd"));
+}
+
+TEST(DisplayTableTest, AskingForAControlOutsideTheTableThrows)
+{
+    Named named{MemoryControls{}};
+    EXPECT_THROW(named.field("EditMaxVal6"), std::logic_error);
+    EXPECT_THROW(named.checkBox("EditNofPop"), std::logic_error);
+}
+
+}  // namespace
+
+}  // namespace zolva

@@ -1,0 +1,107 @@
+#pragma once
+// The main window's controls as one table: each entry names a control, gives its kind, role,
+// text, place, label and hint. The Qt window creates its widgets from it in tab order, and the
+// handler logic's named elements are bound through it.
+#include <map>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <utility>
+
+#include "zolva/engine/DisplayElements.h"
+
+namespace zolva {
+
+enum class ControlKind {
+    Field,  // a number field, justified as the entry says
+    Formula,  // a plain single-line edit
+    CheckBox,
+    RadioGroup,  // the items of ConstraintMethodTable
+    Button,
+    Gauge,
+};
+
+enum class ControlRole {
+    Input,  // typed by the user: part of the work that would be lost
+    Result,  // written by the program
+    Hidden,  // held for the program, never shown
+    Command,  // a button
+};
+
+// A label beside a control; its top-left corner at (left, top), "\r" breaks its line.
+struct LabelSpec {
+    const char* text = nullptr;
+    int left = 0, top = 0;
+    int pointSize = 8;
+};
+
+struct ControlSpec {
+    const char* name;  // the control's objectName, and its name in DisplayElements
+    ControlKind kind;
+    ControlRole role;
+    const char* text;  // a check box's or button's own text, or nullptr
+    int left, top, width, height;  // as designed, before the warning line moves the lower frames
+    LabelSpec label;
+    bool rightJustify;  // a field's text alignment
+    const char* hint;  // the tool tip, or nullptr
+    bool hintShown = true;  // false: the hint is set but never shows as a tool tip
+};
+
+// Every control in tab order (the gauge, which takes no focus, last).
+std::span<const ControlSpec> displayControls();
+
+// The window's fields, check boxes and radio groups by their names.
+class NamedElements {
+public:
+    virtual ~NamedElements() = default;
+    virtual Field& field(std::string_view name) = 0;
+    virtual CheckBox& checkBox(std::string_view name) = 0;
+    virtual RadioGroup& radioGroup(std::string_view name) = 0;
+};
+
+// Elements kept by name, one per control of its kind, each constructed from the tuple of
+// arguments that `make.field(spec)`, `make.checkBox(spec)` or `make.radioGroup(spec)` gives.
+template <typename FieldT, typename CheckBoxT, typename RadioGroupT>
+class ElementsByName : public NamedElements {
+public:
+    template <typename Make>
+    explicit ElementsByName(Make&& make)
+    {
+        for (const ControlSpec& spec : displayControls()) {
+            if (spec.kind == ControlKind::Field || spec.kind == ControlKind::Formula)
+                fields_.emplace(std::piecewise_construct, std::forward_as_tuple(spec.name),
+                                make.field(spec));
+            else if (spec.kind == ControlKind::CheckBox)
+                boxes_.emplace(std::piecewise_construct, std::forward_as_tuple(spec.name),
+                               make.checkBox(spec));
+            else if (spec.kind == ControlKind::RadioGroup)
+                groups_.emplace(std::piecewise_construct, std::forward_as_tuple(spec.name),
+                                make.radioGroup(spec));
+        }
+    }
+    Field& field(std::string_view name) override { return find(fields_, name); }
+    CheckBox& checkBox(std::string_view name) override { return find(boxes_, name); }
+    RadioGroup& radioGroup(std::string_view name) override { return find(groups_, name); }
+
+private:
+    template <typename T>
+    static T& find(std::map<std::string, T, std::less<>>& elements, std::string_view name)
+    {
+        const auto found = elements.find(name);
+        if (found == elements.end())
+            throw std::logic_error("no control " + std::string(name) + " in the window's table");
+        return found->second;
+    }
+
+    std::map<std::string, FieldT, std::less<>> fields_;
+    std::map<std::string, CheckBoxT, std::less<>> boxes_;
+    std::map<std::string, RadioGroupT, std::less<>> groups_;
+};
+
+// The handler logic's view of the window.
+DisplayElements bindDisplay(NamedElements& elements, Gauge& Gauge1,
+                            const EquationElements& equation, UserDialogs& dialogs);
+
+}  // namespace zolva
