@@ -12,10 +12,13 @@
 //     if (!run)
 //         return;
 // Message boxes and questions of QtDialogs pause the filter while they are open, and show the
-// ordinary cursor over them.
+// ordinary cursor over them. The shortcuts `watchKeys` still fire during the run: the menu keys
+// that open a window to watch it (a progress chart, a training curve).
 #include <memory>
 
 #include <QElapsedTimer>
+#include <QKeySequence>
+#include <QList>
 #include <QString>
 
 class QProgressBar;
@@ -26,7 +29,8 @@ class LongRun {
 public:
     static constexpr const char* EscapeHint = "Press Esc to stop";
 
-    explicit LongRun(QtDialogs& dialogs, QProgressBar* gauge = nullptr);
+    explicit LongRun(QtDialogs& dialogs, QProgressBar* gauge = nullptr,
+                     QList<QKeySequence> watchKeys = {});
     ~LongRun();
     LongRun(const LongRun&) = delete;
     LongRun& operator=(const LongRun&) = delete;

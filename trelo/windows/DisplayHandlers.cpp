@@ -38,11 +38,33 @@ std::string conditionValue(const std::string& fileName, const std::string& line,
     return items[1];
 }
 
+// The inputs whose change since the baseline means typed work: the conditions, the two check
+// boxes and both memos (not the counts and results that the engine writes).
+WorkBaseline::Inputs typedInputs(const DisplayElements& w)
+{
+    return {{&w.EditNofIpNd, &w.EditNofHdNd, &w.EditNofOpNd, &w.EditThrshld, &w.EditTolranc,
+             &w.EditMaxIter, &w.EditRlxParm, &w.EditAccParm},
+            {&w.CheckBox1, &w.CheckBox2},
+            {},
+            {&w.MemoLoadData, &w.MemoResults}};
+}
+
+std::string replaceQuestion(const std::string& fileName)
+{
+    return "Replace the conditions, samples, results and network with " + shownFileName(fileName) +
+           "?";
+}
+
 }  // namespace
 
 DisplayHandlers::DisplayHandlers(const DisplayElements& window, TEngine& engine)
-    : window_(window), engine_(engine)
+    : window_(window), engine_(engine), baseline_(typedInputs(window))
 {}
+
+bool DisplayHandlers::workWouldBeLost() const
+{
+    return baseline_.changed() || window_.EditLbIter.text() != "0";
+}
 
 void DisplayHandlers::BtCndRsetClick()
 {
@@ -88,7 +110,8 @@ void DisplayHandlers::BtDatLoadClick()
 
 void DisplayHandlers::BtCndLoadClick(const std::string& fileName)
 {
-    runHandler(window_.dialogs, [&] { loadConditions(fileName, WithAllClear::No); });
+    runHandler(window_.dialogs,
+               [&] { loadConditions(fileName, WithAllClear::No, Replacing::Silently); });
 }
 
 std::optional<int> DisplayHandlers::BtGraphClick()
@@ -124,12 +147,14 @@ void DisplayHandlers::allClear()
     w.Fitting1.setEnabled(false);
     w.MemoLoadData.clear();
     engine_.GnrtIniWght();
+    baseline_.capture();
 }
 
 // Lines 1 to 7 hold the conditions, line 8 is ignored; from line 9 on come the samples, one
 // separator line (a line of exactly one item) and the rows to estimate. The whole file is read
 // and checked before the window changes, so a file that fails to load leaves it as it was.
-void DisplayHandlers::loadConditions(const std::string& fileName, WithAllClear clearFirst)
+void DisplayHandlers::loadConditions(const std::string& fileName, WithAllClear clearFirst,
+                                     Replacing replacing)
 {
     DisplayElements& w = window_;
     const std::vector<std::string> lines = readTextFileLines(fileName);
@@ -155,6 +180,9 @@ void DisplayHandlers::loadConditions(const std::string& fileName, WithAllClear c
             samples.push_back(lines[n]);
     }
 
+    if (replacing == Replacing::AfterAsking &&
+        !mayReplaceWork(w.dialogs, workWouldBeLost(), replaceQuestion(fileName)))
+        return;
     if (clearFirst == WithAllClear::Yes)
         allClear();
     w.MemoLoadData.clear();
@@ -168,6 +196,7 @@ void DisplayHandlers::loadConditions(const std::string& fileName, WithAllClear c
     w.EditMaxIter.setText(values[6]);
     w.MemoLoadData.setLines(samples);
     w.MemoResults.setLines(rowsToEstimate);
+    baseline_.capture();
 }
 
 void DisplayHandlers::train()

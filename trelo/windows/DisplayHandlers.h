@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/WorkBaseline.h"
 #include "trelo/engine/NetworkFile.h"
 #include "trelo/engine/TEngine.h"
 #include "trelo/windows/DisplayElements.h"
@@ -26,10 +27,13 @@ public:
     // Open file with the open dialog's outcome (nullopt: cancelled, nothing changes).
     void OpenFlClick(const std::optional<std::string>& fileName);
     void BtDatLoadClick();  // Load samples: DefaultConditionFile in the current directory
-    void BtCndLoadClick(const std::string& fileName);  // loads a condition file
+    // Loads a condition file without a question (the batch runner).
+    void BtCndLoadClick(const std::string& fileName);
     void fixHiddenNode();  // the hidden count is locked while "Continue training" is ticked
     // Save Network, Open Network and Save Conditions with the dialogs' outcomes (nullopt:
     // cancelled, nothing happens). A refused network file changes nothing.
+    // Open file, Load samples and Open Network read and check the file first; when work would be
+    // lost they then ask before they replace it, and No changes nothing.
     void SaveNetClick(const std::optional<std::string>& fileName);
     void OpenNetClick(const std::optional<std::string>& fileName);
     void SaveCndClick(const std::optional<std::string>& fileName);
@@ -40,12 +44,17 @@ public:
 
     // True while the last Train ended its training run normally and no All Clear came after.
     bool trained() const { return trained_; }
+    // Whether closing or loading would lose work: a typed condition, sample or result differs
+    // from start, the last load or All Clear, or a training has run (its iteration shows).
+    bool workWouldBeLost() const;
 
 private:
     enum class WithAllClear { No, Yes };
+    enum class Replacing { Silently, AfterAsking };
 
     void allClear();
-    void loadConditions(const std::string& fileName, WithAllClear clearFirst);
+    void loadConditions(const std::string& fileName, WithAllClear clearFirst,
+                        Replacing replacing = Replacing::AfterAsking);
     void train();
     bool trainable();  // false after a message on a count or maximum below 1
     void estimate();
@@ -56,6 +65,7 @@ private:
     TEngine& engine_;
     bool trained_ = false;
     std::optional<int> graphOutputColumn_;
+    WorkBaseline baseline_;
 };
 
 }  // namespace trelo

@@ -37,6 +37,8 @@ namespace {
 
 const char* const Title = "Trelo";
 const char* const ExitQuestion = "Exit Trelo?";
+const char* const ClearQuestion = "Clear all fields?";
+const char* const TrainingKey = "Ctrl+T";  // Graph > Training, which opens during a run too
 const char* const FileFilter = "Text file (*.txt);;All files (*)";
 constexpr int ClientWidth = 666;
 // Two condition rows more than the first design (learning rate and momentum) push the rows below
@@ -143,12 +145,6 @@ TDisplay::TDisplay(Services services, QWidget* parent)
         a.Gauge1,      a.Fitting1,    *dialogs_,       curve_});
     engine_ = std::make_unique<TEngine>(elements_->engine(), random_);
     handlers_ = std::make_unique<DisplayHandlers>(*elements_, *engine_);
-    baseline_ = std::make_unique<WorkBaseline>(
-        WorkBaseline::Inputs{{&a.EditNofIpNd, &a.EditNofHdNd, &a.EditNofOpNd, &a.EditThrshld,
-                              &a.EditTolranc, &a.EditMaxIter, &a.EditRlxParm, &a.EditAccParm},
-                             {&a.CheckBox1, &a.CheckBox2},
-                             {},
-                             {&a.MemoLoadData, &a.MemoResults}});
 
     // The layout is fixed: the window keeps the size of its controls and the menu bar.
     fixWindowSize(*this, QSize(ClientWidth, ClientHeight + menuBar()->sizeHint().height()));
@@ -288,7 +284,7 @@ void TDisplay::buildMenus()
     Fitting1->setEnabled(false);
     QAction* training = item(graph, "&Training", &TDisplay::BtCurveClick);
     training->setObjectName("Training1");
-    training->setShortcut(QKeySequence("Ctrl+T"));
+    training->setShortcut(QKeySequence(TrainingKey));
 
     QAction* help = bar->addAction("&Help");
     help->setObjectName("Help1");
@@ -309,36 +305,29 @@ const Memo& TDisplay::results() const
     return adapters_->MemoResults;
 }
 
-// A load that changed the window is the new baseline of typed work; one that changed nothing
-// (cancelled, failed) leaves the baseline as it was.
-template <typename Load>
-void TDisplay::loadInto(Load&& load)
-{
-    const std::vector<std::string> before = baseline_->state();
-    load();
-    if (baseline_->state() != before)
-        baseline_->capture();
-}
-
 void TDisplay::OpenFlClick()
 {
-    loadInto([this] { handlers_->OpenFlClick(openDialog_->chooseOpenFile("Open")); });
+    handlers_->OpenFlClick(openDialog_->chooseOpenFile("Open"));
+    followData();
 }
 
 void TDisplay::BtDatLoadClick()
 {
-    loadInto([this] { handlers_->BtDatLoadClick(); });
+    handlers_->BtDatLoadClick();
+    followData();
 }
 
 void TDisplay::SaveFlClick()
 {
-    handlers_->SaveFlClick(saveDialog_->chooseSaveFile("Save Results"));
+    handlers_->SaveFlClick(saveDialog_->chooseSaveFile({"Save Results", "Results.txt", "txt"}));
 }
 
 void TDisplay::BtCndRsetClick()
 {
+    if (!dialogs_->askDestructive(ClearQuestion))
+        return;
     handlers_->BtCndRsetClick();
-    baseline_->capture();
+    followData();
 }
 
 // Exit asks always (Ctrl+X is also the key for cut); once it is answered Yes, closing the
@@ -351,17 +340,11 @@ void TDisplay::Terminate()
     close();
 }
 
-// Typed conditions or samples differ from the last load (or start, or All Clear), or a training
-// has run: its iteration count shows.
-bool TDisplay::workWouldBeLost() const
-{
-    return baseline_->changed() || adapters_->EditLbIter.text() != "0";
-}
-
 // The title bar's close box asks Exit's question when typed work or results would be lost.
 void TDisplay::closeEvent(QCloseEvent* event)
 {
-    if (!exitConfirmed_ && workWouldBeLost() && !dialogs_->askDestructive(ExitQuestion)) {
+    if (!exitConfirmed_ && handlers_->workWouldBeLost() &&
+        !dialogs_->askDestructive(ExitQuestion)) {
         event->ignore();
         return;
     }
@@ -387,11 +370,21 @@ void TDisplay::openBeside(QWidget& window, Open&& open)
 void TDisplay::BtCnnctDrawClick()
 {
     openBeside(*Draw, [this] { runHandler(*dialogs_, [this] { Draw->CnnctDrawing(); }); });
+    Draw->fitToScreen();  // where it was placed: no lower than the screen's bottom
 }
 
 void TDisplay::BtGraphClick()
 {
     openBeside(*Graph, [this] { Graph->DrawRsGraph(handlers_->BtGraphClick()); });
+}
+
+// The open graph windows show the network and the results as they are now.
+void TDisplay::followData()
+{
+    if (Draw)
+        Draw->FollowData();
+    if (Graph)
+        Graph->FollowData();
 }
 
 std::optional<std::string> TDisplay::chooseOpenFileOver(QWidget& window, const std::string& caption)
@@ -409,16 +402,18 @@ void TDisplay::BtCurveClick()
 void TDisplay::OpenNetClick()
 {
     handlers_->OpenNetClick(openDialog_->chooseOpenFile("Open Network"));
+    followData();
 }
 
 void TDisplay::SaveNetClick()
 {
-    handlers_->SaveNetClick(saveDialog_->chooseSaveFile("Save Network"));
+    handlers_->SaveNetClick(saveDialog_->chooseSaveFile({"Save Network", "Network.txt", "txt"}));
 }
 
 void TDisplay::SaveCndClick()
 {
-    handlers_->SaveCndClick(saveDialog_->chooseSaveFile("Save Conditions"));
+    handlers_->SaveCndClick(
+        saveDialog_->chooseSaveFile({"Save Conditions", "Conditions.txt", "txt"}));
 }
 
 void TDisplay::Help1Click()
@@ -430,10 +425,11 @@ void TDisplay::Help1Click()
 // through until the run returns; a click that comes in during a run starts nothing.
 void TDisplay::BtDatTraiClick()
 {
-    const LongRun run(*qtDialogs_, Gauge1);
+    const LongRun run(*qtDialogs_, Gauge1, {QKeySequence(TrainingKey)});
     if (!run)
         return;
     handlers_->BtDatTraiClick();
+    followData();
 }
 
 void TDisplay::BtRslEstmClick()

@@ -7,7 +7,6 @@
 #include <QMainWindow>
 
 #include "platform/Random.h"
-#include "platform/WorkBaseline.h"
 #include "shared/QtElements/FileChooser.h"
 #include "trelo/windows/DisplayElements.h"
 
@@ -84,12 +83,10 @@ private:
     struct Elements;
 
     void buildControls(QWidget* client);
-    bool workWouldBeLost() const;
-    template <typename Load>
-    void loadInto(Load&& load);
     template <typename Open>
     void openBeside(QWidget& window, Open&& open);
     void buildMenus();
+    void followData();
     TVyEdit* conditionField(QWidget* client, const char* name, int left, int top, int width);
 
     // Widgets, named as the engine and the handlers know them.
@@ -115,7 +112,6 @@ private:
     Random random_;
     std::unique_ptr<TEngine> engine_;
     std::unique_ptr<DisplayHandlers> handlers_;
-    std::unique_ptr<WorkBaseline> baseline_;  // typed work since start, the last load, All Clear
     bool exitConfirmed_ = false;  // Exit was answered Yes: the close that follows asks nothing
 
     TDraw* Draw = nullptr;

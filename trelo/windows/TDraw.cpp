@@ -9,9 +9,24 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "platform/Errors.h"
 #include "trelo/windows/ConnectionDiagram.h"
 
 namespace trelo {
+
+namespace {
+
+constexpr int MinimumHeight = 150;  // of the picture shown: three rows of nodes
+
+// Takes the messages that FollowData leaves to Train and "Connection".
+class Unshown : public UserDialogs {
+public:
+    void showMessage(const std::string&) override {}
+    bool askYesNo(const std::string&) override { return false; }
+    bool escapePressed() override { return false; }
+};
+
+}  // namespace
 
 // The drawing surface: paints the picture that CnnctDrawing drew.
 class TDraw::Surface : public QWidget {
@@ -49,10 +64,30 @@ void TDraw::CnnctDrawing()
         readLayerCounts(source_.inputs, source_.hidden, source_.outputs, source_.useBias, dialogs_);
     if (!counts)
         return;
-    const auto diagram = connectionDiagram(*counts);
     show();
     raise();
+    paint(connectionDiagram(*counts));
+}
 
+void TDraw::FollowData()
+{
+    if (!isVisible())
+        return;
+    Unshown unshown;
+    std::optional<LayerCounts> counts;
+    try {
+        counts = readLayerCounts(source_.inputs, source_.hidden, source_.outputs, source_.useBias,
+                                 unshown);
+    } catch (const ConversionError&) {
+        // a count that is no integer: the empty diagram
+    }
+    paint(connectionDiagram(counts.value_or(LayerCounts{})));
+}
+
+// Lines and circles are drawn antialiased: a large network's many lines then shade where they
+// crowd instead of merging into solid ink.
+void TDraw::paint(const ConnectionDiagram& diagram)
+{
     picture_ = QImage(diagram.width, std::max(diagram.height, 1), QImage::Format_RGB32);
     picture_.fill(palette().color(QPalette::Window));
     QPainter painter(&picture_);
@@ -63,6 +98,7 @@ void TDraw::CnnctDrawing()
         painter.drawText(QRect(caption.x, caption.y, 150, 40), Qt::AlignLeft | Qt::AlignTop,
                          QString::fromStdString(caption.text));
 
+    painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(ink, ConnectionDiagram::CirclePen));
     painter.setBrush(palette().color(QPalette::Base));
     for (const auto& circle : diagram.circles)
@@ -71,26 +107,34 @@ void TDraw::CnnctDrawing()
 
     painter.setPen(QPen(ink, ConnectionDiagram::LinePen));
     for (const auto& line : diagram.lines)
-        painter.drawLine(line.x1, line.y1, line.x2, line.y2);
+        painter.drawLine(QLineF(line.x1, line.y1, line.x2, line.y2));
+    painter.end();
 
     surface_->setFixedSize(picture_.size());
     surface_->update();
-    fitToScreen(picture_.size());
+    fitToScreen();
 }
 
-// The window takes the picture's size; where that does not fit the available screen, the window
-// takes what fits and the scroll bars reach the rest.
-void TDraw::fitToScreen(QSize pictureSize)
+void TDraw::fitToScreen()
 {
+    if (!isVisible())
+        return;  // a window that shows no picture keeps its size
+    const QRect available = screen()->availableGeometry();
     const QSize frame = frameGeometry().size() - size();
-    const QSize available = screen()->availableGeometry().size() - frame;
+    // A window whose top is too low to show a few rows of nodes moves up until they fit.
+    const int leastHeight = std::min(picture_.height(), MinimumHeight) + frame.height();
+    const int lowestTop = std::max(available.top(), available.bottom() + 1 - leastHeight);
+    if (frameGeometry().top() > lowestTop)
+        move(pos().x(), pos().y() - (frameGeometry().top() - lowestTop));
+    const int top = std::max(frameGeometry().top(), available.top());
+    const QSize inside = QSize(available.width(), available.bottom() + 1 - top) - frame;
+
     const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-    QSize fitted = pictureSize;
-    if (fitted.height() > available.height())
-        fitted = QSize(fitted.width() + scrollBar, available.height());
-    if (fitted.width() > available.width())
-        fitted =
-            QSize(available.width(), std::min(fitted.height() + scrollBar, available.height()));
+    QSize fitted = picture_.size();
+    if (fitted.height() > inside.height())
+        fitted = QSize(fitted.width() + scrollBar, inside.height());
+    if (fitted.width() > inside.width())
+        fitted = QSize(inside.width(), std::min(fitted.height() + scrollBar, inside.height()));
     resize(fitted);
 }
 

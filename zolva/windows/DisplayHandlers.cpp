@@ -185,7 +185,7 @@ void DisplayHandlers::OpenFlClick(const std::optional<std::string>& fileName)
 
 void DisplayHandlers::OpenFilesRt(const std::string& name)
 {
-    runHandler(elements_.dialogs, [&] { loadProblem(name); });
+    runHandler(elements_.dialogs, [&] { loadProblem(name, Replacing::Silently); });
 }
 
 void DisplayHandlers::FunctnCnfrm(UnknownsList& unknowns)
@@ -289,9 +289,13 @@ void DisplayHandlers::clearResults()
         field->setText("");
 }
 
-void DisplayHandlers::loadProblem(const std::string& name)
+void DisplayHandlers::loadProblem(const std::string& name, Replacing replacing)
 {
     const Problem p = readProblem(name);
+    if (replacing == Replacing::AfterAsking &&
+        !mayReplaceWork(elements_.dialogs, workWouldBeLost(),
+                        "Replace the problem and the result with " + shownFileName(name) + "?"))
+        return;
     elements_.EditFunctEqn.setText(p.function);
     UnknownsList unknowns{};
     FunctnCnfrm(unknowns);

@@ -40,7 +40,9 @@ public:
     void OpenFlClick(const std::optional<std::string>& fileName);
     // Loads the named problem file into the fields. The whole file is read and checked first: a
     // file that cannot be read or lacks a line or value that the problem needs changes nothing,
-    // and its message names the file, the line and what is missing.
+    // and its message names the file, the line and what is missing. Load Sample and Open file
+    // then ask before they replace work that would be lost (No changes nothing); this call, the
+    // batch runner's, does not ask.
     void OpenFilesRt(const std::string& name);
 
     // Whether closing the window would lose work: a field, check box or the constraint method
@@ -68,7 +70,8 @@ private:
     void solve();
     void addHistoryRow(RunEnd end, int generations, bool continued);
     void clearResults();
-    void loadProblem(const std::string& name);
+    enum class Replacing { Silently, AfterAsking };
+    void loadProblem(const std::string& name, Replacing replacing = Replacing::AfterAsking);
 
     DisplayElements elements_;
     Random& random_;

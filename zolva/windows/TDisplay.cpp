@@ -29,6 +29,8 @@ namespace zolva {
 
 namespace {
 constexpr const char* ExitQuestion = "Exit Zolva?";
+// "Show Progress", which opens during a run too: watching the run is what it is for.
+constexpr QKeyCombination ProgressKey = Qt::CTRL | Qt::Key_P;
 
 QAction* addItem(QMenu& menu, const char* name, const char* caption, const QKeySequence& key)
 {
@@ -101,8 +103,7 @@ void TDisplay::createMenu()
     QAction* clear = addItem(*file, "AClear", "&All Clear", QKeySequence(Qt::CTRL | Qt::Key_C));
     file->addSeparator();
     ShwRPN_ = addItem(*file, "ShwRPN", "Show &RPN", QKeySequence(Qt::CTRL | Qt::Key_R));
-    QAction* progress =
-        addItem(*file, "ShwPrg", "Show &Progress", QKeySequence(Qt::CTRL | Qt::Key_P));
+    QAction* progress = addItem(*file, "ShwPrg", "Show &Progress", QKeySequence(ProgressKey));
     QAction* history =
         addItem(*file, "ShwHst", "Show &History", QKeySequence(Qt::CTRL | Qt::Key_Y));
     file->addSeparator();
@@ -149,7 +150,7 @@ void TDisplay::showWarnings()
 
 void TDisplay::BtSolvClick()
 {
-    LongRun run(messageBoxes_, controls_.Gauge1);
+    LongRun run(messageBoxes_, controls_.Gauge1, {QKeySequence(ProgressKey)});
     if (!run)
         return;  // a second Solve from inside a run
     showWarnings();
