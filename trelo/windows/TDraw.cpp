@@ -1,6 +1,7 @@
 #include "trelo/windows/TDraw.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QPainter>
 #include <QScreen>
@@ -16,7 +17,14 @@ namespace trelo {
 
 namespace {
 
-constexpr int MinimumHeight = 150;  // of the picture shown: three rows of nodes
+// The ink of the connections: full for a small network; for a large one fainter, so that where
+// lines crowd they shade from grey to black instead of merging into one solid mass.
+QColor lineInk(QColor ink, std::size_t lines)
+{
+    constexpr double FullInkLines = 64;
+    ink.setAlphaF(std::clamp(std::sqrt(FullInkLines / static_cast<double>(lines)), 0.2, 1.0));
+    return ink;
+}
 
 // Takes the messages that FollowData leaves to Train and "Connection".
 class Unshown : public UserDialogs {
@@ -105,7 +113,7 @@ void TDraw::paint(const ConnectionDiagram& diagram)
         painter.drawEllipse(QRectF(circle.x, circle.y, ConnectionDiagram::CircleSize,
                                    ConnectionDiagram::CircleSize));
 
-    painter.setPen(QPen(ink, ConnectionDiagram::LinePen));
+    painter.setPen(QPen(lineInk(ink, diagram.lines.size()), ConnectionDiagram::LinePen));
     for (const auto& line : diagram.lines)
         painter.drawLine(QLineF(line.x1, line.y1, line.x2, line.y2));
     painter.end();
@@ -121,20 +129,17 @@ void TDraw::fitToScreen()
         return;  // a window that shows no picture keeps its size
     const QRect available = screen()->availableGeometry();
     const QSize frame = frameGeometry().size() - size();
-    // A window whose top is too low to show a few rows of nodes moves up until they fit.
-    const int leastHeight = std::min(picture_.height(), MinimumHeight) + frame.height();
-    const int lowestTop = std::max(available.top(), available.bottom() + 1 - leastHeight);
-    if (frameGeometry().top() > lowestTop)
-        move(pos().x(), pos().y() - (frameGeometry().top() - lowestTop));
-    const int top = std::max(frameGeometry().top(), available.top());
-    const QSize inside = QSize(available.width(), available.bottom() + 1 - top) - frame;
-
     const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    const QSize inside = available.size() - frame;
     QSize fitted = picture_.size();
     if (fitted.height() > inside.height())
         fitted = QSize(fitted.width() + scrollBar, inside.height());
     if (fitted.width() > inside.width())
         fitted = QSize(inside.width(), std::min(fitted.height() + scrollBar, inside.height()));
+    // A window whose bottom would pass the screen's moves up as far as it must.
+    const int lowestTop = available.bottom() + 1 - (fitted.height() + frame.height());
+    if (frameGeometry().top() > lowestTop)
+        move(pos().x(), pos().y() - (frameGeometry().top() - lowestTop));
     resize(fitted);
 }
 

@@ -33,9 +33,8 @@ public:
     // or the empty diagram where they cannot be drawn (without a message: Train and
     // "Connection" report them). A closed window stays closed.
     void FollowData();
-    // The window is sized to the picture but never reaches beyond the available screen: not
-    // below its bottom from where the window's top is now, nor past its right edge. The scroll
-    // bars reach the rest of the picture.
+    // The window is sized to the picture but never beyond the available screen, and moves up
+    // where its bottom would pass the screen's. The scroll bars reach the rest of the picture.
     void fitToScreen();
 
     const QImage& picture() const { return picture_; }
