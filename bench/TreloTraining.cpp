@@ -45,14 +45,15 @@ struct Problem {
     Problem(const Network& network, const char* tolerance, const char* maxIter) : net(network)
     {
         w.random.setSeedSource([] { return Seed; });
-        w.EditNofIpNd.setText(std::to_string(net.inputs));
-        w.EditNofHdNd.setText(std::to_string(net.hidden));
-        w.EditNofOpNd.setText(std::to_string(net.outputs));
-        w.CheckBox2.setChecked(net.bias);
-        w.EditThrshld.setText(net.threshold);
-        w.EditTolranc.setText(tolerance);
-        w.EditMaxIter.setText(maxIter);
-        w.MemoLoadData.setLines(learnableSamples(net.samples, net.inputs, net.outputs, Seed));
+        w.elements().EditNofIpNd.setText(std::to_string(net.inputs));
+        w.elements().EditNofHdNd.setText(std::to_string(net.hidden));
+        w.elements().EditNofOpNd.setText(std::to_string(net.outputs));
+        w.elements().CheckBox2.setChecked(net.bias);
+        w.elements().EditThrshld.setText(net.threshold);
+        w.elements().EditTolranc.setText(tolerance);
+        w.elements().EditMaxIter.setText(maxIter);
+        w.elements().MemoLoadData.setLines(
+            learnableSamples(net.samples, net.inputs, net.outputs, Seed));
         w.handlers->BtDatTraiClick();
     }
 
@@ -65,8 +66,8 @@ struct Problem {
         c.NofOpNd = e.NofOpNd;
         c.bias = net.bias;
         c.Thr = net.bias ? 0 : textToExtended(net.threshold);
-        c.Tol = textToExtended(w.EditTolranc.text());
-        c.MaxIter = textToInt(w.EditMaxIter.text());
+        c.Tol = textToExtended(w.elements().EditTolranc.text());
+        c.MaxIter = textToInt(w.elements().EditMaxIter.text());
         c.NSmpl = net.samples;
         plain::Training training(e.SupvX, e.SupvY, c);
         training.random.setSeedSource([] { return Seed; });
@@ -79,8 +80,8 @@ void runEngine(benchmark::State& state, const char* tolerance,
 {
     const Network& net = Networks[state.range(0)];
     Problem problem(net, tolerance, maxIter(net));
-    const std::string iterations = problem.w.EditLbIter.text();
-    const std::string norm = problem.w.EditErrorNorm.text();
+    const std::string iterations = problem.w.elements().EditLbIter.text();
+    const std::string norm = problem.w.elements().EditErrorNorm.text();
     plain::Training reference = problem.reference();
     reference.run(
         true, [](long long) { return false; }, [](int) { return false; });
@@ -107,7 +108,7 @@ void runPlain(benchmark::State& state, const char* tolerance,
 {
     const Network& net = Networks[state.range(0)];
     const Problem problem(net, tolerance, maxIter(net));
-    const std::string iterations = problem.w.EditLbIter.text();
+    const std::string iterations = problem.w.elements().EditLbIter.text();
     long long runs = 0;
     for (auto _ : state) {
         plain::Training reference = problem.reference();

@@ -27,13 +27,6 @@ constexpr const char* UsageText =
     "[--save-network NET] FILE\n"
     "       trelo-batch [--seed N] --network NET FILE\n";
 
-// Wrong command-line arguments: the reason and the usage text go to standard error, and the
-// program exits with status 2.
-class UsageError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
 Options parseArguments(int argc, char** argv)
 {
     Options options;
@@ -126,18 +119,18 @@ int runBatch(int argc, char** argv)
         step([&] { handlers.OpenNetClick(*options.network); });
     } else {
         if (options.learningRate)
-            display.EditRlxParm.setText(*options.learningRate);
+            display.elements().EditRlxParm.setText(*options.learningRate);
         if (options.momentum)
-            display.EditAccParm.setText(*options.momentum);
+            display.elements().EditAccParm.setText(*options.momentum);
         step([&] { handlers.BtDatTraiClick(); });
         if (options.saveNetwork)
             step([&] { handlers.SaveNetClick(*options.saveNetwork); });
     }
     step([&] { handlers.BtRslEstmClick(); });
 
-    std::cout << "Iteration " << display.EditLbIter.text() << '\n'
-              << "ErrorNorm " << display.EditErrorNorm.text() << '\n';
-    for (const std::string& line : display.MemoResults.lines())
+    std::cout << "Iteration " << display.elements().EditLbIter.text() << '\n'
+              << "ErrorNorm " << display.elements().EditErrorNorm.text() << '\n';
+    for (const std::string& line : display.elements().MemoResults.lines())
         std::cout << line << '\n';
     return status;
 }

@@ -17,7 +17,8 @@ inline constexpr const char* DefaultConditionFile = "Treloinput.txt";
 
 class DisplayHandlers {
 public:
-    DisplayHandlers(const DisplayElements& window, TEngine& engine);
+    // `typedWork`: the inputs whose change since start, the last load or All Clear is typed work.
+    DisplayHandlers(const DisplayElements& window, TEngine& engine, WorkBaseline::Inputs typedWork);
 
     void BtCndRsetClick();  // All Clear
     void BtDatTraiClick();  // Train

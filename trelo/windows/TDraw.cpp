@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "platform/Errors.h"
+#include "shared/QtElements/WindowPlacement.h"
 #include "trelo/windows/ConnectionDiagram.h"
 
 namespace trelo {
@@ -59,6 +60,7 @@ TDraw::TDraw(Source source, UserDialogs& dialogs, QWidget* parent)
 {
     setObjectName("Draw");
     setWindowTitle("Connections");
+    closeOnEscape(*this);
     scrollArea_->setFrameShape(QFrame::NoFrame);
     scrollArea_->setWidget(surface_);
     auto* layout = new QVBoxLayout(this);

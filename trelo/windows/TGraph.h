@@ -43,6 +43,7 @@ public:
     // the chart empties, as when the window opens, until the next "Draw".
     void FollowData();
     void EnblSelCol();  // the x columns are used by the X-Y graph only
+    void plot(const FittingPlot& points);  // draws the points loaded
 
     QLineSeries& Series1() { return *series1_; }
     QScatterSeries& Series2() { return *series2_; }
@@ -54,7 +55,6 @@ private:
 
     void buildChart();
     void buildControls();
-    void plot(const FittingPlot& points);
 
     const Memo& results_;
     ChooseFile chooseFile_;
