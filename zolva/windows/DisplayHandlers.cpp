@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/FileNames.h"
 #include "platform/NumberText.h"
 #include "platform/TextLines.h"
 #include "zolva/engine/ConstraintMethodTable.h"
