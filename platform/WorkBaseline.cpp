@@ -22,3 +22,8 @@ std::vector<std::string> WorkBaseline::state() const
     }
     return texts;
 }
+
+bool mayReplaceWork(UserDialogs& dialogs, bool workWouldBeLost, const std::string& question)
+{
+    return !workWouldBeLost || dialogs.askDestructive(question);
+}

@@ -1,6 +1,7 @@
 #pragma once
 // What the user has typed since a known point: a window captures the state of its inputs after
-// it opens, after a load and after All Clear, and asks before closing when they differ.
+// it opens, after a load and after All Clear, and asks before closing, clearing or loading over
+// them when they differ.
 #include <string>
 #include <vector>
 
@@ -27,3 +28,8 @@ private:
     Inputs inputs_;
     std::vector<std::string> saved_;
 };
+
+// Before a command replaces the user's work (a load, a new network): when `workWouldBeLost`, by
+// the rule the close box follows, asks `question` with No as the default. True when the command
+// may go on.
+bool mayReplaceWork(UserDialogs& dialogs, bool workWouldBeLost, const std::string& question);

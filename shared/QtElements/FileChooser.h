@@ -4,9 +4,18 @@
 #include <optional>
 #include <string>
 
+// What a save dialog saves: its caption, which also tells one kind of file from another; the
+// name it proposes until a file of this kind was chosen ("Network.txt"); and the extension it
+// adds to a typed name that has none ("txt").
+struct SaveTarget {
+    std::string caption;
+    std::string proposedName;
+    std::string extension;
+};
+
 class FileChooser {
 public:
     virtual ~FileChooser() = default;
     virtual std::optional<std::string> chooseOpenFile(const std::string& caption) = 0;
-    virtual std::optional<std::string> chooseSaveFile(const std::string& caption) = 0;
+    virtual std::optional<std::string> chooseSaveFile(const SaveTarget& target) = 0;
 };

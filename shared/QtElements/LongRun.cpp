@@ -7,11 +7,12 @@
 
 LongRun* LongRun::current_ = nullptr;
 
-LongRun::LongRun(QtDialogs& dialogs, QProgressBar* gauge) : dialogs_(dialogs)
+LongRun::LongRun(QtDialogs& dialogs, QProgressBar* gauge, QList<QKeySequence> watchKeys)
+    : dialogs_(dialogs)
 {
     if (current_ != nullptr)
         return;
-    filter_ = std::make_unique<RunInputFilter>();
+    filter_ = std::make_unique<RunInputFilter>(std::move(watchKeys));
     sinceEvents_.start();
     current_ = this;
     if (gauge != nullptr) {

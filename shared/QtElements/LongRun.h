@@ -14,9 +14,13 @@
 // Message boxes and questions of QtDialogs pause the filter while they are open, and the run's
 // busy cursor and Escape hint are withdrawn meanwhile: the box is what the user answers, and
 // Escape there answers the box. Both come back when the box closes and the run goes on.
+// The shortcuts `watchKeys` still fire during the run: the menu keys that open a window to watch
+// it (a progress chart, a training curve).
 #include <memory>
 
 #include <QElapsedTimer>
+#include <QKeySequence>
+#include <QList>
 #include <QString>
 
 class QProgressBar;
@@ -27,7 +31,8 @@ class LongRun {
 public:
     static constexpr const char* EscapeHint = "Press Esc to stop";
 
-    explicit LongRun(QtDialogs& dialogs, QProgressBar* gauge = nullptr);
+    explicit LongRun(QtDialogs& dialogs, QProgressBar* gauge = nullptr,
+                     QList<QKeySequence> watchKeys = {});
     ~LongRun();
     LongRun(const LongRun&) = delete;
     LongRun& operator=(const LongRun&) = delete;

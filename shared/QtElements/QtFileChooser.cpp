@@ -1,7 +1,9 @@
 #include "shared/QtElements/QtFileChooser.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 
 #include "shared/QtElements/LongRun.h"
 #include "shared/QtElements/QtText.h"
@@ -18,10 +20,26 @@ std::optional<std::string> QtFileChooser::chooseOpenFileOver(QWidget& window,
     return chosen(QFileDialog::getOpenFileName(&window, qtText(caption), last_, filter_));
 }
 
-std::optional<std::string> QtFileChooser::chooseSaveFile(const std::string& caption)
+std::optional<std::string> QtFileChooser::chooseSaveFile(const SaveTarget& target)
 {
+    QString proposed;
+    if (const auto saved = lastSaved_.find(target.caption); saved != lastSaved_.end()) {
+        proposed = saved->second;
+    } else {
+        const QString folder = last_.isEmpty() ? QDir::currentPath() : QFileInfo(last_).path();
+        proposed = QDir(folder).filePath(qtText(target.proposedName));
+    }
+    QFileDialog dialog(&parent_, qtText(target.caption));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(filter_);
+    dialog.setDefaultSuffix(qtText(target.extension));
+    dialog.selectFile(proposed);
     const LongRun::Pause pause;
-    return chosen(QFileDialog::getSaveFileName(&parent_, qtText(caption), last_, filter_));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    const QString name = dialog.selectedFiles().front();
+    lastSaved_[target.caption] = name;
+    return chosen(name);
 }
 
 std::optional<std::string> QtFileChooser::chosen(const QString& name)

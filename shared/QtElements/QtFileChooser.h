@@ -1,7 +1,12 @@
 #pragma once
 // FileChooser through Qt's file dialogs, modal over `parent`, showing files that match `filter`
-// (for instance "Text files (*.txt);;All files (*)"). Saving over an existing file asks Qt's
-// usual overwrite question. Each dialog starts at the file chosen last.
+// (for instance "Text files (*.txt);;All files (*)"). An open dialog starts at the file chosen
+// last. A save dialog proposes the file of its own kind chosen last, or else the target's proposed
+// name in the folder of the file chosen last; it adds the target's extension to a typed name
+// without one, and saving over an existing file asks first (No is the default).
+#include <map>
+#include <string>
+
 #include <QString>
 
 #include "shared/QtElements/FileChooser.h"
@@ -13,7 +18,7 @@ public:
     QtFileChooser(QWidget& parent, QString filter) : parent_(parent), filter_(std::move(filter)) {}
 
     std::optional<std::string> chooseOpenFile(const std::string& caption) override;
-    std::optional<std::string> chooseSaveFile(const std::string& caption) override;
+    std::optional<std::string> chooseSaveFile(const SaveTarget& target) override;
     // The open dialog over another window of the program, starting at the same last file.
     std::optional<std::string> chooseOpenFileOver(QWidget& window, const std::string& caption);
 
@@ -23,4 +28,5 @@ private:
     QWidget& parent_;
     QString filter_;
     QString last_;
+    std::map<std::string, QString> lastSaved_;  // by the save target's caption
 };

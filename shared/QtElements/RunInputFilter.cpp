@@ -2,8 +2,9 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QShortcutEvent>
 
-RunInputFilter::RunInputFilter()
+RunInputFilter::RunInputFilter(QList<QKeySequence> watchKeys) : watchKeys_(std::move(watchKeys))
 {
     QCoreApplication::instance()->installEventFilter(this);
 }
@@ -30,12 +31,16 @@ bool RunInputFilter::eventFilter(QObject* /*watched*/, QEvent* event)
             escape_ = true;
         return true;
     case QEvent::ShortcutOverride:
-        // Accepted: the key counts as taken by the focus widget, so no shortcut fires and the
-        // key press itself comes here (Escape included).
+        // A watch key passes on, so that its shortcut fires. Any other is accepted: the key
+        // counts as taken by the focus widget, so no shortcut fires and the key press itself
+        // comes here (Escape included).
+        if (watchKeys_.contains(QKeySequence(static_cast<QKeyEvent*>(event)->keyCombination())))
+            return false;
         event->accept();
         return true;
-    case QEvent::KeyRelease:
     case QEvent::Shortcut:
+        return !watchKeys_.contains(static_cast<QShortcutEvent*>(event)->key());
+    case QEvent::KeyRelease:
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:

@@ -13,13 +13,15 @@ public:
     {
         return next(caption);
     }
-    std::optional<std::string> chooseSaveFile(const std::string& caption) override
+    std::optional<std::string> chooseSaveFile(const SaveTarget& target) override
     {
-        return next(caption);
+        saveTargets.push_back(target);
+        return next(target.caption);
     }
 
     std::deque<std::optional<std::string>> answers;
     std::vector<std::string> captions;
+    std::vector<SaveTarget> saveTargets;
 
 private:
     std::optional<std::string> next(const std::string& caption)

@@ -109,6 +109,34 @@ TEST_F(LongRunTest, InputIsRefusedAndEscapeIsReportedDuringARun)
     EXPECT_FALSE(dialogs.escapePressed());
 }
 
+// The shortcut of a window that watches the run fires during it; every other key stays refused.
+TEST_F(LongRunTest, AWatchKeyGetsThroughAndNothingElse)
+{
+    QAction watch;
+    watch.setShortcut(QKeySequence("Ctrl+T"));
+    watch.setShortcutContext(Qt::ApplicationShortcut);
+    window.addAction(&watch);
+    int watched = 0;
+    QObject::connect(&watch, &QAction::triggered, [&] { ++watched; });
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));  // shortcuts fire in the active window
+    {
+        LongRun run(dialogs, nullptr, {QKeySequence("Ctrl+T")});
+        QTest::keyClick(&field, Qt::Key_X, Qt::ControlModifier);
+        QTest::keyClick(&field, Qt::Key_T, Qt::ControlModifier);
+        QTest::keyClick(&field, Qt::Key_T);
+        QTest::keyClick(&field, Qt::Key_T, Qt::AltModifier);
+        postKey(field, Qt::Key_Escape);
+        EXPECT_TRUE(pollUntilEscape());
+        EXPECT_EQ(watched, 1);
+        EXPECT_EQ(cuts, 0);
+        EXPECT_EQ(field.text(), "");
+    }
+    LongRun withoutWatchKeys(dialogs);
+    QTest::keyClick(&field, Qt::Key_T, Qt::ControlModifier);
+    EXPECT_EQ(watched, 1);
+}
+
 TEST_F(LongRunTest, EscapeIsNotReportedOutsideTheRunOrToOtherDialogs)
 {
     QtDialogs other(window, "Other");

@@ -31,11 +31,23 @@ std::string conditionValue(const std::string& fileName, const std::string& line,
     return items[1];
 }
 
+std::string replaceQuestion(const std::string& fileName)
+{
+    return "Replace the conditions, samples, results and network with " + shownFileName(fileName) +
+           "?";
+}
+
 }  // namespace
 
-DisplayHandlers::DisplayHandlers(const DisplayElements& window, TEngine& engine)
-    : window_(window), engine_(engine)
+DisplayHandlers::DisplayHandlers(const DisplayElements& window, TEngine& engine,
+                                 WorkBaseline::Inputs typedWork)
+    : window_(window), engine_(engine), baseline_(std::move(typedWork))
 {}
+
+bool DisplayHandlers::workWouldBeLost() const
+{
+    return baseline_.changed() || window_.EditLbIter.text() != "0";
+}
 
 void DisplayHandlers::BtCndRsetClick()
 {
@@ -81,7 +93,8 @@ void DisplayHandlers::BtDatLoadClick()
 
 void DisplayHandlers::BtCndLoadClick(const std::string& fileName)
 {
-    runHandler(window_.dialogs, [&] { loadConditions(fileName, WithAllClear::No); });
+    runHandler(window_.dialogs,
+               [&] { loadConditions(fileName, WithAllClear::No, Replacing::Silently); });
 }
 
 std::optional<int> DisplayHandlers::BtGraphClick()
@@ -118,12 +131,14 @@ void DisplayHandlers::allClear()
     w.Fitting1.setEnabled(false);
     w.MemoLoadData.clear();
     engine_.GnrtIniWght();
+    baseline_.capture();
 }
 
 // Lines 1 to 7 hold the conditions, line 8 is ignored; from line 9 on come the samples, one
 // separator line (a line of exactly one item) and the rows to estimate. The whole file is read
 // and checked before the window changes, so a file that fails to load leaves it as it was.
-void DisplayHandlers::loadConditions(const std::string& fileName, WithAllClear clearFirst)
+void DisplayHandlers::loadConditions(const std::string& fileName, WithAllClear clearFirst,
+                                     Replacing replacing)
 {
     DisplayElements& w = window_;
     const std::vector<std::string> lines = readTextFileLines(fileName);
@@ -149,6 +164,9 @@ void DisplayHandlers::loadConditions(const std::string& fileName, WithAllClear c
             samples.push_back(lines[n]);
     }
 
+    if (replacing == Replacing::AfterAsking &&
+        !mayReplaceWork(w.dialogs, workWouldBeLost(), replaceQuestion(fileName)))
+        return;
     if (clearFirst == WithAllClear::Yes)
         allClear();
     forgetImport();
@@ -163,6 +181,7 @@ void DisplayHandlers::loadConditions(const std::string& fileName, WithAllClear c
     engine_.samplesFile = LinesFromFile{fileName, firstSample, w.MemoLoadData.lines()};
     engine_.rowsFile = LinesFromFile{fileName, firstSample + static_cast<int>(samples.size()) + 1,
                                      w.MemoResults.lines()};
+    baseline_.capture();
 }
 
 void DisplayHandlers::train()

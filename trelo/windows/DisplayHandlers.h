@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/WorkBaseline.h"
 #include "trelo/engine/HeldOut.h"
 #include "trelo/engine/NetworkFile.h"
 #include "trelo/engine/TEngine.h"
@@ -18,7 +19,8 @@ inline constexpr const char* DefaultConditionFile = "Treloinput.txt";
 
 class DisplayHandlers {
 public:
-    DisplayHandlers(const DisplayElements& window, TEngine& engine);
+    // `typedWork`: the inputs whose change since start, the last load or All Clear is typed work.
+    DisplayHandlers(const DisplayElements& window, TEngine& engine, WorkBaseline::Inputs typedWork);
 
     void BtCndRsetClick();  // All Clear
     void BtDatTraiClick();  // Train
@@ -28,10 +30,13 @@ public:
     // Open file with the open dialog's outcome (nullopt: cancelled, nothing changes).
     void OpenFlClick(const std::optional<std::string>& fileName);
     void BtDatLoadClick();  // Load samples: DefaultConditionFile in the current directory
-    void BtCndLoadClick(const std::string& fileName);  // loads a condition file
+    // Loads a condition file without a question (the batch runner).
+    void BtCndLoadClick(const std::string& fileName);
     void fixHiddenNode();  // the hidden count is locked while "Continue training" is ticked
     // Save Network, Open Network and Save Conditions with the dialogs' outcomes (nullopt:
     // cancelled, nothing happens). A refused network file changes nothing.
+    // Open file, Load samples and Open Network read and check the file first; when work would be
+    // lost they then ask before they replace it, and No changes nothing.
     void SaveNetClick(const std::optional<std::string>& fileName);
     void OpenNetClick(const std::optional<std::string>& fileName);
     void SaveCndClick(const std::optional<std::string>& fileName);
@@ -58,12 +63,17 @@ public:
 
     // True while the last Train ended its training run normally and no All Clear came after.
     bool trained() const { return trained_; }
+    // Whether closing or loading would lose work: a typed condition, sample or result differs
+    // from start, the last load or All Clear, or a training has run (its iteration shows).
+    bool workWouldBeLost() const;
 
 private:
     enum class WithAllClear { No, Yes };
+    enum class Replacing { Silently, AfterAsking };
 
     void allClear();
-    void loadConditions(const std::string& fileName, WithAllClear clearFirst);
+    void loadConditions(const std::string& fileName, WithAllClear clearFirst,
+                        Replacing replacing = Replacing::AfterAsking);
     void train();
     bool trainable();  // false after a message on a count or maximum below 1
     void estimate();
@@ -84,6 +94,7 @@ private:
     std::vector<std::string> columnNames_;
     std::optional<int> earlyStop_;
     std::string trainingNote_, heldOutScores_;
+    WorkBaseline baseline_;
 };
 
 }  // namespace trelo

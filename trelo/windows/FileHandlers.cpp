@@ -1,4 +1,5 @@
 // The main window's network and condition files: Save Network, Open Network, Save Conditions.
+#include "platform/FileNames.h"
 #include "platform/NumberText.h"
 #include "platform/TextLines.h"
 #include "trelo/engine/NetworkFile.h"
@@ -39,7 +40,12 @@ void DisplayHandlers::OpenNetClick(const std::optional<std::string>& fileName)
             window_.dialogs.showMessage(*fileName + ": no such file");
             return;
         }
-        restore(readNetworkFile(*fileName));
+        const SavedNetwork network = readNetworkFile(*fileName);
+        if (!mayReplaceWork(window_.dialogs, workWouldBeLost(),
+                            "Replace the conditions and network with " + shownFileName(*fileName) +
+                                "?"))
+            return;
+        restore(network);
     });
 }
 
@@ -89,6 +95,7 @@ void DisplayHandlers::restore(const SavedNetwork& saved)
     engine_.setNetwork(n);
     w.Curve.startCurve();
     trained_ = true;
+    baseline_.capture();
 }
 
 }  // namespace trelo

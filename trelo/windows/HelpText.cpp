@@ -30,15 +30,18 @@ validation file and plots it against the estimated data.</li>
 <h3>Continue training</h3>
 <p>Tick <b>Continue training</b> before <b>Train</b> to go on from the weights of the last run
 instead of new random weights. While it is ticked the number of hidden nodes cannot be changed.
-<b>File &rarr; All Clear</b> sets every field to 0 (the learning rate to 0.3 and the momentum to
-0.0), empties both lists and clears both check boxes.</p>
+<b>File &rarr; All Clear</b> asks first (<b>No</b> is the ready answer), then sets every field to
+0 (the learning rate to 0.3 and the momentum to 0.0), empties both lists and clears both check
+boxes. <b>Open file</b>, <b>Load samples</b> and <b>Open Network...</b> ask before they replace
+anything typed since the last load or All Clear, results or a trained network.</p>
 
 <h3>Learning rate, momentum and the training curve</h3>
 <p><b>Learning Rate</b> (above 0; 0.3 at first) scales every step of the weights.
 <b>Momentum</b> (from 0 up to but not including 1; 0.0 at first) adds that share of each weight's
 last step to its next one, which often reaches the tolerance in far fewer iterations; a continued
 run keeps the last steps. <b>Graph &rarr; Training</b> (Ctrl+T) shows the error norm against the
-iteration, every 100 iterations and at the end, while training goes on and afterwards.</p>
+iteration, every 100 iterations and at the end, while training goes on and afterwards; Ctrl+T
+opens it during a run too.</p>
 
 <h3>Saved networks and conditions</h3>
 <p><b>File &rarr; Save Network...</b> writes the trained network (its conditions, iteration,

@@ -19,7 +19,7 @@ MemoryDisplay::MemoryDisplay()
     elements_.MemoResults.setLines({""});
     Fitting1.setEnabled(false);
     engine = std::make_unique<TEngine>(elements_.engine(), random);
-    handlers = std::make_unique<DisplayHandlers>(elements_, *engine);
+    handlers = std::make_unique<DisplayHandlers>(elements_, *engine, typedWork(controls_));
     controls_.checkBoxOf("CheckBox1").onClick = [this] { handlers->fixHiddenNode(); };
 }
 

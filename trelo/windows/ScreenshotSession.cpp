@@ -63,6 +63,15 @@ int runScreenshotSession(const QString& directory)
 
     display.Help1Click();
     ok = save(windows.Help, out, "trelo-help.png") && ok;
+
+    // The largest network, whose window scrolls.
+    DisplayElements& e = display.elements();
+    e.CheckBox1.setChecked(false);
+    for (Field* count : {&e.EditNofIpNd, &e.EditNofHdNd, &e.EditNofOpNd})
+        count->setText("29");
+    e.CheckBox2.setChecked(true);
+    display.BtCnnctDrawClick();
+    ok = save(windows.Draw, out, "trelo-connections-large.png") && ok;
     return ok ? 0 : 1;
 }
 

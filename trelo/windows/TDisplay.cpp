@@ -39,6 +39,8 @@ namespace trelo {
 namespace {
 
 const char* const Title = "Trelo";
+const char* const ClearQuestion = "Clear all fields?";
+const char* const TrainingKey = "Ctrl+T";  // Graph > Training, which opens during a run too
 const char* const FileFilter = "Text file (*.txt);;All files (*)";
 constexpr int ClientWidth = 666;
 constexpr int ClientHeight = 458;
@@ -165,7 +167,7 @@ TDisplay::TDisplay(Services services, QWidget* parent)
 
     dialogs_ = services.dialogs ? services.dialogs : qtDialogs_.get();
     exitQuestion_ = std::make_unique<ExitQuestion>(*dialogs_, "Exit Trelo?",
-                                                   [this] { return workWouldBeLost(); });
+                                                   [this] { return handlers_->workWouldBeLost(); });
     if (!services.OpenDialog1)
         ownOpenDialog_ = std::make_unique<QtFileChooser>(*this, FileFilter);
     if (!services.SaveDialog1)
@@ -188,8 +190,7 @@ TDisplay::TDisplay(Services services, QWidget* parent)
     elements_ = std::make_unique<DisplayElements>(
         bindDisplay(*controls_, *gaugeAdapter_, *fittingAdapter_, *dialogs_, curve_));
     engine_ = std::make_unique<TEngine>(elements_->engine(), random_);
-    handlers_ = std::make_unique<DisplayHandlers>(*elements_, *engine_);
-    baseline_ = std::make_unique<WorkBaseline>(typedWork(*controls_));
+    handlers_ = std::make_unique<DisplayHandlers>(*elements_, *engine_, typedWork(*controls_));
 
     // The layout is fixed: the window keeps the size of its controls and the menu bar.
     fixWindowSize(*this, QSize(ClientWidth, ClientHeight + menuBar()->sizeHint().height()));
@@ -264,7 +265,7 @@ void TDisplay::buildMenus()
     Fitting1->setEnabled(false);
     QAction* training = item(graph, "&Training", &TDisplay::BtCurveClick);
     training->setObjectName("Training1");
-    training->setShortcut(QKeySequence("Ctrl+T"));
+    training->setShortcut(QKeySequence(TrainingKey));
 
     QAction* help = bar->addAction("&Help");
     help->setObjectName("Help1");
@@ -285,49 +286,35 @@ const Memo& TDisplay::results() const
     return elements_->MemoResults;
 }
 
-// A load that changed the window is the new baseline of typed work; one that changed nothing
-// (cancelled, failed) leaves the baseline as it was.
-template <typename Load>
-void TDisplay::loadInto(Load&& load)
-{
-    const std::vector<std::string> before = baseline_->state();
-    load();
-    if (baseline_->state() != before)
-        baseline_->capture();
-}
-
 void TDisplay::OpenFlClick()
 {
-    loadInto([this] { handlers_->OpenFlClick(openDialog_->chooseOpenFile("Open")); });
+    handlers_->OpenFlClick(openDialog_->chooseOpenFile("Open"));
+    followData();
 }
 
 void TDisplay::BtDatLoadClick()
 {
-    loadInto([this] { handlers_->BtDatLoadClick(); });
+    handlers_->BtDatLoadClick();
+    followData();
 }
 
 void TDisplay::SaveFlClick()
 {
-    handlers_->SaveFlClick(saveDialog_->chooseSaveFile("Save Results"));
+    handlers_->SaveFlClick(saveDialog_->chooseSaveFile({"Save Results", "Results.txt", "txt"}));
 }
 
 void TDisplay::BtCndRsetClick()
 {
+    if (!dialogs_->askDestructive(ClearQuestion))
+        return;
     handlers_->BtCndRsetClick();
-    baseline_->capture();
+    followData();
 }
 
 void TDisplay::Terminate()
 {
     if (exitQuestion_->confirmExit())
         close();
-}
-
-// Typed conditions or samples differ from the last load (or start, or All Clear), or a training
-// has run: its iteration count shows.
-bool TDisplay::workWouldBeLost() const
-{
-    return baseline_->changed() || elements_->EditLbIter.text() != "0";
 }
 
 void TDisplay::closeEvent(QCloseEvent* event)
@@ -347,11 +334,21 @@ void TDisplay::closeEvent(QCloseEvent* event)
 void TDisplay::BtCnnctDrawClick()
 {
     openBeside(*Draw, *this, [this] { runHandler(*dialogs_, [this] { Draw->CnnctDrawing(); }); });
+    Draw->fitToScreen();  // where it was placed: no lower than the screen's bottom
 }
 
 void TDisplay::BtGraphClick()
 {
     openBeside(*Graph, *this, [this] { Graph->DrawRsGraph(handlers_->BtGraphClick()); });
+}
+
+// The open graph windows show the network and the results as they are now.
+void TDisplay::followData()
+{
+    if (Draw)
+        Draw->FollowData();
+    if (Graph)
+        Graph->FollowData();
 }
 
 std::optional<std::string> TDisplay::chooseOpenFileOver(QWidget& window, const std::string& caption)
@@ -382,22 +379,25 @@ void TDisplay::ImportDataClick()
     if (dialog.exec() != QDialog::Accepted)
         return;
     const ImportDialog::Choice chosen = dialog.choice();
-    loadInto([&] { handlers_->ImportClick(*file, chosen.choice, chosen.estimateFile); });
+    handlers_->ImportClick(*file, chosen.choice, chosen.estimateFile);
+    followData();
 }
 
 void TDisplay::OpenNetClick()
 {
     handlers_->OpenNetClick(openDialog_->chooseOpenFile("Open Network"));
+    followData();
 }
 
 void TDisplay::SaveNetClick()
 {
-    handlers_->SaveNetClick(saveDialog_->chooseSaveFile("Save Network"));
+    handlers_->SaveNetClick(saveDialog_->chooseSaveFile({"Save Network", "Network.txt", "txt"}));
 }
 
 void TDisplay::SaveCndClick()
 {
-    handlers_->SaveCndClick(saveDialog_->chooseSaveFile("Save Conditions"));
+    handlers_->SaveCndClick(
+        saveDialog_->chooseSaveFile({"Save Conditions", "Conditions.txt", "txt"}));
 }
 
 void TDisplay::Help1Click()
@@ -409,10 +409,11 @@ void TDisplay::Help1Click()
 // through until the run returns; a click that comes in during a run starts nothing.
 void TDisplay::BtDatTraiClick()
 {
-    const LongRun run(*qtDialogs_, Gauge1);
+    const LongRun run(*qtDialogs_, Gauge1, {QKeySequence(TrainingKey)});
     if (!run)
         return;
     handlers_->BtDatTraiClick();
+    followData();
 }
 
 void TDisplay::BtRslEstmClick()

@@ -7,7 +7,6 @@
 #include <QMainWindow>
 
 #include "platform/Random.h"
-#include "platform/WorkBaseline.h"
 #include "shared/QtElements/FileChooser.h"
 #include "trelo/windows/DisplayElements.h"
 
@@ -83,10 +82,8 @@ private:
     struct Controls;
 
     void buildControls(QWidget* client);
-    bool workWouldBeLost() const;
-    template <typename Load>
-    void loadInto(Load&& load);
     void buildMenus();
+    void followData();
 
     QProgressBar* Gauge1 = nullptr;
     QAction* Fitting1 = nullptr;
@@ -106,7 +103,6 @@ private:
     Random random_;
     std::unique_ptr<TEngine> engine_;
     std::unique_ptr<DisplayHandlers> handlers_;
-    std::unique_ptr<WorkBaseline> baseline_;  // typed work since start, the last load, All Clear
     std::unique_ptr<ExitQuestion> exitQuestion_;  // Exit's and the close box's question
 
     TDraw* Draw = nullptr;

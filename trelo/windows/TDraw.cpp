@@ -1,6 +1,7 @@
 #include "trelo/windows/TDraw.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QPainter>
 #include <QScreen>
@@ -9,10 +10,32 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "platform/Errors.h"
 #include "shared/QtElements/WindowPlacement.h"
 #include "trelo/windows/ConnectionDiagram.h"
 
 namespace trelo {
+
+namespace {
+
+// The ink of the connections: full for a small network; for a large one fainter, so that where
+// lines crowd they shade from grey to black instead of merging into one solid mass.
+QColor lineInk(QColor ink, std::size_t lines)
+{
+    constexpr double FullInkLines = 64;
+    ink.setAlphaF(std::clamp(std::sqrt(FullInkLines / static_cast<double>(lines)), 0.2, 1.0));
+    return ink;
+}
+
+// Takes the messages that FollowData leaves to Train and "Connection".
+class Unshown : public UserDialogs {
+public:
+    void showMessage(const std::string&) override {}
+    bool askYesNo(const std::string&) override { return false; }
+    bool escapePressed() override { return false; }
+};
+
+}  // namespace
 
 // The drawing surface: paints the picture that CnnctDrawing drew.
 class TDraw::Surface : public QWidget {
@@ -51,10 +74,30 @@ void TDraw::CnnctDrawing()
         readLayerCounts(source_.inputs, source_.hidden, source_.outputs, source_.useBias, dialogs_);
     if (!counts)
         return;
-    const auto diagram = connectionDiagram(*counts);
     show();
     raise();
+    paint(connectionDiagram(*counts));
+}
 
+void TDraw::FollowData()
+{
+    if (!isVisible())
+        return;
+    Unshown unshown;
+    std::optional<LayerCounts> counts;
+    try {
+        counts = readLayerCounts(source_.inputs, source_.hidden, source_.outputs, source_.useBias,
+                                 unshown);
+    } catch (const ConversionError&) {
+        // a count that is no integer: the empty diagram
+    }
+    paint(connectionDiagram(counts.value_or(LayerCounts{})));
+}
+
+// Lines and circles are drawn antialiased: a large network's many lines then shade where they
+// crowd instead of merging into solid ink.
+void TDraw::paint(const ConnectionDiagram& diagram)
+{
     picture_ = QImage(diagram.width, std::max(diagram.height, 1), QImage::Format_RGB32);
     picture_.fill(palette().color(QPalette::Window));
     QPainter painter(&picture_);
@@ -65,34 +108,40 @@ void TDraw::CnnctDrawing()
         painter.drawText(QRect(caption.x, caption.y, 150, 40), Qt::AlignLeft | Qt::AlignTop,
                          QString::fromStdString(caption.text));
 
+    painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(ink, ConnectionDiagram::CirclePen));
     painter.setBrush(palette().color(QPalette::Base));
     for (const auto& circle : diagram.circles)
         painter.drawEllipse(QRectF(circle.x, circle.y, ConnectionDiagram::CircleSize,
                                    ConnectionDiagram::CircleSize));
 
-    painter.setPen(QPen(ink, ConnectionDiagram::LinePen));
+    painter.setPen(QPen(lineInk(ink, diagram.lines.size()), ConnectionDiagram::LinePen));
     for (const auto& line : diagram.lines)
-        painter.drawLine(line.x1, line.y1, line.x2, line.y2);
+        painter.drawLine(QLineF(line.x1, line.y1, line.x2, line.y2));
+    painter.end();
 
     surface_->setFixedSize(picture_.size());
     surface_->update();
-    fitToScreen(picture_.size());
+    fitToScreen();
 }
 
-// The window takes the picture's size; where that does not fit the available screen, the window
-// takes what fits and the scroll bars reach the rest.
-void TDraw::fitToScreen(QSize pictureSize)
+void TDraw::fitToScreen()
 {
+    if (!isVisible())
+        return;  // a window that shows no picture keeps its size
+    const QRect available = screen()->availableGeometry();
     const QSize frame = frameGeometry().size() - size();
-    const QSize available = screen()->availableGeometry().size() - frame;
     const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-    QSize fitted = pictureSize;
-    if (fitted.height() > available.height())
-        fitted = QSize(fitted.width() + scrollBar, available.height());
-    if (fitted.width() > available.width())
-        fitted =
-            QSize(available.width(), std::min(fitted.height() + scrollBar, available.height()));
+    const QSize inside = available.size() - frame;
+    QSize fitted = picture_.size();
+    if (fitted.height() > inside.height())
+        fitted = QSize(fitted.width() + scrollBar, inside.height());
+    if (fitted.width() > inside.width())
+        fitted = QSize(inside.width(), std::min(fitted.height() + scrollBar, inside.height()));
+    // A window whose bottom would pass the screen's moves up as far as it must.
+    const int lowestTop = available.bottom() + 1 - (fitted.height() + frame.height());
+    if (frameGeometry().top() > lowestTop)
+        move(pos().x(), pos().y() - (frameGeometry().top() - lowestTop));
     resize(fitted);
 }
 

@@ -11,6 +11,8 @@ class QScrollArea;
 
 namespace trelo {
 
+struct ConnectionDiagram;
+
 class TDraw : public QWidget {
     Q_OBJECT
 public:
@@ -27,6 +29,13 @@ public:
     // refuses (a message) nothing is shown or drawn. Otherwise shows the window, sized to the
     // picture but no larger than the available screen, and draws the diagram anew.
     void CnnctDrawing();
+    // After All Clear, a load or a Train: an open window draws the counts the fields hold now,
+    // or the empty diagram where they cannot be drawn (without a message: Train and
+    // "Connection" report them). A closed window stays closed.
+    void FollowData();
+    // The window is sized to the picture but never beyond the available screen, and moves up
+    // where its bottom would pass the screen's. The scroll bars reach the rest of the picture.
+    void fitToScreen();
 
     const QImage& picture() const { return picture_; }
     QScrollArea& scrollArea() { return *scrollArea_; }
@@ -34,7 +43,7 @@ public:
 private:
     class Surface;
 
-    void fitToScreen(QSize pictureSize);
+    void paint(const ConnectionDiagram& diagram);
 
     Source source_;
     UserDialogs& dialogs_;

@@ -173,6 +173,12 @@ void TGraph::DrawRsGraph(std::optional<int> firstOutputColumn)
     series2_->clear();
 }
 
+void TGraph::FollowData()
+{
+    series1_->clear();
+    series2_->clear();
+}
+
 void TGraph::EnblSelCol()
 {
     const bool xy = RGCD->checkedId() == 0;

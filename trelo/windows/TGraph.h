@@ -39,6 +39,9 @@ public:
     // it: the first output column of the results after an Estimate.
     void DrawRsGraph(std::optional<int> firstOutputColumn = std::nullopt);
     void BtRDrawClick();  // loads both data sets and plots them; errors end in a message box
+    // After All Clear, a load or a Train the results that the chart plotted are gone or stale:
+    // the chart empties, as when the window opens, until the next "Draw".
+    void FollowData();
     void EnblSelCol();  // the x columns are used by the X-Y graph only
     void plot(const FittingPlot& points);  // draws the points loaded
 

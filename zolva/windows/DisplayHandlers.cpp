@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/FileNames.h"
 #include "platform/NumberText.h"
 #include "platform/TextLines.h"
 #include "zolva/engine/ConstraintMethodTable.h"
@@ -101,7 +102,7 @@ void DisplayHandlers::OpenFlClick(const std::optional<std::string>& fileName)
 
 void DisplayHandlers::OpenFilesRt(const std::string& name)
 {
-    runHandler(elements_.dialogs, [&] { loadProblem(name); });
+    runHandler(elements_.dialogs, [&] { loadProblem(name, Replacing::Silently); });
 }
 
 void DisplayHandlers::FunctnCnfrm(UnknownsList& unknowns)
@@ -206,9 +207,13 @@ void DisplayHandlers::clearResults()
         field->setText("");
 }
 
-void DisplayHandlers::loadProblem(const std::string& name)
+void DisplayHandlers::loadProblem(const std::string& name, Replacing replacing)
 {
     const ProblemText p = readProblemLines(readTextFileLines(name), name);
+    if (replacing == Replacing::AfterAsking &&
+        !mayReplaceWork(elements_.dialogs, workWouldBeLost(),
+                        "Replace the problem and the result with " + shownFileName(name) + "?"))
+        return;
     elements_.EditFunctEqn.setText(p.function);
     UnknownsList unknowns{};
     FunctnCnfrm(unknowns);

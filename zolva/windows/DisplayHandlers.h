@@ -42,7 +42,9 @@ public:
     void OpenFlClick(const std::optional<std::string>& fileName);
     // Loads the named problem file into the fields. The whole file is read and checked first: a
     // file that cannot be read or lacks a line or value that the problem needs changes nothing,
-    // and its message names the file, the line and what is missing.
+    // and its message names the file, the line and what is missing. Load Sample and Open file
+    // then ask before they replace work that would be lost (No changes nothing); this call, the
+    // batch runner's, does not ask.
     void OpenFilesRt(const std::string& name);
     // "Save Problem..." with the save dialog's outcome: writes the problem the fields hold as a
     // problem file that Open file reads back into the same fields; nullopt writes nothing.
@@ -82,7 +84,8 @@ private:
     void solve();
     void addHistoryRow(const RunReport& report);
     void clearResults();
-    void loadProblem(const std::string& name);
+    enum class Replacing { Silently, AfterAsking };
+    void loadProblem(const std::string& name, Replacing replacing = Replacing::AfterAsking);
 
     DisplayElements elements_;
     TEngine engine_;

@@ -67,7 +67,8 @@ the last run in ordinary notation and in Reverse Polish Notation; the same item 
 the main window, so Ctrl+C and Ctrl+X do not copy or cut text there: Zolva asks before it clears
 the window or ends, and <b>No</b> is the ready answer. In the formula and help windows the keys
 copy and cut as usual. Closing the main window with its close box asks the same question when
-typed values or results would be lost. Alt with the underlined letter opens a menu; F10 opens
+typed values or results would be lost, and <b>Open file</b> and <b>Load Sample</b> ask before
+they replace them. Alt with the underlined letter opens a menu; F10 opens
 the File menu.</p>
 <p>A number too long for its field shows its beginning, sign included; rest the mouse on the
 field to see all of it.</p>
@@ -75,7 +76,8 @@ field to see all of it.</p>
 <h3>Stopping a run</h3>
 <p>Press <b>Escape</b> during a run to stop it after the current generation. The window keeps
 the last solution shown. While a run goes on, the window takes no other input: the mouse pointer
-shows that Zolva is busy and the bar says "Press Esc to stop".</p>
+shows that Zolva is busy and the bar says "Press Esc to stop". <b>Show Progress</b> (Ctrl+P)
+opens during a run too, to watch it.</p>
 
 <h3>Constraints and run options</h3>
 <p>A constraint is in force when its <b>Use Constraint</b> box is checked; a point meets it when

@@ -130,7 +130,8 @@ void HistoryWindow::copyRows()
 void HistoryWindow::BtHstSaveClick()
 {
     runHandler(dialogs_, [this] {
-        if (const std::optional<std::string> name = files_.chooseSaveFile("Save History"))
+        if (const std::optional<std::string> name =
+                files_.chooseSaveFile({"Save History", "History.csv", "csv"}))
             writeTextFile(*name, historyCsv(history_.rows(), true));
     });
 }

@@ -27,6 +27,8 @@
 namespace zolva {
 
 namespace {
+// "Show Progress", which opens during a run too: watching the run is what it is for.
+constexpr QKeyCombination ProgressKey = Qt::CTRL | Qt::Key_P;
 
 QAction* addItem(QMenu& menu, const char* name, const char* caption, const QKeySequence& key)
 {
@@ -83,8 +85,7 @@ void TDisplay::createMenu()
     QAction* clear = addItem(*file, "AClear", "&All Clear", QKeySequence(Qt::CTRL | Qt::Key_C));
     file->addSeparator();
     ShwRPN_ = addItem(*file, "ShwRPN", "Show &RPN", QKeySequence(Qt::CTRL | Qt::Key_R));
-    QAction* progress =
-        addItem(*file, "ShwPrg", "Show &Progress", QKeySequence(Qt::CTRL | Qt::Key_P));
+    QAction* progress = addItem(*file, "ShwPrg", "Show &Progress", QKeySequence(ProgressKey));
     QAction* history =
         addItem(*file, "ShwHst", "Show &History", QKeySequence(Qt::CTRL | Qt::Key_Y));
     file->addSeparator();
@@ -133,7 +134,7 @@ void TDisplay::showWarnings()
 
 void TDisplay::BtSolvClick()
 {
-    LongRun run(messageBoxes_, &controls_->gauge("Gauge1"));
+    LongRun run(messageBoxes_, &controls_->gauge("Gauge1"), {QKeySequence(ProgressKey)});
     if (!run)
         return;  // a second Solve from inside a run
     showWarnings();
@@ -154,7 +155,7 @@ void TDisplay::LoadFlClick()
 
 void TDisplay::SavePrbClick()
 {
-    handlers_->SavePrbClick(files_.chooseSaveFile("Save Problem"));
+    handlers_->SavePrbClick(files_.chooseSaveFile({"Save Problem", "Problem.txt", "txt"}));
 }
 
 void TDisplay::AClearClick()

@@ -76,6 +76,9 @@ TEST(TreloNetworkFile, OpensBitForBitAndGoesOn)
     TreloWindow opened;
     opened.handlers.BtCndRsetClick();
     opened.w.elements().MemoResults.setLines(RowsToEstimate);
+    opened.w.dialogs.answer = [](const std::string& question) {  // over the typed rows
+        return question.rfind("Replace ", 0) == 0;
+    };
     opened.handlers.OpenNetClick(file);
     ASSERT_TRUE(opened.w.dialogs.messages.empty()) << opened.w.dialogs.messages[0];
     opened.handlers.BtRslEstmClick();

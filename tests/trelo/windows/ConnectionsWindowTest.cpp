@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QScatterSeries>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 
 #include "platform/MemoryElements.h"
 #include "shared/QtElements/ScriptedFileChooser.h"
+#include "tests/support/TempFolder.h"
 #include "trelo/windows/TreloWindows.h"
 
 namespace trelo {
@@ -114,31 +116,109 @@ TEST_F(ConnectionsWindow, KeepsThePictureWhenTheNewCountsAreRefused)
     EXPECT_EQ(picture, drawn);
 }
 
-// 29-29-29 with bias nodes is 1650 pixels tall: the window fits the screen and scrolls.
+// 29-29-29 with bias nodes is 1650 pixels tall: wherever the window's top is, it ends on the
+// screen, and scrolled to the end it shows the last nodes.
 TEST_F(ConnectionsWindow, LargestNetworkScrollsInsideTheScreen)
 {
-    draw("29", "29", "29", true);
-    EXPECT_TRUE(dialogs.messages.empty());
-    EXPECT_EQ(windows.Draw.picture().size(), QSize(600, 1650));
-    QScrollArea& scroll = windows.Draw.scrollArea();
-    EXPECT_EQ(scroll.widget()->size(), QSize(600, 1650));
     const QRect screen = windows.Draw.screen()->availableGeometry();
     ASSERT_LT(screen.height(), 1650);
-    const QRect window = windows.Draw.frameGeometry();  // with the title bar and borders
-    EXPECT_LE(window.height(), screen.height());
-    EXPECT_GT(window.height(), screen.height() - 40);  // as tall as fits
-    EXPECT_LE(window.width(), screen.width());
-    EXPECT_GT(scroll.verticalScrollBar()->maximum(), 0);
-    EXPECT_EQ(scroll.horizontalScrollBar()->maximum(), 0);  // the whole width shows
+    for (const int top : {-1, screen.top() + screen.height() / 3, screen.bottom() - 60}) {
+        if (top >= 0)
+            windows.Draw.move(windows.Draw.pos().x(), top);
+        draw("29", "29", "29", true);
+        EXPECT_TRUE(dialogs.messages.empty());
+        EXPECT_EQ(windows.Draw.picture().size(), QSize(600, 1650));
+        QScrollArea& scroll = windows.Draw.scrollArea();
+        EXPECT_EQ(scroll.widget()->size(), QSize(600, 1650));
+        const QRect window = windows.Draw.frameGeometry();  // with the title bar and borders
+        EXPECT_GE(window.top(), screen.top()) << top;
+        EXPECT_LE(window.bottom(), screen.bottom()) << top;
+        EXPECT_GE(window.height(), std::min(150, screen.height())) << top;
+        EXPECT_LE(window.width(), screen.width());
+        EXPECT_GT(scroll.verticalScrollBar()->maximum(), 0);
+        EXPECT_EQ(scroll.horizontalScrollBar()->maximum(), 0);  // the whole width shows
 
-    // scrolled to the end: the last hidden circle, which starts at y = 1500
-    scroll.verticalScrollBar()->setValue(scroll.verticalScrollBar()->maximum());
-    const QImage shown = windows.Draw.grab().toImage();
-    const int offset = scroll.verticalScrollBar()->value();
-    EXPECT_LT(qGray(shown.pixel(300, 1500 + 15 - offset)), 128);
+        // scrolled to the end: the last hidden circle, which starts at y = 1500
+        scroll.verticalScrollBar()->setValue(scroll.verticalScrollBar()->maximum());
+        const QImage shown = windows.Draw.grab().toImage();
+        const int offset = scroll.verticalScrollBar()->value();
+        ASSERT_LT(1500 + 15 - offset, shown.height()) << top;
+        EXPECT_LT(qGray(shown.pixel(300, 1500 + 15 - offset)), 128) << top;
+    }
 
+    windows.Draw.move(windows.Draw.pos().x(), screen.top());
     draw("2", "3", "1", false);  // a small network gets a window of its own size again
     EXPECT_EQ(windows.Draw.size(), QSize(600, 300));
+}
+
+// The connections are drawn antialiased: where a large network's lines crowd they shade, and
+// fewer than half of the pixels between two layers are dark.
+TEST_F(ConnectionsWindow, ALargeNetworkShadesInsteadOfTurningBlack)
+{
+    draw("29", "29", "29", true);
+    const QImage& drawn = windows.Draw.picture();
+    const int background = qGray(windows.Draw.palette().color(QPalette::Window).rgb());
+    int dark = 0, shaded = 0, all = 0;
+    for (int y = 50; y < 1550; ++y)
+        for (int x = 185; x < 295; ++x) {
+            const int gray = qGray(drawn.pixel(x, y));
+            ++all;
+            dark += gray < 64;
+            shaded += gray >= 64 && gray < background - 8;
+        }
+    EXPECT_LT(dark * 2, all);
+    EXPECT_GT(shaded * 4, all);
+}
+
+// An open Connections window and the fitting graph follow the network: after a load, a Train and
+// All Clear the diagram shows the new counts and the chart drops the results it plotted. A closed
+// window stays closed.
+TEST_F(ConnectionsWindow, OpenWindowsFollowLoadsTrainingAndAllClear)
+{
+    TempFolder folder;
+    const std::string file =
+        folder.write("net.txt", "Inputs,2\nHidden,4\nOutputs,3\nThreshold,0\nBias,false\n"
+                                "Tolerance,0\nMaxIteration,20\nSamples\n0,0,0,0,0\n1,1,1,1,1\n"
+                                "Estimate\n0.5,0.5\n");
+    dialogs.answer = [](const std::string& question) {
+        return question.rfind("Replace ", 0) == 0 || question == "Clear all fields?";
+    };
+    TDisplay& display = windows.Display;
+    TGraph& graph = windows.Graph;
+    display.BtGraphClick();
+    const auto plotted = [&] {
+        graph.Series2().append(0.5, 0.5);
+        return graph.Series2().count() == 1;
+    };
+    const auto shown = [&] { return windows.Draw.picture().height(); };
+
+    draw("29", "29", "29", true);
+    ASSERT_TRUE(plotted());
+    files.answers.push_back(file);
+    display.OpenFlClick();
+    EXPECT_EQ(shown(), 50 * (4 + 3));  // 2-4-3
+    EXPECT_EQ(graph.Series2().count(), 0);
+
+    ASSERT_TRUE(plotted());
+    display.elements().EditNofHdNd.setText("6");
+    display.BtDatTraiClick();
+    EXPECT_EQ(display.elements().EditLbIter.text(), "20");
+    EXPECT_EQ(shown(), 50 * (6 + 3));
+    EXPECT_EQ(graph.Series2().count(), 0);
+
+    ASSERT_TRUE(plotted());
+    display.BtCndRsetClick();
+    EXPECT_EQ(shown(), 150);  // no nodes
+    const QImage cleared = windows.Draw.picture();
+    for (int y = 40; y < 150; ++y)
+        EXPECT_GT(qGray(cleared.pixel(165, y)), 128) << y;
+    EXPECT_EQ(graph.Series2().count(), 0);
+    EXPECT_TRUE(dialogs.messages.empty());
+
+    windows.Draw.close();
+    files.answers.push_back(file);
+    display.OpenFlClick();
+    EXPECT_FALSE(windows.Draw.isVisible());
 }
 
 }  // namespace

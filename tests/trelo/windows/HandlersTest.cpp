@@ -1,6 +1,7 @@
 // The main window's handlers: condition files, All Clear, Train and Estimate decisions, saving.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <iterator>
 
 #include "platform/TextLines.h"
@@ -158,6 +159,7 @@ TEST(TreloConditionFile, OpenFileAndLoadSamples)
     EXPECT_EQ(t.w.elements().EditTolranc.text(), "9");  // nothing changed, nothing reported
     EXPECT_TRUE(t.w.dialogs.messages.empty());
     t.w.elements().CheckBox1.setChecked(true);
+    t.w.dialogs.answer = [](const std::string&) { return true; };  // replace the typed work
     t.handlers.OpenFlClick(name);
     EXPECT_FALSE(t.w.elements().CheckBox1.checked());  // All Clear came first
     EXPECT_EQ(t.w.elements().EditTolranc.text(), "1");
@@ -172,9 +174,105 @@ TEST(TreloConditionFile, OpenFileAndLoadSamples)
               std::vector<std::string>{"File not found: Treloinput.txt"});
     EXPECT_EQ(elsewhere.w.elements().EditTolranc.text(), "9");
     std::filesystem::current_path(folder.path());
+    elsewhere.w.dialogs.answer = [](const std::string&) { return true; };
     elsewhere.handlers.BtDatLoadClick();
     EXPECT_EQ(elsewhere.w.elements().EditTolranc.text(), "1");
     EXPECT_EQ(elsewhere.w.elements().MemoLoadData.count(), 2);
+    std::filesystem::current_path(previous);
+}
+
+// Open file, Load samples and Open Network ask before they replace work that closing would lose
+// (typed since start, the last load or All Clear, or a training run), No as the default: No
+// changes nothing. With nothing to lose, or for a file that is refused, nothing is asked; the
+// batch runner's load never asks.
+TEST(TreloConditionFile, LoadsAskBeforeReplacingWork)
+{
+    TempFolder folder;
+    const std::string file = folder.write("Treloinput.txt", withLines(Conditions, {"1,2", "2,3"}));
+    const std::string shortFile = folder.write("short.txt", Conditions);
+    const std::string network = folder.file("net.txt");
+    {
+        TreloWindow trained;
+        trained.handlers.BtCndLoadClick(file);
+        trained.handlers.BtDatTraiClick();
+        trained.handlers.SaveNetClick(network);
+    }
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(folder.path());
+
+    struct Case {
+        const char* what;
+        std::function<void(TreloWindow&)> work;
+        bool lost;
+    };
+    const Case cases[] = {
+        {"a fresh window", [](TreloWindow&) {}, false},
+        {"a typed sample", [](TreloWindow& t) { t.w.elements().MemoLoadData.setLines({"1,2"}); },
+         true},
+        {"a typed row", [](TreloWindow& t) { t.w.elements().MemoResults.setLines({"1"}); }, true},
+        {"a typed condition", [](TreloWindow& t) { t.w.elements().EditTolranc.setText("9"); },
+         true},
+        {"a ticked box", [](TreloWindow& t) { t.w.elements().CheckBox2.setChecked(true); }, true},
+        {"a loaded file", [&](TreloWindow& t) { t.handlers.BtCndLoadClick(file); }, false},
+        {"a training",
+         [&](TreloWindow& t) {
+             t.handlers.BtCndLoadClick(file);
+             t.handlers.BtDatTraiClick();
+         },
+         true},
+        {"All Clear after typing",
+         [](TreloWindow& t) {
+             t.w.elements().EditTolranc.setText("9");
+             t.handlers.BtCndRsetClick();
+         },
+         false},
+    };
+    const std::string replaceFile =
+        "Replace the conditions, samples, results and network with Treloinput.txt?";
+    const std::string replaceNetwork = "Replace the conditions and network with net.txt?";
+    struct Load {
+        const char* what;
+        std::function<void(TreloWindow&)> load;
+        std::string question;
+    };
+    const Load loads[] = {
+        {"Open file", [&](TreloWindow& t) { t.handlers.OpenFlClick(file); }, replaceFile},
+        {"Load samples", [](TreloWindow& t) { t.handlers.BtDatLoadClick(); }, replaceFile},
+        {"Open Network", [&](TreloWindow& t) { t.handlers.OpenNetClick(network); }, replaceNetwork},
+    };
+    for (const Case& k : cases) {
+        for (const Load& l : loads) {
+            const std::string what = std::string(l.what) + " over " + k.what;
+            TreloWindow t;
+            k.work(t);
+            EXPECT_EQ(t.handlers.workWouldBeLost(), k.lost) << what;
+            t.w.dialogs.destructive.clear();
+            const std::vector<std::string> before = windowState(t);
+            l.load(t);  // answered No
+            EXPECT_EQ(t.w.dialogs.destructive,
+                      k.lost ? std::vector<std::string>{l.question} : std::vector<std::string>{})
+                << what;
+            if (k.lost) {
+                EXPECT_EQ(windowState(t), before) << what;
+                t.w.dialogs.answer = [](const std::string&) { return true; };
+                l.load(t);
+            }
+            EXPECT_EQ(t.w.elements().EditTolranc.text(), "1") << what;  // loaded
+            // A loaded condition file is the new baseline; a loaded network shows its iteration.
+            EXPECT_EQ(t.handlers.workWouldBeLost(), l.question == replaceNetwork) << what;
+        }
+    }
+
+    // A refused file asks nothing and changes nothing; the batch runner's load does not ask.
+    TreloWindow t;
+    t.w.elements().EditTolranc.setText("9");
+    const std::vector<std::string> before = windowState(t);
+    t.handlers.OpenFlClick(shortFile);
+    EXPECT_EQ(t.w.dialogs.messages.size(), 1u);
+    EXPECT_EQ(windowState(t), before);
+    t.handlers.BtCndLoadClick(file);
+    EXPECT_TRUE(t.w.dialogs.questions.empty());
+    EXPECT_EQ(t.w.elements().EditTolranc.text(), "1");
     std::filesystem::current_path(previous);
 }
 

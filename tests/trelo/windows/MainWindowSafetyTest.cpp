@@ -11,6 +11,7 @@
 #include <QProgressBar>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include "platform/MemoryElements.h"
@@ -47,6 +48,10 @@ protected:
 TEST_F(TreloSafety, ClosingAsksWhenTypedWorkOrATrainingWouldBeLost)
 {
     TDisplay& display = windows.Display;
+    // Loads and All Clear go ahead; the question at the maximum iteration and Exit get No.
+    dialogs.answer = [](const std::string& question) {
+        return question.rfind("Replace ", 0) == 0 || question == "Clear all fields?";
+    };
     auto* samples = display.findChild<QPlainTextEdit*>("MemoLoadData");
     struct Step {
         const char* what;
@@ -88,6 +93,57 @@ TEST_F(TreloSafety, ClosingAsksWhenTypedWorkOrATrainingWouldBeLost)
     EXPECT_EQ(dialogs.destructive, std::vector<std::string>{"Exit Trelo?"});
     EXPECT_EQ(dialogs.questions, dialogs.destructive);
     EXPECT_FALSE(display.isVisible());
+}
+
+// All Clear asks always, No as the default; No keeps everything.
+TEST_F(TreloSafety, AllClearAsksFirst)
+{
+    TDisplay& display = windows.Display;
+    display.BtDatLoadClick();
+    auto* tolerance = display.findChild<QLineEdit*>("EditTolranc");
+    auto* samples = display.findChild<QPlainTextEdit*>("MemoLoadData");
+    const QString loaded = samples->toPlainText();
+    display.BtCndRsetClick();
+    EXPECT_EQ(dialogs.destructive, std::vector<std::string>{"Clear all fields?"});
+    EXPECT_EQ(dialogs.questions, dialogs.destructive);
+    EXPECT_EQ(tolerance->text(), "0.00001");
+    EXPECT_EQ(samples->toPlainText(), loaded);
+
+    dialogs.answer = [](const std::string&) { return true; };
+    display.BtCndRsetClick();
+    EXPECT_EQ(tolerance->text(), "0");
+    EXPECT_EQ(samples->toPlainText(), "");
+}
+
+// Graph > Training (Ctrl+T) opens during a training run, which goes on; every other key and
+// click is still refused.
+TEST_F(TreloSafety, TheTrainingKeyOpensTheCurveDuringARun)
+{
+    TDisplay& display = windows.Display;
+    display.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&display));
+    display.BtDatLoadClick();
+    auto* tolerance = display.findChild<QLineEdit*>("EditTolranc");
+    tolerance->setFocus();
+    int polls = 0;
+    bool opened = false;
+    dialogs.escape = [&] {
+        if (++polls == 1) {
+            QTest::keyClick(tolerance, Qt::Key_X, Qt::ControlModifier);  // Exit
+            QTest::keyClick(tolerance, Qt::Key_H, Qt::ControlModifier);  // Help
+            QTest::keyClick(tolerance, Qt::Key_5);
+            QTest::keyClick(tolerance, Qt::Key_T, Qt::ControlModifier);
+            opened = windows.Curve.isVisible();
+        }
+        return false;
+    };
+    display.BtDatTraiClick();
+    EXPECT_TRUE(opened);
+    EXPECT_GT(polls, 1);  // the run went on
+    EXPECT_EQ(dialogs.destructive, std::vector<std::string>{});
+    EXPECT_FALSE(windows.Help.isVisible());
+    EXPECT_EQ(tolerance->text(), "0.00001");
+    EXPECT_TRUE(display.isVisible());
 }
 
 TEST_F(TreloSafety, FurtherWindowsOpenBesideTheMainWindowWhichKeepsItsSize)

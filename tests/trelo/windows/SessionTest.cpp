@@ -59,7 +59,14 @@ protected:
 
     TempFolder dir_;
     QString previous_;
-    ScriptedDialogs dialogs;
+    // All Clear and loads go ahead; every other question is answered No.
+    ScriptedDialogs dialogs = [] {
+        ScriptedDialogs scripted;
+        scripted.answer = [](const std::string& question) {
+            return question == "Clear all fields?" || question.rfind("Replace ", 0) == 0;
+        };
+        return scripted;
+    }();
     ScriptedFileChooser openDialog, saveDialog;
     TreloWindows windows{{&dialogs, &openDialog, &saveDialog}};
 };

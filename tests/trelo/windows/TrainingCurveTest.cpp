@@ -22,7 +22,14 @@ namespace {
 
 struct CurveSession : testing::Test {
     QTemporaryDir dir;
-    ScriptedDialogs dialogs;
+    // All Clear and loads go ahead; every other question is answered No.
+    ScriptedDialogs dialogs = [] {
+        ScriptedDialogs scripted;
+        scripted.answer = [](const std::string& question) {
+            return question == "Clear all fields?" || question.rfind("Replace ", 0) == 0;
+        };
+        return scripted;
+    }();
     ScriptedFileChooser openDialog, saveDialog;
     TreloWindows windows{{&dialogs, &openDialog, &saveDialog}};
     TDisplay& display = windows.Display;

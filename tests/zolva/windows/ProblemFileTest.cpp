@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "platform/TextLines.h"
 #include "tests/support/TempFolder.h"
@@ -203,6 +204,7 @@ TEST_F(ProblemFile, LoadSampleAndOpenFile)
 
     f.display.dialogs.messages.clear();
     write(std::string("F,x\n") + Conditions + "X,1,0\nC1,no\nC2,no\n", "ZolvaInput.txt");
+    f.display.dialogs.answer = [](const std::string&) { return true; };  // replace typed work
     f.handlers.LoadFlClick();
     EXPECT_EQ(f.display.EditFunctEqn.text(), "x");
 
@@ -214,6 +216,76 @@ TEST_F(ProblemFile, LoadSampleAndOpenFile)
     f.handlers.OpenFlClick(other);
     EXPECT_EQ(f.display.EditFunctEqn.text(), "y");
     EXPECT_TRUE(f.display.dialogs.messages.empty());
+    std::filesystem::current_path(previous);
+}
+
+// Load Sample and Open file ask before they replace work that closing would lose (typed since
+// start, the last load or All Clear, or a result shown), No as the default: No changes nothing.
+// With nothing to lose, or for a file that is refused, nothing is asked; the batch runner's load
+// never asks.
+TEST_F(ProblemFile, LoadsAskBeforeReplacingWork)
+{
+    const std::string sample =
+        write(std::string("F,x\n") + Conditions + "X,1,0\nC1,no\nC2,no\n", "ZolvaInput.txt");
+    const std::string shortFile = write("F,x\nP,100\n", "short.txt");
+    const auto previous = std::filesystem::current_path();
+    std::filesystem::current_path(folder.path());
+    struct Case {
+        const char* what;
+        std::function<void(MemoryDisplay&, DisplayHandlers&)> work;
+        bool lost;
+    };
+    const Case cases[] = {
+        {"a fresh window", [](MemoryDisplay&, DisplayHandlers&) {}, false},
+        {"a typed function",
+         [](MemoryDisplay& d, DisplayHandlers&) { d.EditFunctEqn.setText("y"); }, true},
+        {"another method", [](MemoryDisplay& d, DisplayHandlers&) { d.RGCnstMthd.setItemIndex(0); },
+         true},
+        {"a result", [](MemoryDisplay& d, DisplayHandlers&) { d.EditBestVal.setText("1"); }, true},
+        {"a loaded file", [&](MemoryDisplay&, DisplayHandlers& h) { h.OpenFilesRt(sample); },
+         false},
+        {"All Clear after typing",
+         [](MemoryDisplay& d, DisplayHandlers& h) {
+             d.EditFunctEqn.setText("y");
+             h.AClearClick();
+         },
+         false},
+    };
+    const std::function<void(DisplayHandlers&)> loads[] = {
+        [](DisplayHandlers& h) { h.LoadFlClick(); },
+        [&](DisplayHandlers& h) { h.OpenFlClick(sample); },
+    };
+    for (const Case& k : cases) {
+        for (const auto& load : loads) {
+            MemoryDisplay d;
+            Random random;
+            DisplayHandlers h(d.elements(), random);
+            k.work(d, h);
+            load(h);  // answered No
+            const std::vector<std::string> asked =
+                k.lost ? std::vector<std::string>{"Replace the problem and the result with "
+                                                  "ZolvaInput.txt?"}
+                       : std::vector<std::string>{};
+            EXPECT_EQ(d.dialogs.destructive, asked) << k.what;
+            EXPECT_EQ(d.EditNofPop.text(), k.lost ? "" : "100") << k.what;
+            d.dialogs.answer = [](const std::string&) { return true; };
+            load(h);
+            EXPECT_EQ(d.EditNofPop.text(), "100") << k.what;
+            // The loaded problem is the new baseline; a result stays until the next Solve.
+            EXPECT_EQ(h.workWouldBeLost(), !d.EditBestVal.text().empty()) << k.what;
+        }
+    }
+
+    MemoryDisplay d;
+    Random random;
+    DisplayHandlers h(d.elements(), random);
+    d.EditFunctEqn.setText("y");
+    h.OpenFlClick(shortFile);  // refused
+    EXPECT_EQ(d.dialogs.messages.size(), 1u);
+    EXPECT_EQ(d.EditFunctEqn.text(), "y");
+    h.OpenFilesRt(sample);
+    EXPECT_TRUE(d.dialogs.questions.empty());
+    EXPECT_EQ(d.EditFunctEqn.text(), "x");
     std::filesystem::current_path(previous);
 }
 

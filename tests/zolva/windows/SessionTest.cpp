@@ -180,13 +180,18 @@ TEST_F(ZolvaGuiTest, ClosingAsksWhenTypedWorkOrResultsWouldBeLost)
         std::function<void()> act;
         bool asks;
     };
+    const auto loadOver = [this] {  // the question before the load is answered Yes
+        dialogs.answer = [](const std::string&) { return true; };
+        item("LoadFl").trigger();
+        dialogs.answer = nullptr;
+    };
     const Step steps[] = {
         {"a fresh window", [] {}, false},
         {"a typed value", [this] { field("EditNofPop").setText("30"); }, true},
-        {"the sample loaded over it", [this] { item("LoadFl").trigger(); }, false},
+        {"the sample loaded over it", loadOver, false},
         {"a constraint switched off",
          [this] { display->findChild<QCheckBox*>("CBCnstrnt1")->setChecked(false); }, true},
-        {"the sample again", [this] { item("LoadFl").trigger(); }, false},
+        {"the sample again", loadOver, false},
         {"a result", [this] { display->BtSolvClick(); }, true},
         {"All Clear",
          [this] {

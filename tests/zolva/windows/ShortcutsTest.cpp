@@ -55,6 +55,33 @@ TEST_F(ZolvaShortcutsTest, CtrlCAndCtrlXAskBeforeClearingOrClosingInsteadOfCopyi
     EXPECT_FALSE(display->isVisible());
 }
 
+// Show Progress (Ctrl+P) opens during a run, which goes on; every other key stays refused.
+TEST_F(ZolvaShortcutsTest, CtrlPOpensTheProgressChartDuringARun)
+{
+    writeSample();
+    display->LoadFlClick();
+    int polls = 0;
+    bool opened = false;
+    dialogs.escape = [&] {
+        if (++polls == 1) {
+            press(Qt::Key_C);
+            press(Qt::Key_X);
+            press(Qt::Key_Y);
+            QTest::keyClick(&field("EditFunctEqn"), Qt::Key_A);
+            press(Qt::Key_P);
+            opened = display->Progress().isVisible();
+        }
+        return false;
+    };
+    display->BtSolvClick();
+    EXPECT_TRUE(opened);
+    EXPECT_GT(polls, 1);
+    EXPECT_TRUE(dialogs.questions.empty());
+    EXPECT_FALSE(display->History().isVisible());
+    EXPECT_EQ(text("EditFunctEqn"), "-(x-1)^2-(y-2)^2+10");
+    EXPECT_FALSE(text("EditBestVal").empty());
+}
+
 // In the formula and help windows the keys copy and cut; the main window's menu does not hear them.
 TEST_F(ZolvaShortcutsTest, CtrlCCopiesAndCtrlXCutsInTheOtherWindows)
 {

@@ -62,6 +62,7 @@ TEST_F(ZolvaGuiTest, WarningLinesFollowTheFormulasAndTheConstraintsInUse)
 
     // The formula window warns about the formulas of the run it shows.
     writeSample();
+    dialogs.answer = [](const std::string& question) { return question.rfind("Replace ", 0) == 0; };
     item("LoadFl").trigger();
     field("EditFunctEqn").setText(QStringLiteral("sqrt(x)+y"));
     EXPECT_EQ(formulaLine.text(), QString());
