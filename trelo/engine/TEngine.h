@@ -45,6 +45,12 @@ public:
     void BackPropgtn(const TNodeRow& x, const TNodeRow& h, const TNodeRow& o, const TNodeRow& t,
                      TWghtTable& AccHO, TWghtTable& AccIH, Extended Eta, Extended Alpha);
 
+    // One training step on sample x, t with heavy-ball momentum: step = g + Alpha × previous step,
+    // weight += step, where g is BackPropgtn's gradient step; the previous steps are
+    // AccIHTable and AccHOTable, which it then updates.
+    void MomentumStep(const TNodeRow& x, const TNodeRow& h, const TNodeRow& o, const TNodeRow& t,
+                      Extended Eta, Extended Alpha);
+
     // Training run; returns normally after convergence, Escape or No at the maximum question.
     void StartComput();
     // The error norm over all samples, and whether it is above Tol.
@@ -64,8 +70,8 @@ public:
     TWghtTable WghtHO{};
     TNodeRow MaxX{}, MinX{};
     TNodeRow MaxY{}, MinY{};
-    // The acceleration tables: each weight's last gradient step, which the next step adds
-    // times the momentum. Zero at a fresh start, kept by a continued run.
+    // The previous steps: each weight's last change, which its next change adds times the
+    // momentum (heavy-ball momentum). Zero at a fresh start, kept by a continued run.
     TWghtTable AccIHTable{}, AccHOTable{};
 
     // Forward passes made so far: what training costs, for the benchmark.

@@ -159,7 +159,7 @@ void TEngine::StartComput()
         const TNodeRow& x = SupvX[p];
         const TNodeRow& t = SupvY[p];
         NeuralCompt(x, h, o, c.Coef, c.Thr);
-        BackPropgtn(x, h, o, t, AccHOTable, AccIHTable, c.Eta, c.Alpha);
+        MomentumStep(x, h, o, t, c.Eta, c.Alpha);
 
         const bool seen = (Iter + 1) % 100 == 0 || Iter >= MaxIter;
         const bool stopEarly = !seen && cannotFault(largestInput, c.Coef, c.Thr);
