@@ -3,6 +3,7 @@
 // steps that confirm its conditions, read the samples, train it and estimate with it. It reads
 // and writes the main window only through EngineElements.
 #include <cstdint>
+#include <functional>
 
 #include "platform/Random.h"
 #include "trelo/engine/EngineElements.h"
@@ -93,8 +94,10 @@ private:
     void showGauge(std::int64_t Iter, std::int64_t MaxIter);
     // The error norm summed in EstCnvrgnce's order; with `stopEarly` the sum stops as soon as it
     // proves the norm above Tol (then `complete` is false and ErrNorm only a lower bound).
+    // `poll`, when given, is asked every PollSamples samples; true stops the sum (incomplete).
+    using Poll = std::function<bool()>;
     Convergence measureError(int NSmpl, Extended Coef, Extended Thr, Extended Tol, bool stopEarly,
-                             bool& complete) const;
+                             bool& complete, const Poll& poll) const;
     // True when no sample can overflow the node function with the current weights.
     bool cannotFault(const TNodeRow& largestInput, Extended Coef, Extended Thr) const;
 

@@ -11,6 +11,10 @@ namespace trelo {
 
 namespace {
 
+// A measurement polls Escape once every this many samples: far more than the memos hold, so that
+// only a large table of samples polls within a measurement.
+constexpr int PollSamples = 1024;
+
 constexpr const char* OverMaxQuestion = "Over Max Iteration.  Continue?";
 
 // Conditions read from the fields at the start of a run and again after each Yes.
@@ -46,17 +50,21 @@ bool safeNetInput(Extended bound, Extended Coef, Extended Thr)
 Convergence TEngine::EstCnvrgnce(int NSmpl, Extended Coef, Extended Thr, Extended Tol) const
 {
     bool complete = true;
-    return measureError(NSmpl, Coef, Thr, Tol, false, complete);
+    return measureError(NSmpl, Coef, Thr, Tol, false, complete, {});
 }
 
 // The terms are never negative and rounding is monotone, so a partial sum divided by NSmpl that
 // is above Tol proves the full norm above Tol too.
 Convergence TEngine::measureError(int NSmpl, Extended Coef, Extended Thr, Extended Tol,
-                                  bool stopEarly, bool& complete) const
+                                  bool stopEarly, bool& complete, const Poll& poll) const
 {
     TNodeRow h, o;
     Extended sum = 0;
     for (int r = 1; r <= NSmpl; ++r) {
+        if (r % PollSamples == 0 && poll && poll()) {
+            complete = false;
+            return {sum / NSmpl, true};
+        }
         NeuralCompt(SupvX[r], h, o, Coef, Thr);
         for (int k = 1; k <= NofOpNd; ++k)
             sum = (o[k] - SupvY[r][k]) * (o[k] - SupvY[r][k]) + sum;
@@ -136,8 +144,18 @@ void TEngine::StartComput()
     std::int64_t MaxIter = intField(w.EditMaxIter, caption::EditMaxIter);
     readSampleCount();
 
+    // With "Check the tolerance once per pass" the norm is measured in full once every NSmpl
+    // updates and at the maximum, else after every update.
+    const bool perPass = w.CBPerPass.checked();
+    std::int64_t sincePass = 0;  // updates since the last per-pass measurement
+    // Escape polls within a long measurement: the window keeps painting, and an Escape seen there
+    // ends the run at the next check.
+    bool escaped = false;
+    const Poll poll = [&] { return escaped = escaped || w.dialogs.escapePressed(); };
+
     Convergence state;
     std::int64_t measuredAt = 0;  // iteration of the last measurement of this run, 0 for none
+    std::int64_t updatedAt = 0;  // iteration of the last update of this run, 0 for none
     bool measuredFully = true;
     std::int64_t plottedAt = 0;  // iteration of the curve's last point from this run
     const auto plot = [&] {
@@ -152,7 +170,7 @@ void TEngine::StartComput()
             w.EditLbIter.setText(intToText(Iter));
             w.EditErrorNorm.setText(scientificText(state.ErrNorm, 5));
         }
-        if (w.dialogs.escapePressed())
+        if (escaped || w.dialogs.escapePressed())
             break;
 
         const int p = static_cast<int>(random_.nextBelow(static_cast<std::uint32_t>(NSmpl))) + 1;
@@ -160,10 +178,17 @@ void TEngine::StartComput()
         const TNodeRow& t = SupvY[p];
         NeuralCompt(x, h, o, c.Coef, c.Thr);
         MomentumStep(x, h, o, t, c.Eta, c.Alpha);
+        updatedAt = Iter;
 
-        const bool seen = (Iter + 1) % 100 == 0 || Iter >= MaxIter;
+        const bool atMaximum = Iter >= MaxIter;
+        if (perPass && ++sincePass < NSmpl && !atMaximum)
+            continue;
+        sincePass = 0;
+        const bool seen = perPass || (Iter + 1) % 100 == 0 || atMaximum;
         const bool stopEarly = !seen && cannotFault(largestInput, c.Coef, c.Thr);
-        state = measureError(NSmpl, c.Coef, c.Thr, c.Tol, stopEarly, measuredFully);
+        state = measureError(NSmpl, c.Coef, c.Thr, c.Tol, stopEarly, measuredFully, poll);
+        if (!measuredFully && escaped)
+            break;
         measuredAt = Iter;
         if (seen)
             plot();
@@ -183,10 +208,16 @@ void TEngine::StartComput()
         }
     }
 
-    // After Escape the weights are those of the last measurement: measuring again in full gives
-    // the norm that a full measurement would have given then.
-    if (!measuredFully)
-        state = measureError(NSmpl, c.Coef, c.Thr, c.Tol, false, measuredFully);
+    // The end shows a full measurement of the last weights: after Escape, or between per-pass
+    // measurements, the sum is made again in full (still polling, so the window paints).
+    if (!measuredFully || measuredAt != updatedAt) {
+        const Poll paint = [&] {
+            static_cast<void>(w.dialogs.escapePressed());
+            return false;
+        };
+        state = measureError(NSmpl, c.Coef, c.Thr, c.Tol, false, measuredFully, paint);
+        measuredAt = updatedAt;
+    }
     if (measuredAt > 0 && plottedAt != measuredAt)
         plot();
     w.EditErrorNorm.setText(scientificText(state.ErrNorm, 8));

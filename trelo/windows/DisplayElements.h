@@ -21,6 +21,7 @@ struct DisplayElements {
     Field& EditIterInc;
     CheckBox& CheckBox1;  // "Continue training"
     CheckBox& CheckBox2;  // "Use Bias Nodes"
+    CheckBox& CBPerPass;  // "Check the tolerance once per pass"
     Memo& MemoLoadData;
     Memo& MemoResults;
     Gauge& Gauge1;
@@ -31,10 +32,10 @@ struct DisplayElements {
     // The part of the window that the engine uses.
     EngineElements engine() const
     {
-        return {EditNofIpNd, EditNofHdNd, EditNofOpNd,   EditThrshld, EditTolranc,  EditMaxIter,
-                EditNofData, EditNofEstm, EditErrorNorm, EditLbIter,  EditCoefSgm,  EditRlxParm,
-                EditAccParm, EditIterInc, CheckBox1,     CheckBox2,   MemoLoadData, MemoResults,
-                Gauge1,      dialogs,     Curve};
+        return {EditNofIpNd, EditNofHdNd, EditNofOpNd,   EditThrshld, EditTolranc, EditMaxIter,
+                EditNofData, EditNofEstm, EditErrorNorm, EditLbIter,  EditCoefSgm, EditRlxParm,
+                EditAccParm, EditIterInc, CheckBox1,     CheckBox2,   CBPerPass,   MemoLoadData,
+                MemoResults, Gauge1,      dialogs,       Curve};
     }
 };
 

@@ -14,10 +14,10 @@ MemoryDisplay::MemoryDisplay()
 
 DisplayElements MemoryDisplay::elements()
 {
-    return {EditNofIpNd, EditNofHdNd, EditNofOpNd,   EditThrshld, EditTolranc,  EditMaxIter,
-            EditNofData, EditNofEstm, EditErrorNorm, EditLbIter,  EditCoefSgm,  EditRlxParm,
-            EditAccParm, EditIterInc, CheckBox1,     CheckBox2,   MemoLoadData, MemoResults,
-            Gauge1,      Fitting1,    dialogs,       Curve};
+    return {EditNofIpNd, EditNofHdNd, EditNofOpNd,   EditThrshld, EditTolranc, EditMaxIter,
+            EditNofData, EditNofEstm, EditErrorNorm, EditLbIter,  EditCoefSgm, EditRlxParm,
+            EditAccParm, EditIterInc, CheckBox1,     CheckBox2,   CBPerPass,   MemoLoadData,
+            MemoResults, Gauge1,      Fitting1,      dialogs,     Curve};
 }
 
 }  // namespace trelo

@@ -1,6 +1,6 @@
 #pragma once
 // Trelo's main window in memory, as it opens: every field "0" but the learning rate "0.3" and
-// the momentum "0.0", both memos one empty line, both check boxes clear, "Fitting" disabled, an
+// the momentum "0.0", both memos one empty line, every check box clear, "Fitting" disabled, an
 // empty training curve. It owns the program's generator, engine and handlers, wired as the window
 // wires them; the batch runner, the tests and the benchmark use it.
 #include <memory>
@@ -21,7 +21,7 @@ public:
         EditTolranc{"0"}, EditMaxIter{"0"}, EditNofData{"0"}, EditNofEstm{"0"}, EditErrorNorm{"0"},
         EditLbIter{"0"}, EditCoefSgm{"0"}, EditRlxParm{DefaultLearningRate},
         EditAccParm{DefaultMomentum}, EditIterInc{"0"};
-    MemoryCheckBox CheckBox1, CheckBox2;
+    MemoryCheckBox CheckBox1, CheckBox2, CBPerPass;
     MemoryMemo MemoLoadData, MemoResults;
     MemoryGauge Gauge1;
     MemoryControl Fitting1;

@@ -99,7 +99,7 @@ struct TDisplay::Elements {
     QtField EditNofIpNd, EditNofHdNd, EditNofOpNd, EditThrshld, EditTolranc, EditMaxIter,
         EditNofData, EditNofEstm, EditErrorNorm, EditLbIter, EditCoefSgm, EditRlxParm, EditAccParm,
         EditIterInc;
-    QtCheckBox CheckBox1, CheckBox2;
+    QtCheckBox CheckBox1, CheckBox2, CBPerPass;
     QtMemo MemoLoadData, MemoResults;
     QtGauge Gauge1;
     QtMenuItem Fitting1;
@@ -128,25 +128,25 @@ TDisplay::TDisplay(Services services, QWidget* parent)
     shortcuts_ = std::make_unique<MenuShortcuts>(*this, findChildren<QAction*>());
 
     adapters_.reset(
-        new Elements{QtField(*EditNofIpNd),  QtField(*EditNofHdNd), QtField(*EditNofOpNd),
-                     QtField(*EditThrshld),  QtField(*EditTolranc), QtField(*EditMaxIter),
-                     QtField(*EditNofData),  QtField(*EditNofEstm), QtField(*EditErrorNorm),
-                     QtField(*EditLbIter),   QtField(*EditCoefSgm), QtField(*EditRlxParm),
-                     QtField(*EditAccParm),  QtField(*EditIterInc), QtCheckBox(*CheckBox1),
-                     QtCheckBox(*CheckBox2), QtMemo(*MemoLoadData), QtMemo(*MemoResults),
-                     QtGauge(*Gauge1),       QtMenuItem(*Fitting1)});
+        new Elements{QtField(*EditNofIpNd),  QtField(*EditNofHdNd),  QtField(*EditNofOpNd),
+                     QtField(*EditThrshld),  QtField(*EditTolranc),  QtField(*EditMaxIter),
+                     QtField(*EditNofData),  QtField(*EditNofEstm),  QtField(*EditErrorNorm),
+                     QtField(*EditLbIter),   QtField(*EditCoefSgm),  QtField(*EditRlxParm),
+                     QtField(*EditAccParm),  QtField(*EditIterInc),  QtCheckBox(*CheckBox1),
+                     QtCheckBox(*CheckBox2), QtCheckBox(*CBPerPass), QtMemo(*MemoLoadData),
+                     QtMemo(*MemoResults),   QtGauge(*Gauge1),       QtMenuItem(*Fitting1)});
     Elements& a = *adapters_;
     elements_.reset(new DisplayElements{
-        a.EditNofIpNd, a.EditNofHdNd, a.EditNofOpNd,   a.EditThrshld, a.EditTolranc,  a.EditMaxIter,
-        a.EditNofData, a.EditNofEstm, a.EditErrorNorm, a.EditLbIter,  a.EditCoefSgm,  a.EditRlxParm,
-        a.EditAccParm, a.EditIterInc, a.CheckBox1,     a.CheckBox2,   a.MemoLoadData, a.MemoResults,
-        a.Gauge1,      a.Fitting1,    *dialogs_,       curve_});
+        a.EditNofIpNd, a.EditNofHdNd, a.EditNofOpNd,   a.EditThrshld, a.EditTolranc, a.EditMaxIter,
+        a.EditNofData, a.EditNofEstm, a.EditErrorNorm, a.EditLbIter,  a.EditCoefSgm, a.EditRlxParm,
+        a.EditAccParm, a.EditIterInc, a.CheckBox1,     a.CheckBox2,   a.CBPerPass,   a.MemoLoadData,
+        a.MemoResults, a.Gauge1,      a.Fitting1,      *dialogs_,     curve_});
     engine_ = std::make_unique<TEngine>(elements_->engine(), random_);
     handlers_ = std::make_unique<DisplayHandlers>(*elements_, *engine_);
     baseline_ = std::make_unique<WorkBaseline>(
         WorkBaseline::Inputs{{&a.EditNofIpNd, &a.EditNofHdNd, &a.EditNofOpNd, &a.EditThrshld,
                               &a.EditTolranc, &a.EditMaxIter, &a.EditRlxParm, &a.EditAccParm},
-                             {&a.CheckBox1, &a.CheckBox2},
+                             {&a.CheckBox1, &a.CheckBox2, &a.CBPerPass},
                              {},
                              {&a.MemoLoadData, &a.MemoResults}});
 
@@ -230,6 +230,12 @@ void TDisplay::buildControls(QWidget* client)
     MemoLoadData = memo(client, "MemoLoadData", 208);
     MemoResults = memo(client, "MemoResults", 424);
 
+    // Opt-in: the error norm measured in full once per pass through the samples.
+    CBPerPass = new QCheckBox("Check the tolerance once per pass", client);
+    CBPerPass->setObjectName("CBPerPass");
+    CBPerPass->setFont(QFont("Arial", 8));
+    CBPerPass->setGeometry(20, 378 + Grown, 181, 15);
+
     BtDatTrai = button(client, "BtDatTrai", "Train", 296, 344 + Grown);
     CheckBox1 = new QCheckBox("Continue training", client);
     CheckBox1->setObjectName("CheckBox1");
@@ -248,10 +254,11 @@ void TDisplay::buildControls(QWidget* client)
     connect(BtRslEstm, &QPushButton::clicked, this, [this] { BtRslEstmClick(); });
     connect(CheckBox1, &QCheckBox::toggled, this, [this] { fixHiddenNode(); });
 
-    QWidget* const order[] = {EditNofIpNd, EditNofHdNd,   EditNofOpNd, EditThrshld,  CheckBox2,
-                              EditTolranc, EditMaxIter,   EditRlxParm, EditAccParm,  EditNofData,
-                              EditNofEstm, EditErrorNorm, EditLbIter,  MemoLoadData, CheckBox1,
-                              BtDatTrai,   MemoResults,   BtRslEstm,   EditCoefSgm,  EditIterInc};
+    QWidget* const order[] = {EditNofIpNd, EditNofHdNd,   EditNofOpNd, EditThrshld, CheckBox2,
+                              EditTolranc, EditMaxIter,   EditRlxParm, EditAccParm, EditNofData,
+                              EditNofEstm, EditErrorNorm, EditLbIter,  CBPerPass,   MemoLoadData,
+                              CheckBox1,   BtDatTrai,     MemoResults, BtRslEstm,   EditCoefSgm,
+                              EditIterInc};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 }

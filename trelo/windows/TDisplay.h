@@ -96,7 +96,7 @@ private:
     TVyEdit *EditNofIpNd, *EditNofHdNd, *EditNofOpNd, *EditThrshld, *EditTolranc, *EditMaxIter,
         *EditNofData, *EditNofEstm, *EditErrorNorm, *EditLbIter, *EditCoefSgm, *EditRlxParm,
         *EditAccParm, *EditIterInc;
-    QCheckBox *CheckBox1, *CheckBox2;
+    QCheckBox *CheckBox1, *CheckBox2, *CBPerPass;
     QPlainTextEdit *MemoLoadData, *MemoResults;
     QPushButton *BtDatTrai, *BtRslEstm;
     QProgressBar* Gauge1;
