@@ -29,6 +29,11 @@ void nextSteps(TWghtTable& step, const TWghtTable& acc, Extended Alpha, int rows
 void TEngine::MomentumStep(const TNodeRow& x, const TNodeRow& h, const TNodeRow& o,
                            const TNodeRow& t, Extended Eta, Extended Alpha)
 {
+    // Without momentum the step is the gradient step, which BackPropgtn leaves in the tables.
+    if (Alpha == 0) {
+        BackPropgtn(x, h, o, t, AccHOTable, AccIHTable, Eta, Alpha);
+        return;
+    }
     TWghtTable AccHO, AccIH;  // only the entries in use are filled and read
     copyTable(AccHO, AccHOTable, NofHdNd, NofOpNd);
     copyTable(AccIH, AccIHTable, NofIpNd, NofHdNd);

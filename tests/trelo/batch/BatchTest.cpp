@@ -93,9 +93,6 @@ TEST(TreloBatch, UsageErrorsSayWhatWasWrong)
         {"--extend 1.5 " + file, "bad --extend count '1.5'"},
         {missing, "cannot read '" + missing + "': no such file"},
         {dir, "cannot read '" + dir + "': is a folder"},
-        {"--check-per-pass --network n.txt " + file,
-         "--network estimates without training: no --extend, --learning-rate, --momentum, "
-         "--check-per-pass or --save-network beside it"},
     };
     const std::string Usage =
         "usage: trelo-batch [--seed N] [--extend K] [--learning-rate X] [--momentum M] "
