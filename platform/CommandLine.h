@@ -2,6 +2,7 @@
 // Arguments of the batch runners: counts, seeds and the input file, checked before a run starts.
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -16,3 +17,10 @@ std::optional<std::uint32_t> parseSeed(std::string_view text);
 // reason it cannot be opened), or nullopt when it can be read. Pipes and other special files that
 // open for reading count as readable; nothing is read from them here.
 std::optional<std::string> inputFileProblem(const std::string& name);
+
+// Wrong command-line arguments: a batch runner's main prints the reason and the usage text to
+// standard error and exits with status 2.
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};

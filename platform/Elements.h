@@ -56,6 +56,9 @@ public:
     virtual ~Gauge() = default;
     virtual int position() const = 0;
     virtual void setPosition(int position) = 0;
+    // Shows `what` in place of the percentage while a run is in a phase of its own, such as a
+    // refinement, until the run ends.
+    virtual void showPhase(const std::string& what) = 0;
 };
 
 // What a running handler asks of the user: plain message boxes, Yes/No questions, and the

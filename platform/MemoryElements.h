@@ -79,7 +79,9 @@ public:
             ++repaints;
         position_ = position;
     }
+    void showPhase(const std::string& what) override { phases.push_back(what); }
     int repaints = 0;  // how often a new position was painted
+    std::vector<std::string> phases;  // every phase shown, in order
 
 private:
     int position_ = 0;

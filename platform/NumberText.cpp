@@ -102,7 +102,7 @@ std::string withThousands(const std::string& integerDigits)
 // The number text of groupedNumberText, with or without the thousands separator.
 std::string fixedOrScientificText(Extended value, int significant, int decimals, bool grouped)
 {
-    const std::string zero =
+    std::string zero =
         "0" + (decimals > 0 ? std::string(1, DecimalSeparator) + std::string(decimals, '0') : "");
     if (value == 0)
         return zero;

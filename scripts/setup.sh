@@ -7,7 +7,7 @@ build=${1:-"$root/build"}
 shift || true
 
 packages=(
-  g++ cmake make pkg-config clang-format
+  g++ cmake make pkg-config clang-format clang-tidy clang libclang-rt-dev
   libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev
   fonts-liberation fonts-dejavu-core fonts-wine

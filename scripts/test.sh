@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: the format check, the full build with warnings as errors,
-# then every test again (windows included, offscreen) under AddressSanitizer and
-# UndefinedBehaviorSanitizer.
+# clang-tidy over every source, then every test again (windows included, offscreen) under
+# AddressSanitizer and UndefinedBehaviorSanitizer, and each fuzz target for a minute.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
 "$root/scripts/setup.sh" "$root/build" -DWARNINGS_AS_ERRORS=ON
 "$root/scripts/check-format.sh"
 (cd "$root/build" && ctest --output-on-failure -j"$(nproc)")
+"$root/scripts/tidy.sh" "$root/build"
 
 # The Debian package: its dependencies read from the binaries, its menu entries valid, and both
 # batch runners run from the unpacked package on the examples it ships.
@@ -31,3 +32,5 @@ examples="$unpacked/usr/share/trelo-zolva/examples"
   "-DCMAKE_CXX_FLAGS=-O1 -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
 # Qt's and fontconfig's caches live until exit by design: leaks are not checked in the windows.
 (cd "$root/build-sanitize" && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j"$(nproc)")
+
+"$root/scripts/fuzz.sh" 60 "$root/build-fuzz"

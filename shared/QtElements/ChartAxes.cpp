@@ -1,27 +1,37 @@
 #include "shared/QtElements/ChartAxes.h"
 
-#include <algorithm>
 #include <cmath>
 
+#include <QLogValueAxis>
 #include <QValueAxis>
 
-std::pair<qreal, qreal> paddedRange(qreal low, qreal high)
+void applyScale(QValueAxis& axis, const AxisScale& scale)
 {
-    const qreal margin = high > low ? (high - low) * 0.05 : std::max<qreal>(std::abs(low) * 0.1, 1);
-    return {low - margin, high + margin};
+    axis.setRange(scale.low, scale.high);
+    axis.setTickType(QValueAxis::TicksDynamic);
+    axis.setTickAnchor(scale.anchor);
+    axis.setTickInterval(scale.step);
 }
 
-void setRoundTicks(QValueAxis& axis)
+void applyScale(QLogValueAxis& axis, const LogScale& scale)
 {
-    const qreal rough = (axis.max() - axis.min()) / 5;
-    const qreal power = std::pow(10.0, std::floor(std::log10(rough)));
-    qreal step = power;
-    for (qreal factor : {1.0, 2.0, 5.0, 10.0})
-        if (factor * power >= rough) {
-            step = factor * power;
-            break;
-        }
-    axis.setTickType(QValueAxis::TicksDynamic);
-    axis.setTickAnchor(0);
-    axis.setTickInterval(step);
+    axis.setRange(scale.low, scale.high);
+}
+
+QString axisTitle(const QString& title, bool clipped)
+{
+    if (!clipped)
+        return title;
+    return title.isEmpty() ? QStringLiteral("Outliers clipped")
+                           : title + QStringLiteral(" (outliers clipped)");
+}
+
+QList<QPointF> viewPoints(const QList<QPointF>& points, const AxisScale& x, const AxisScale& y)
+{
+    QList<QPointF> view;
+    view.reserve(points.size());
+    for (const QPointF& p : points)
+        if (std::isfinite(p.x()) && std::isfinite(p.y()))
+            view.append(QPointF(clampToView(p.x(), x), clampToView(p.y(), y)));
+    return view;
 }

@@ -1,16 +1,22 @@
 #pragma once
 // Value axes of the programs' charts: Qt Charts' axes do not follow their data, so the windows
-// set a range from the data and ticks at round numbers.
-#include <utility>
+// choose a scale from the data (shared/Logic/AxisScale.h) and set it here.
+#include <QList>
+#include <QPointF>
+#include <QString>
 
-#include <QtGlobal>
+#include "shared/Logic/AxisScale.h"
 
+class QLogValueAxis;
 class QValueAxis;
 
-// The range from `low` to `high` with a margin, so that points on the edge stay whole: 5% of the
-// span, or for a single value 10% of it and at least 1.
-std::pair<qreal, qreal> paddedRange(qreal low, qreal high);
+// Sets `axis` to `scale`: its range and ticks at the scale's round numbers.
+void applyScale(QValueAxis& axis, const AxisScale& scale);
+void applyScale(QLogValueAxis& axis, const LogScale& scale);
 
-// Ticks at round multiples (1, 2 or 5 times a power of ten) of the axis's range, about four to
-// eight of them. The range must not be empty.
-void setRoundTicks(QValueAxis& axis);
+// `title`, with a note when values lie off the axis.
+QString axisTitle(const QString& title, bool clipped);
+
+// The points of a line as the chart draws them on the scales `x` and `y`: points a chart cannot
+// place (not a number, infinite) left out, the others held near the plot (see clampToView).
+QList<QPointF> viewPoints(const QList<QPointF>& points, const AxisScale& x, const AxisScale& y);

@@ -14,12 +14,11 @@ LongRun::LongRun(QtDialogs& dialogs, QProgressBar* gauge) : dialogs_(dialogs)
     filter_ = std::make_unique<RunInputFilter>();
     sinceEvents_.start();
     current_ = this;
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     if (gauge != nullptr) {
         gauge_ = gauge;
         gaugeFormat_ = gauge->format();
-        gauge->setFormat(gaugeFormat_ + QStringLiteral("   ") + QString::fromUtf8(EscapeHint));
     }
+    showBusy(true);
 }
 
 LongRun::~LongRun()
@@ -27,9 +26,19 @@ LongRun::~LongRun()
     if (current_ != this)
         return;
     current_ = nullptr;
-    QGuiApplication::restoreOverrideCursor();
+    showBusy(false);
+}
+
+void LongRun::showBusy(bool busy)
+{
+    if (busy)
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QGuiApplication::restoreOverrideCursor();
     if (gauge_ != nullptr)
-        gauge_->setFormat(gaugeFormat_);
+        gauge_->setFormat(busy
+                              ? gaugeFormat_ + QStringLiteral("   ") + QString::fromUtf8(EscapeHint)
+                              : gaugeFormat_);
 }
 
 bool LongRun::escapePressed(const QtDialogs& dialogs)
@@ -44,22 +53,23 @@ bool LongRun::escapePressed(const QtDialogs& dialogs)
     return run->filter_->takeEscape();
 }
 
-// A run cannot end while one of its message boxes is open (the box runs inside it), so the
-// filter outlives the pause.
-LongRun::Pause::Pause()
+// A run cannot end while one of its message boxes is open (the box runs inside it), so the run
+// outlives the pause.
+LongRun::Pause::Pause() : run_(current_)
 {
-    if (current_ == nullptr)
+    if (run_ == nullptr)
         return;
-    filter_ = current_->filter_.get();
-    wasPaused_ = filter_->paused();
-    filter_->setPaused(true);
-    QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
+    wasPaused_ = run_->filter_->paused();
+    run_->filter_->setPaused(true);
+    if (run_->pauses_++ == 0)
+        run_->showBusy(false);
 }
 
 LongRun::Pause::~Pause()
 {
-    if (filter_ == nullptr)
+    if (run_ == nullptr)
         return;
-    filter_->setPaused(wasPaused_);
-    QGuiApplication::restoreOverrideCursor();
+    run_->filter_->setPaused(wasPaused_);
+    if (--run_->pauses_ == 0)
+        run_->showBusy(true);
 }

@@ -11,8 +11,9 @@
 //     LongRun run(dialogs);
 //     if (!run)
 //         return;
-// Message boxes and questions of QtDialogs pause the filter while they are open, and show the
-// ordinary cursor over them.
+// Message boxes and questions of QtDialogs pause the filter while they are open, and the run's
+// busy cursor and Escape hint are withdrawn meanwhile: the box is what the user answers, and
+// Escape there answers the box. Both come back when the box closes and the run goes on.
 #include <memory>
 
 #include <QElapsedTimer>
@@ -46,11 +47,14 @@ public:
         Pause& operator=(const Pause&) = delete;
 
     private:
-        RunInputFilter* filter_ = nullptr;
+        LongRun* run_ = nullptr;
         bool wasPaused_ = false;
     };
 
 private:
+    // Shows or withdraws the busy cursor and the gauge's Escape hint.
+    void showBusy(bool busy);
+
     static constexpr qint64 kEventIntervalMs = 30;
     static LongRun* current_;
 
@@ -59,4 +63,5 @@ private:
     QElapsedTimer sinceEvents_;
     QProgressBar* gauge_ = nullptr;  // the gauge that shows the hint, while this run lives
     QString gaugeFormat_;
+    int pauses_ = 0;  // message boxes open, one inside the other
 };

@@ -10,3 +10,11 @@ void QtGauge::setPosition(int position)
     // repaint() of our own would paint the bar twice.
     bar_.setValue(held);
 }
+
+void QtGauge::showPhase(const std::string& what)
+{
+    QString format = bar_.format();
+    format.replace(QStringLiteral("%p%"), QString::fromUtf8(what));
+    bar_.setFormat(format);
+    bar_.repaint();
+}

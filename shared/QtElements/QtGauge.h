@@ -11,6 +11,8 @@ public:
     explicit QtGauge(QProgressBar& bar) : bar_(bar) {}
     int position() const override { return bar_.value(); }
     void setPosition(int position) override;
+    // Replaces the percentage in the bar's text; the run's end restores the text (LongRun).
+    void showPhase(const std::string& what) override;
 
 private:
     QProgressBar& bar_;

@@ -193,19 +193,39 @@ TEST_F(LongRunTest, ARunShowsABusyCursorAndTheEscapeHintAndPutsBothBack)
     gauge.setRange(0, 100);
     gauge.setValue(40);
     ASSERT_EQ(gauge.text(), QStringLiteral("40%"));
+    // While a box is open, during the run or at its end, neither the busy cursor nor the hint
+    // shows: the box is what the user answers.
+    bool answered = false;
     std::optional<Qt::CursorShape> overBox;
+    QString gaugeOverBox;
+    const auto answer = [&] {
+        QTimer::singleShot(50, [&] {
+            answered = true;
+            overBox = overrideShape();
+            gaugeOverBox = gauge.text();
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                box->accept();
+        });
+    };
     {
         LongRun run(dialogs, &gauge);
         EXPECT_EQ(overrideShape(), Qt::WaitCursor);
         EXPECT_EQ(gauge.text(), QStringLiteral("40%   Press Esc to stop"));
-        QTimer::singleShot(50, [&] {
-            overBox = overrideShape();
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-                box->accept();
-        });
-        dialogs.showMessage("Done");
-        EXPECT_EQ(overBox, Qt::ArrowCursor);  // an ordinary cursor over the run's message box
-        EXPECT_EQ(overrideShape(), Qt::WaitCursor);
+        for (const bool question : {false, true}) {
+            SCOPED_TRACE(question ? "question" : "message");
+            answered = false;
+            answer();
+            if (question)
+                dialogs.askYesNo("Over Max Iteration.  Continue?");
+            else
+                dialogs.showMessage("Done");
+            ASSERT_TRUE(answered);
+            EXPECT_EQ(overBox, std::nullopt);  // no busy cursor over the box
+            EXPECT_EQ(gaugeOverBox, QStringLiteral("40%"));
+            // The run goes on: both are back.
+            EXPECT_EQ(overrideShape(), Qt::WaitCursor);
+            EXPECT_EQ(gauge.text(), QStringLiteral("40%   Press Esc to stop"));
+        }
 
         LongRun second(dialogs, &gauge);  // refused: changes nothing
         EXPECT_FALSE(second);

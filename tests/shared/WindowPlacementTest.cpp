@@ -59,6 +59,64 @@ TEST(WindowPlacement, APreferredSideComesFirstWhereItFits)
             << c.outer.width() << "x" << c.outer.height() << " first " << c.first;
 }
 
+TEST(WindowPlacement, ClearOfTheProgramsOtherWindowsAndShrunkToFitWhereItMay)
+{
+    const QRect screen(0, 0, 1280, 1024);
+    const QRect main(120, 111, 674, 448);
+    const QRect keepClear(main.topLeft(), QSize(main.width(), 40));
+    const QRect rightOfMain(794, 111, 440, 320);  // a chart already open on the right
+    struct Case {
+        const char* what;
+        QSize outer, minimum;
+        std::vector<QRect> taken;
+        QRect expected;
+    };
+    const Case cases[] = {
+        {"free: on the right", QSize(440, 320), QSize(440, 320), {}, QRect(794, 111, 440, 320)},
+        {"the right taken: on the left",
+         QSize(100, 320),
+         QSize(100, 320),
+         {rightOfMain},
+         QRect(20, 111, 100, 320)},
+        {"the right taken, no other side: below it",
+         QSize(440, 320),
+         QSize(440, 320),
+         {rightOfMain},
+         QRect(120, 559, 440, 320)},
+        {"every side taken: not over the other's title",
+         QSize(440, 320),
+         QSize(440, 320),
+         {rightOfMain, QRect(120, 559, 440, 320)},
+         QRect(824, 141, 440, 320)},
+        // Help, 560 x 560, fits whole nowhere: shrunk into the room on the right, not over the
+        // main window's buttons nor off the screen.
+        {"help shrunk beside it", QSize(560, 560), QSize(240, 160), {}, QRect(794, 111, 486, 560)},
+        {"a fixed window pushed on screen",
+         QSize(560, 560),
+         QSize(560, 560),
+         {},
+         QRect(120, 464, 560, 560)},
+    };
+    for (const Case& c : cases) {
+        const QRect placed = besideGeometry(main, keepClear, c.outer, c.minimum, screen, c.taken);
+        EXPECT_EQ(placed, c.expected) << c.what;
+        EXPECT_TRUE(screen.contains(placed)) << c.what;
+        EXPECT_FALSE(placed.intersects(keepClear)) << c.what;
+    }
+}
+
+TEST(WindowPlacement, EscapeClosesAFurtherWindow)
+{
+    ensureQApplication();
+    QWidget help;
+    closeOnEscape(help);
+    help.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&help));
+    help.activateWindow();
+    QTest::keyClick(&help, Qt::Key_Escape);
+    EXPECT_FALSE(help.isVisible());
+}
+
 TEST(WindowPlacement, PlacesAWindowBesideTheMainWindowOnItsScreen)
 {
     ensureQApplication();

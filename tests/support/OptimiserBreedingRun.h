@@ -77,8 +77,7 @@ struct BreedingRun {
     ConstraintMethod method;
     TRpnSet rpn = compile();
     CompiledFormula function{rpn[0]};
-    MemoryField rightHand{"1"};
-    ConstraintSet constraints{rpn, {true, false}, {&rightHand, &rightHand}};
+    ConstraintSet constraints{rpn, {true, false}, {"1", "1"}};
     Random random;
     ScriptedDialogs dialogs;
     std::unique_ptr<TGeneTable> genes = std::make_unique<TGeneTable>();

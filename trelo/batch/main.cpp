@@ -29,13 +29,6 @@ constexpr const char* UsageText =
     "[--check-per-pass] [--save-network NET] FILE\n"
     "       trelo-batch [--seed N] --network NET FILE\n";
 
-// Wrong command-line arguments: the reason and the usage text go to standard error, and the
-// program exits with status 2.
-class UsageError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
 Options parseArguments(int argc, char** argv)
 {
     Options options;

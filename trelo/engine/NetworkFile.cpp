@@ -100,7 +100,7 @@ public:
     std::string numberText(const std::string& label, const std::function<bool(Extended)>& accept,
                            const char* demand)
     {
-        const std::string value = text(label);
+        std::string value = text(label);
         if (!accept(real(label, value)))
             refuse(label + " \"" + value + "\" must be " + demand);
         return value;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include <QChart>
 #include <QChartView>
@@ -9,6 +10,10 @@
 #include <QLogValueAxis>
 #include <QVBoxLayout>
 #include <QValueAxis>
+
+#include "shared/QtElements/ChartAxes.h"
+#include "shared/QtElements/WindowFont.h"
+#include "shared/QtElements/WindowPlacement.h"
 
 namespace trelo {
 
@@ -22,13 +27,14 @@ TCurve::TCurve(const MemoryCurve& curve, QWidget* parent) : QWidget(parent), cur
 {
     setObjectName("Curve");
     setWindowTitle("Training");
-    setFont(QFont("Arial", 9));
+    closeOnEscape(*this);
+    setFont(windowFont(WindowFace::Arial, 9));
     resize(440, 320);
 
     auto* chart = new QChart;
     chart->setTitle("Error Norm of Training");
     chart->setTitleBrush(Qt::blue);
-    chart->setTitleFont(QFont("Arial", 9));
+    chart->setTitleFont(windowFont(WindowFace::Arial, 9));
     chart->legend()->setVisible(false);
     chart->setMargins(QMargins(2, 2, 2, 2));
 
@@ -46,14 +52,15 @@ TCurve::TCurve(const MemoryCurve& curve, QWidget* parent) : QWidget(parent), cur
     axisY_->setLabelFormat("%.0E");
     for (QAbstractAxis* axis :
          {static_cast<QAbstractAxis*>(axisX_), static_cast<QAbstractAxis*>(axisY_)}) {
-        axis->setLabelsFont(QFont("Arial", 7));
-        axis->setTitleFont(QFont("Arial", 8));
+        axis->setLabelsFont(windowFont(WindowFace::Arial, 7));
+        axis->setTitleFont(windowFont(WindowFace::Arial, 8));
     }
     chart->addAxis(axisX_, Qt::AlignBottom);
     chart->addAxis(axisY_, Qt::AlignLeft);
     series_->attachAxis(axisX_);
     series_->attachAxis(axisY_);
-    axisX_->setRange(0, 100);
+    applyScale(*axisX_,
+               linearScale(std::vector<double>{0, 100}, {}, {.whole = true, .padded = false}));
     axisY_->setRange(1e-3, 1);
 
     Chart1 = new QChartView(chart, this);
@@ -73,8 +80,8 @@ void TCurve::ShowCurve()
     Refresh();
 }
 
-// The axes span all points with a margin, so that none sits on an edge. A norm of 0 has no place
-// on a logarithmic axis and is left out.
+// The axes span all points: whole decades of the norm, as many as the axis shows (see logScale).
+// A norm of 0 has no place on a logarithmic axis and is left out.
 void TCurve::Refresh()
 {
     if (drawnStarts_ != curve_.starts) {
@@ -88,9 +95,9 @@ void TCurve::Refresh()
     const qsizetype before = drawn_.size();
     for (std::size_t n = drawnPoints_; n < curve_.points.size(); ++n) {
         const CurvePoint& p = curve_.points[n];
-        if (p.ErrNorm <= 0)
-            continue;
         const QPointF point(static_cast<qreal>(p.Iter), static_cast<qreal>(p.ErrNorm));
+        if (!(point.y() > 0) || !std::isfinite(point.y()))
+            continue;
         if (drawn_.isEmpty())
             first_ = lowest_ = highest_ = point;
         drawn_.append(point);
@@ -105,13 +112,11 @@ void TCurve::Refresh()
     series_->replace(drawn_);
 
     // Iterations only grow along a curve: its first and last points span it.
-    const qreal margin = std::max<qreal>(1, (last_.x() - first_.x()) * 0.02);
-    axisX_->setRange(std::max<qreal>(0, first_.x() - margin), last_.x() + margin);
-    axisX_->applyNiceNumbers();
-    // Whole decades; a hair wider, since 10^-4 in double is a little above 1E-04 and the axis
-    // would then leave out the label of its lowest decade.
-    axisY_->setRange(std::pow(10.0, std::floor(std::log10(lowest_.y()))) * 0.999,
-                     std::pow(10.0, std::floor(std::log10(highest_.y())) + 1) * 1.001);
+    applyScale(*axisX_, linearScale(std::vector<double>{first_.x(), last_.x()}, {},
+                                    {.whole = true, .padded = false}));
+    const LogScale y = logScale(std::vector<double>{lowest_.y(), highest_.y()});
+    applyScale(*axisY_, y);
+    axisY_->setTitleText(axisTitle("ErrorNorm", y.clipped));
 }
 
 void TCurve::showEvent(QShowEvent* event)

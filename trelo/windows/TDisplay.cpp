@@ -11,6 +11,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include "shared/Logic/ExitQuestion.h"
 #include "shared/QtElements/LongRun.h"
 #include "shared/QtElements/MenuShortcuts.h"
 #include "shared/QtElements/QtCheckBox.h"
@@ -20,6 +21,7 @@
 #include "shared/QtElements/QtGauge.h"
 #include "shared/QtElements/QtMemo.h"
 #include "shared/QtElements/QtMenuItem.h"
+#include "shared/QtElements/WindowFont.h"
 #include "shared/QtElements/WindowPlacement.h"
 #include "shared/VyEdit/TVyEdit.h"
 #include "trelo/engine/FieldCaptions.h"
@@ -36,7 +38,6 @@ namespace trelo {
 namespace {
 
 const char* const Title = "Trelo";
-const char* const ExitQuestion = "Exit Trelo?";
 const char* const FileFilter = "Text file (*.txt);;All files (*)";
 constexpr int ClientWidth = 666;
 // Two condition rows more than the first design (learning rate and momentum) push the rows below
@@ -47,7 +48,7 @@ constexpr int FieldHeight = 21;
 
 QFont labelFont()
 {
-    return QFont("Arial", 8);
+    return windowFont(WindowFace::Arial, 8);
 }
 
 // A label at (left, top); "\r" in the text breaks the line.
@@ -110,9 +111,11 @@ TDisplay::TDisplay(Services services, QWidget* parent)
 {
     setObjectName("Display");
     setWindowTitle(Title);
-    setFont(QFont("Arial", 9));
+    setFont(windowFont(WindowFace::Arial, 9));
 
     dialogs_ = services.dialogs ? services.dialogs : qtDialogs_.get();
+    exitQuestion_ = std::make_unique<ExitQuestion>(*dialogs_, "Exit Trelo?",
+                                                   [this] { return workWouldBeLost(); });
     if (!services.OpenDialog1)
         ownOpenDialog_ = std::make_unique<QtFileChooser>(*this, FileFilter);
     if (!services.SaveDialog1)
@@ -348,14 +351,10 @@ void TDisplay::BtCndRsetClick()
     baseline_->capture();
 }
 
-// Exit asks always (Ctrl+X is also the key for cut); once it is answered Yes, closing the
-// window does not ask again.
 void TDisplay::Terminate()
 {
-    if (!dialogs_->askDestructive(ExitQuestion))
-        return;
-    exitConfirmed_ = true;
-    close();
+    if (exitQuestion_->confirmExit())
+        close();
 }
 
 // Typed conditions or samples differ from the last load (or start, or All Clear), or a training
@@ -365,14 +364,12 @@ bool TDisplay::workWouldBeLost() const
     return baseline_->changed() || adapters_->EditLbIter.text() != "0";
 }
 
-// The title bar's close box asks Exit's question when typed work or results would be lost.
 void TDisplay::closeEvent(QCloseEvent* event)
 {
-    if (!exitConfirmed_ && workWouldBeLost() && !dialogs_->askDestructive(ExitQuestion)) {
+    if (!exitQuestion_->mayClose()) {
         event->ignore();
         return;
     }
-    exitConfirmed_ = false;
     for (QWidget* window : {static_cast<QWidget*>(Draw), static_cast<QWidget*>(Graph),
                             static_cast<QWidget*>(Help), static_cast<QWidget*>(Curve)})
         if (window)
@@ -381,24 +378,14 @@ void TDisplay::closeEvent(QCloseEvent* event)
     QCoreApplication::quit();
 }
 
-// Opens one of the further windows; one that was hidden opens beside this window.
-template <typename Open>
-void TDisplay::openBeside(QWidget& window, Open&& open)
-{
-    const bool wasHidden = !window.isVisible();
-    open();
-    if (wasHidden && window.isVisible())
-        placeBeside(window, *this);
-}
-
 void TDisplay::BtCnnctDrawClick()
 {
-    openBeside(*Draw, [this] { runHandler(*dialogs_, [this] { Draw->CnnctDrawing(); }); });
+    openBeside(*Draw, *this, [this] { runHandler(*dialogs_, [this] { Draw->CnnctDrawing(); }); });
 }
 
 void TDisplay::BtGraphClick()
 {
-    openBeside(*Graph, [this] { Graph->DrawRsGraph(handlers_->BtGraphClick()); });
+    openBeside(*Graph, *this, [this] { Graph->DrawRsGraph(handlers_->BtGraphClick()); });
 }
 
 std::optional<std::string> TDisplay::chooseOpenFileOver(QWidget& window, const std::string& caption)
@@ -410,7 +397,7 @@ std::optional<std::string> TDisplay::chooseOpenFileOver(QWidget& window, const s
 
 void TDisplay::BtCurveClick()
 {
-    openBeside(*Curve, [this] { Curve->ShowCurve(); });
+    openBeside(*Curve, *this, [this] { Curve->ShowCurve(); });
 }
 
 void TDisplay::OpenNetClick()
@@ -430,7 +417,7 @@ void TDisplay::SaveCndClick()
 
 void TDisplay::Help1Click()
 {
-    openBeside(*Help, [this] { Help->Help1Click(); });
+    openBeside(*Help, *this, [this] { Help->Help1Click(); });
 }
 
 // Training runs inside this handler: the LongRun keeps the window painting and lets only Escape

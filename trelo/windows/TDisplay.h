@@ -11,6 +11,7 @@
 #include "shared/QtElements/FileChooser.h"
 #include "trelo/windows/DisplayElements.h"
 
+class ExitQuestion;
 class MenuShortcuts;
 class QAction;
 class QCheckBox;
@@ -87,8 +88,6 @@ private:
     bool workWouldBeLost() const;
     template <typename Load>
     void loadInto(Load&& load);
-    template <typename Open>
-    void openBeside(QWidget& window, Open&& open);
     void buildMenus();
     TVyEdit* conditionField(QWidget* client, const char* name, int left, int top, int width);
 
@@ -116,7 +115,7 @@ private:
     std::unique_ptr<TEngine> engine_;
     std::unique_ptr<DisplayHandlers> handlers_;
     std::unique_ptr<WorkBaseline> baseline_;  // typed work since start, the last load, All Clear
-    bool exitConfirmed_ = false;  // Exit was answered Yes: the close that follows asks nothing
+    std::unique_ptr<ExitQuestion> exitQuestion_;  // Exit's and the close box's question
 
     TDraw* Draw = nullptr;
     TGraph* Graph = nullptr;

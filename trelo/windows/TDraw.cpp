@@ -9,6 +9,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "shared/QtElements/WindowPlacement.h"
 #include "trelo/windows/ConnectionDiagram.h"
 
 namespace trelo {
@@ -36,6 +37,7 @@ TDraw::TDraw(Source source, UserDialogs& dialogs, QWidget* parent)
 {
     setObjectName("Draw");
     setWindowTitle("Connections");
+    closeOnEscape(*this);
     scrollArea_->setFrameShape(QFrame::NoFrame);
     scrollArea_->setWidget(surface_);
     auto* layout = new QVBoxLayout(this);

@@ -1,6 +1,6 @@
 #include "trelo/windows/TGraph.h"
 
-#include <algorithm>
+#include <vector>
 
 #include <QButtonGroup>
 #include <QChartView>
@@ -16,6 +16,8 @@
 #include "shared/QtElements/ChartAxes.h"
 #include "shared/QtElements/QtDialogs.h"
 #include "shared/QtElements/QtField.h"
+#include "shared/QtElements/WindowFont.h"
+#include "shared/QtElements/WindowPlacement.h"
 #include "shared/VyEdit/TVyEdit.h"
 
 namespace trelo {
@@ -66,7 +68,8 @@ TGraph::TGraph(const Memo& results, ChooseFile chooseFile, UserDialogs* dialogs,
 {
     setObjectName("Graph");
     setWindowTitle("Graph");
-    setFont(QFont("Arial", 8));
+    closeOnEscape(*this);
+    setFont(windowFont(WindowFace::Arial, 8));
     resize(371, 435);
     move(0, 0);
 
@@ -84,9 +87,9 @@ void TGraph::buildChart()
     auto* chart = new QChart;
     chart->setTitle("Accuracy of Trelo");
     chart->setTitleBrush(Qt::blue);
-    chart->setTitleFont(QFont("Arial", 9));
+    chart->setTitleFont(windowFont(WindowFace::Arial, 9));
     chart->legend()->setVisible(true);
-    chart->legend()->setFont(QFont("Arial", 7));
+    chart->legend()->setFont(windowFont(WindowFace::Arial, 7));
     chart->setMargins(QMargins(2, 2, 2, 2));
 
     series1_ = new QLineSeries;
@@ -106,7 +109,7 @@ void TGraph::buildChart()
     axisX_ = new QValueAxis;
     axisY_ = new QValueAxis;
     for (auto* axis : {axisX_, axisY_}) {
-        axis->setLabelsFont(QFont("Arial", 7));
+        axis->setLabelsFont(windowFont(WindowFace::Arial, 7));
         axis->setLabelFormat("%.4g");
     }
     chart->addAxis(axisX_, Qt::AlignBottom);
@@ -186,31 +189,30 @@ void TGraph::BtRDrawClick()
     });
 }
 
+// The axes span the validation data; estimated points far off them (a diverged network) are
+// clipped, and the axes' titles say so.
 void TGraph::plot(const FittingPlot& points)
 {
-    series1_->clear();
-    series2_->clear();
     QList<QPointF> correct, estimated;
-    for (const auto& [x, y] : points.correct)
+    std::vector<double> correctX, correctY, estimatedX, estimatedY;
+    for (const auto& [x, y] : points.correct) {
         correct.append(QPointF(static_cast<qreal>(x), static_cast<qreal>(y)));
-    for (const auto& [x, y] : points.estimated)
+        correctX.push_back(correct.back().x());
+        correctY.push_back(correct.back().y());
+    }
+    for (const auto& [x, y] : points.estimated) {
         estimated.append(QPointF(static_cast<qreal>(x), static_cast<qreal>(y)));
-    series1_->append(correct);
-    series2_->append(estimated);
-
-    QList<QPointF> all = correct + estimated;
-    if (all.isEmpty())
-        return;
-    auto [minX, maxX] =
-        std::minmax_element(all.begin(), all.end(), [](auto a, auto b) { return a.x() < b.x(); });
-    auto [minY, maxY] =
-        std::minmax_element(all.begin(), all.end(), [](auto a, auto b) { return a.y() < b.y(); });
-    const auto [x0, x1] = paddedRange(minX->x(), maxX->x());
-    const auto [y0, y1] = paddedRange(minY->y(), maxY->y());
-    axisX_->setRange(x0, x1);
-    axisY_->setRange(y0, y1);
-    setRoundTicks(*axisX_);
-    setRoundTicks(*axisY_);
+        estimatedX.push_back(estimated.back().x());
+        estimatedY.push_back(estimated.back().y());
+    }
+    const AxisScale x = linearScale(correctX, estimatedX);
+    const AxisScale y = linearScale(correctY, estimatedY);
+    series1_->replace(viewPoints(correct, x, y));
+    series2_->replace(viewPoints(estimated, x, y));
+    applyScale(*axisX_, x);
+    applyScale(*axisY_, y);
+    axisX_->setTitleText(axisTitle(QString(), x.clipped));
+    axisY_->setTitleText(axisTitle(QString(), y.clipped));
 }
 
 }  // namespace trelo

@@ -40,6 +40,7 @@ public:
     void DrawRsGraph(std::optional<int> firstOutputColumn = std::nullopt);
     void BtRDrawClick();  // loads both data sets and plots them; errors end in a message box
     void EnblSelCol();  // the x columns are used by the X-Y graph only
+    void plot(const FittingPlot& points);  // draws the points loaded
 
     QLineSeries& Series1() { return *series1_; }
     QScatterSeries& Series2() { return *series2_; }
@@ -51,7 +52,6 @@ private:
 
     void buildChart();
     void buildControls();
-    void plot(const FittingPlot& points);
 
     const Memo& results_;
     ChooseFile chooseFile_;

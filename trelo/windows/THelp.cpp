@@ -2,6 +2,8 @@
 
 #include <QTextCursor>
 
+#include "shared/QtElements/WindowPlacement.h"
+
 namespace trelo {
 
 THelp::THelp(QWidget* parent) : QTextBrowser(parent)
@@ -9,6 +11,7 @@ THelp::THelp(QWidget* parent) : QTextBrowser(parent)
     setWindowFlag(Qt::Window);
     setObjectName("Help");
     setWindowTitle("Trelo Help");
+    closeOnEscape(*this);
     setOpenExternalLinks(false);
     setHtml(treloHelpText());
     resize(560, 520);

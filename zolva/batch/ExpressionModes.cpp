@@ -2,10 +2,10 @@
 
 #include <ostream>
 
+#include "platform/CommandLine.h"
 #include "platform/Errors.h"
 #include "platform/MemoryElements.h"
 #include "platform/NumberText.h"
-#include "zolva/batch/Usage.h"
 #include "zolva/expression/CompiledFormula.h"
 #include "zolva/expression/Equation.h"
 #include "zolva/expression/FormulaWarnings.h"

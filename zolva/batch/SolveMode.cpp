@@ -8,11 +8,12 @@
 #include "platform/CommandLine.h"
 #include "platform/NumberText.h"
 #include "platform/Random.h"
-#include "zolva/batch/Usage.h"
+#include "zolva/engine/ConstraintMethodTable.h"
 #include "zolva/expression/Unknowns.h"
 #include "zolva/windows/DisplayHandlers.h"
 #include "zolva/windows/MemoryDisplay.h"
 #include "zolva/windows/ProblemWarnings.h"
+#include "zolva/windows/WindowProblem.h"
 
 namespace zolva {
 
@@ -20,25 +21,12 @@ namespace {
 
 struct Options {
     std::optional<std::uint32_t> seed;
-    int method = 1;  // RGCnstMthd's item: "Discard and generate"
+    ConstraintMethod method = DefaultConstraintMethod;
     bool refine = false;
     std::optional<std::string> continueFor;  // the continuation's maximum generation
     bool precise = false;
     std::string file;
 };
-
-std::optional<int> parseMethod(const std::string& text)
-{
-    if (text == "penalty")
-        return 0;
-    if (text == "discard")
-        return 1;
-    if (text == "graded")
-        return 2;
-    if (text == "none")
-        return -1;
-    return std::nullopt;
-}
 
 Options parseArguments(const std::vector<std::string>& args)
 {
@@ -51,7 +39,7 @@ Options parseArguments(const std::vector<std::string>& args)
             if (!options.seed)
                 throw UsageError("bad seed '" + args[a] + "'");
         } else if (arg == "--method" && a + 1 < args.size()) {
-            const std::optional<int> method = parseMethod(args[++a]);
+            const std::optional<ConstraintMethod> method = methodOfBatchWord(args[++a]);
             if (!method)
                 throw UsageError("bad method '" + args[a] + "'");
             options.method = *method;
@@ -101,10 +89,15 @@ int runSolveMode(const std::vector<std::string>& args, std::ostream& out, std::o
     handlers.OpenFilesRt(options.file);
     if (status != 0)
         return status;
-    display.RGCnstMthd.setItemIndex(options.method);
+    display.RGCnstMthd.setItemIndex(itemOfMethod(options.method));
     display.CBRefine.setChecked(options.refine);
     for (const std::string& warning : problemWarnings(display.elements()))
         err << "warning: " << warning << '\n';
+    if (const std::vector<int> unapplied = unappliedConstraints(display.elements());
+        !unapplied.empty())
+        err << "warning: " << constraintsSubject(unapplied)
+            << " not applied: no constraint method is chosen (--method none)\n";
+    handlers.runWithoutMethod(true);
     handlers.BtSolvClick();
     if (options.continueFor) {
         display.EditMaxItr.setText(*options.continueFor);

@@ -6,8 +6,9 @@
 // run for G more generations ("Continue run"). Prints "Value=", "X=", "Y=", "Z=", "U=" and "V="
 // lines with the result fields' texts, or with --precise the shown values with 21 significant
 // digits. Every message box goes to `err` as one line and makes the status 1. Before the run, the
-// problem's formula warnings go to `err` as lines that start with "warning: ", the status
-// unchanged. Wrong arguments throw UsageError.
+// problem's formula warnings, and with --method none the constraints in use that are not
+// applied, go to `err` as lines that start with "warning: ", the status unchanged. Wrong
+// arguments throw UsageError.
 #include <ostream>
 #include <string>
 #include <vector>

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/CommandLine.h"
 #include "zolva/batch/ExpressionModes.h"
 #include "zolva/batch/SolveMode.h"
-#include "zolva/batch/Usage.h"
 
 namespace zolva {
 
@@ -44,7 +44,7 @@ int main(int argc, char** argv)
 {
     try {
         return zolva::dispatch({argv + 1, argv + argc});
-    } catch (const zolva::UsageError& error) {
+    } catch (const UsageError& error) {
         std::cerr << "zolva-batch: " << error.what() << '\n' << zolva::UsageText;
         return 2;
     }

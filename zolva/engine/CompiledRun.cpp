@@ -1,5 +1,6 @@
 #include "zolva/engine/CompiledRun.h"
 
+#include "zolva/engine/ConstraintMethodTable.h"
 #include "zolva/expression/Equation.h"
 
 namespace zolva {
@@ -13,45 +14,36 @@ void compile(const std::string& formula, Field& rpnField, TokenList& rpn)
     rpnField.setText(rpnText);
 }
 
-TRpnSet compileFormulas(const DisplayElements& elements)
+TRpnSet compileFormulas(const Problem& problem, const EquationElements& equation)
 {
-    const EquationElements& equation = elements.Equation;
-    equation.EditFunctEqn.setText(elements.EditFunctEqn.text());
-    equation.EditCnst1Eqn.setText(elements.EditCnst1Eqn.text());
-    equation.EditCnst2Eqn.setText(elements.EditCnst2Eqn.text());
-    equation.EditCnst1RHV.setText(elements.EditCnst1RHV.text());
-    equation.EditCnst2RHV.setText(elements.EditCnst2RHV.text());
+    const std::array<ConstraintText, 2>& k = problem.constraints;
+    equation.EditFunctEqn.setText(problem.function);
+    equation.EditCnst1Eqn.setText(k[0].formula);
+    equation.EditCnst2Eqn.setText(k[1].formula);
+    equation.EditCnst1RHV.setText(k[0].rightHand);
+    equation.EditCnst2RHV.setText(k[1].rightHand);
 
     TRpnSet rpn;
-    compile(elements.EditFunctEqn.text(), equation.EditFunctRPN, rpn[0]);
-    if (elements.CBCnstrnt1.checked())
-        compile(elements.EditCnst1Eqn.text(), equation.EditCnst1RPN, rpn[1]);
-    if (elements.CBCnstrnt2.checked())
-        compile(elements.EditCnst2Eqn.text(), equation.EditCnst2RPN, rpn[2]);
+    compile(problem.function, equation.EditFunctRPN, rpn[0]);
+    if (k[0].used)
+        compile(k[0].formula, equation.EditCnst1RPN, rpn[1]);
+    if (k[1].used)
+        compile(k[1].formula, equation.EditCnst2RPN, rpn[2]);
     return rpn;
 }
 
 }  // namespace
 
-CompiledRun::CompiledRun(const DisplayElements& elements)
-    : rpn_(compileFormulas(elements)), function_(rpn_[0]),
-      constraints_(rpn_, {elements.CBCnstrnt1.checked(), elements.CBCnstrnt2.checked()},
-                   {&elements.EditCnst1RHV, &elements.EditCnst2RHV}),
-      method_(SelectedMethod(elements.RGCnstMthd))
+CompiledRun::CompiledRun(const Problem& problem, const EquationElements& equation)
+    : rpn_(compileFormulas(problem, equation)), function_(rpn_[0]),
+      constraints_(rpn_, {problem.constraints[0].used, problem.constraints[1].used},
+                   {problem.constraints[0].rightHand, problem.constraints[1].rightHand}),
+      method_(problem.method)
 {}
 
 ConstraintMethod SelectedMethod(const RadioGroup& group)
 {
-    switch (group.itemIndex()) {
-    case 0:
-        return ConstraintMethod::Penalty;
-    case 1:
-        return ConstraintMethod::Discard;
-    case 2:
-        return ConstraintMethod::Graded;
-    default:
-        return ConstraintMethod::None;
-    }
+    return methodOfItem(group.itemIndex());
 }
 
 }  // namespace zolva

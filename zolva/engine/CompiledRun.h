@@ -1,10 +1,11 @@
 #pragma once
-// The formulas of one run, compiled from the main window when the run starts, and the constraint
-// method selected then.
+// The formulas of one run, compiled from its problem when the run starts, and its constraint
+// method.
 #include "platform/Random.h"
 #include "zolva/engine/ConstraintSet.h"
 #include "zolva/engine/DisplayElements.h"
 #include "zolva/engine/EngineTypes.h"
+#include "zolva/engine/Problem.h"
 #include "zolva/engine/RunContext.h"
 #include "zolva/expression/CompiledFormula.h"
 
@@ -14,7 +15,7 @@ class CompiledRun {
 public:
     // Copies the formulas and right-hand texts into the formula window, then compiles the
     // function and the constraints in use, writing their RPN texts there.
-    explicit CompiledRun(const DisplayElements& elements);
+    CompiledRun(const Problem& problem, const EquationElements& equation);
     CompiledRun(const CompiledRun&) = delete;
     CompiledRun& operator=(const CompiledRun&) = delete;
 

@@ -6,8 +6,8 @@
 namespace zolva {
 
 ConstraintSet::ConstraintSet(const TRpnSet& rpn, std::array<bool, 2> inUse,
-                             std::array<const Field*, 2> rightHandFields)
-    : rightHandFields_(rightHandFields)
+                             std::array<std::string, 2> rightHandTexts)
+    : rightHandTexts_(std::move(rightHandTexts))
 {
     for (int k = 1; k <= 2; ++k)
         if (inUse[k - 1])
@@ -20,7 +20,7 @@ const std::array<Extended, 2>& ConstraintSet::rightHands()
         std::array<Extended, 2> values{};
         for (int k = 1; k <= 2; ++k)
             if (inUse(k))
-                values[k - 1] = fieldToExtended(*rightHandFields_[k - 1], rightHandCaption(k));
+                values[k - 1] = textToExtended(rightHandTexts_[k - 1], rightHandCaption(k));
         rightHands_ = values;
     }
     return *rightHands_;

@@ -1,10 +1,10 @@
 #pragma once
-// The constraints of one run: the compiled formulas of those whose boxes were checked when the
-// run began, and their right-hand values, converted from the fields when first needed.
+// The constraints of one run: the compiled formulas of those in force, and their right-hand
+// values, converted from their texts when first needed.
 #include <array>
 #include <optional>
+#include <string>
 
-#include "platform/Elements.h"
 #include "zolva/engine/EngineTypes.h"
 #include "zolva/expression/CompiledFormula.h"
 
@@ -13,20 +13,20 @@ namespace zolva {
 class ConstraintSet {
 public:
     // `inUse[k - 1]` tells whether constraint k (1 or 2) is in force; its formula is formula k of
-    // `rpn` and its right-hand value the text of `rightHandFields[k - 1]`.
+    // `rpn` and its right-hand value `rightHandTexts[k - 1]`.
     ConstraintSet(const TRpnSet& rpn, std::array<bool, 2> inUse,
-                  std::array<const Field*, 2> rightHandFields);
+                  std::array<std::string, 2> rightHandTexts);
 
     bool inUse(int k) const { return formulas_[k - 1].has_value(); }
     const CompiledFormula& formula(int k) const { return *formulas_[k - 1]; }
 
-    // The right-hand values: those of the constraints in force are converted from their fields at
+    // The right-hand values: those of the constraints in force are converted from their texts at
     // the first call (a conversion error then ends the run); the others are 0.
     const std::array<Extended, 2>& rightHands();
 
 private:
     std::array<std::optional<CompiledFormula>, 2> formulas_;
-    std::array<const Field*, 2> rightHandFields_;
+    std::array<std::string, 2> rightHandTexts_;
     std::optional<std::array<Extended, 2>> rightHands_;
 };
 

@@ -19,6 +19,14 @@ struct EquationElements {
     Field& EditCnst2RHV;
 };
 
+// What a run writes and polls: the formula window, the gauge, and the dialogs (Escape and
+// messages).
+struct RunElements {
+    EquationElements Equation;
+    Gauge& Gauge1;
+    UserDialogs& dialogs;
+};
+
 // The main window. The numbered fields of the unknowns' rows are held by row: row k (1 = X,
 // 2 = Y, 3 = Z, 4 = U, 5 = V) at index k - 1.
 struct DisplayElements {
@@ -39,13 +47,14 @@ struct DisplayElements {
     std::array<Field*, 5> EditSolutn;
     CheckBox& CBCnstrnt1;
     CheckBox& CBCnstrnt2;
-    RadioGroup& RGCnstMthd;  // 0 "Penalty Function", 1 "Discard and generate",
-        // 2 "Graded penalty", -1 none
+    RadioGroup& RGCnstMthd;  // the items of ConstraintMethodTable, -1 none
     CheckBox& CBContinue;  // "Continue run"
     CheckBox& CBRefine;  // "Refine the best point"
     Gauge& Gauge1;
     EquationElements Equation;
     UserDialogs& dialogs;
+
+    RunElements runElements() const { return RunElements{Equation, Gauge1, dialogs}; }
 };
 
 }  // namespace zolva

@@ -40,11 +40,7 @@ struct RunConditions {
     std::array<Extended, UnknownSlots> MaxVal{};
 };
 
-// The constraint methods of RGCnstMthd's items.
+// The constraint methods of RGCnstMthd's items, by item index; None when no item is chosen.
 enum class ConstraintMethod { None = -1, Penalty = 0, Discard = 1, Graded = 2 };
-
-// RGCnstMthd's item captions, by item index.
-inline constexpr std::array<const char*, 3> ConstraintMethodCaptions{
-    "Penalty Function", "Discard and generate", "Graded penalty"};
 
 }  // namespace zolva

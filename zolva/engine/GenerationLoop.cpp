@@ -93,9 +93,8 @@ void Evaluations(int gen, TGeneTable& genes, TFitTable& fitness, Extended& bestV
         GradedFitness(generation, c.NofPop, fitness);
 }
 
-RunEnd ExecutionGA(const DisplayElements& elements, RunContext& run,
-                   const SolutionDisplay& displaySols, RunState& state, bool resume,
-                   ProgressLog* progress)
+GenerationsEnd ExecutionGA(Gauge& gauge, RunContext& run, const SolutionDisplay& displaySols,
+                           RunState& state, bool resume, ProgressLog* progress)
 {
     const RunConditions& c = run.conditions;
     // A new run counts its generations from 0 to MaxItr; a resumed one the MaxItr after the
@@ -103,6 +102,7 @@ RunEnd ExecutionGA(const DisplayElements& elements, RunContext& run,
     const int base = resume ? state.Gen - 1 : 0;
     const int limit = base + c.MaxItr;
     bool stopFlag = false;
+    int evaluated = 0;
     const auto showIfDue = [&] {
         if ((state.Gen % 100 == 0 || state.Gen == limit) && state.BestVal != NoBestValue)
             displaySols(c.NofUkw, state.BestVal, state.BestSol, run.unknowns);
@@ -120,19 +120,21 @@ RunEnd ExecutionGA(const DisplayElements& elements, RunContext& run,
         state.Fitness.fill(0);
         PopEmergenc(state.Genes, c, run.random);
         Evaluations(0, state.Genes, state.Fitness, state.BestVal, state.BestSol, run, stopFlag);
+        if (!stopFlag)
+            ++evaluated;
     }
     const auto end = [&](RunEnd how) {
         state.seed = run.random.seed();
-        return how;
+        return GenerationsEnd{how, limit, evaluated};
     };
     if (stopFlag)
         return end(RunEnd::Stopped);
     if (!resume)
         recordProgress();
-    int shown = elements.Gauge1.position();
+    int shown = gauge.position();
     while (state.Gen <= limit) {
-        showProgress(elements.Gauge1, shown, state.Gen - base, limit - base);
-        if (elements.dialogs.escapePressed())
+        showProgress(gauge, shown, state.Gen - base, limit - base);
+        if (run.dialogs.escapePressed())
             return end(RunEnd::Escaped);
         ++state.Gen;
         GAOperation(state.Genes, state.Fitness, c, run.random);
@@ -140,6 +142,7 @@ RunEnd ExecutionGA(const DisplayElements& elements, RunContext& run,
                     stopFlag);
         if (stopFlag)
             return end(RunEnd::Stopped);
+        ++evaluated;
         recordProgress();
         showIfDue();
     }

@@ -3,11 +3,12 @@
 // after generation until the maximum generation, an evaluation failure or Escape.
 #include <functional>
 
+#include "platform/Elements.h"
 #include "platform/Random.h"
-#include "zolva/engine/DisplayElements.h"
 #include "zolva/engine/EngineTypes.h"
 #include "zolva/engine/ProgressLog.h"
 #include "zolva/engine/RunContext.h"
+#include "zolva/engine/RunReport.h"
 #include "zolva/engine/RunState.h"
 
 namespace zolva {
@@ -15,8 +16,13 @@ namespace zolva {
 // Shows a result: the count of unknowns, the best value, the values and the unknowns list.
 using SolutionDisplay = std::function<void(int, Extended, const TUkwValues&, const UnknownsList&)>;
 
-// How the generations of a run ended.
-enum class RunEnd { Completed, Escaped, Stopped };
+// How the generations of a run ended, the maximum generation they counted to (a resumed run's
+// counts on from the run it continues) and how many generations they evaluated whole.
+struct GenerationsEnd {
+    RunEnd end = RunEnd::Completed;
+    int limit = 0;
+    int evaluated = 0;
+};
 
 // Reseeds the generator and fills individuals 0..NofPop-1 with random genes.
 void PopEmergenc(TGeneTable& genes, const RunConditions& c, Random& random);
@@ -35,8 +41,7 @@ void Evaluations(int gen, TGeneTable& genes, TFitTable& fitness, Extended& bestV
 // generations, exactly as that run would have gone on. `state` holds the run's state on return.
 // With a `progress` log, a new run restarts it, and every generation evaluated whole is recorded
 // in it (a resumed run adds to what the run it continues recorded).
-RunEnd ExecutionGA(const DisplayElements& elements, RunContext& run,
-                   const SolutionDisplay& displaySols, RunState& state, bool resume,
-                   ProgressLog* progress = nullptr);
+GenerationsEnd ExecutionGA(Gauge& gauge, RunContext& run, const SolutionDisplay& displaySols,
+                           RunState& state, bool resume, ProgressLog* progress = nullptr);
 
 }  // namespace zolva

@@ -45,7 +45,7 @@ public:
     Search(RunContext& run, Extended value, const TUkwValues& point)
         : dialogs_(run.dialogs), quiet_{run.conditions,  run.unknowns, run.method, run.function,
                                         run.constraints, run.random,   dialogs_},
-          n_(run.conditions.NofUkw), best_{value, point, 0}
+          n_(run.conditions.NofUkw), best_{value, point, 0, false}
     {}
 
     const Refined& result() const { return best_; }
@@ -81,8 +81,10 @@ public:
         };
         bool moved = false;
         for (;;) {
-            if (stopped_ || dialogs_.escapePressed()) {
-                stopped_ = true;
+            if (stopped_)
+                return false;
+            if (dialogs_.escapePressed()) {
+                stopped_ = best_.escaped = true;
                 return false;
             }
             for (int j = 0; j < n_; ++j) {

@@ -25,6 +25,7 @@ struct Refined {
     Extended value;
     TUkwValues point;
     int evaluations;  // trial points evaluated
+    bool escaped = false;  // Escape stopped the search
 };
 
 // Refines the feasible point `point` of value `value`; the result is never worse than it.

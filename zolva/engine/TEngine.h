@@ -1,7 +1,6 @@
 #pragma once
-// The optimiser engine: reads the run conditions and bounds from the main window and runs the
-// genetic algorithm. It keeps the conditions between a Solve's steps, and the state the last run
-// left, from which a continued run goes on.
+// The optimiser engine: runs the genetic algorithm on a problem that Solve hands it and reports
+// how the run went. It keeps the state the last run left, from which a continued run goes on.
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,6 +9,8 @@
 #include "zolva/engine/DisplayElements.h"
 #include "zolva/engine/EngineTypes.h"
 #include "zolva/engine/GenerationLoop.h"
+#include "zolva/engine/Problem.h"
+#include "zolva/engine/RunReport.h"
 #include "zolva/engine/RunState.h"
 
 namespace zolva {
@@ -17,44 +18,36 @@ namespace zolva {
 inline constexpr const char* NoSolutionMessage =
     "No individual met the constraints: there is no solution to show.";
 
+// What the gauge says while the best point is refined.
+inline constexpr const char* RefiningPhase = "Refining the best point";
+
 class TEngine {
 public:
-    TEngine(const DisplayElements& elements, Random& random, SolutionDisplay displaySols);
+    // A run writes its formulas into the formula window, moves the gauge, polls Escape and shows
+    // its messages through `elements`, and its results through `displaySols`.
+    TEngine(const RunElements& elements, Random& random, SolutionDisplay displaySols);
 
-    // Sets every condition and bound to 0.
-    void SetAgainCnd();
-    // Reads the six condition fields, limits them and writes limited values back.
-    void CndtConfirm();
-    // Evaluates the bound fields of the unknowns in use into MinVal and MaxVal.
-    void RangConfirm(UnknownsList unknowns);
-    // One optimisation run with the conditions and bounds read before. With "Continue run"
-    // checked it goes on from the last run for MaxItr more generations, or shows why it cannot;
-    // with "Refine the best point" checked a completed run ends with the refinement of its best.
-    // A run that ends without any individual meeting the constraints says so. Returns how the
-    // generations ended; nothing when no run started.
-    std::optional<RunEnd> ExecutionGA(UnknownsList unknowns);
+    // One optimisation run of `problem`. With "Continue run" it goes on from the last run for
+    // MaxItr more generations; the caller has made sure that ContinueRefusal allows it. With
+    // "Refine the best point" a completed run ends with the refinement of its best. A run that
+    // ends without any individual meeting the constraints says so.
+    RunReport ExecutionGA(const Problem& problem);
     // Runs from now on record their progress into `log` (none: nullptr), which must outlive
     // them.
     void recordProgress(ProgressLog* log) { progress_ = log; }
 
-    // Why the run with these unknowns and the conditions and bounds read cannot go on from the
-    // last one; nothing when it can.
-    std::optional<std::string> ContinueRefusal(UnknownsList unknowns) const;
+    // Why a run of `problem` cannot go on from the last one; nothing when it can.
+    std::optional<std::string> ContinueRefusal(const Problem& problem) const;
 
-    const RunConditions& conditions() const { return conditions_; }
     // The state the last run left; null before the first run.
     const RunState* lastRun() const { return last_.get(); }
 
 private:
-    Extended boundValue(const std::string& text, bool& errorFlag) const;
-    RunProblem problem(UnknownsList unknowns) const;
-
-    DisplayElements elements_;
+    RunElements elements_;
     Random& random_;
     SolutionDisplay displaySols_;
-    RunConditions conditions_;
     std::unique_ptr<RunState> last_;
-    RunProblem lastProblem_;
+    Problem lastProblem_;  // the problem of the run that the last run continues, or its own
     bool lastStopped_ = false;  // the last run ended with an error: its state is incomplete
     ProgressLog* progress_ = nullptr;
 };

@@ -51,6 +51,7 @@ public:
                 openings.pop_back();
             }
         }
+        unclosed_ = !openings.empty();
         findDepths();
     }
 
@@ -63,6 +64,8 @@ public:
             warnE(t);
             warnPowerAfterFunction(t);
         }
+        if (unclosed_)
+            add(quoted("(") + " is never closed: it is read as closed at the end of the formula");
         return std::move(warnings_);
     }
 
@@ -213,6 +216,7 @@ private:
     std::vector<std::optional<program::Instruction>> instructions_;  // by slot
     std::vector<int> depths_;  // by slot: the depth its instruction meets, -1 when none
     std::vector<int> closings_;  // by slot of a "(": the slot of its ")", 0 when none
+    bool unclosed_ = false;  // a "(" has no ")"
     std::vector<std::string> warnings_;
     std::unordered_set<std::string> seen_;
 };

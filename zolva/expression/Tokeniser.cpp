@@ -112,9 +112,7 @@ void DecomToBlk(const std::string& formula, TokenList& tokens)
         } else if (c == '-') {
             const bool unary = isIn(text[i - 1], "(pP");
             tokens.append(unary ? "@" : "-", TokenKind::Minus);
-        } else if (kind < TokenKind::Number) {
-            tokens.append(std::string(1, c), kind);
-        } else if (kind == lastKind) {  // a number or a name goes on
+        } else if (kind >= TokenKind::Number && kind == lastKind) {  // a number or a name goes on
             last += c;
             if (kind == TokenKind::Name)
                 lastKind = nameKind(last, at(i + 1));

@@ -13,7 +13,7 @@
 #include <QRadioButton>
 
 #include "shared/VyEdit/TVyEdit.h"
-#include "zolva/engine/EngineTypes.h"
+#include "zolva/engine/ConstraintMethodTable.h"
 #include "zolva/expression/Unknowns.h"
 #include "zolva/windows/Placement.h"
 #include "zolva/windows/WarningLine.h"
@@ -103,14 +103,14 @@ DisplayControls placeDisplayControls(QWidget& client)
     c.RGCnstMthd->setToolTip(QStringLiteral("choose the method to include constraints"));
     c.RGCnstMthdItems = new QButtonGroup(c.RGCnstMthd);
     // Three items share the group's height: 16 pixels apart.
-    for (int index = 0; index < static_cast<int>(ConstraintMethodCaptions.size()); ++index) {
+    for (int index = 0; index < static_cast<int>(ConstraintMethodTable.size()); ++index) {
         auto* item =
-            new QRadioButton(QString::fromUtf8(ConstraintMethodCaptions[index]), c.RGCnstMthd);
+            new QRadioButton(QString::fromUtf8(ConstraintMethodTable[index].caption), c.RGCnstMthd);
         item->setObjectName(QStringLiteral("RGCnstMthdItem%1").arg(index));
         item->setGeometry(8, 2 + 16 * index, 177, 16);
         c.RGCnstMthdItems->addButton(item, index);
     }
-    c.RGCnstMthdItems->button(1)->setChecked(true);
+    c.RGCnstMthdItems->button(itemOfMethod(DefaultConstraintMethod))->setChecked(true);
 
     const std::array<const char*, 5> conditionNames{"EditNofPop", "EditNofGen", "EditMaxItr",
                                                     "EditPrbCrs", "EditPrbMut"};
@@ -186,22 +186,12 @@ DisplayControls placeDisplayControls(QWidget& client)
     c.LabelWarnings = placeWarningLine(client, QRect(32, 106, 513, 15));
 
     // Tab order.
-    QList<QWidget*> order{c.EditFunctEqn,
-                          c.EditCnst1Eqn,
-                          c.EditCnst1RHV,
-                          c.CBCnstrnt1,
-                          c.EditCnst2Eqn,
-                          c.EditCnst2RHV,
-                          c.CBCnstrnt2,
-                          c.RGCnstMthdItems->button(0),
-                          c.RGCnstMthdItems->button(1),
-                          c.RGCnstMthdItems->button(2),
-                          c.EditNofUkw,
-                          c.EditNofPop,
-                          c.EditNofGen,
-                          c.EditMaxItr,
-                          c.EditPrbCrs,
-                          c.EditPrbMut};
+    QList<QWidget*> order{c.EditFunctEqn, c.EditCnst1Eqn, c.EditCnst1RHV, c.CBCnstrnt1,
+                          c.EditCnst2Eqn, c.EditCnst2RHV, c.CBCnstrnt2};
+    for (QAbstractButton* item : c.RGCnstMthdItems->buttons())
+        order << item;
+    order << c.EditNofUkw << c.EditNofPop << c.EditNofGen << c.EditMaxItr << c.EditPrbCrs
+          << c.EditPrbMut;
     for (int row = 0; row < 5; ++row)
         order << c.EditMaxVal[row] << c.EditMinVal[row];
     order << c.CBContinue << c.CBRefine << c.BtSolGuess;

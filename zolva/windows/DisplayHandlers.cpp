@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/CommaText.h"
-#include "platform/Errors.h"
-#include "platform/FileNames.h"
 #include "platform/NumberText.h"
 #include "platform/TextLines.h"
-#include "zolva/engine/FieldCaptions.h"
+#include "zolva/engine/ConstraintMethodTable.h"
 #include "zolva/expression/Unknowns.h"
+#include "zolva/problem/ProblemFile.h"
+#include "zolva/windows/WindowProblem.h"
 
 namespace zolva {
 
@@ -17,90 +16,7 @@ namespace {
 
 constexpr const char* SampleFileName = "ZolvaInput.txt";
 
-bool isYes(const std::string& text)
-{
-    return lowerAscii(text) == "yes";
-}
-
-// The lines of a problem file, each read as comma text; lines and fields count from 1. A missing
-// line or field raises the list-index error with the file's name, the line and what is missing.
-class ProblemLines {
-public:
-    explicit ProblemLines(const std::string& name) : name_(name), lines_(readTextFileLines(name)) {}
-
-    std::string field(int line, int index, const std::string& what) const
-    {
-        const int count = static_cast<int>(lines_.size());
-        if (line > count)
-            throw missing(line, what + " is missing (the file has " + std::to_string(count) +
-                                    (count == 1 ? " line)" : " lines)"));
-        const std::vector<std::string> items = splitCommaText(lines_[line - 1]);
-        if (index > static_cast<int>(items.size()))
-            throw missing(line, what + " is missing");
-        return items[index - 1];
-    }
-
-private:
-    ListIndexError missing(int line, const std::string& text) const
-    {
-        return ListIndexError(fileLineName(name_, line) + ": " + text);
-    }
-
-    std::string name_;
-    std::vector<std::string> lines_;
-};
-
-struct ConstraintLines {
-    bool used = false;
-    std::string formula, rightHand;
-};
-
-// Everything a problem file sets, read and checked before any field changes.
-struct Problem {
-    std::string function;
-    std::array<std::string, 5> conditions;  // NofPop, NofGen, MaxItr, PrbCrs, PrbMut
-    UnknownsList unknowns{};
-    int count = 0;
-    std::array<std::string, 5> upper, lower;  // by slot of the unknowns list
-    std::array<ConstraintLines, 2> constraints;
-};
-
-// Reads a constraint's switch line at `line` and, after "yes", its formula line. Returns the
-// line after what it read.
-int readConstraint(const ProblemLines& lines, int line, int k, ConstraintLines& constraint)
-{
-    const std::string name = "Constraint " + std::to_string(k);
-    constraint.used = isYes(lines.field(line, 2, "the switch of " + name));
-    if (!constraint.used)
-        return line + 1;
-    constraint.formula = lines.field(line + 1, 2, "the formula of " + name);
-    constraint.rightHand = lines.field(line + 1, 3, "the right-hand value of " + name);
-    return line + 2;
-}
-
-Problem readProblem(const std::string& name)
-{
-    const ProblemLines lines(name);
-    Problem p;
-    p.function = lines.field(1, 2, "the function to maximise");
-    p.unknowns = unknownsOf(p.function);
-    p.count = unknownsCount(p.unknowns);
-    const std::array<ConditionRow, 5> rows{ConditionRow::NofPop, ConditionRow::NofGen,
-                                           ConditionRow::MaxItr, ConditionRow::PrbCrs,
-                                           ConditionRow::PrbMut};
-    for (int j = 0; j < 5; ++j)
-        p.conditions[j] = lines.field(2 + j, 2, captionOf(rows[j]));
-    for (int j = 1; j <= p.count; ++j) {
-        const char letter = static_cast<char>(UnknownLetters[p.unknowns[j - 1] - 1] - 'a' + 'A');
-        p.upper[j - 1] = lines.field(6 + j, 2, std::string("the upper bound of ") + letter);
-        p.lower[j - 1] = lines.field(6 + j, 3, std::string("the lower bound of ") + letter);
-    }
-    const int next = readConstraint(lines, 7 + p.count, 1, p.constraints[0]);
-    readConstraint(lines, next, 2, p.constraints[1]);
-    return p;
-}
-
-void fillConstraint(const ConstraintLines& constraint, CheckBox& box, Field& formula,
+void fillConstraint(const ConstraintText& constraint, CheckBox& box, Field& formula,
                     Field& rightHand)
 {
     box.setChecked(constraint.used);
@@ -128,11 +44,11 @@ WorkBaseline::Inputs typedInputs(const DisplayElements& e)
 }  // namespace
 
 DisplayHandlers::DisplayHandlers(const DisplayElements& elements, Random& random)
-    : elements_(elements), random_(random),
-      engine_(
-          elements, random,
-          [this](int count, Extended bestVal, const TUkwValues& values,
-                 const UnknownsList& unknowns) { DisplaySols(count, bestVal, values, unknowns); }),
+    : elements_(elements), engine_(elements.runElements(), random,
+                                   [this](int count, Extended bestVal, const TUkwValues& values,
+                                          const UnknownsList& unknowns) {
+                                       DisplaySols(count, bestVal, values, unknowns);
+                                   }),
       baseline_(typedInputs(elements))
 {}
 
@@ -144,7 +60,7 @@ void DisplayHandlers::BtSolvClick()
 void DisplayHandlers::AClearClick()
 {
     runHandler(elements_.dialogs, [this] {
-        engine_.SetAgainCnd();
+        problem_ = Problem{};
         clearResults();
         for (Field* field :
              {&elements_.EditFunctEqn, &elements_.EditCnst1Eqn, &elements_.EditCnst1RHV,
@@ -190,8 +106,7 @@ void DisplayHandlers::OpenFilesRt(const std::string& name)
 
 void DisplayHandlers::FunctnCnfrm(UnknownsList& unknowns)
 {
-    unknowns = unknownsOf(elements_.EditFunctEqn.text());
-    elements_.EditNofUkw.setText(intToText(unknownsCount(unknowns)));
+    unknowns = zolva::FunctnCnfrm(elements_);
 }
 
 bool DisplayHandlers::workWouldBeLost() const
@@ -219,59 +134,60 @@ void DisplayHandlers::solve()
         elements_.dialogs.showMessage("Check Computational Conditions");
         return;
     }
+    if (functionIsEmpty(elements_)) {
+        elements_.dialogs.showMessage(NoFunctionMessage);
+        return;
+    }
+    if (const std::vector<int> unapplied = unappliedConstraints(elements_);
+        !unapplied.empty() && !applyNoMethod_) {
+        elements_.dialogs.showMessage(constraintsSubject(unapplied) +
+                                      " in use, but no constraint method is chosen: choose one "
+                                      "to apply the constraints, or untick Use Constraint.");
+        return;
+    }
     const bool continuing = elements_.CBContinue.checked();
     if (!continuing)
         clearResults();
-    engine_.SetAgainCnd();
-    UnknownsList unknowns{};
-    FunctnCnfrm(unknowns);
-    engine_.CndtConfirm();
-    const RunConditions& c = engine_.conditions();
-    for (const auto& [value, name] :
-         {std::pair{c.NofPop, "Number of Population"}, std::pair{c.NofGen, "Number of Genes"},
-          std::pair{c.MaxItr, "Maximum Generation"}}) {
-        if (value < 1) {
-            elements_.dialogs.showMessage(std::string(name) + " must be at least 1.");
-            return;
-        }
-    }
-    engine_.RangConfirm(unknowns);
+    problem_ = Problem{};
+    const std::optional<Problem> problem = readWindowProblem(elements_);
+    if (!problem)
+        return;
+    problem_ = *problem;
     if (continuing) {
-        if (const std::optional<std::string> refusal = engine_.ContinueRefusal(unknowns)) {
+        if (const std::optional<std::string> refusal = engine_.ContinueRefusal(problem_)) {
             elements_.dialogs.showMessage(*refusal);
             return;
         }
         clearResults();
     }
-    // A continued run repeats as one run of the generations before it and its own.
-    const int generations = c.MaxItr + (continuing ? engine_.lastRun()->Gen - 1 : 0);
-    const std::optional<RunEnd> end = engine_.ExecutionGA(unknowns);
-    if (history_ && end)
-        addHistoryRow(*end, generations, continuing);
+    report_ = engine_.ExecutionGA(problem_);
+    if (history_)
+        addHistoryRow(*report_);
 }
 
-void DisplayHandlers::addHistoryRow(RunEnd end, int generations, bool continued)
+void DisplayHandlers::addHistoryRow(const RunReport& report)
 {
-    const RunConditions& c = engine_.conditions();
+    const RunConditions& c = problem_.conditions;
     HistoryRow row;
-    row.method = elements_.RGCnstMthd.itemIndex();
+    row.method = itemOfMethod(problem_.method);
     row.population = c.NofPop;
     row.genes = c.NofGen;
-    row.generations = generations;
-    row.seed = random_.lastReseed();
-    if (shown_) {
-        HistoryResult result{shown_->value, {}};
-        for (int i = 0; i < shown_->count; ++i) {
-            const int r = shown_->unknowns[i];
+    row.generations = report.generations;
+    row.seed = report.seed;
+    if (const std::optional<RunResult>& shown = report.result) {
+        HistoryResult result{shown->value, {}};
+        for (int i = 0; i < shown->count; ++i) {
+            const int r = shown->unknowns[i];
             if (r >= 1 && r <= 5)
-                result.rows[r - 1] = shown_->values[i];
+                result.rows[r - 1] = shown->point[i];
         }
         row.result = result;
     }
-    row.end = end;
-    row.lastGeneration = engine_.lastRun()->Gen;
-    row.continued = continued;
-    row.refined = row.result && end == RunEnd::Completed && elements_.CBRefine.checked();
+    row.end = report.end;
+    row.lastGeneration = report.lastGeneration;
+    row.continued = report.continued;
+    row.refined = report.refined;
+    row.refineEscaped = report.refineEscaped;
     history_->add(std::move(row));
 }
 
@@ -291,7 +207,7 @@ void DisplayHandlers::clearResults()
 
 void DisplayHandlers::loadProblem(const std::string& name)
 {
-    const Problem p = readProblem(name);
+    const ProblemText p = readProblemLines(readTextFileLines(name), name);
     elements_.EditFunctEqn.setText(p.function);
     UnknownsList unknowns{};
     FunctnCnfrm(unknowns);
@@ -301,19 +217,39 @@ void DisplayHandlers::loadProblem(const std::string& name)
     for (int j = 0; j < 5; ++j)
         conditionFields[j]->setText(p.conditions[j]);
     for (int row = 0; row < 5; ++row) {
-        elements_.EditMaxVal[row]->setText("");
-        elements_.EditMinVal[row]->setText("");
-    }
-    for (int j = 0; j < p.count; ++j) {
-        const int row = p.unknowns[j];
-        elements_.EditMaxVal[row - 1]->setText(p.upper[j]);
-        elements_.EditMinVal[row - 1]->setText(p.lower[j]);
+        elements_.EditMaxVal[row]->setText(p.upper[row]);
+        elements_.EditMinVal[row]->setText(p.lower[row]);
     }
     fillConstraint(p.constraints[0], elements_.CBCnstrnt1, elements_.EditCnst1Eqn,
                    elements_.EditCnst1RHV);
     fillConstraint(p.constraints[1], elements_.CBCnstrnt2, elements_.EditCnst2Eqn,
                    elements_.EditCnst2RHV);
     baseline_.capture();
+}
+
+ProblemText DisplayHandlers::problemText() const
+{
+    const DisplayElements& e = elements_;
+    ProblemText p;
+    p.function = e.EditFunctEqn.text();
+    p.conditions = {e.EditNofPop.text(), e.EditNofGen.text(), e.EditMaxItr.text(),
+                    e.EditPrbCrs.text(), e.EditPrbMut.text()};
+    for (int row = 0; row < 5; ++row) {
+        p.upper[row] = e.EditMaxVal[row]->text();
+        p.lower[row] = e.EditMinVal[row]->text();
+    }
+    p.constraints = {
+        ConstraintText{e.CBCnstrnt1.checked(), e.EditCnst1Eqn.text(), e.EditCnst1RHV.text()},
+        ConstraintText{e.CBCnstrnt2.checked(), e.EditCnst2Eqn.text(), e.EditCnst2RHV.text()}};
+    return p;
+}
+
+void DisplayHandlers::SavePrbClick(const std::optional<std::string>& fileName)
+{
+    runHandler(elements_.dialogs, [&] {
+        if (fileName)
+            writeTextFile(*fileName, writeProblemText(problemText()));
+    });
 }
 
 }  // namespace zolva

@@ -1,6 +1,6 @@
 #pragma once
-// The main window's handler logic, without Qt: Solve, the result display, All Clear and the
-// problem file loader. Every event handler runs through the platform's top-level error handler,
+// The main window's handler logic, without Qt: Solve, the result display, All Clear, and loading
+// and saving problem files. Every event handler runs through the platform's top-level error handler,
 // so an uncaught error ends it with a message box.
 #include <optional>
 #include <string>
@@ -10,6 +10,7 @@
 #include "zolva/engine/DisplayElements.h"
 #include "zolva/engine/EngineTypes.h"
 #include "zolva/engine/TEngine.h"
+#include "zolva/problem/ProblemFile.h"
 #include "zolva/windows/RunHistory.h"
 
 namespace zolva {
@@ -29,8 +30,9 @@ public:
     DisplayHandlers(const DisplayHandlers&) = delete;
     DisplayHandlers& operator=(const DisplayHandlers&) = delete;
 
-    // "Solve": checks the population field, clears the results and runs the engine. With
-    // "Continue run" checked, a run that cannot go on from the last one changes no result.
+    // "Solve": checks the population field, clears the results, reads the problem from the
+    // window and runs the engine on it. With "Continue run" checked, a run that cannot go on
+    // from the last one changes no result.
     void BtSolvClick();
     // "All Clear" (the window has already asked "Clear all fields?").
     void AClearClick();
@@ -42,6 +44,11 @@ public:
     // file that cannot be read or lacks a line or value that the problem needs changes nothing,
     // and its message names the file, the line and what is missing.
     void OpenFilesRt(const std::string& name);
+    // "Save Problem..." with the save dialog's outcome: writes the problem the fields hold as a
+    // problem file that Open file reads back into the same fields; nullopt writes nothing.
+    void SavePrbClick(const std::optional<std::string>& fileName);
+    // The texts of the problem the fields hold.
+    ProblemText problemText() const;
 
     // Whether closing the window would lose work: a field, check box or the constraint method
     // differs from what it was when the window opened, after the last load or after All Clear,
@@ -59,23 +66,32 @@ public:
     // replaced by nullptr).
     void recordProgress(ProgressLog* log) { engine_.recordProgress(log); }
     void recordHistory(RunHistory* history) { history_ = history; }
+    // Whether Solve runs with constraints in use and no constraint method chosen, ignoring the
+    // constraints (zolva-batch --method none); by default it refuses with a message.
+    void runWithoutMethod(bool on) { applyNoMethod_ = on; }
 
     const TEngine& engine() const { return engine_; }
+    // The problem the last Solve read; empty before it and after All Clear.
+    const Problem& problem() const { return problem_; }
+    // The report of the last run that Solve started; nothing before it.
+    const std::optional<RunReport>& report() const { return report_; }
     // The result the fields show; nothing while they are empty.
     const std::optional<ShownResult>& shownResult() const { return shown_; }
 
 private:
     void solve();
-    void addHistoryRow(RunEnd end, int generations, bool continued);
+    void addHistoryRow(const RunReport& report);
     void clearResults();
     void loadProblem(const std::string& name);
 
     DisplayElements elements_;
-    Random& random_;
     TEngine engine_;
+    Problem problem_;
+    std::optional<RunReport> report_;
     WorkBaseline baseline_;
     std::optional<ShownResult> shown_;
     RunHistory* history_ = nullptr;
+    bool applyNoMethod_ = false;
 };
 
 }  // namespace zolva

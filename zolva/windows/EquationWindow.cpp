@@ -3,9 +3,9 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "shared/QtElements/WindowFont.h"
 #include "zolva/windows/Placement.h"
 #include "zolva/windows/WarningLine.h"
-#include "zolva/windows/ZolvaFont.h"
 
 namespace zolva {
 
@@ -23,10 +23,11 @@ QLineEdit* row(QWidget& window, const char* head, const char* name, int top, int
     return placeEdit(window, QString::fromUtf8(name), fieldLeft, top, width);
 }
 
-// A constraint's right-hand value behind its ">" at the right of the constraint's RPN row.
+// A constraint's right-hand value behind its "<" (the rule is formula < value) at the right of
+// the constraint's RPN row.
 QLineEdit* rightHandValue(QWidget& window, const char* name, int top)
 {
-    placeLabel(window, QStringLiteral(">"), 440, top + 2, 10);
+    placeLabel(window, QStringLiteral("<"), 440, top + 2, 10);
     return placeEdit(window, QString::fromUtf8(name), 464, top, 81);
 }
 }  // namespace
@@ -35,7 +36,7 @@ TEquation::TEquation(QWidget* owner) : QWidget(owner, Qt::Window)
 {
     setObjectName(QStringLiteral("Equation"));
     setWindowTitle(QStringLiteral("Zolva Equations"));
-    setFont(zolvaFont());
+    setFont(windowFont(WindowFace::Tahoma, 8));
     EditFunctEqn = row(*this, "Function in standard notation", "EditFunctEqn", 24, wideWidth);
     EditFunctRPN = row(*this, "Function in Reverse Polish Notation", "EditFunctRPN", 64, wideWidth);
     EditCnst1Eqn = row(*this, "Constraint 1 in standard notation", "EditCnst1Eqn", 104, wideWidth);

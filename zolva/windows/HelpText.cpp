@@ -1,5 +1,6 @@
 #include "zolva/windows/HelpText.h"
 
+#include "zolva/engine/ConstraintMethodTable.h"
 #include "zolva/expression/Functions.h"
 
 namespace zolva {
@@ -16,6 +17,16 @@ QString functionTable()
                          QString::fromUtf8(function.help.data(), function.help.size()));
     return QStringLiteral("<table cellspacing=\"0\" cellpadding=\"1\">\n") + rows +
            QStringLiteral("</table>");
+}
+
+// The constraint methods, each caption with what it does.
+QString methodList()
+{
+    QString items;
+    for (const ConstraintMethodEntry& entry : ConstraintMethodTable)
+        items += QStringLiteral("<li><b>%1</b>: %2</li>\n")
+                     .arg(QString::fromUtf8(entry.caption), QString::fromUtf8(entry.help));
+    return QStringLiteral("<ul>\n") + items;
 }
 
 }  // namespace
@@ -151,24 +162,16 @@ function or a constraint it also ends the run. A calculation that overflows or h
 <p>The line under the formulas names what Zolva reads differently from common notation: a name it
 skips, a minus right after an operator, a sign after the <code>e</code> of an exponent, a function
 followed by <code>^</code>, an <code>e</code> that is the exponent operator where Euler's number
-may be meant, and a comparison sign inside a formula. It covers the function, the constraints in
-use and the bounds of the unknowns in use; the line in <i>Zolva Equations</i> covers the formulas
+may be meant, a comparison sign inside a formula, and a <code>(</code> that is never closed. It
+covers the function, the constraints in use and the bounds of the unknowns in use; the line in <i>Zolva Equations</i> covers the formulas
 shown there. Hold the mouse over the line to read every warning. Warnings change no value.</p>
 
 <h3>Constraints</h3>
 <p>A constraint is a formula in the unknowns of the function and a number: the formula must stay
 below the number. Tick <b>Use Constraint 1</b> or <b>Use Constraint 2</b> to put it in force,
 and choose how the search honours it:</p>
-<ul>
-<li><b>Penalty Function</b>: a solution that breaks a constraint keeps its place, but its value
-of the function is divided by the square of the amount by which it breaks the constraint and
-never exceeds the best value so far, so it never becomes the best solution. A value equal to the
-right-hand number counts as allowed.</li>
-<li><b>Discard and generate</b>: a solution that breaks a constraint is replaced by random values
-within the bounds until it meets both constraints. After 1000 tries Zolva gives up with "No
-feasible solution can be found. Try again. or use Penalty Function method". Here the formula
-must lie below the number by at least 1E-15.</li>
-</ul>
+)html") + methodList() +
+           QStringLiteral(R"html(</ul>
 
 <h3>Problem files</h3>
 <p>A problem file is a plain text file. Each line starts with a label of your choice, followed by
@@ -203,7 +206,9 @@ Formula1,    "x+y", 2
 Constraint2, no
 </pre>
 <p>The constraint method is not part of the file: choose it in the window. With no method chosen
-(as after All Clear), the constraints are not applied at all.</p>
+(as after All Clear), Solve asks for one while a constraint is in use. <b>File | Save
+Problem...</b> (Ctrl+S) writes the window's problem in this form, with these labels; a constraint
+not in use is saved as off, without its formula.</p>
 )html");
 }
 

@@ -1,5 +1,6 @@
 #include "zolva/windows/HelpWindow.h"
 
+#include "shared/QtElements/WindowPlacement.h"
 #include "zolva/windows/HelpText.h"
 
 namespace zolva {
@@ -9,6 +10,7 @@ HelpWindow::HelpWindow(QWidget* owner) : QTextBrowser(owner)
     setWindowFlag(Qt::Window);
     setObjectName(QStringLiteral("Help"));
     setWindowTitle(QStringLiteral("Zolva Help"));
+    closeOnEscape(*this);
     // Running text reads better in DejaVu Sans than in the windows' Tahoma, whose lines sit close.
     setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
     document()->setDefaultStyleSheet(QStringLiteral("p, li { line-height: 125%; }"));

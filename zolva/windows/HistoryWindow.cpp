@@ -14,8 +14,9 @@
 #include "platform/Elements.h"
 #include "platform/TextLines.h"
 #include "shared/QtElements/QtText.h"
+#include "shared/QtElements/WindowFont.h"
+#include "shared/QtElements/WindowPlacement.h"
 #include "zolva/windows/RunHistory.h"
-#include "zolva/windows/ZolvaFont.h"
 
 namespace zolva {
 
@@ -60,7 +61,8 @@ HistoryWindow::HistoryWindow(const RunHistory& history, QWidget* owner, UserDial
 {
     setObjectName(QStringLiteral("History"));
     setWindowTitle(QStringLiteral("Zolva History"));
-    setFont(zolvaFont());
+    closeOnEscape(*this);
+    setFont(windowFont(WindowFace::Tahoma, 8));
 
     GridHistory = new QTableWidget(0, static_cast<int>(HistoryColumns.size()), this);
     GridHistory->setObjectName(QStringLiteral("GridHistory"));

@@ -1,7 +1,8 @@
 #pragma once
 // Zolva's two windows in memory, for zolva-batch and tests. The constraint method starts at
-// "Discard and generate", as the window opens.
+// the default method, as the window opens.
 #include "platform/MemoryElements.h"
+#include "zolva/engine/ConstraintMethodTable.h"
 #include "zolva/engine/DisplayElements.h"
 
 namespace zolva {
@@ -16,7 +17,7 @@ struct MemoryDisplay {
     MemoryField EditBestVal;
     std::array<MemoryField, 5> EditMaxVal, EditMinVal, EditSolutn;  // by row - 1
     MemoryCheckBox CBCnstrnt1, CBCnstrnt2;
-    MemoryRadioGroup RGCnstMthd{1};
+    MemoryRadioGroup RGCnstMthd{itemOfMethod(DefaultConstraintMethod)};
     MemoryCheckBox CBContinue, CBRefine;
     MemoryGauge Gauge1;
     struct {

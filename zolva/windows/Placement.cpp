@@ -6,8 +6,8 @@
 #include <QLineEdit>
 #include <QWidget>
 
+#include "shared/QtElements/WindowFont.h"
 #include "shared/QtElements/WindowPlacement.h"
-#include "zolva/windows/ZolvaFont.h"
 
 namespace zolva {
 
@@ -24,7 +24,7 @@ QLabel* placeLabel(QWidget& parent, const QString& text, int left, int top, int 
 {
     auto* label = new QLabel(QString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')), &parent);
     if (pointSize != 8)
-        label->setFont(zolvaFont(pointSize));
+        label->setFont(windowFont(WindowFace::Tahoma, pointSize));
     label->move(left, top);
     label->adjustSize();
     return label;

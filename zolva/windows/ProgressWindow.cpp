@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include <QChartView>
 #include <QLineSeries>
@@ -9,8 +10,9 @@
 #include <QValueAxis>
 
 #include "shared/QtElements/ChartAxes.h"
+#include "shared/QtElements/WindowFont.h"
+#include "shared/QtElements/WindowPlacement.h"
 #include "zolva/engine/ProgressLog.h"
-#include "zolva/windows/ZolvaFont.h"
 
 namespace zolva {
 
@@ -29,8 +31,8 @@ QValueAxis* valueAxis(const char* title, const char* format)
 {
     auto* axis = new QValueAxis;
     axis->setTitleText(QString::fromUtf8(title));
-    axis->setTitleFont(zolvaFont(8));
-    axis->setLabelsFont(zolvaFont(8));
+    axis->setTitleFont(windowFont(WindowFace::Tahoma, 8));
+    axis->setLabelsFont(windowFont(WindowFace::Tahoma, 8));
     axis->setLabelFormat(QString::fromUtf8(format));
     return axis;
 }
@@ -76,21 +78,22 @@ ProgressWindow::ProgressWindow(const ProgressLog& log, QWidget* owner)
 {
     setObjectName(QStringLiteral("Progress"));
     setWindowTitle(QStringLiteral("Zolva Progress"));
-    setFont(zolvaFont());
+    closeOnEscape(*this);
+    setFont(windowFont(WindowFace::Tahoma, 8));
 
     auto* chart = new QChart;
     chart->legend()->setAlignment(Qt::AlignBottom);
-    chart->legend()->setFont(zolvaFont(8));
+    chart->legend()->setFont(windowFont(WindowFace::Tahoma, 8));
     chart->setMargins(QMargins(4, 4, 4, 4));
     best_ = lineSeries("SeriesBest", "Best value so far", QColor(0, 90, 200));
     mean_ = lineSeries("SeriesMean", "Mean value of the population", QColor(230, 120, 0));
-    chart->addSeries(best_);
     chart->addSeries(mean_);
+    chart->addSeries(best_);  // added last: drawn over the mean
     axisX_ = valueAxis("Generation", "%.0f");
     axisY_ = valueAxis("Value", "%.6g");
     chart->addAxis(axisX_, Qt::AlignBottom);
     chart->addAxis(axisY_, Qt::AlignLeft);
-    for (QLineSeries* series : {best_, mean_}) {
+    for (QLineSeries* series : {mean_, best_}) {
         series->attachAxis(axisX_);
         series->attachAxis(axisY_);
     }
@@ -103,6 +106,7 @@ ProgressWindow::ProgressWindow(const ProgressLog& log, QWidget* owner)
     layout->addWidget(Chart1);
     resize(560, 380);
 
+    draw();  // an empty chart gets its axes too, not Qt's defaults
     redraw_.setInterval(RedrawIntervalMs);
     connect(&redraw_, &QTimer::timeout, this, &ProgressWindow::refresh);
 }
@@ -130,34 +134,35 @@ void ProgressWindow::draw()
 {
     drawn_ = log_.revision();
     QList<QPointF> best, mean;
-    qreal low = 0, high = 0;
-    const auto add = [&](QList<QPointF>& line, int generation, Extended value) {
+    std::vector<double> bestValues, meanValues;
+    const auto add = [](QList<QPointF>& line, std::vector<double>& values, int generation,
+                        Extended value) {
         const auto y = static_cast<qreal>(value);
         if (!std::isfinite(y))
             return;  // beyond what the chart's doubles hold
-        low = best.isEmpty() && mean.isEmpty() ? y : std::min(low, y);
-        high = best.isEmpty() && mean.isEmpty() ? y : std::max(high, y);
         line.append(QPointF(generation, y));
+        values.push_back(y);
     };
     for (const ProgressPoint& p : log_.points()) {
         // Until an individual qualifies, the penalty's values are placeholders far below any
         // function value: neither line starts before the first best value.
         if (!p.best)
             continue;
-        add(best, p.generation, *p.best);
+        add(best, bestValues, p.generation, *p.best);
         if (p.mean)
-            add(mean, p.generation, *p.mean);
+            add(mean, meanValues, p.generation, *p.mean);
     }
-    best_->replace(thinnedLine(best, LineColumns));
-    mean_->replace(thinnedLine(mean, LineColumns));
-
+    // The best line is always spanned; means far off it (a population of penalised values) are
+    // clipped, and the axis's title says so.
     const int last = log_.points().empty() ? 0 : log_.points().back().generation;
-    axisX_->setRange(0, std::max(last, 1));
-    const auto [bottom, top] =
-        best.isEmpty() ? std::pair<qreal, qreal>(0, 1) : paddedRange(low, high);
-    axisY_->setRange(bottom, top);
-    setRoundTicks(*axisX_);
-    setRoundTicks(*axisY_);
+    const AxisScale x = linearScale(std::vector<double>{0, static_cast<double>(last)}, {},
+                                    {.whole = true, .padded = false});
+    const AxisScale y = linearScale(bestValues, meanValues);
+    best_->replace(viewPoints(thinnedLine(best, LineColumns), x, y));
+    mean_->replace(viewPoints(thinnedLine(mean, LineColumns), x, y));
+    applyScale(*axisX_, x);
+    applyScale(*axisY_, y);
+    axisY_->setTitleText(axisTitle(QStringLiteral("Value"), y.clipped));
 }
 
 }  // namespace zolva

@@ -5,6 +5,7 @@
 
 #include "platform/CommaText.h"
 #include "platform/NumberText.h"
+#include "zolva/engine/ConstraintMethodTable.h"
 
 namespace zolva {
 
@@ -12,9 +13,9 @@ namespace {
 
 std::string methodText(int index)
 {
-    if (index >= 0 && index < static_cast<int>(ConstraintMethodCaptions.size()))
-        return ConstraintMethodCaptions[index];
-    return index == -1 ? "None" : intToText(index);
+    if (index >= 0 && index < static_cast<int>(ConstraintMethodTable.size()))
+        return ConstraintMethodTable[static_cast<std::size_t>(index)].caption;
+    return index == -1 ? NoMethodCaption : intToText(index);
 }
 
 std::string endText(const HistoryRow& row)
@@ -33,7 +34,9 @@ std::string endText(const HistoryRow& row)
     }
     if (row.continued)
         text += ", continued";
-    if (row.refined)
+    if (row.refineEscaped)
+        text += ", refinement stopped by Escape";
+    else if (row.refined)
         text += ", refined";
     return text;
 }

@@ -37,6 +37,7 @@ struct HistoryRow {
     int lastGeneration = 0;  // the last generation bred (in part, when the run stopped)
     bool continued = false;  // went on from the run before
     bool refined = false;  // the result is the refined best point
+    bool refineEscaped = false;  // Escape stopped the refinement
 };
 
 // The column heads, in the order of historyTexts.

@@ -11,6 +11,7 @@
 
 #include "shared/QtElements/LongRun.h"
 #include "shared/QtElements/MenuShortcuts.h"
+#include "shared/QtElements/WindowFont.h"
 #include "shared/QtElements/WindowPlacement.h"
 #include "shared/VyEdit/TVyEdit.h"
 #include "zolva/engine/FieldCaptions.h"
@@ -23,12 +24,10 @@
 #include "zolva/windows/ProgressWindow.h"
 #include "zolva/windows/QtDisplayElements.h"
 #include "zolva/windows/WarningLine.h"
-#include "zolva/windows/ZolvaFont.h"
 
 namespace zolva {
 
 namespace {
-constexpr const char* ExitQuestion = "Exit Zolva?";
 
 QAction* addItem(QMenu& menu, const char* name, const char* caption, const QKeySequence& key)
 {
@@ -38,24 +37,17 @@ QAction* addItem(QMenu& menu, const char* name, const char* caption, const QKeyS
     return item;
 }
 
-// Shows a window of the program beside the main window when it opens, and raises it.
-void showBeside(QWidget& window, const QWidget& main, Qt::Edge first)
-{
-    if (!window.isVisible())
-        placeBeside(window, main, first);
-    window.show();
-    window.raise();
-}
 }  // namespace
 
 TDisplay::TDisplay(Random& random, UserDialogs* dialogs, FileChooser* files)
     : messageBoxes_(*this, QStringLiteral("Zolva")),
       OpenTextFileDialog1_(*this, QStringLiteral("*.txt;;*.*")),
-      dialogs_(dialogs ? *dialogs : messageBoxes_), files_(files ? *files : OpenTextFileDialog1_)
+      dialogs_(dialogs ? *dialogs : messageBoxes_), files_(files ? *files : OpenTextFileDialog1_),
+      exitQuestion_(dialogs_, "Exit Zolva?", [this] { return handlers_->workWouldBeLost(); })
 {
     setObjectName(QStringLiteral("Display"));
     setWindowTitle(QStringLiteral("Zolva"));
-    setFont(zolvaFont());
+    setFont(windowFont(WindowFace::Tahoma, 8));
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("ClientArea"));
     setCentralWidget(client);
@@ -97,6 +89,8 @@ void TDisplay::createMenu()
     file->setObjectName(QStringLiteral("File"));
     QAction* open = addItem(*file, "OpenFl", "&Open file", QKeySequence(Qt::CTRL | Qt::Key_O));
     QAction* load = addItem(*file, "LoadFl", "&Load Sample", QKeySequence(Qt::CTRL | Qt::Key_L));
+    QAction* save =
+        addItem(*file, "SavePrb", "&Save Problem...", QKeySequence(Qt::CTRL | Qt::Key_S));
     file->addSeparator();
     QAction* clear = addItem(*file, "AClear", "&All Clear", QKeySequence(Qt::CTRL | Qt::Key_C));
     file->addSeparator();
@@ -113,6 +107,7 @@ void TDisplay::createMenu()
 
     connect(open, &QAction::triggered, this, &TDisplay::OpenFlClick);
     connect(load, &QAction::triggered, this, &TDisplay::LoadFlClick);
+    connect(save, &QAction::triggered, this, &TDisplay::SavePrbClick);
     connect(clear, &QAction::triggered, this, &TDisplay::AClearClick);
     connect(ShwRPN_, &QAction::triggered, this, &TDisplay::ShwRPNClick);
     connect(progress, &QAction::triggered, this, &TDisplay::ShwPrgClick);
@@ -122,7 +117,7 @@ void TDisplay::createMenu()
     // The menu's keys belong to this window, where they win over the fields' own keys; in the
     // formula and help windows Ctrl+C and Ctrl+X copy and cut.
     shortcuts_ = std::make_unique<MenuShortcuts>(
-        *this, QList<QAction*>{open, load, clear, ShwRPN_, progress, history, exit, help});
+        *this, QList<QAction*>{open, load, save, clear, ShwRPN_, progress, history, exit, help});
 }
 
 // The warning lines follow every change of a formula or of the constraints in use.
@@ -168,6 +163,11 @@ void TDisplay::LoadFlClick()
     handlers_->LoadFlClick();
 }
 
+void TDisplay::SavePrbClick()
+{
+    handlers_->SavePrbClick(files_.chooseSaveFile("Save Problem"));
+}
+
 void TDisplay::AClearClick()
 {
     if (dialogs_.askDestructive("Clear all fields?"))
@@ -199,31 +199,21 @@ void TDisplay::ShwHstClick()
 
 void TDisplay::HelpFlClick()
 {
-    if (!help_->isVisible())
-        placeBeside(*help_, *this);
-    help_->show();
-    help_->raise();
+    showBeside(*help_, *this);
 }
 
-// Exit asks always (Ctrl+X is also the key for cut); once it is answered Yes, closing the
-// window does not ask again.
 void TDisplay::ApTerminate()
 {
-    if (!dialogs_.askDestructive(ExitQuestion))
-        return;
-    exitConfirmed_ = true;
-    close();
+    if (exitQuestion_.confirmExit())
+        close();
 }
 
-// The title bar's close box asks Exit's question when typed work or results would be lost.
 void TDisplay::closeEvent(QCloseEvent* event)
 {
-    if (!exitConfirmed_ && handlers_->workWouldBeLost() && !dialogs_.askDestructive(ExitQuestion)) {
+    if (exitQuestion_.mayClose())
+        event->accept();
+    else
         event->ignore();
-        return;
-    }
-    exitConfirmed_ = false;
-    event->accept();
 }
 
 }  // namespace zolva

@@ -6,6 +6,7 @@
 
 #include <QMainWindow>
 
+#include "shared/Logic/ExitQuestion.h"
 #include "shared/QtElements/QtDialogs.h"
 #include "shared/QtElements/QtFileChooser.h"
 #include "zolva/engine/ProgressLog.h"
@@ -45,6 +46,7 @@ public:
     void BtSolvClick();
     void OpenFlClick();
     void LoadFlClick();
+    void SavePrbClick();
     void AClearClick();
     void ShwRPNClick();
     void ShwPrgClick();
@@ -73,7 +75,7 @@ private:
     ProgressWindow* progressWindow_ = nullptr;
     HistoryWindow* historyWindow_ = nullptr;
     QAction* ShwRPN_ = nullptr;
-    bool exitConfirmed_ = false;  // Exit was answered Yes: the close that follows asks nothing
+    ExitQuestion exitQuestion_;  // Exit's and the close box's question
     std::unique_ptr<QtDisplayElements> elements_;
     std::unique_ptr<DisplayHandlers> handlers_;
     std::unique_ptr<MenuShortcuts> shortcuts_;

@@ -11,7 +11,6 @@ add_library(zolva_gui STATIC
   ${CMAKE_CURRENT_LIST_DIR}/ScreenshotSession.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TDisplay.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WarningLine.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/ZolvaFont.cpp
 )
 target_link_libraries(zolva_gui PUBLIC zolva_display qt_elements vyedit Qt6::Widgets Qt6::Charts)
 # Qt's "slots", "signals" and "emit" are macros that would clash with plain C++ names in the

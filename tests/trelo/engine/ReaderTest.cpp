@@ -101,6 +101,7 @@ TEST(TreloReader, ConstantColumnIsNamedAndNothingIsNormalised)
 TEST(TreloReader, RefusesMoreThanTwoHundredRows)
 {
     std::vector<std::string> lines;
+    lines.reserve(201);
     for (int r = 0; r < 201; ++r)
         lines.push_back(std::to_string(r) + "," + std::to_string(r % 7) + ",1");
     Reader t(lines);

@@ -41,7 +41,10 @@ TEST(ZolvaBatch, RunsTheExpressionModes)
          "value=0\n",
          "2.error=1sstack=1.2.3\nFunction or constraint may be wrong.\n"},
         {{"--eval", "exp(12000)"}, 1, "", "*"},
-        {{"--eval", "(x"}, 0, "value=0\n", ""},
+        {{"--eval", "(x"},
+         0,
+         "value=0\n",
+         "warning: \"(\" is never closed: it is read as closed at the end of the formula\n"},
         // Warnings come first and leave the status as it is.
         {{"--rpn", "sqrt(x)"},
          0,

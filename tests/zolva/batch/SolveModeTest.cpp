@@ -118,9 +118,25 @@ TEST(ZolvaBatch, MessagesGoToStandardErrorWithStatusOne)
         EXPECT_EQ(penalty.out, "Value=\nX=\nY=\nZ=\nU=\nV=\n");
     }
 
+    // Without a method the constraint is not applied: the run goes on and says so.
     const BatchResult none = runBatch("--seed 1 --method none " + file);
     EXPECT_EQ(none.status, 0);
     EXPECT_EQ(none.out.substr(0, 8), "Value=0.");  // unconstrained: x in 0..1
+    EXPECT_EQ(none.err, "warning: Constraint 1 is not applied: no constraint method is chosen "
+                        "(--method none)\n");
+    const std::string both = folder.write(
+        "both.txt", "F,x\nP,10\nG,8\nI,5\nC,0.9\nM,0.1\nX,1,0\nC1,yes\nK1,x,-5\nC2,yes\nK2,x,9\n");
+    EXPECT_EQ(runBatch("--seed 1 --method none " + both).err,
+              "warning: Constraints 1 and 2 are not applied: no constraint method is chosen "
+              "(--method none)\n");
+
+    // An empty function is refused.
+    const std::string empty =
+        folder.write("empty.txt", "F,\"\"\nP,10\nG,8\nI,5\nC,0.9\nM,0.1\nC1,no\nC2,no\n");
+    const BatchResult nothing = runBatch("--seed 1 " + empty);
+    EXPECT_EQ(nothing.status, 1);
+    EXPECT_EQ(nothing.err, "There is no function to maximise: type one after Maximize.\n");
+    EXPECT_EQ(nothing.out, "Value=\nX=\nY=\nZ=\nU=\nV=\n");
 }
 
 TEST(ZolvaBatch, WarnsAboutTheFormulasOfTheProblem)

@@ -36,13 +36,13 @@ struct ConstraintRun {
         return rpn;
     }
 
-    MemoryField rightHand1, rightHand2;
+    std::string rightHand1, rightHand2;
     ConstraintMethod method = ConstraintMethod::Penalty;
     TRpnSet rpn = compile();
     RunConditions conditions;
     CompiledFormula function{rpn[0]};
     ConstraintSet constraints{
-        rpn, {!rightHand1.text().empty(), !rightHand2.text().empty()}, {&rightHand1, &rightHand2}};
+        rpn, {!rightHand1.empty(), !rightHand2.empty()}, {rightHand1, rightHand2}};
     Random random;
     ScriptedDialogs dialogs;
 };
@@ -99,6 +99,43 @@ TEST(ConstraintMethods, DiscardReplacesEveryValueUntilFeasible)
     EXPECT_FALSE(constraintFlag);
     EXPECT_EQ(values, feasible);
     EXPECT_EQ(run.random.seed(), seed);
+}
+
+// The discard method counts a point as feasible only 1E-15 below each right-hand value, the
+// penalty methods already at it; without a method nothing is in force.
+TEST(ConstraintMethods, DiscardNeedsAMarginOf1E15WhereThePenaltiesNeedNone)
+{
+    struct Case {
+        ConstraintMethod method;
+        Extended slack1, slack2;
+        bool meets;
+    };
+    const Case cases[] = {
+        {ConstraintMethod::Discard, 1E-15L, 1, true},
+        {ConstraintMethod::Discard, 0.5E-15L, 1, false},
+        {ConstraintMethod::Discard, 1, 0.5E-15L, false},
+        {ConstraintMethod::Discard, 0, 1, false},
+        {ConstraintMethod::Penalty, 0, 0, true},
+        {ConstraintMethod::Graded, 0.5E-15L, 0, true},
+        {ConstraintMethod::Penalty, -1E-18L, 1, false},
+        {ConstraintMethod::None, -5, -5, true},
+    };
+    for (const Case& k : cases) {
+        ConstraintRun run("1", "1");
+        run.method = k.method;
+        EXPECT_EQ(MeetsConstraints(run.context(), {k.slack1, k.slack2}), k.meets)
+            << static_cast<int>(k.method) << ' ' << static_cast<double>(k.slack1) << ' '
+            << static_cast<double>(k.slack2);
+    }
+    // DiscardGene replaces a point closer than the margin to the right-hand value.
+    ConstraintRun run("1", "");
+    RunContext context = run.context();
+    for (const Extended x : {1 - 0.5E-15L, 1 - 2E-15L}) {
+        TUkwValues values{x, 1};
+        bool constraintFlag = false, stopFlag = false;
+        DiscardGene(context, values, constraintFlag, stopFlag);
+        EXPECT_EQ(constraintFlag, x > 1 - 1E-15L) << static_cast<double>(x);
+    }
 }
 
 TEST(ConstraintMethods, DiscardGivesUpAfterAThousandChecks)

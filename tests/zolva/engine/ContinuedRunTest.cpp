@@ -16,6 +16,7 @@ void prepare(SolveFixture& f, int method, int maxItr)
     f.display.EditNofPop.setText("30");
     f.display.EditNofGen.setText("20");
     f.display.RGCnstMthd.setItemIndex(method);
+    f.handlers.runWithoutMethod(method == -1);  // as zolva-batch --method none
     f.display.EditMaxItr.setText(std::to_string(maxItr));
 }
 
@@ -53,6 +54,7 @@ TEST(ContinuedRun, FirstAndSecondPartMakeTheWholeRunForEveryMethod)
 
             prepare(split, method, parts.first);
             split.handlers.BtSolvClick();
+            split.random.nextReal();  // a draw between the runs: the continuation must not see it
             split.display.EditMaxItr.setText(std::to_string(parts.second));
             split.display.CBContinue.setChecked(true);
             split.handlers.BtSolvClick();

@@ -11,6 +11,7 @@
 #include "platform/Random.h"
 #include "zolva/windows/DisplayHandlers.h"
 #include "zolva/windows/MemoryDisplay.h"
+#include "zolva/windows/WindowProblem.h"
 
 namespace zolva {
 
@@ -40,23 +41,19 @@ std::string trace(const std::string& file, int method, std::uint32_t seed)
     Random random;
     random.setSeedSource([seed] { return seed; });
     DisplayHandlers handlers(display.elements(), random);
+    handlers.runWithoutMethod(true);  // the recorded runs ignore constraints without a method
     handlers.OpenFilesRt(file);
     display.RGCnstMthd.setItemIndex(method);
 
     TEngine engine(
-        display.elements(), random,
+        display.elements().runElements(), random,
         [&out](int count, Extended bestVal, const TUkwValues& values, const UnknownsList&) {
             out << "shown " << bits(bestVal);
             for (int i = 0; i < count; ++i)
                 out << ' ' << bits(values[i]);
             out << '\n';
         });
-    UnknownsList unknowns{};
-    handlers.FunctnCnfrm(unknowns);
-    engine.SetAgainCnd();
-    engine.CndtConfirm();
-    engine.RangConfirm(unknowns);
-    engine.ExecutionGA(unknowns);
+    engine.ExecutionGA(*readWindowProblem(display.elements()));
     out << "seed " << random.seed() << '\n';
 
     handlers.BtSolvClick();

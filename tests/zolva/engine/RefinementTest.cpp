@@ -42,11 +42,11 @@ struct RefineRun {
     }
 
     TRpnSet rpn;
-    MemoryField rightHand, unused;
+    std::string rightHand;
     ConstraintMethod method;
     RunConditions conditions;
     CompiledFormula function{rpn[0]};
-    ConstraintSet constraints{rpn, {!rightHand.text().empty(), false}, {&rightHand, &unused}};
+    ConstraintSet constraints{rpn, {!rightHand.empty(), false}, {rightHand, ""}};
     Random random;
     ScriptedDialogs dialogs;
 };

@@ -15,6 +15,8 @@ const std::string Subtracts = " subtracts instead of negating: write ";
 const std::string SignAfterE = ": the sign after e is not part of the exponent: write ";
 const std::string ExponentOperator =
     ": e after two values is the exponent operator, not Euler's number: write exp(1)";
+const std::string Unclosed =
+    "\"(\" is never closed: it is read as closed at the end of the formula";
 const std::string ComparesNothing =
     " compares nothing: a formula has no comparisons (a constraint is formula < value, the value "
     "in its own field)";
@@ -72,6 +74,10 @@ TEST(FormulaWarnings, NameWhatTheRulesReadDifferently)
         {"x!=1", {"\"!=\"" + ComparesNothing}},
         {"x>=0 and y<1",
          {"\">=\"" + ComparesNothing, "\"and\"" + Skipped, "\"<\"" + ComparesNothing}},
+        // A "(" without its ")": one warning however many.
+        {"(x+1", {Unclosed}},
+        {"2*(x+(y", {Unclosed}},
+        {"(x+1))", {}},
         // Several in the order of the formula.
         {"sqrt(x)*-y+1.5e-3",
          {"\"sqrt\"" + Skipped, "\"*-\"" + Subtracts + "*(-...)",
@@ -118,6 +124,8 @@ TEST(FormulaWarnings, SuggestFormsThatGiveWhatCommonNotationMeans)
     EXPECT_TRUE(sameBits(evaluateFormula("sqrt(x)", xyz(x)).value, x));
     EXPECT_TRUE(sameBits(evaluateFormula("x+y<=1", xyz(x, y)).value, x + y));
     EXPECT_TRUE(sameBits(evaluateFormula("x+y<=100", xyz(x, y)).value, x + y));
+    // An unclosed "(" closes at the end.
+    EXPECT_TRUE(sameBits(evaluateFormula("2*(x+(y", xyz(x, y)).value, 2 * (x + y)));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "tests/zolva/engine/SolveFixture.h"
 #include "zolva/windows/ProblemWarnings.h"
+#include "zolva/windows/WindowProblem.h"
 
 namespace zolva {
 
@@ -107,7 +108,7 @@ TEST(MainWindow, LimitsTheRunConditions)
     f.display.EditPrbMut.setText("-0.2");
     f.display.EditMaxItr.setText("1");
     f.handlers.BtSolvClick();
-    const RunConditions& c = f.handlers.engine().conditions();
+    const RunConditions& c = f.handlers.problem().conditions;
     EXPECT_EQ(c.NofPop, 500);
     EXPECT_EQ(c.NofGen, 100);
     EXPECT_EQ(c.PrbCrs, 1);
@@ -143,6 +144,58 @@ TEST(MainWindow, RefusesConditionsBelowOne)
     EXPECT_EQ(f.display.EditNofUkw.text(), "");
 }
 
+// Solve refuses, changing nothing, a problem it would misread: an empty function, and
+// constraints in use that no method applies (as after All Clear).
+TEST(MainWindow, RefusesAnEmptyFunctionAndConstraintsWithoutAMethod)
+{
+    const std::string askMethod =
+        " in use, but no constraint method is chosen: choose one to apply the constraints, or "
+        "untick Use Constraint.";
+    struct Case {
+        const char* what;
+        void (*apply)(SolveFixture&);
+        std::string message;
+    };
+    const Case cases[] = {
+        {"empty function", [](SolveFixture& f) { f.display.EditFunctEqn.setText(""); },
+         NoFunctionMessage},
+        {"blank function", [](SolveFixture& f) { f.display.EditFunctEqn.setText("  "); },
+         NoFunctionMessage},
+        {"no method, constraint 2",
+         [](SolveFixture& f) {
+             f.constrain(2, "x", "1");
+             f.display.RGCnstMthd.setItemIndex(-1);
+         },
+         "Constraint 2 is" + askMethod},
+        {"no method, both",
+         [](SolveFixture& f) {
+             f.constrain(1, "x", "1");
+             f.constrain(2, "y", "1");
+             f.display.RGCnstMthd.setItemIndex(-1);
+         },
+         "Constraints 1 and 2 are" + askMethod},
+    };
+    for (const Case& k : cases) {
+        SolveFixture f;
+        f.handlers.BtSolvClick();
+        const std::string shown = f.display.EditBestVal.text();
+        const std::string rpn = f.display.Equation.EditFunctRPN.text();
+        const int repaints = f.display.Gauge1.repaints;
+        k.apply(f);
+        f.handlers.BtSolvClick();
+        EXPECT_EQ(f.display.dialogs.messages, std::vector<std::string>{k.message}) << k.what;
+        EXPECT_EQ(f.display.EditBestVal.text(), shown) << k.what;
+        EXPECT_EQ(f.display.Equation.EditFunctRPN.text(), rpn) << k.what;
+        EXPECT_EQ(f.display.Gauge1.repaints, repaints) << k.what;
+    }
+    // Without a method and without constraints in use, Solve runs.
+    SolveFixture f;
+    f.display.RGCnstMthd.setItemIndex(-1);
+    f.handlers.BtSolvClick();
+    EXPECT_TRUE(f.display.dialogs.messages.empty());
+    EXPECT_NE(f.display.EditBestVal.text(), "");
+}
+
 TEST(MainWindow, EvaluatesTheBoundsOfTheUnknownsInUseBySlot)
 {
     SolveFixture f("x*v");
@@ -153,7 +206,7 @@ TEST(MainWindow, EvaluatesTheBoundsOfTheUnknownsInUseBySlot)
     f.display.EditMinVal[4].setText("5");
     f.display.EditMinVal[1].setText("not used");
     f.handlers.BtSolvClick();
-    const RunConditions& c = f.handlers.engine().conditions();
+    const RunConditions& c = f.handlers.problem().conditions;
     EXPECT_EQ(c.MaxVal[0], 2 * 3.14159265358979323846264338327950288L);
     EXPECT_EQ(c.MinVal[0], 1);
     EXPECT_EQ(c.MaxVal[1], 1000);
@@ -177,7 +230,7 @@ TEST(MainWindow, AllClearEmptiesEverything)
         EXPECT_EQ(field->text(), "");
     EXPECT_FALSE(d.CBCnstrnt1.checked());
     EXPECT_EQ(d.RGCnstMthd.itemIndex(), -1);
-    EXPECT_EQ(f.handlers.engine().conditions().NofPop, 0);
+    EXPECT_EQ(f.handlers.problem().conditions.NofPop, 0);
 }
 
 // A field that does not hold the number its role needs is named by its caption.

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "platform/TextLines.h"
 #include "tests/support/TempFolder.h"
 #include "tests/zolva/engine/SolveFixture.h"
 
@@ -147,6 +148,41 @@ TEST_F(ProblemFile, AFailedLoadLeavesTheWindowAsItWasAndNamesFileLineAndWhatIsMi
     EXPECT_EQ(f.display.EditCnst2RHV.text(), "3");
 }
 
+// In a file with the labels Save Problem writes, a missing line is named by its label, where the
+// values after it would be taken for others.
+TEST_F(ProblemFile, AMissingLabelledLineIsNamed)
+{
+    const std::vector<std::string> full{"Function,\"x*y\"", "Population,100",  "Genes,30",
+                                        "Generations,200",  "Crossover,0.9",   "Mutation,0.1",
+                                        "X,5,-5",           "Y,4,-4",          "Constraint1,yes",
+                                        "Formula1,x,1",     "Constraint2,yes", "Formula2,y,2"};
+    struct Case {
+        int dropped;  // the line left out, from 1
+        std::string message;
+    };
+    const Case cases[] = {
+        {4, "line 4: the Generations line (Maximum Generation (Iteration)) is missing: this line "
+            "is labelled \"Crossover\""},
+        {8, "line 8: the Y line (the bounds of Y) is missing: this line is labelled "
+            "\"Constraint1\""},
+        {10, "line 10: the Formula1 line (the formula of Constraint 1 and its right-hand value) "
+             "is missing: this line is labelled \"Constraint2\""},
+        // The last line: nothing follows to be misread.
+        {12, "line 12: the formula of Constraint 2 is missing (the file has 11 lines)"},
+    };
+    for (const Case& k : cases) {
+        std::string text;
+        for (std::size_t n = 0; n < full.size(); ++n)
+            if (static_cast<int>(n) + 1 != k.dropped)
+                text += full[n] + "\n";
+        SolveFixture fresh;
+        fresh.handlers.OpenFilesRt(write(text, "labelled.txt"));
+        EXPECT_EQ(fresh.display.dialogs.messages,
+                  std::vector<std::string>{"labelled.txt " + k.message})
+            << k.dropped;
+    }
+}
+
 TEST_F(ProblemFile, LoadSampleAndOpenFile)
 {
     const auto previous = std::filesystem::current_path();
@@ -179,6 +215,75 @@ TEST_F(ProblemFile, LoadSampleAndOpenFile)
     EXPECT_EQ(f.display.EditFunctEqn.text(), "y");
     EXPECT_TRUE(f.display.dialogs.messages.empty());
     std::filesystem::current_path(previous);
+}
+
+// The problem files among the examples.
+std::vector<std::string> exampleProblems()
+{
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(EXAMPLES_DIR)) {
+        const std::filesystem::path& path = entry.path();
+        const bool problem = path.filename().string().starts_with("Zolva") ||
+                             path.parent_path().filename() == "literature";
+        if (problem && path.extension() == ".txt")
+            files.push_back(path.string());
+    }
+    return files;
+}
+
+// Save Problem writes what Open file reads back into the same fields, and saving that again
+// writes the same file.
+TEST_F(ProblemFile, ASavedProblemOpensIntoTheSameFields)
+{
+    const auto roundTrip = [&](SolveFixture& from, const std::string& label) {
+        const std::string saved = folder.file("saved.txt");
+        from.handlers.SavePrbClick(saved);
+        SolveFixture to("junk");
+        to.constrain(2, "junk", "junk");
+        to.handlers.OpenFilesRt(saved);
+        EXPECT_TRUE(to.display.dialogs.messages.empty()) << label;
+        EXPECT_EQ(windowState(to.display), windowState(from.display)) << label;
+        EXPECT_EQ(to.handlers.problemText(), from.handlers.problemText()) << label;
+        const std::string again = folder.file("again.txt");
+        to.handlers.SavePrbClick(again);
+        EXPECT_EQ(readTextFileLines(again), readTextFileLines(saved)) << label;
+    };
+    const std::vector<std::string> files = exampleProblems();
+    ASSERT_GE(files.size(), 20u);
+    for (const std::string& file : files) {
+        SolveFixture from;
+        from.handlers.OpenFilesRt(file);
+        ASSERT_TRUE(from.display.dialogs.messages.empty()) << file;
+        roundTrip(from, file);
+    }
+    // Typed texts that need quotes: blanks, commas, double quotes, empty values; three unknowns
+    // whose bound lines follow the unknowns list.
+    SolveFixture typed("v * \"x\", z");
+    typed.display.EditNofPop.setText("");
+    typed.display.EditPrbMut.setText(" 0.1");
+    typed.display.EditMaxVal[0].setText("2, 3");
+    typed.display.EditMinVal[2].setText("");
+    typed.display.EditMaxVal[4].setText("pi / 2");
+    for (const int unused : {1, 3}) {  // Y and U: the file has no bounds for them
+        typed.display.EditMaxVal[unused].setText("");
+        typed.display.EditMinVal[unused].setText("");
+    }
+    typed.constrain(1, "x + y", "1,5");
+    typed.constrain(2, "\"z\"", "");
+    UnknownsList unknowns{};
+    typed.handlers.FunctnCnfrm(unknowns);
+    roundTrip(typed, "typed");
+    // The lines as a user reads them; a constraint not in use is saved as off, without texts.
+    SolveFixture off;
+    off.constrain(1, "x", "1");
+    off.display.EditCnst2Eqn.setText("y");
+    off.display.EditCnst2RHV.setText("2");
+    off.handlers.SavePrbClick(folder.file("off.txt"));
+    EXPECT_EQ(
+        readTextFileLines(folder.file("off.txt")),
+        (std::vector<std::string>{"Function,10-(x-1)^2-(y-2)^2", "Population,6", "Genes,8",
+                                  "Generations,20", "Crossover,0.9", "Mutation,0.1", "X,4,-4",
+                                  "Y,4,-4", "Constraint1,yes", "Formula1,x,1", "Constraint2,no"}));
 }
 
 }  // namespace

@@ -144,15 +144,17 @@ TEST(RunHistory, ContinuedAndRefinedRunsSaySo)
     f.display.CBContinue.setChecked(false);
     f.display.CBRefine.setChecked(true);
     f.solve();
+    f.solve(17);  // 16 polls of generations, then the refinement's first
     f.display.CBContinue.setChecked(true);
     f.display.EditNofGen.setText("9");
     f.solve();  // refused: no row
-    ASSERT_EQ(f.history.rows().size(), 4u);
+    ASSERT_EQ(f.history.rows().size(), 5u);
     const std::vector<std::pair<std::string, std::string>> expected{
         {"20", "completed"},
         {"35", "Escape after generation 24, continued"},
         {"38", "completed, continued"},
-        {"15", "completed, refined"}};
+        {"15", "completed, refined"},
+        {"15", "completed, refinement stopped by Escape"}};
     for (std::size_t r = 0; r < expected.size(); ++r) {
         const std::vector<std::string> texts = historyTexts(f.history.rows()[r]);
         EXPECT_EQ(std::pair(texts[4], texts[12]), expected[r]) << r;

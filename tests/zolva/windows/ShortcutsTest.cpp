@@ -128,6 +128,25 @@ TEST_F(ZolvaShortcutsTest, CtrlOOpensTheDialogFromAField)
     EXPECT_EQ(text("EditFunctEqn"), "-(x-1)^2-(y-2)^2+10");
 }
 
+// Ctrl+S saves what the window holds; Ctrl+O opens it again into the same fields.
+TEST_F(ZolvaShortcutsTest, CtrlSSavesTheProblemThatCtrlOOpens)
+{
+    files.answers = {folder.write("problem.txt", sampleProblem)};
+    press(Qt::Key_O);
+    field("EditFunctEqn").setText("x + y");
+    field("EditMaxVal2").setText("3");
+    const std::string saved = folder.file("saved.txt");
+    files.answers = {saved};
+    press(Qt::Key_S);
+    field("EditFunctEqn").setText("z");
+    field("EditMaxVal2").setText("");
+    files.answers = {saved};
+    press(Qt::Key_O);
+    EXPECT_EQ(text("EditFunctEqn"), "x + y");
+    EXPECT_EQ(text("EditMaxVal2"), "3");
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
 TEST_F(ZolvaShortcutsTest, ProgressAndHistoryHaveKeysOfTheirOwn)
 {
     EXPECT_EQ(item("ShwPrg").text(), QStringLiteral("Show &Progress"));
@@ -140,7 +159,7 @@ TEST_F(ZolvaShortcutsTest, ProgressAndHistoryHaveKeysOfTheirOwn)
                 << action->shortcut().toString().toStdString();
             keys.insert(action->shortcut());
         }
-    EXPECT_EQ(keys.size(), 8);
+    EXPECT_EQ(keys.size(), 9);  // Save Problem has Ctrl+S
 
     press(Qt::Key_P);
     EXPECT_TRUE(display->Progress().isVisible());

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QHelpEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -128,9 +129,13 @@ TEST_F(ZolvaGuiTest, MenuItemsCarryTheirCaptionsAndShortcuts)
 {
     // Captions with their mnemonics ("&" before the underlined letter).
     const std::vector<std::tuple<const char*, const char*, const char*>> items{
-        {"OpenFl", "&Open file", "Ctrl+O"}, {"LoadFl", "&Load Sample", "Ctrl+L"},
-        {"AClear", "&All Clear", "Ctrl+C"}, {"ShwRPN", "Show &RPN", "Ctrl+R"},
-        {"Exit", "E&xit", "Ctrl+X"},        {"HelpFl", "&Help", "Ctrl+H"}};
+        {"OpenFl", "&Open file", "Ctrl+O"},
+        {"LoadFl", "&Load Sample", "Ctrl+L"},
+        {"SavePrb", "&Save Problem...", "Ctrl+S"},
+        {"AClear", "&All Clear", "Ctrl+C"},
+        {"ShwRPN", "Show &RPN", "Ctrl+R"},
+        {"Exit", "E&xit", "Ctrl+X"},
+        {"HelpFl", "&Help", "Ctrl+H"}};
     for (const auto& [name, caption, key] : items) {
         QAction& action = item(name);
         EXPECT_EQ(action.text(), QString::fromUtf8(caption)) << name;
@@ -140,6 +145,16 @@ TEST_F(ZolvaGuiTest, MenuItemsCarryTheirCaptionsAndShortcuts)
     EXPECT_EQ(display->findChild<QMenu*>(QStringLiteral("File"))->title(), QStringLiteral("&File"));
     // Help stands on the menu bar itself.
     EXPECT_EQ(item("HelpFl").menu(), nullptr);
+}
+
+// The formula window writes each constraint as the rule it is: formula < value.
+TEST_F(ZolvaGuiTest, TheFormulaWindowShowsTheConstraintsAsFormulaBelowValue)
+{
+    QStringList signs;
+    for (const QLabel* label : display->Equation().findChildren<QLabel*>())
+        if (label->text() == QStringLiteral("<") || label->text() == QStringLiteral(">"))
+            signs << label->text();
+    EXPECT_EQ(signs, (QStringList{QStringLiteral("<"), QStringLiteral("<")}));
 }
 
 TEST_F(ZolvaGuiTest, WindowsHaveTheirSizeAndTheTahomaFont)

@@ -1,15 +1,14 @@
-#include "zolva/windows/ZolvaFont.h"
+#include "shared/QtElements/WindowFont.h"
 
 #include <QFontDatabase>
 #include <QStringList>
 
-namespace zolva {
-
 namespace {
+
 const char* const tahomaFile = "/usr/share/wine/fonts/tahoma.ttf";
 const char* const fallbackFamily = "DejaVu Sans";
 
-QString loadFamily()
+QString loadTahoma()
 {
     const int id = QFontDatabase::addApplicationFont(QString::fromUtf8(tahomaFile));
     if (id < 0)
@@ -17,19 +16,20 @@ QString loadFamily()
     const QStringList families = QFontDatabase::applicationFontFamilies(id);
     return families.isEmpty() ? QString::fromUtf8(fallbackFamily) : families.first();
 }
+
 }  // namespace
 
-QString zolvaFontFamily()
+QString windowFontFamily(WindowFace face)
 {
-    static const QString family = loadFamily();
-    return family;
+    if (face == WindowFace::Arial)
+        return QStringLiteral("Arial");
+    static const QString tahoma = loadTahoma();
+    return tahoma;
 }
 
-QFont zolvaFont(int pointSize)
+QFont windowFont(WindowFace face, int pointSize)
 {
-    QFont font(zolvaFontFamily(), pointSize);
+    QFont font(windowFontFamily(face), pointSize);
     font.setStyleHint(QFont::SansSerif);
     return font;
 }
-
-}  // namespace zolva

@@ -1,0 +1,19 @@
+// Trelo's condition file and its samples: the file loaded as "Open file" loads it, then Train
+// (which reads the conditions and the supervised samples) and Estimate (which reads the rows to
+// estimate). A refusal is a message.
+#include <cstddef>
+#include <cstdint>
+
+#include "fuzz/InputFile.h"
+#include "fuzz/ShortRun.h"
+#include "trelo/windows/MemoryDisplay.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    trelo::MemoryDisplay w;
+    w.handlers->OpenFlClick(fuzz::inputFile(data, size));
+    fuzz::capCount(w.EditMaxIter, 2);
+    w.handlers->BtDatTraiClick();
+    w.handlers->BtRslEstmClick();
+    return 0;
+}

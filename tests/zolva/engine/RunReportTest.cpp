@@ -1,0 +1,104 @@
+// What a run reports to the window, the history and the batch runner.
+#include <gtest/gtest.h>
+
+#include "tests/zolva/engine/SolveFixture.h"
+#include "zolva/engine/Refinement.h"
+
+namespace zolva {
+
+namespace {
+
+TEST(RunReport, CountsGenerationsEvaluationsAndHowTheRunEnded)
+{
+    struct Case {
+        const char* what;
+        int escapeAtPoll;  // 0: never
+        bool refine;
+        RunEnd end;
+        int lastGeneration;
+        long long evaluations;  // without the refinement's
+    };
+    // Population 6, maximum generation 20: generations 0 to 21 are evaluated.
+    const Case cases[] = {
+        {"completed", 0, false, RunEnd::Completed, 21, 6 * 22},
+        {"refined", 0, true, RunEnd::Completed, 21, 6 * 22},
+        {"Escape at the fifth poll", 5, false, RunEnd::Escaped, 4, 6 * 5},
+        {"Escape at the first poll", 1, true, RunEnd::Escaped, 0, 6},
+        // Generations 0 to 20 poll 21 times; the 22nd poll is the refinement's first.
+        {"Escape in the refinement", 22, true, RunEnd::Completed, 21, 6 * 22},
+    };
+    for (const Case& k : cases) {
+        SolveFixture f;
+        int polls = 0;
+        f.display.dialogs.escape = [&] { return ++polls == k.escapeAtPoll; };
+        f.display.CBRefine.setChecked(k.refine);
+        f.handlers.BtSolvClick();
+        ASSERT_TRUE(f.handlers.report()) << k.what;
+        const RunReport& r = *f.handlers.report();
+        EXPECT_EQ(r.end, k.end) << k.what;
+        EXPECT_EQ(r.generations, 20) << k.what;
+        EXPECT_EQ(r.lastGeneration, k.lastGeneration) << k.what;
+        EXPECT_EQ(r.seed, 12345u) << k.what;
+        EXPECT_FALSE(r.continued) << k.what;
+        const bool refined = k.refine && k.end == RunEnd::Completed;
+        EXPECT_EQ(r.refined, refined) << k.what;
+        EXPECT_EQ(r.refineEscaped, k.escapeAtPoll == 22) << k.what;
+        // The gauge says when the run refines.
+        EXPECT_EQ(f.display.Gauge1.phases,
+                  refined ? std::vector<std::string>{RefiningPhase} : std::vector<std::string>{})
+            << k.what;
+        if (r.refineEscaped) {
+            // Stopped at its first poll, after its start points.
+            EXPECT_GE(r.evaluations, k.evaluations) << k.what;
+            EXPECT_LT(r.evaluations, k.evaluations + 10) << k.what;
+        } else if (refined) {
+            EXPECT_GT(r.evaluations, k.evaluations) << k.what;
+            EXPECT_LE(r.evaluations, k.evaluations + RefineBudget) << k.what;
+        } else {
+            EXPECT_EQ(r.evaluations, k.evaluations) << k.what;
+        }
+        // The result is the one the window shows.
+        const std::optional<ShownResult>& shown = f.handlers.shownResult();
+        ASSERT_EQ(r.result.has_value(), shown.has_value()) << k.what;
+        if (shown) {
+            EXPECT_EQ(r.result->value, shown->value) << k.what;
+            EXPECT_EQ(r.result->point, shown->values) << k.what;
+        }
+    }
+
+    // A continued run counts the generations of the run it continues, and evaluates its own.
+    SolveFixture f;
+    f.handlers.BtSolvClick();
+    f.display.EditMaxItr.setText("10");
+    f.display.CBContinue.setChecked(true);
+    f.handlers.BtSolvClick();
+    const RunReport& r = *f.handlers.report();
+    EXPECT_TRUE(r.continued);
+    EXPECT_EQ(r.generations, 30);
+    EXPECT_EQ(r.lastGeneration, 31);
+    EXPECT_EQ(r.evaluations, 6 * 10);
+    EXPECT_EQ(r.seed, 12345u);
+}
+
+// The texts of a constraint not in use, and the options and probabilities, do not shape the
+// population: a continuation ignores them.
+TEST(RunReport, ContinuationIgnoresWhatDoesNotShapeThePopulation)
+{
+    Problem was;
+    was.function = "x";
+    was.constraints[1] = {false, "x", "1"};
+    Problem now = was;
+    now.constraints[1] = {false, "y", "2"};
+    now.conditions.PrbMut = 0.5L;
+    now.conditions.MaxItr = 7;
+    now.continueRun = true;
+    now.refine = true;
+    EXPECT_EQ(ContinuationChange(was, now), std::nullopt);
+    now.constraints[1].used = true;
+    EXPECT_EQ(ContinuationChange(was, now),
+              "The run cannot be continued: the constraints have changed.");
+}
+
+}  // namespace
+
+}  // namespace zolva

@@ -1,0 +1,36 @@
+#pragma once
+// A problem as Solve hands it to the engine: what the main window held when Solve was pressed,
+// with the run conditions limited and the bounds evaluated.
+#include <array>
+#include <optional>
+#include <string>
+
+#include "zolva/engine/EngineTypes.h"
+#include "zolva/expression/Unknowns.h"
+
+namespace zolva {
+
+struct ConstraintText {
+    bool used = false;  // "Use Constraint k" is ticked
+    std::string formula;
+    std::string rightHand;
+
+    bool operator==(const ConstraintText&) const = default;
+};
+
+struct Problem {
+    std::string function;
+    UnknownsList unknowns{};  // the unknowns the function uses
+    std::array<ConstraintText, 2> constraints;  // constraint k at k - 1
+    ConstraintMethod method = ConstraintMethod::None;
+    RunConditions conditions;  // bounds by slot of `unknowns`
+    bool continueRun = false;  // "Continue run"
+    bool refine = false;  // "Refine the best point"
+};
+
+// What a continuation needs unchanged: a run of `now` cannot go on from a run of `was` when the
+// function, the constraints in use, the method, the bounds, the population or the number of
+// genes differ. Returns the message that says what changed; nothing when it can go on.
+std::optional<std::string> ContinuationChange(const Problem& was, const Problem& now);
+
+}  // namespace zolva

@@ -1,0 +1,162 @@
+#include "zolva/problem/ProblemFile.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/AsciiCase.h"
+#include "platform/CommaText.h"
+#include "platform/Errors.h"
+#include "platform/FileNames.h"
+#include "platform/TextLines.h"
+#include "zolva/engine/FieldCaptions.h"
+#include "zolva/expression/Unknowns.h"
+
+namespace zolva {
+
+namespace {
+
+// The labels the writer puts before the values. The reader takes no value from them; it names a
+// line that is not where a file with these labels has it.
+constexpr std::array<const char*, 6> HeadLabels{"Function",    "Population", "Genes",
+                                                "Generations", "Crossover",  "Mutation"};
+
+// The labels of a constraint's lines, with its number after them.
+const std::string SwitchLabel = "Constraint";
+const std::string FormulaLabel = "Formula";
+
+bool isYes(const std::string& text)
+{
+    return lowerAscii(text) == "yes";
+}
+
+char upperLetter(int row)
+{
+    return upperAscii(UnknownLetters[row - 1]);
+}
+
+// The lines of a problem file, each read as comma text; lines and fields count from 1. Each line
+// is read under the label the writer gives it.
+class ProblemLines {
+public:
+    ProblemLines(const std::vector<std::string>& lines, const std::string& name)
+        : name_(name), lines_(lines)
+    {}
+
+    // Field `index`, holding `what`, of `line`, which the writer labels `label` and which holds
+    // `holds`. A missing line or field raises the list-index error with the file's name, the
+    // line and what is missing; in a file with the writer's labels, the first line whose label
+    // is not the one expected there is named instead.
+    std::string field(int line, int index, const std::string& what, const std::string& label,
+                      const std::string& holds)
+    {
+        if (expected_.size() < static_cast<std::size_t>(line))
+            expected_.resize(static_cast<std::size_t>(line));
+        expected_[static_cast<std::size_t>(line - 1)] = {label, holds};
+        const int count = static_cast<int>(lines_.size());
+        if (line > count)
+            throw missing(line, what + " is missing (the file has " + std::to_string(count) +
+                                    (count == 1 ? " line)" : " lines)"));
+        const std::vector<std::string> items = splitCommaText(lines_[line - 1]);
+        if (index > static_cast<int>(items.size()))
+            throw missing(line, what + " is missing");
+        return items[index - 1];
+    }
+
+private:
+    std::string labelOf(int line) const
+    {
+        const std::vector<std::string> items = splitCommaText(lines_[line - 1]);
+        return items.empty() ? std::string() : items[0];
+    }
+
+    ListIndexError missing(int line, const std::string& text) const
+    {
+        const int read = std::min(line, static_cast<int>(lines_.size()));
+        const bool labelled = read >= 1 && lowerAscii(labelOf(1)) == lowerAscii(HeadLabels[0]);
+        for (int k = 1; labelled && k <= read; ++k) {
+            const auto& [label, what] = expected_[static_cast<std::size_t>(k - 1)];
+            if (!label.empty() && lowerAscii(labelOf(k)) != lowerAscii(label))
+                return ListIndexError(fileLineName(name_, k) + ": the " + label + " line (" + what +
+                                      ") is missing: this line is labelled \"" + labelOf(k) + "\"");
+        }
+        return ListIndexError(fileLineName(name_, line) + ": " + text);
+    }
+
+    const std::string& name_;
+    const std::vector<std::string>& lines_;
+    std::vector<std::pair<std::string, std::string>> expected_;  // label and value, by line
+};
+
+// Reads a constraint's switch line at `line` and, after "yes", its formula line. Returns the
+// line after what it read.
+int readConstraint(ProblemLines& lines, int line, int k, ConstraintText& constraint)
+{
+    const std::string name = "Constraint " + std::to_string(k);
+    const std::string n = std::to_string(k);
+    const std::string switchText = "the switch of " + name;
+    constraint.used = isYes(lines.field(line, 2, switchText, SwitchLabel + n, switchText));
+    if (!constraint.used)
+        return line + 1;
+    const std::string holds = "the formula of " + name + " and its right-hand value";
+    constraint.formula =
+        lines.field(line + 1, 2, "the formula of " + name, FormulaLabel + n, holds);
+    constraint.rightHand =
+        lines.field(line + 1, 3, "the right-hand value of " + name, FormulaLabel + n, holds);
+    return line + 2;
+}
+
+}  // namespace
+
+ProblemText readProblemLines(const std::vector<std::string>& fileLines, const std::string& name)
+{
+    ProblemLines lines(fileLines, name);
+    ProblemText p;
+    const std::string function = "the function to maximise";
+    p.function = lines.field(1, 2, function, HeadLabels[0], function);
+    const UnknownsList unknowns = unknownsOf(p.function);
+    const int count = unknownsCount(unknowns);
+    const std::array<ConditionRow, 5> rows{ConditionRow::NofPop, ConditionRow::NofGen,
+                                           ConditionRow::MaxItr, ConditionRow::PrbCrs,
+                                           ConditionRow::PrbMut};
+    for (int j = 0; j < 5; ++j)
+        p.conditions[j] =
+            lines.field(2 + j, 2, captionOf(rows[j]), HeadLabels[j + 1], captionOf(rows[j]));
+    for (int j = 1; j <= count; ++j) {
+        const int row = unknowns[j - 1];
+        const std::string letter(1, upperLetter(row));
+        const std::string holds = "the bounds of " + letter;
+        p.upper[row - 1] = lines.field(6 + j, 2, "the upper bound of " + letter, letter, holds);
+        p.lower[row - 1] = lines.field(6 + j, 3, "the lower bound of " + letter, letter, holds);
+    }
+    const int next = readConstraint(lines, 7 + count, 1, p.constraints[0]);
+    readConstraint(lines, next, 2, p.constraints[1]);
+    return p;
+}
+
+ProblemText readProblemText(std::string_view text, const std::string& name)
+{
+    return readProblemLines(splitLines(text), name);
+}
+
+std::string writeProblemText(const ProblemText& p)
+{
+    std::vector<std::string> lines{joinCommaText({HeadLabels[0], p.function})};
+    for (std::size_t j = 0; j < p.conditions.size(); ++j)
+        lines.push_back(joinCommaText({HeadLabels[j + 1], p.conditions[j]}));
+    for (const int row : unknownsOf(p.function)) {
+        if (row == 0)
+            break;
+        lines.push_back(
+            joinCommaText({std::string(1, upperLetter(row)), p.upper[row - 1], p.lower[row - 1]}));
+    }
+    for (int k = 1; k <= 2; ++k) {
+        const ConstraintText& c = p.constraints[k - 1];
+        const std::string n = std::to_string(k);
+        lines.push_back(joinCommaText({SwitchLabel + n, c.used ? "yes" : "no"}));
+        if (c.used)
+            lines.push_back(joinCommaText({FormulaLabel + n, c.formula, c.rightHand}));
+    }
+    return joinLines(lines) + "\r\n";
+}
+
+}  // namespace zolva

@@ -1,0 +1,142 @@
+#include "zolva/windows/WindowProblem.h"
+
+#include <algorithm>
+
+#include "platform/NamedNumbers.h"
+#include "platform/NumberText.h"
+#include "zolva/engine/CompiledRun.h"
+#include "zolva/engine/FieldCaptions.h"
+#include "zolva/expression/Equation.h"
+
+namespace zolva {
+
+namespace {
+
+// Reads an integer condition; a value above `limit` becomes the limit, in the field too.
+int limitedInteger(Field& field, ConditionRow row, int limit)
+{
+    const int value = fieldToInt(field, captionOf(row));
+    if (value <= limit)
+        return value;
+    field.setText(intToText(limit));
+    return limit;
+}
+
+// Reads a probability; a value outside 0..1 becomes the nearest end, in the field too.
+Extended probability(Field& field, ConditionRow row)
+{
+    const Extended value = fieldToExtended(field, captionOf(row));
+    if (value > 1) {
+        field.setText("1.0");
+        return 1;
+    }
+    if (value < 0) {
+        field.setText("0.0");
+        return 0;
+    }
+    return value;
+}
+
+RunConditions CndtConfirm(const DisplayElements& e)
+{
+    RunConditions c;
+    c.NofUkw = limitedInteger(e.EditNofUkw, ConditionRow::NofUkw, UnknownSlots);
+    c.NofPop = limitedInteger(e.EditNofPop, ConditionRow::NofPop, PopulationLimit);
+    c.NofGen = limitedInteger(e.EditNofGen, ConditionRow::NofGen, GeneLimit);
+    c.MaxItr = fieldToInt(e.EditMaxItr, captionOf(ConditionRow::MaxItr));
+    c.PrbCrs = probability(e.EditPrbCrs, ConditionRow::PrbCrs);
+    c.PrbMut = probability(e.EditPrbMut, ConditionRow::PrbMut);
+    return c;
+}
+
+// A bound is a formula without unknowns: any unknown in it stands for 0.
+Extended boundValue(const std::string& text, bool& errorFlag, UserDialogs& dialogs)
+{
+    TokenList rpn;
+    std::string rpnText;
+    StdToRPlshN(text, rpnText, rpn);
+    Extended value = 0;
+    ComputRPolN(rpn, 0, UnknownsList{}, ValuesList{}, value, errorFlag, dialogs);
+    return value;
+}
+
+void RangConfirm(const DisplayElements& e, UnknownsList unknowns, RunConditions& c)
+{
+    // One flag for the whole pass: after a failing bound every later one reports again.
+    bool errorFlag = false;
+    for (int u = 0; u < c.NofUkw; ++u) {
+        const int k = unknowns[u];
+        if (k < 1 || k > 5)
+            continue;
+        c.MaxVal[u] = boundValue(e.EditMaxVal[k - 1]->text(), errorFlag, e.dialogs);
+        c.MinVal[u] = boundValue(e.EditMinVal[k - 1]->text(), errorFlag, e.dialogs);
+    }
+}
+
+}  // namespace
+
+UnknownsList FunctnCnfrm(const DisplayElements& elements)
+{
+    const UnknownsList unknowns = unknownsOf(elements.EditFunctEqn.text());
+    elements.EditNofUkw.setText(intToText(unknownsCount(unknowns)));
+    return unknowns;
+}
+
+bool functionIsEmpty(const DisplayElements& elements)
+{
+    const std::string text = elements.EditFunctEqn.text();
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) <= ' '; });
+}
+
+std::vector<int> unappliedConstraints(const DisplayElements& elements)
+{
+    std::vector<int> numbers;
+    if (SelectedMethod(elements.RGCnstMthd) != ConstraintMethod::None)
+        return numbers;
+    if (elements.CBCnstrnt1.checked())
+        numbers.push_back(1);
+    if (elements.CBCnstrnt2.checked())
+        numbers.push_back(2);
+    return numbers;
+}
+
+std::string constraintsSubject(const std::vector<int>& numbers)
+{
+    if (numbers.size() == 1)
+        return "Constraint " + std::to_string(numbers[0]) + " is";
+    std::string subject = "Constraints ";
+    for (std::size_t i = 0; i < numbers.size(); ++i)
+        subject += (i == 0                    ? ""
+                    : i + 1 == numbers.size() ? " and "
+                                              : ", ") +
+                   std::to_string(numbers[i]);
+    return subject + " are";
+}
+
+std::optional<Problem> readWindowProblem(const DisplayElements& e)
+{
+    Problem p;
+    p.unknowns = FunctnCnfrm(e);
+    p.conditions = CndtConfirm(e);
+    const RunConditions& c = p.conditions;
+    for (const auto& [value, name] :
+         {std::pair{c.NofPop, "Number of Population"}, std::pair{c.NofGen, "Number of Genes"},
+          std::pair{c.MaxItr, "Maximum Generation"}}) {
+        if (value < 1) {
+            e.dialogs.showMessage(std::string(name) + " must be at least 1.");
+            return std::nullopt;
+        }
+    }
+    RangConfirm(e, p.unknowns, p.conditions);
+    p.function = e.EditFunctEqn.text();
+    p.constraints = {
+        ConstraintText{e.CBCnstrnt1.checked(), e.EditCnst1Eqn.text(), e.EditCnst1RHV.text()},
+        ConstraintText{e.CBCnstrnt2.checked(), e.EditCnst2Eqn.text(), e.EditCnst2RHV.text()}};
+    p.method = SelectedMethod(e.RGCnstMthd);
+    p.continueRun = e.CBContinue.checked();
+    p.refine = e.CBRefine.checked();
+    return p;
+}
+
+}  // namespace zolva

@@ -1,0 +1,34 @@
+#pragma once
+// The problem that Solve reads from the main window once and hands to the engine.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "zolva/engine/DisplayElements.h"
+#include "zolva/engine/Problem.h"
+
+namespace zolva {
+
+// Builds the unknowns list from the function's text and writes its length into EditNofUkw.
+UnknownsList FunctnCnfrm(const DisplayElements& elements);
+
+// Reads the problem in the order of Solve's steps: the unknowns (FunctnCnfrm); the six
+// condition fields, limited, with a limited value written back into its field (CndtConfirm);
+// the check that the three counts are at least 1; the bounds of the unknowns in use, each a
+// formula evaluated by the expression engine (RangConfirm); then the formulas, the method and
+// the options. Nothing, after a message, when a count is below 1.
+std::optional<Problem> readWindowProblem(const DisplayElements& elements);
+
+inline constexpr const char* NoFunctionMessage =
+    "There is no function to maximise: type one after Maximize.";
+
+// Whether the function field holds nothing but blanks.
+bool functionIsEmpty(const DisplayElements& elements);
+
+// The numbers (1, 2) of the constraints in use that no constraint method applies.
+std::vector<int> unappliedConstraints(const DisplayElements& elements);
+
+// "Constraint 1 is", "Constraints 1 and 2 are": the subject of a sentence on `numbers`.
+std::string constraintsSubject(const std::vector<int>& numbers);
+
+}  // namespace zolva
