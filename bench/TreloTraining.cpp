@@ -46,16 +46,17 @@ struct Problem {
             bool perPass = false)
         : net(network)
     {
-        w.CBPerPass.setChecked(perPass);
+        w.elements().CBPerPass.setChecked(perPass);
         w.random.setSeedSource([] { return Seed; });
-        w.EditNofIpNd.setText(std::to_string(net.inputs));
-        w.EditNofHdNd.setText(std::to_string(net.hidden));
-        w.EditNofOpNd.setText(std::to_string(net.outputs));
-        w.CheckBox2.setChecked(net.bias);
-        w.EditThrshld.setText(net.threshold);
-        w.EditTolranc.setText(tolerance);
-        w.EditMaxIter.setText(maxIter);
-        w.MemoLoadData.setLines(learnableSamples(net.samples, net.inputs, net.outputs, Seed));
+        w.elements().EditNofIpNd.setText(std::to_string(net.inputs));
+        w.elements().EditNofHdNd.setText(std::to_string(net.hidden));
+        w.elements().EditNofOpNd.setText(std::to_string(net.outputs));
+        w.elements().CheckBox2.setChecked(net.bias);
+        w.elements().EditThrshld.setText(net.threshold);
+        w.elements().EditTolranc.setText(tolerance);
+        w.elements().EditMaxIter.setText(maxIter);
+        w.elements().MemoLoadData.setLines(
+            learnableSamples(net.samples, net.inputs, net.outputs, Seed));
         w.handlers->BtDatTraiClick();
     }
 
@@ -68,8 +69,8 @@ struct Problem {
         c.NofOpNd = e.NofOpNd;
         c.bias = net.bias;
         c.Thr = net.bias ? 0 : textToExtended(net.threshold);
-        c.Tol = textToExtended(w.EditTolranc.text());
-        c.MaxIter = textToInt(w.EditMaxIter.text());
+        c.Tol = textToExtended(w.elements().EditTolranc.text());
+        c.MaxIter = textToInt(w.elements().EditMaxIter.text());
         c.NSmpl = net.samples;
         plain::Training training(e.SupvX, e.SupvY, c);
         training.random.setSeedSource([] { return Seed; });
@@ -82,8 +83,8 @@ void runEngine(benchmark::State& state, const char* tolerance,
 {
     const Network& net = Networks[state.range(0)];
     Problem problem(net, tolerance, maxIter(net));
-    const std::string iterations = problem.w.EditLbIter.text();
-    const std::string norm = problem.w.EditErrorNorm.text();
+    const std::string iterations = problem.w.elements().EditLbIter.text();
+    const std::string norm = problem.w.elements().EditErrorNorm.text();
     plain::Training reference = problem.reference();
     reference.run(
         true, [](long long) { return false; }, [](int) { return false; });
@@ -110,7 +111,7 @@ void runPlain(benchmark::State& state, const char* tolerance,
 {
     const Network& net = Networks[state.range(0)];
     const Problem problem(net, tolerance, maxIter(net));
-    const std::string iterations = problem.w.EditLbIter.text();
+    const std::string iterations = problem.w.elements().EditLbIter.text();
     long long runs = 0;
     for (auto _ : state) {
         plain::Training reference = problem.reference();
@@ -159,7 +160,7 @@ void perPassReached(benchmark::State& state)
 {
     const Network& net = Networks[state.range(0)];
     Problem problem(net, net.reachedTolerance, "20000", true);
-    const std::string iterations = problem.w.EditLbIter.text();
+    const std::string iterations = problem.w.elements().EditLbIter.text();
     const std::uint64_t passes = problem.w.engine->forwardPasses();
     long long runs = 0;
     for (auto _ : state) {
@@ -171,7 +172,8 @@ void perPassReached(benchmark::State& state)
         benchmark::Counter(perRun * static_cast<double>(runs), benchmark::Counter::kIsRate);
     state.counters["passes/it"] =
         static_cast<double>(problem.w.engine->forwardPasses() - passes) / (perRun * runs);
-    state.SetLabel(iterations + " iterations, ErrorNorm " + problem.w.EditErrorNorm.text());
+    state.SetLabel(iterations + " iterations, ErrorNorm " +
+                   problem.w.elements().EditErrorNorm.text());
 }
 
 // 10,000 samples of 10 inputs (a 10-10-1 network, working-scale values put into the engine, more
@@ -182,14 +184,14 @@ void largeTable(benchmark::State& state)
     const bool perPass = state.range(0) == 1;
     MemoryDisplay w;
     w.random.setSeedSource([] { return Seed; });
-    w.EditNofIpNd.setText(std::to_string(Inputs));
-    w.EditNofHdNd.setText("10");
-    w.EditNofOpNd.setText("1");
-    w.CheckBox2.setChecked(true);
-    w.EditTolranc.setText(NeverReached);
-    w.EditMaxIter.setText(perPass ? "20000" : "200");
-    w.EditCoefSgm.setText("1.0");
-    w.CBPerPass.setChecked(perPass);
+    w.elements().EditNofIpNd.setText(std::to_string(Inputs));
+    w.elements().EditNofHdNd.setText("10");
+    w.elements().EditNofOpNd.setText("1");
+    w.elements().CheckBox2.setChecked(true);
+    w.elements().EditTolranc.setText(NeverReached);
+    w.elements().EditMaxIter.setText(perPass ? "20000" : "200");
+    w.elements().EditCoefSgm.setText("1.0");
+    w.elements().CBPerPass.setChecked(perPass);
     TEngine& e = *w.engine;
     if (!e.CndtConfirm()) {
         state.SkipWithError("node counts refused");
@@ -208,14 +210,14 @@ void largeTable(benchmark::State& state)
         e.SupvX[r][Inputs + 1] = 1;
         e.SupvY[r][1] = sum / Inputs;
     }
-    w.EditNofData.setText(std::to_string(Rows));
+    w.elements().EditNofData.setText(std::to_string(Rows));
     long long updates = 0;
     std::uint64_t passes = 0;
     for (auto _ : state) {
         const std::uint64_t before = e.forwardPasses();
         e.StartComput();
         passes += e.forwardPasses() - before;
-        updates += std::stoll(w.EditLbIter.text());
+        updates += std::stoll(w.elements().EditLbIter.text());
     }
     state.counters["it/s"] =
         benchmark::Counter(static_cast<double>(updates), benchmark::Counter::kIsRate);

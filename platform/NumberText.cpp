@@ -189,6 +189,27 @@ std::int32_t textToInt(std::string_view text)
     return static_cast<std::int32_t>(value);
 }
 
+std::int64_t textToInt64(std::string_view text)
+{
+    std::size_t i = 0;
+    const bool negative = !text.empty() && text[0] == '-';
+    if (!text.empty() && (text[0] == '-' || text[0] == '+'))
+        i = 1;
+    // Accumulated as a negative number, whose range holds the smallest value too.
+    std::int64_t value = 0;
+    bool ok = i < text.size();
+    constexpr std::int64_t lowest = std::numeric_limits<std::int64_t>::min();
+    for (; ok && i < text.size(); ++i) {
+        const int digit = text[i] - '0';
+        ok = isDigit(text[i]) && value >= (lowest + digit) / 10;
+        if (ok)
+            value = value * 10 - digit;
+    }
+    if (!ok || (!negative && value == lowest))
+        throw ConversionError("'" + std::string(text) + "' is not a valid integer value");
+    return negative ? value : -value;
+}
+
 Extended textToExtended(std::string_view text)
 {
     if (!isFloatSyntax(text))

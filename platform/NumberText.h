@@ -12,6 +12,8 @@ inline constexpr char ThousandSeparator = ',';
 
 // Optional sign and decimal digits, within 32 bits; ConversionError otherwise (empty text too).
 std::int32_t textToInt(std::string_view text);
+// The same within 64 bits: counters that outgrow a 32-bit field.
+std::int64_t textToInt64(std::string_view text);
 
 // Optional blanks around an optional sign, digits with "." and an optional exponent (E or e);
 // no thousands separators. ConversionError otherwise, and for a value beyond Extended's range.

@@ -19,6 +19,17 @@ TEST(NumberText, IntegersConvertStrictly)
         EXPECT_THROW(textToInt(bad), ConversionError) << bad;
 }
 
+TEST(NumberText, SixtyFourBitIntegersConvertStrictly)
+{
+    EXPECT_EQ(textToInt64("3000000000"), 3000000000LL);
+    EXPECT_EQ(textToInt64("-7"), -7);
+    EXPECT_EQ(textToInt64("9223372036854775807"), INT64_MAX);
+    EXPECT_EQ(textToInt64("-9223372036854775808"), INT64_MIN);
+    for (const char* bad : {"", "-", "+", "1.0", " 1", "9223372036854775808",
+                            "-9223372036854775809", "99999999999999999999", "12a"})
+        EXPECT_THROW(textToInt64(bad), ConversionError) << bad;
+}
+
 TEST(NumberText, RealsConvertWithPointWhateverTheLocale)
 {
     std::setlocale(LC_ALL, "de_DE.UTF-8");  // may not exist; the conversion must not care

@@ -60,11 +60,11 @@ public:
                     WghtHO[j][k] = random.nextReal();
             AccIH = {};
             AccHO = {};
+            ErrNorm = 0;
             shown.EditIterInc = std::to_string(c.MaxIter);
         }
         std::int64_t MaxIter = c.MaxIter;
         shown.EditMaxIter = std::to_string(MaxIter);
-        Extended ErrNorm = 0;
         bool goOn = true;
         long long polls = 0;
         int questions = 0;
@@ -80,8 +80,10 @@ public:
                 shown.EditErrorNorm = scientificText(ErrNorm, 5);
             }
             note();
-            if (escape(++polls))
+            if (escape(++polls)) {
+                --Iter;  // this iteration made no update
                 break;
+            }
 
             const int p =
                 static_cast<int>(random.nextBelow(static_cast<std::uint32_t>(c.NSmpl))) + 1;
@@ -135,6 +137,7 @@ public:
     Random random;
     TWghtTable WghtIH{}, WghtHO{};
     TWghtTable AccIH{}, AccHO{};  // with momentum above 0: the previous steps
+    Extended ErrNorm = 0;  // the norm last measured, which a continued run shows until it measures
     Shown shown;
 
 private:

@@ -44,12 +44,12 @@ struct TreloWindow {
                     const std::string& outputs, bool bias, const std::string& tolerance = "0",
                     const std::string& maxIter = "10")
     {
-        w.EditNofIpNd.setText(inputs);
-        w.EditNofHdNd.setText(hidden);
-        w.EditNofOpNd.setText(outputs);
-        w.CheckBox2.setChecked(bias);
-        w.EditTolranc.setText(tolerance);
-        w.EditMaxIter.setText(maxIter);
+        w.elements().EditNofIpNd.setText(inputs);
+        w.elements().EditNofHdNd.setText(hidden);
+        w.elements().EditNofOpNd.setText(outputs);
+        w.elements().CheckBox2.setChecked(bias);
+        w.elements().EditTolranc.setText(tolerance);
+        w.elements().EditMaxIter.setText(maxIter);
     }
 };
 

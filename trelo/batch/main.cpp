@@ -123,19 +123,19 @@ int runBatch(int argc, char** argv)
         step([&] { handlers.OpenNetClick(*options.network); });
     } else {
         if (options.learningRate)
-            display.EditRlxParm.setText(*options.learningRate);
+            display.elements().EditRlxParm.setText(*options.learningRate);
         if (options.momentum)
-            display.EditAccParm.setText(*options.momentum);
-        display.CBPerPass.setChecked(options.checkPerPass);
+            display.elements().EditAccParm.setText(*options.momentum);
+        display.elements().CBPerPass.setChecked(options.checkPerPass);
         step([&] { handlers.BtDatTraiClick(); });
         if (options.saveNetwork)
             step([&] { handlers.SaveNetClick(*options.saveNetwork); });
     }
     step([&] { handlers.BtRslEstmClick(); });
 
-    std::cout << "Iteration " << display.EditLbIter.text() << '\n'
-              << "ErrorNorm " << display.EditErrorNorm.text() << '\n';
-    for (const std::string& line : display.MemoResults.lines())
+    std::cout << "Iteration " << display.elements().EditLbIter.text() << '\n'
+              << "ErrorNorm " << display.elements().EditErrorNorm.text() << '\n';
+    for (const std::string& line : display.elements().MemoResults.lines())
         std::cout << line << '\n';
     return status;
 }

@@ -72,12 +72,12 @@ public:
     std::string text(const std::string& label) { return next(label, 1)[0]; }
 
     // A whole number within first..last.
-    int count(const std::string& label, long long first, long long last)
+    std::int64_t count(const std::string& label, std::int64_t first, std::int64_t last)
     {
         const std::string value = text(label);
-        std::int32_t n = 0;
+        std::int64_t n = 0;
         try {
-            n = textToInt(value);
+            n = textToInt64(value);
         } catch (const ConversionError&) {
             refuse(label + " \"" + value + "\" is not a whole number");
         }
@@ -134,38 +134,44 @@ const auto anyNumber = [](Extended) { return true; };
 
 }  // namespace
 
-std::vector<std::string> networkFileLines(const SavedNetwork& n)
+std::string errorNormText(Extended ErrNorm)
 {
+    return scientificText(ErrNorm, 8);
+}
+
+std::vector<std::string> networkFileLines(const SavedNetwork& saved)
+{
+    const Network& n = saved.network;
+    const int inputs = n.NofIpNd - 1, hidden = n.NofHdNd - 1, outputs = n.NofOpNd;
     std::vector<std::string> lines = {
         FormatLine,
-        line("Inputs", {intToText(n.inputs)}),
-        line("Hidden", {intToText(n.hidden)}),
-        line("Outputs", {intToText(n.outputs)}),
-        line("Threshold", {n.threshold}),
-        line("Bias", {n.bias ? "true" : "false"}),
-        line("Tolerance", {n.tolerance}),
-        line("MaxIteration", {n.maxIter}),
-        line("LearningRate", {n.learningRate}),
-        line("Momentum", {n.momentum}),
-        line("Iteration", {n.iteration}),
-        line("ErrorNorm", {n.errorNorm}),
-        line("IterationIncrement", {n.iterationIncrement}),
+        line("Inputs", {intToText(inputs)}),
+        line("Hidden", {intToText(hidden)}),
+        line("Outputs", {intToText(outputs)}),
+        line("Threshold", {saved.threshold}),
+        line("Bias", {saved.bias ? "true" : "false"}),
+        line("Tolerance", {saved.tolerance}),
+        line("MaxIteration", {saved.maxIter}),
+        line("LearningRate", {saved.learningRate}),
+        line("Momentum", {saved.momentum}),
+        line("Iteration", {std::to_string(n.Updates)}),
+        line("ErrorNorm", {errorNormText(n.LastErrNorm)}),
+        line("IterationIncrement", {saved.iterationIncrement}),
     };
-    for (int i = 1; i <= n.inputs; ++i)
+    for (int i = 1; i <= inputs; ++i)
         lines.push_back(
             line("InputRange", {intToText(i), realText(n.MinX[i]), realText(n.MaxX[i])}));
-    for (int k = 1; k <= n.outputs; ++k)
+    for (int k = 1; k <= outputs; ++k)
         lines.push_back(
             line("OutputRange", {intToText(k), realText(n.MinY[k]), realText(n.MaxY[k])}));
-    const int NofIpNd = n.inputs + 1, NofHdNd = n.hidden + 1;
-    for (int i = 1; i <= NofIpNd; ++i)
-        lines.push_back(tableLine("WghtIH", i, n.WghtIH[i], NofHdNd));
-    for (int j = 1; j <= NofHdNd; ++j)
-        lines.push_back(tableLine("WghtHO", j, n.WghtHO[j], n.outputs));
-    for (int i = 1; i <= NofIpNd; ++i)
-        lines.push_back(tableLine("AccIH", i, n.AccIH[i], NofHdNd));
-    for (int j = 1; j <= NofHdNd; ++j)
-        lines.push_back(tableLine("AccHO", j, n.AccHO[j], n.outputs));
+    for (int i = 1; i <= n.NofIpNd; ++i)
+        lines.push_back(tableLine("WghtIH", i, n.WghtIH[i], n.NofHdNd));
+    for (int j = 1; j <= n.NofHdNd; ++j)
+        lines.push_back(tableLine("WghtHO", j, n.WghtHO[j], outputs));
+    for (int i = 1; i <= n.NofIpNd; ++i)
+        lines.push_back(tableLine("AccIH", i, n.AccIHTable[i], n.NofHdNd));
+    for (int j = 1; j <= n.NofHdNd; ++j)
+        lines.push_back(tableLine("AccHO", j, n.AccHOTable[j], outputs));
     return lines;
 }
 
@@ -184,50 +190,57 @@ SavedNetwork readNetworkFile(const std::string& fileName)
     Reader r(fileName, lines);
     r.next(FormatLabel, 1);
 
-    SavedNetwork n;
-    n.inputs = r.count("Inputs", 0, MaxInputs);
-    n.hidden = r.count("Hidden", 0, MaxHiddenNodes);
-    n.outputs = r.count("Outputs", 0, MaxOutputs);
-    n.threshold = r.numberText("Threshold", anyNumber, "a number");
+    SavedNetwork saved;
+    Network& n = saved.network;
+    const int inputs = r.count("Inputs", 0, MaxInputs);
+    const int hidden = r.count("Hidden", 0, MaxHiddenNodes);
+    const int outputs = r.count("Outputs", 0, MaxOutputs);
+    n.NofIpNd = inputs + 1;
+    n.NofHdNd = hidden + 1;
+    n.NofOpNd = outputs;
+    saved.threshold = r.numberText("Threshold", anyNumber, "a number");
     const std::string bias = r.text("Bias");
     if (bias != "true" && bias != "false")
         r.refuse("Bias \"" + bias + "\" must be true or false");
-    n.bias = bias == "true";
-    n.tolerance = r.numberText("Tolerance", anyNumber, "a number");
-    n.maxIter = intToText(r.count("MaxIteration", INT32_MIN, INT32_MAX));
-    n.learningRate = r.numberText(
+    saved.bias = bias == "true";
+    saved.tolerance = r.numberText("Tolerance", anyNumber, "a number");
+    saved.maxIter =
+        intToText(static_cast<std::int32_t>(r.count("MaxIteration", INT32_MIN, INT32_MAX)));
+    saved.learningRate = r.numberText(
         "LearningRate", [](Extended v) { return v > 0; }, "a number above 0");
-    n.momentum = r.numberText(
+    saved.momentum = r.numberText(
         "Momentum", [](Extended v) { return v >= 0 && v < 1; },
         "a number from 0 up to but not including 1");
-    n.iteration = intToText(r.count("Iteration", 0, INT32_MAX));
-    n.errorNorm = r.numberText(
-        "ErrorNorm", [](Extended v) { return v >= 0; }, "a number from 0 up");
-    n.iterationIncrement = intToText(r.count("IterationIncrement", INT32_MIN, INT32_MAX));
+    n.Updates = r.count("Iteration", 0, INT64_MAX);
+    n.LastErrNorm = r.real(
+        "ErrorNorm", r.numberText(
+                         "ErrorNorm", [](Extended v) { return v >= 0; }, "a number from 0 up"));
+    // An increment below 1 would ask "Continue?" again at every iteration.
+    saved.iterationIncrement =
+        intToText(static_cast<std::int32_t>(r.count("IterationIncrement", 1, INT32_MAX)));
 
-    for (int i = 1; i <= n.inputs; ++i) {
+    for (int i = 1; i <= inputs; ++i) {
         TNodeRow range{};
         r.row("InputRange", i, range, 2);
         n.MinX[i] = range[1];
         n.MaxX[i] = range[2];
     }
-    for (int k = 1; k <= n.outputs; ++k) {
+    for (int k = 1; k <= outputs; ++k) {
         TNodeRow range{};
         r.row("OutputRange", k, range, 2);
         n.MinY[k] = range[1];
         n.MaxY[k] = range[2];
     }
-    const int NofIpNd = n.inputs + 1, NofHdNd = n.hidden + 1;
-    for (int i = 1; i <= NofIpNd; ++i)
-        r.row("WghtIH", i, n.WghtIH[i], NofHdNd);
-    for (int j = 1; j <= NofHdNd; ++j)
-        r.row("WghtHO", j, n.WghtHO[j], n.outputs);
-    for (int i = 1; i <= NofIpNd; ++i)
-        r.row("AccIH", i, n.AccIH[i], NofHdNd);
-    for (int j = 1; j <= NofHdNd; ++j)
-        r.row("AccHO", j, n.AccHO[j], n.outputs);
+    for (int i = 1; i <= n.NofIpNd; ++i)
+        r.row("WghtIH", i, n.WghtIH[i], n.NofHdNd);
+    for (int j = 1; j <= n.NofHdNd; ++j)
+        r.row("WghtHO", j, n.WghtHO[j], outputs);
+    for (int i = 1; i <= n.NofIpNd; ++i)
+        r.row("AccIH", i, n.AccIHTable[i], n.NofHdNd);
+    for (int j = 1; j <= n.NofHdNd; ++j)
+        r.row("AccHO", j, n.AccHOTable[j], outputs);
     r.end();
-    return n;
+    return saved;
 }
 
 }  // namespace trelo

@@ -1,25 +1,26 @@
 #pragma once
 // A trained network as a text file: a format line, the conditions as the window's fields hold
-// them, the iteration counter and the last error norm text, the ranges that normalised each input
-// and output column, and every weight and acceleration value. Reals are written with 21
-// significant digits, which read back bit for bit.
+// them, the network's update counter and its last error norm (as the window shows it, 8 digits),
+// the ranges that normalised each input and output column, and every weight and acceleration
+// value. Reals are written with 21 significant digits, which read back bit for bit.
 #include <string>
 #include <vector>
 
 #include "platform/Errors.h"
-#include "trelo/engine/NetworkTables.h"
+#include "trelo/engine/Network.h"
 
 namespace trelo {
 
 struct SavedNetwork {
-    // Field texts: each one a number of its kind (checked when read).
-    std::string threshold, tolerance, maxIter, learningRate, momentum, iteration, errorNorm,
-        iterationIncrement;
+    // Field texts: each one a number of its kind (checked when read); the increment of the
+    // maximum iteration is at least 1.
+    std::string threshold, tolerance, maxIter, learningRate, momentum, iterationIncrement;
     bool bias = false;
-    int inputs = 0, hidden = 0, outputs = 0;  // without bias nodes
-    TNodeRow MaxX{}, MinX{}, MaxY{}, MinY{};
-    TWghtTable WghtIH{}, WghtHO{}, AccIH{}, AccHO{};
+    Network network;
 };
+
+// The error norm as the window shows it after a run, and as the file keeps it.
+std::string errorNormText(Extended ErrNorm);
 
 // A network file that is refused; the message names the file and the line.
 class NetworkFileError : public PlatformError {

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/CommaText.h"
+#include "platform/FileNames.h"
 #include "platform/NamedNumbers.h"
 #include "platform/NumberText.h"
 #include "platform/TextLines.h"
@@ -28,7 +29,7 @@ bool TEngine::readRows(const MemoSource& source, int itemsNeeded, TSmplTable& X,
     for (int r = 1; r <= rows; ++r) {
         const std::vector<std::string> items = splitCommaText(source.memo.line(r - 1));
         if (static_cast<int>(items.size()) < itemsNeeded) {
-            window_.dialogs.showMessage("Number of data is few at line " + intToText(r));
+            window_.dialogs.showMessage("Number of data is few at " + memoLineName(source, r));
             return false;
         }
         const std::string where = std::string(source.memoCaption) + " line " + intToText(r);
@@ -42,11 +43,19 @@ bool TEngine::readRows(const MemoSource& source, int itemsNeeded, TSmplTable& X,
     return true;
 }
 
+std::string TEngine::memoLineName(const MemoSource& source, int r)
+{
+    std::string name = "line " + intToText(r) + " of " + captionName(source.memoCaption);
+    if (source.file && source.file->lines == source.memo.lines())
+        name += " (" + fileLineName(source.file->fileName, source.file->firstLine + r - 1) + ")";
+    return name;
+}
+
 bool TEngine::DataConfirm()
 {
     const int inputs = NofIpNd - 1;
     if (!readRows({window_.MemoLoadData, caption::MemoLoadData, window_.EditNofData,
-                   caption::EditNofData},
+                   caption::EditNofData, samplesFile},
                   inputs + NofOpNd, SupvX, &SupvY))
         return false;
     const int rows = intField(window_.EditNofData, caption::EditNofData);
@@ -78,9 +87,9 @@ bool TEngine::rangesHaveWidth(int inputs)
 bool TEngine::InptConfirm()
 {
     const int inputs = NofIpNd - 1;
-    if (!readRows(
-            {window_.MemoResults, caption::MemoResults, window_.EditNofEstm, caption::EditNofEstm},
-            inputs, EstmX, nullptr))
+    if (!readRows({window_.MemoResults, caption::MemoResults, window_.EditNofEstm,
+                   caption::EditNofEstm, rowsFile},
+                  inputs, EstmX, nullptr))
         return false;
     TransfRange(EstmX, MaxX, MinX, intField(window_.EditNofEstm, caption::EditNofEstm), inputs);
     return true;

@@ -44,6 +44,8 @@ void TEngine::GnrtIniWght()
     for (int j = 1; j <= NofHdNd; ++j)
         for (int k = 1; k <= NofOpNd; ++k)
             WghtHO[j][k] = random_.nextReal();
+    Updates = 0;
+    LastErrNorm = 0;
 }
 
 Extended TEngine::biasValue() const

@@ -4,12 +4,23 @@
 // and writes the main window only through EngineElements.
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/Random.h"
 #include "trelo/engine/EngineElements.h"
-#include "trelo/engine/NetworkTables.h"
+#include "trelo/engine/Network.h"
 
 namespace trelo {
+
+// Where a memo's lines were loaded from: line `firstLine` of the file is the memo's line 1, as
+// long as the memo still holds `lines`.
+struct LinesFromFile {
+    std::string fileName;
+    int firstLine = 0;
+    std::vector<std::string> lines;
+};
 
 // What one error measurement gives: the error norm and whether training goes on.
 struct Convergence {
@@ -17,7 +28,8 @@ struct Convergence {
     bool goOn = true;
 };
 
-class TEngine {
+// The engine's network store is a Network, which network() gives and setNetwork() takes.
+class TEngine : public Network {
 public:
     TEngine(const EngineElements& window, Random& random);
 
@@ -26,7 +38,8 @@ public:
     // and returns false (counts assigned before it keep their new values).
     [[nodiscard]] bool CndtConfirm();
     void IntlzArrays();  // clears the sample columns in use
-    void GnrtIniWght();  // reseeds the generator and draws every weight in [0, 1)
+    // Reseeds the generator and draws every weight in [0, 1): no update made, no norm measured.
+    void GnrtIniWght();
 
     // Sample readers. False after a message (too many rows, a short line, a supervised column
     // that holds one value only): nothing normalised.
@@ -53,32 +66,36 @@ public:
                       Extended Eta, Extended Alpha);
 
     // Training run; returns normally after convergence, Escape or No at the maximum question.
+    // It continues the network when "Continue training" is ticked and the network has been
+    // trained, else it starts from fresh weights.
     void StartComput();
+    // Asked now and then within a long measurement, so that the window keeps painting; true
+    // when Escape was pressed.
+    using Poll = std::function<bool()>;
     // The error norm over all samples, and whether it is above Tol.
     Convergence EstCnvrgnce(int NSmpl, Extended Coef, Extended Thr, Extended Tol) const;
 
     // Writes the estimated outputs behind the inputs of the rows to estimate.
     void EstimateOut();
 
-    // The network store, indexed from 1.
-    std::int32_t NofIpNd = 0;  // inputs + bias node
-    std::int32_t NofHdNd = 0;  // hidden nodes + bias node
-    std::int32_t NofOpNd = 0;  // outputs
+    const Network& network() const { return *this; }
+    void setNetwork(const Network& network) { static_cast<Network&>(*this) = network; }
+
+    // Where the supervised data and the rows to estimate were loaded from, if from a file: a
+    // message on one of their lines names the file's line too.
+    std::optional<LinesFromFile> samplesFile, rowsFile;
+
+    // The samples, indexed from 1.
     TSmplTable SupvX{};
     TSmplTable SupvY{};
     TSmplTable EstmX{};
-    TWghtTable WghtIH{};
-    TWghtTable WghtHO{};
-    TNodeRow MaxX{}, MinX{};
-    TNodeRow MaxY{}, MinY{};
-    // The previous steps: each weight's last change, which its next change adds times the
-    // momentum (heavy-ball momentum). Zero at a fresh start, kept by a continued run.
-    TWghtTable AccIHTable{}, AccHOTable{};
 
     // Forward passes made so far: what training costs, for the benchmark.
     std::uint64_t forwardPasses() const { return forwardPasses_; }
 
 private:
+    friend class Trainer;  // steps and measures the network
+
     Extended biasValue() const;  // 1.0 with "Use Bias Nodes", else 0.0
     Extended threshold() const;  // 0 with bias nodes, else the threshold field
     // A memo that holds rows, and the field that shows their count, with their captions.
@@ -87,7 +104,10 @@ private:
         const char* memoCaption;
         Field& countField;
         const char* countCaption;
+        const std::optional<LinesFromFile>& file;
     };
+    // "line r of <memo>", and the file's line when the memo holds the lines loaded from it.
+    static std::string memoLineName(const MemoSource& source, int r);
     [[nodiscard]] bool readRows(const MemoSource& source, int itemsNeeded, TSmplTable& X,
                                 TSmplTable* Y);
     [[nodiscard]] bool rangesHaveWidth(int inputs);  // false after a message on a constant column
@@ -95,7 +115,6 @@ private:
     // The error norm summed in EstCnvrgnce's order; with `stopEarly` the sum stops as soon as it
     // proves the norm above Tol (then `complete` is false and ErrNorm only a lower bound).
     // `poll`, when given, is asked every PollSamples samples; true stops the sum (incomplete).
-    using Poll = std::function<bool()>;
     Convergence measureError(int NSmpl, Extended Coef, Extended Thr, Extended Tol, bool stopEarly,
                              bool& complete, const Poll& poll) const;
     // True when no sample can overflow the node function with the current weights.

@@ -1,24 +1,16 @@
 #include "trelo/windows/ConditionFileWriter.h"
 
 #include "platform/CommaText.h"
+#include "trelo/windows/ConditionLines.h"
 
 namespace trelo {
 
 std::vector<std::string> conditionFileLines(const DisplayElements& w)
 {
-    const auto condition = [](const char* label, const std::string& value) {
-        return joinCommaText({label, value});
-    };
-    std::vector<std::string> lines = {
-        condition("Inputs", w.EditNofIpNd.text()),
-        condition("Hidden", w.EditNofHdNd.text()),
-        condition("Outputs", w.EditNofOpNd.text()),
-        condition("Threshold", w.EditThrshld.text()),
-        condition("Bias", w.CheckBox2.checked() ? "true" : "false"),
-        condition("Tolerance", w.EditTolranc.text()),
-        condition("MaxIteration", w.EditMaxIter.text()),
-        "Samples",
-    };
+    std::vector<std::string> lines;
+    for (const ConditionLine& condition : ConditionLines)
+        lines.push_back(joinCommaText({condition.label, condition.value(w)}));
+    lines.push_back("Samples");
     const std::vector<std::string> samples = w.MemoLoadData.lines();
     for (std::size_t n = 0; n < samples.size(); ++n) {
         if (splitCommaText(samples[n]).size() == 1)

@@ -3,38 +3,30 @@
 #include <utility>
 #include <vector>
 
-#include "platform/AsciiCase.h"
 #include "platform/CommaText.h"
 #include "platform/Errors.h"
 #include "platform/FileNames.h"
 #include "platform/TextLines.h"
 #include "trelo/engine/FieldCaptions.h"
+#include "trelo/windows/ConditionLines.h"
 #include "trelo/windows/LearningRates.h"
 
 namespace trelo {
 
 namespace {
 
-bool equalsTrue(const std::string& text)  // "true", ASCII letters in any case
-{
-    return lowerAscii(text) == "true";
-}
-
-// What lines 1 to 7 of a condition file hold, in order.
-constexpr const char* ConditionCaptions[] = {
-    caption::EditNofIpNd, caption::EditNofHdNd, caption::EditNofOpNd, caption::EditThrshld,
-    caption::CheckBox2,   caption::EditTolranc, caption::EditMaxIter,
-};
-constexpr std::size_t ConditionLines = 9;  // the conditions, one ignored line, one more line
+// The conditions, one ignored line, one more line.
+constexpr std::size_t ConditionFileLines = ConditionLines.size() + 2;
 
 // The value of condition line `lineNumber`: its second item.
 std::string conditionValue(const std::string& fileName, const std::string& line, int lineNumber)
 {
     const std::vector<std::string> items = splitCommaText(line);
     if (items.size() < 2)
-        throw ListIndexError(fileLineName(fileName, lineNumber) + ": the value of " +
-                             captionName(ConditionCaptions[lineNumber - 1]) +
-                             " is missing; the line holds a label, then the value");
+        throw ListIndexError(
+            fileLineName(fileName, lineNumber) + ": the value of " +
+            captionName(ConditionLines[static_cast<std::size_t>(lineNumber - 1)].caption) +
+            " is missing; the line holds a label, then the value");
     return items[1];
 }
 
@@ -133,20 +125,20 @@ void DisplayHandlers::loadConditions(const std::string& fileName, WithAllClear c
 {
     DisplayElements& w = window_;
     const std::vector<std::string> lines = readTextFileLines(fileName);
-    if (lines.size() < ConditionLines) {
-        w.dialogs.showMessage("Invalid Conditions: " + shownFileName(fileName) + " has " +
-                              std::to_string(lines.size()) +
-                              (lines.size() == 1 ? " line" : " lines") +
-                              "; a condition file has at least " + std::to_string(ConditionLines));
+    if (lines.size() < ConditionFileLines) {
+        w.dialogs.showMessage(
+            "Invalid Conditions: " + shownFileName(fileName) + " has " +
+            std::to_string(lines.size()) + (lines.size() == 1 ? " line" : " lines") +
+            "; a condition file has at least " + std::to_string(ConditionFileLines));
         return;
     }
     std::vector<std::string> values;
-    for (int n = 1; n <= static_cast<int>(std::size(ConditionCaptions)); ++n)
+    for (int n = 1; n <= static_cast<int>(ConditionLines.size()); ++n)
         values.push_back(conditionValue(fileName, lines[static_cast<std::size_t>(n - 1)], n));
 
     std::vector<std::string> samples, rowsToEstimate;
     bool separatorSeen = false;
-    for (std::size_t n = 8; n < lines.size(); ++n) {
+    for (std::size_t n = ConditionLines.size() + 1; n < lines.size(); ++n) {
         if (separatorSeen)
             rowsToEstimate.push_back(lines[n]);
         else if (splitCommaText(lines[n]).size() == 1)
@@ -159,15 +151,14 @@ void DisplayHandlers::loadConditions(const std::string& fileName, WithAllClear c
         allClear();
     w.MemoLoadData.clear();
     w.MemoResults.clear();
-    w.EditNofIpNd.setText(values[0]);
-    w.EditNofHdNd.setText(values[1]);
-    w.EditNofOpNd.setText(values[2]);
-    w.EditThrshld.setText(values[3]);
-    w.CheckBox2.setChecked(equalsTrue(values[4]));
-    w.EditTolranc.setText(values[5]);
-    w.EditMaxIter.setText(values[6]);
+    for (std::size_t n = 0; n < ConditionLines.size(); ++n)
+        ConditionLines[n].setValue(w, values[n]);
     w.MemoLoadData.setLines(samples);
     w.MemoResults.setLines(rowsToEstimate);
+    const int firstSample = static_cast<int>(ConditionLines.size()) + 2;
+    engine_.samplesFile = LinesFromFile{fileName, firstSample, w.MemoLoadData.lines()};
+    engine_.rowsFile = LinesFromFile{fileName, firstSample + static_cast<int>(samples.size()) + 1,
+                                     w.MemoResults.lines()};
 }
 
 void DisplayHandlers::train()
@@ -184,6 +175,10 @@ void DisplayHandlers::train()
     engine_.IntlzArrays();
     if (!engine_.DataConfirm())
         return;
+    if (intField(w.EditNofData, caption::EditNofData) == 0) {
+        w.dialogs.showMessage(captionName(caption::MemoLoadData) + " holds no samples");
+        return;
+    }
     w.EditNofIpNd.setEnabled(false);
     w.EditNofOpNd.setEnabled(false);
     engine_.StartComput();

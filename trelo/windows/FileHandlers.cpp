@@ -51,65 +51,42 @@ void DisplayHandlers::SaveCndClick(const std::optional<std::string>& fileName)
     });
 }
 
-// The shape and tables as the engine holds them; the conditions as the fields show them.
+// The network as the engine holds it; the conditions as the fields show them.
 SavedNetwork DisplayHandlers::savedNetwork() const
 {
     const DisplayElements& w = window_;
-    SavedNetwork n;
-    n.inputs = engine_.NofIpNd - 1;
-    n.hidden = engine_.NofHdNd - 1;
-    n.outputs = engine_.NofOpNd;
-    n.threshold = w.EditThrshld.text();
-    n.bias = w.CheckBox2.checked();
-    n.tolerance = w.EditTolranc.text();
-    n.maxIter = w.EditMaxIter.text();
-    n.learningRate = w.EditRlxParm.text();
-    n.momentum = w.EditAccParm.text();
-    n.iteration = w.EditLbIter.text();
-    n.errorNorm = w.EditErrorNorm.text();
-    n.iterationIncrement = w.EditIterInc.text();
-    n.MaxX = engine_.MaxX;
-    n.MinX = engine_.MinX;
-    n.MaxY = engine_.MaxY;
-    n.MinY = engine_.MinY;
-    n.WghtIH = engine_.WghtIH;
-    n.WghtHO = engine_.WghtHO;
-    n.AccIH = engine_.AccIHTable;
-    n.AccHO = engine_.AccHOTable;
-    return n;
+    return {.threshold = w.EditThrshld.text(),
+            .tolerance = w.EditTolranc.text(),
+            .maxIter = w.EditMaxIter.text(),
+            .learningRate = w.EditRlxParm.text(),
+            .momentum = w.EditAccParm.text(),
+            .iterationIncrement = w.EditIterInc.text(),
+            .bias = w.CheckBox2.checked(),
+            .network = engine_.network()};
 }
 
 // As after a Train: the network is ready for Estimate and for Continue training, and the input
 // and output counts are locked until All Clear. Its curve starts anew.
-void DisplayHandlers::restore(const SavedNetwork& n)
+void DisplayHandlers::restore(const SavedNetwork& saved)
 {
     DisplayElements& w = window_;
-    w.EditNofIpNd.setText(intToText(n.inputs));
-    w.EditNofHdNd.setText(intToText(n.hidden));
-    w.EditNofOpNd.setText(intToText(n.outputs));
-    w.EditThrshld.setText(n.threshold);
-    w.CheckBox2.setChecked(n.bias);
-    w.EditTolranc.setText(n.tolerance);
-    w.EditMaxIter.setText(n.maxIter);
-    w.EditRlxParm.setText(n.learningRate);
-    w.EditAccParm.setText(n.momentum);
-    w.EditLbIter.setText(n.iteration);
-    w.EditErrorNorm.setText(n.errorNorm);
-    w.EditIterInc.setText(n.iterationIncrement);
+    const Network& n = saved.network;
+    w.EditNofIpNd.setText(intToText(n.NofIpNd - 1));
+    w.EditNofHdNd.setText(intToText(n.NofHdNd - 1));
+    w.EditNofOpNd.setText(intToText(n.NofOpNd));
+    w.EditThrshld.setText(saved.threshold);
+    w.CheckBox2.setChecked(saved.bias);
+    w.EditTolranc.setText(saved.tolerance);
+    w.EditMaxIter.setText(saved.maxIter);
+    w.EditRlxParm.setText(saved.learningRate);
+    w.EditAccParm.setText(saved.momentum);
+    w.EditLbIter.setText(intToText(n.Updates));
+    w.EditErrorNorm.setText(errorNormText(n.LastErrNorm));
+    w.EditIterInc.setText(saved.iterationIncrement);
     w.EditCoefSgm.setText("1.0");
     w.EditNofIpNd.setEnabled(false);
     w.EditNofOpNd.setEnabled(false);
-    engine_.NofIpNd = n.inputs + 1;
-    engine_.NofHdNd = n.hidden + 1;
-    engine_.NofOpNd = n.outputs;
-    engine_.MaxX = n.MaxX;
-    engine_.MinX = n.MinX;
-    engine_.MaxY = n.MaxY;
-    engine_.MinY = n.MinY;
-    engine_.WghtIH = n.WghtIH;
-    engine_.WghtHO = n.WghtHO;
-    engine_.AccIHTable = n.AccIH;
-    engine_.AccHOTable = n.AccHO;
+    engine_.setNetwork(n);
     w.Curve.startCurve();
     trained_ = true;
 }

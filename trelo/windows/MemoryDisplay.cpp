@@ -2,22 +2,25 @@
 
 namespace trelo {
 
-MemoryDisplay::MemoryDisplay()
-{
-    MemoLoadData.setLines({""});
-    MemoResults.setLines({""});
-    Fitting1.setEnabled(false);
-    engine = std::make_unique<TEngine>(elements().engine(), random);
-    handlers = std::make_unique<DisplayHandlers>(elements(), *engine);
-    CheckBox1.onClick = [this] { handlers->fixHiddenNode(); };
-}
+namespace {
 
-DisplayElements MemoryDisplay::elements()
+struct MakeInMemory {
+    std::tuple<std::string> field(const ControlSpec& spec) const { return {spec.initial}; }
+    std::tuple<> checkBox(const ControlSpec&) const { return {}; }
+    std::tuple<> memo(const ControlSpec&) const { return {}; }
+};
+
+}  // namespace
+
+MemoryDisplay::MemoryDisplay()
+    : controls_(MakeInMemory{}), elements_(bindDisplay(controls_, Gauge1, Fitting1, dialogs, Curve))
 {
-    return {EditNofIpNd, EditNofHdNd, EditNofOpNd,   EditThrshld, EditTolranc, EditMaxIter,
-            EditNofData, EditNofEstm, EditErrorNorm, EditLbIter,  EditCoefSgm, EditRlxParm,
-            EditAccParm, EditIterInc, CheckBox1,     CheckBox2,   CBPerPass,   MemoLoadData,
-            MemoResults, Gauge1,      Fitting1,      dialogs,     Curve};
+    elements_.MemoLoadData.setLines({""});
+    elements_.MemoResults.setLines({""});
+    Fitting1.setEnabled(false);
+    engine = std::make_unique<TEngine>(elements_.engine(), random);
+    handlers = std::make_unique<DisplayHandlers>(elements_, *engine);
+    controls_.checkBoxOf("CheckBox1").onClick = [this] { handlers->fixHiddenNode(); };
 }
 
 }  // namespace trelo

@@ -27,7 +27,7 @@
 #include "trelo/engine/FieldCaptions.h"
 #include "trelo/engine/TEngine.h"
 #include "trelo/windows/DisplayHandlers.h"
-#include "trelo/windows/LearningRates.h"
+#include "trelo/windows/DisplayTable.h"
 #include "trelo/windows/TCurve.h"
 #include "trelo/windows/TDraw.h"
 #include "trelo/windows/TGraph.h"
@@ -40,11 +40,7 @@ namespace {
 const char* const Title = "Trelo";
 const char* const FileFilter = "Text file (*.txt);;All files (*)";
 constexpr int ClientWidth = 666;
-// Two condition rows more than the first design (learning rate and momentum) push the rows below
-// them, the memos' bottoms and the controls under the memos down by this much.
-constexpr int Grown = 64;
-constexpr int ClientHeight = 394 + Grown;
-constexpr int FieldHeight = 21;
+constexpr int ClientHeight = 474;
 
 QFont labelFont()
 {
@@ -70,11 +66,52 @@ QFrame* bevel(QWidget* parent, int left, int top, int width, int height)
     return frame;
 }
 
-QPlainTextEdit* memo(QWidget* parent, const char* name, int left)
+// A condition field in its sunken row, its caption at the left, centred on it; a hidden field
+// has neither.
+TVyEdit* makeField(QWidget* parent, const ControlSpec& spec)
 {
+    auto* edit = new TVyEdit(parent);
+    edit->setObjectName(spec.name);
+    edit->setAlignment(TVyEdit::taRightJustify);
+    edit->setAttribute(Qt::WA_InputMethodEnabled, false);
+    edit->setGeometry(spec.left, spec.top, spec.width, spec.height);
+    edit->setText(spec.initial);
+    const bool hidden = spec.role == ControlRole::Hidden || spec.role == ControlRole::HiddenResult;
+    edit->setEnabled(spec.role != ControlRole::Result && spec.role != ControlRole::HiddenResult);
+    if (hidden) {
+        edit->hide();
+        return edit;
+    }
+    bevel(parent, 16, spec.top - 4, 185, spec.height + 8);
+    QLabel* caption = label(parent, spec.caption, spec.labelLeft, 0);
+    caption->move(spec.labelLeft, spec.top + (spec.height - caption->height()) / 2);
+    if (spec.labelName)
+        caption->setObjectName(spec.labelName);
+    // A line edit keeps a wider inner margin at the right than these fields were designed for;
+    // with three pixels of it given back, an 8-digit error norm such as 1.2345679E+00 fits the
+    // wide result fields whole.
+    if (spec.role == ControlRole::Result && spec.width > 49)
+        edit->setTextMargins(0, 0, -3, 0);
+    return edit;
+}
+
+// A check box; one in the condition column (left of the memos) sits in a sunken row of its own.
+QCheckBox* makeCheckBox(QWidget* parent, const ControlSpec& spec)
+{
+    if (spec.left < 200)
+        bevel(parent, 16, spec.top - 2, 185, 22);
+    auto* box = new QCheckBox(spec.caption, parent);
+    box->setObjectName(spec.name);
+    box->setGeometry(spec.left, spec.top, spec.width, spec.height);
+    return box;
+}
+
+QPlainTextEdit* makeMemo(QWidget* parent, const ControlSpec& spec)
+{
+    label(parent, spec.caption, spec.labelLeft, 8);
     auto* memo = new QPlainTextEdit(parent);
-    memo->setObjectName(name);
-    memo->setGeometry(left, 24, 209, 313 + Grown);
+    memo->setObjectName(spec.name);
+    memo->setGeometry(spec.left, spec.top, spec.width, spec.height);
     memo->setFont(labelFont());
     memo->setLineWrapMode(QPlainTextEdit::NoWrap);
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -85,25 +122,37 @@ QPlainTextEdit* memo(QWidget* parent, const char* name, int left)
     return memo;
 }
 
-QPushButton* button(QWidget* parent, const char* name, const char* caption, int left, int top)
+QPushButton* makeButton(QWidget* parent, const ControlSpec& spec)
 {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setGeometry(left, top, 41, 17);
+    auto* button = new QPushButton(spec.caption, parent);
+    button->setObjectName(spec.name);
+    button->setGeometry(spec.left, spec.top, spec.width, spec.height);
     return button;
 }
 
+// Creates each control of the table in the client area, in tab order, and hands each field, check
+// box and memo to its adapter.
+struct MakeWidgets {
+    QWidget* client;
+    std::tuple<QLineEdit&> field(const ControlSpec& spec) const
+    {
+        return {*makeField(client, spec)};
+    }
+    std::tuple<QCheckBox&> checkBox(const ControlSpec& spec) const
+    {
+        return {*makeCheckBox(client, spec)};
+    }
+    std::tuple<QPlainTextEdit&> memo(const ControlSpec& spec) const
+    {
+        return {*makeMemo(client, spec)};
+    }
+};
+
 }  // namespace
 
-// The widgets as the handler logic sees them.
-struct TDisplay::Elements {
-    QtField EditNofIpNd, EditNofHdNd, EditNofOpNd, EditThrshld, EditTolranc, EditMaxIter,
-        EditNofData, EditNofEstm, EditErrorNorm, EditLbIter, EditCoefSgm, EditRlxParm, EditAccParm,
-        EditIterInc;
-    QtCheckBox CheckBox1, CheckBox2, CBPerPass;
-    QtMemo MemoLoadData, MemoResults;
-    QtGauge Gauge1;
-    QtMenuItem Fitting1;
+// The table's fields, check boxes and memos as the handler logic sees them.
+struct TDisplay::Controls : ElementsByName<QtField, QtCheckBox, QtMemo> {
+    using ElementsByName::ElementsByName;
 };
 
 TDisplay::TDisplay(Services services, QWidget* parent)
@@ -126,32 +175,20 @@ TDisplay::TDisplay(Services services, QWidget* parent)
     auto* client = new QWidget(this);
     client->setFixedSize(ClientWidth, ClientHeight);
     setCentralWidget(client);
+    bevel(client, 8, 0, 649, ClientHeight - 1);
+    label(client, "Condition", 80, 8);
+    controls_ = std::make_unique<Controls>(MakeWidgets{client});
     buildControls(client);
     buildMenus();
     shortcuts_ = std::make_unique<MenuShortcuts>(*this, findChildren<QAction*>());
 
-    adapters_.reset(
-        new Elements{QtField(*EditNofIpNd),  QtField(*EditNofHdNd),  QtField(*EditNofOpNd),
-                     QtField(*EditThrshld),  QtField(*EditTolranc),  QtField(*EditMaxIter),
-                     QtField(*EditNofData),  QtField(*EditNofEstm),  QtField(*EditErrorNorm),
-                     QtField(*EditLbIter),   QtField(*EditCoefSgm),  QtField(*EditRlxParm),
-                     QtField(*EditAccParm),  QtField(*EditIterInc),  QtCheckBox(*CheckBox1),
-                     QtCheckBox(*CheckBox2), QtCheckBox(*CBPerPass), QtMemo(*MemoLoadData),
-                     QtMemo(*MemoResults),   QtGauge(*Gauge1),       QtMenuItem(*Fitting1)});
-    Elements& a = *adapters_;
-    elements_.reset(new DisplayElements{
-        a.EditNofIpNd, a.EditNofHdNd, a.EditNofOpNd,   a.EditThrshld, a.EditTolranc, a.EditMaxIter,
-        a.EditNofData, a.EditNofEstm, a.EditErrorNorm, a.EditLbIter,  a.EditCoefSgm, a.EditRlxParm,
-        a.EditAccParm, a.EditIterInc, a.CheckBox1,     a.CheckBox2,   a.CBPerPass,   a.MemoLoadData,
-        a.MemoResults, a.Gauge1,      a.Fitting1,      *dialogs_,     curve_});
+    gaugeAdapter_ = std::make_unique<QtGauge>(*Gauge1);
+    fittingAdapter_ = std::make_unique<QtMenuItem>(*Fitting1);
+    elements_ = std::make_unique<DisplayElements>(
+        bindDisplay(*controls_, *gaugeAdapter_, *fittingAdapter_, *dialogs_, curve_));
     engine_ = std::make_unique<TEngine>(elements_->engine(), random_);
     handlers_ = std::make_unique<DisplayHandlers>(*elements_, *engine_);
-    baseline_ = std::make_unique<WorkBaseline>(
-        WorkBaseline::Inputs{{&a.EditNofIpNd, &a.EditNofHdNd, &a.EditNofOpNd, &a.EditThrshld,
-                              &a.EditTolranc, &a.EditMaxIter, &a.EditRlxParm, &a.EditAccParm},
-                             {&a.CheckBox1, &a.CheckBox2, &a.CBPerPass},
-                             {},
-                             {&a.MemoLoadData, &a.MemoResults}});
+    baseline_ = std::make_unique<WorkBaseline>(typedWork(*controls_));
 
     // The layout is fixed: the window keeps the size of its controls and the menu bar.
     fixWindowSize(*this, QSize(ClientWidth, ClientHeight + menuBar()->sizeHint().height()));
@@ -161,109 +198,38 @@ TDisplay::TDisplay(Services services, QWidget* parent)
 
 TDisplay::~TDisplay() = default;
 
-TVyEdit* TDisplay::conditionField(QWidget* client, const char* name, int left, int top, int width)
-{
-    auto* edit = new TVyEdit(client);
-    edit->setObjectName(name);
-    edit->setAlignment(TVyEdit::taRightJustify);
-    edit->setAttribute(Qt::WA_InputMethodEnabled, false);
-    edit->setGeometry(left, top, width, FieldHeight);
-    edit->setText("0");
-    return edit;
-}
-
+// The buttons and the gauge; the tab order of the table.
 void TDisplay::buildControls(QWidget* client)
 {
-    bevel(client, 8, 0, 649, 393 + Grown);
-    label(client, "Condition", 80, 8);
-    label(client, caption::MemoLoadData, 256, 8);
-    label(client, caption::MemoResults, 504, 8);
-
-    struct Row {
-        TVyEdit*& field;
-        const char* name;
-        int left, top, width;
-        const char* caption;
-        int labelLeft;
-    };
-    const Row rows[] = {
-        {EditNofIpNd, "EditNofIpNd", 144, 32, 49, caption::EditNofIpNd, 32},
-        {EditNofHdNd, "EditNofHdNd", 144, 64, 49, caption::EditNofHdNd, 32},
-        {EditNofOpNd, "EditNofOpNd", 144, 96, 49, caption::EditNofOpNd, 32},
-        {EditThrshld, "EditThrshld", 144, 136, 49, caption::EditThrshld, 32},
-        {EditTolranc, "EditTolranc", 104, 187, 89, caption::EditTolranc, 32},
-        {EditMaxIter, "EditMaxIter", 104, 219, 89, caption::EditMaxIter, 32},
-        {EditRlxParm, "EditRlxParm", 144, 251, 49, caption::EditRlxParm, 32},
-        {EditAccParm, "EditAccParm", 144, 283, 49, caption::EditAccParm, 32},
-        {EditNofData, "EditNofData", 144, 256 + Grown, 49, caption::EditNofData, 24},
-        {EditNofEstm, "EditNofEstm", 144, 288 + Grown, 49, caption::EditNofEstm, 32},
-        {EditErrorNorm, "EditErrorNorm", 104, 320 + Grown, 89, caption::EditErrorNorm, 32},
-        {EditLbIter, "EditLbIter", 104, 352 + Grown, 89, caption::EditLbIter, 32},
-    };
-    for (const Row& row : rows) {
-        bevel(client, 16, row.top - 4, 185, FieldHeight + 8);
-        row.field = conditionField(client, row.name, row.left, row.top, row.width);
-        QLabel* caption = label(client, row.caption, row.labelLeft, 0);
-        caption->move(row.labelLeft, row.top + (FieldHeight - caption->height()) / 2);
-        if (row.field == EditErrorNorm)
-            caption->setObjectName("LbErrNorm");
+    for (const ControlSpec& spec : displayControls()) {
+        if (spec.kind != ControlKind::Button)
+            continue;
+        QPushButton* button = makeButton(client, spec);
+        connect(button, &QPushButton::clicked, this,
+                button->objectName() == "BtDatTrai" ? &TDisplay::BtDatTraiClick
+                                                    : &TDisplay::BtRslEstmClick);
     }
-    for (TVyEdit* shown : {EditNofData, EditNofEstm, EditErrorNorm, EditLbIter})
-        shown->setEnabled(false);
-    // A line edit keeps a wider inner margin at the right than these fields were designed for;
-    // with three pixels of it given back, an 8-digit error norm such as 1.2345679E+00 fits the
-    // 89-pixel field whole.
-    for (TVyEdit* shown : {EditErrorNorm, EditLbIter})
-        shown->setTextMargins(0, 0, -3, 0);
-
-    bevel(client, 16, 161, 185, 22);
-    CheckBox2 = new QCheckBox(caption::CheckBox2, client);
-    CheckBox2->setObjectName("CheckBox2");
-    CheckBox2->setGeometry(40, 163, 129, 17);
-
-    EditRlxParm->setText(DefaultLearningRate);
-    EditAccParm->setText(DefaultMomentum);
-
-    EditCoefSgm = conditionField(client, "EditCoefSgm", 0, 0, 49);
-    EditIterInc = conditionField(client, "EditIterInc", 0, 0, 49);
-    EditIterInc->setEnabled(false);
-    for (TVyEdit* hidden : {EditCoefSgm, EditIterInc})
-        hidden->hide();
-
-    MemoLoadData = memo(client, "MemoLoadData", 208);
-    MemoResults = memo(client, "MemoResults", 424);
-
-    // Opt-in: the error norm measured in full once per pass through the samples.
-    CBPerPass = new QCheckBox("Check the tolerance once per pass", client);
-    CBPerPass->setObjectName("CBPerPass");
-    CBPerPass->setFont(QFont("Arial", 8));
-    CBPerPass->setGeometry(20, 378 + Grown, 181, 15);
-
-    BtDatTrai = button(client, "BtDatTrai", "Train", 296, 344 + Grown);
-    CheckBox1 = new QCheckBox("Continue training", client);
-    CheckBox1->setObjectName("CheckBox1");
-    CheckBox1->setGeometry(232, 368 + Grown, 113, 17);
+    client->findChild<QPushButton*>("BtRslEstm")->setFont(QFont("Arial Narrow", 8));
+    // The long caption fits its row in the labels' font.
+    client->findChild<QCheckBox*>("CBPerPass")->setFont(labelFont());
     Gauge1 = new QProgressBar(client);
     Gauge1->setObjectName("Gauge1");
-    Gauge1->setGeometry(352, 368 + Grown, 281, 17);
+    Gauge1->setGeometry(352, 432, 281, 17);
     Gauge1->setRange(0, 100);
     Gauge1->setValue(0);
     Gauge1->setAlignment(Qt::AlignCenter);
     Gauge1->setTextVisible(true);
-    BtRslEstm = button(client, "BtRslEstm", "Estimate", 512, 344 + Grown);
-    BtRslEstm->setFont(QFont("Arial Narrow", 8));
 
-    connect(BtDatTrai, &QPushButton::clicked, this, [this] { BtDatTraiClick(); });
-    connect(BtRslEstm, &QPushButton::clicked, this, [this] { BtRslEstmClick(); });
-    connect(CheckBox1, &QCheckBox::toggled, this, [this] { fixHiddenNode(); });
+    connect(client->findChild<QCheckBox*>("CheckBox1"), &QCheckBox::toggled, this,
+            [this] { fixHiddenNode(); });
 
-    QWidget* const order[] = {EditNofIpNd, EditNofHdNd,   EditNofOpNd, EditThrshld, CheckBox2,
-                              EditTolranc, EditMaxIter,   EditRlxParm, EditAccParm, EditNofData,
-                              EditNofEstm, EditErrorNorm, EditLbIter,  CBPerPass,   MemoLoadData,
-                              CheckBox1,   BtDatTrai,     MemoResults, BtRslEstm,   EditCoefSgm,
-                              EditIterInc};
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    QWidget* previous = nullptr;
+    for (const ControlSpec& spec : displayControls()) {
+        auto* next = client->findChild<QWidget*>(spec.name);
+        if (previous)
+            setTabOrder(previous, next);
+        previous = next;
+    }
 }
 
 void TDisplay::buildMenus()
@@ -316,7 +282,7 @@ void TDisplay::attachWindows(TDraw& draw, TGraph& graph, THelp& help, TCurve& cu
 
 const Memo& TDisplay::results() const
 {
-    return adapters_->MemoResults;
+    return elements_->MemoResults;
 }
 
 // A load that changed the window is the new baseline of typed work; one that changed nothing
@@ -361,7 +327,7 @@ void TDisplay::Terminate()
 // has run: its iteration count shows.
 bool TDisplay::workWouldBeLost() const
 {
-    return baseline_->changed() || adapters_->EditLbIter.text() != "0";
+    return baseline_->changed() || elements_->EditLbIter.text() != "0";
 }
 
 void TDisplay::closeEvent(QCloseEvent* event)

@@ -14,14 +14,11 @@
 class ExitQuestion;
 class MenuShortcuts;
 class QAction;
-class QCheckBox;
-class QLabel;
-class QPlainTextEdit;
 class QProgressBar;
-class QPushButton;
 class QtDialogs;
 class QtFileChooser;
-class TVyEdit;
+class QtGauge;
+class QtMenuItem;
 
 namespace trelo {
 
@@ -82,24 +79,16 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    struct Elements;
+    struct Controls;
 
     void buildControls(QWidget* client);
     bool workWouldBeLost() const;
     template <typename Load>
     void loadInto(Load&& load);
     void buildMenus();
-    TVyEdit* conditionField(QWidget* client, const char* name, int left, int top, int width);
 
-    // Widgets, named as the engine and the handlers know them.
-    TVyEdit *EditNofIpNd, *EditNofHdNd, *EditNofOpNd, *EditThrshld, *EditTolranc, *EditMaxIter,
-        *EditNofData, *EditNofEstm, *EditErrorNorm, *EditLbIter, *EditCoefSgm, *EditRlxParm,
-        *EditAccParm, *EditIterInc;
-    QCheckBox *CheckBox1, *CheckBox2, *CBPerPass;
-    QPlainTextEdit *MemoLoadData, *MemoResults;
-    QPushButton *BtDatTrai, *BtRslEstm;
-    QProgressBar* Gauge1;
-    QAction* Fitting1;
+    QProgressBar* Gauge1 = nullptr;
+    QAction* Fitting1 = nullptr;
 
     std::unique_ptr<MenuShortcuts> shortcuts_;  // the menu's keys win over the fields' keys
     std::unique_ptr<QtDialogs> qtDialogs_;  // message boxes, and the Escape poll of a run
@@ -108,7 +97,9 @@ private:
     FileChooser* openDialog_;
     FileChooser* saveDialog_;
 
-    std::unique_ptr<Elements> adapters_;
+    std::unique_ptr<Controls> controls_;  // the table's fields, check boxes and memos
+    std::unique_ptr<QtGauge> gaugeAdapter_;
+    std::unique_ptr<QtMenuItem> fittingAdapter_;
     MemoryCurve curve_;  // the error measurements of training, which "Graph > Training" draws
     std::unique_ptr<DisplayElements> elements_;
     Random random_;

@@ -57,7 +57,8 @@ TEST(TreloBatch, MessageStopsTheStepsAndFailsTheRun)
                   "Invalid Conditions: c.txt has 1 line; a condition file has at least 9\n",
                   "Iteration 0\nErrorNorm 0\n"},
              Case{withLines(Conditions, {"   ", "Estimate", "0.5"}),
-                  "Number of data is few at line 3\n", "Iteration 0\nErrorNorm 0\n0.5\n"},
+                  "Number of data is few at line 3 of Supervised Data (c.txt line 11)\n",
+                  "Iteration 0\nErrorNorm 0\n0.5\n"},
              Case{withLines(Conditions, {"Estimate", "x"}), "Over Max Iteration.  Continue? No\n",
                   ""},
          }) {

@@ -15,7 +15,7 @@ struct Estimation : TreloWindow {
     {
         conditions("2", "1", "2", true);
         EXPECT_TRUE(engine.CndtConfirm());
-        w.EditCoefSgm.setText("1.0");
+        w.elements().EditCoefSgm.setText("1.0");
         for (int j = 1; j <= 2; ++j)
             engine.MaxX[j] = 10, engine.MinX[j] = 0;
         engine.MaxY[1] = 0.84L, engine.MinY[1] = 0;
@@ -23,10 +23,10 @@ struct Estimation : TreloWindow {
     }
     std::vector<std::string> estimate(const std::vector<std::string>& lines)
     {
-        w.MemoResults.setLines(lines);
+        w.elements().MemoResults.setLines(lines);
         EXPECT_TRUE(engine.InptConfirm());
         engine.EstimateOut();
-        return w.MemoResults.lines();
+        return w.elements().MemoResults.lines();
     }
 };
 
@@ -36,9 +36,9 @@ TEST(TreloEstimation, WritesOutputsBehindTheInputs)
     Estimation t;
     EXPECT_EQ(t.estimate({"1 2", "1,2, 5.00000, 6.00000", "\"1\" 2 extra", ""}),
               (std::vector<std::string>{expected, expected, expected, ""}));
-    EXPECT_EQ(t.estimate(t.w.MemoResults.lines()),
+    EXPECT_EQ(t.estimate(t.w.elements().MemoResults.lines()),
               (std::vector<std::string>{expected, expected, expected, ""}));
-    EXPECT_EQ(t.w.EditNofEstm.text(), "3");
+    EXPECT_EQ(t.w.elements().EditNofEstm.text(), "3");
     // An output of 1000 or more is one item of the line, as the fitting graph reads it back.
     EXPECT_EQ(splitCommaText(expected),
               (std::vector<std::string>{"1", "2", "0.42000", "1234.50000"}));
@@ -57,7 +57,7 @@ TEST(TreloEstimation, NoRowsChangeNothing)
 {
     Estimation t;
     EXPECT_EQ(t.estimate({""}), std::vector<std::string>{""});
-    EXPECT_EQ(t.w.EditNofEstm.text(), "0");
+    EXPECT_EQ(t.w.elements().EditNofEstm.text(), "0");
 }
 
 }  // namespace

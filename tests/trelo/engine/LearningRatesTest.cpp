@@ -35,22 +35,22 @@ TEST(TreloLearningRates, RefusedWithAMessageNamingTheField)
          }) {
         TreloWindow t;
         t.conditions("1", "1", "1", true, "1");
-        t.w.MemoLoadData.setLines({"0,0", "1,1"});
-        t.w.EditRlxParm.setText(c.rate);
-        t.w.EditAccParm.setText(c.momentum);
+        t.w.elements().MemoLoadData.setLines({"0,0", "1,1"});
+        t.w.elements().EditRlxParm.setText(c.rate);
+        t.w.elements().EditAccParm.setText(c.momentum);
         t.handlers.BtDatTraiClick();
         EXPECT_EQ(t.w.dialogs.messages, std::vector<std::string>{c.message});
-        EXPECT_EQ(t.w.EditLbIter.text(), "0");
-        EXPECT_EQ(t.w.EditNofData.text(), "0");  // refused before anything was read
+        EXPECT_EQ(t.w.elements().EditLbIter.text(), "0");
+        EXPECT_EQ(t.w.elements().EditNofData.text(), "0");  // refused before anything was read
         EXPECT_EQ(t.reseeds, 0);
         EXPECT_FALSE(t.handlers.trained());
     }
     for (const char* momentum : {"0", "0.999"}) {
         TreloWindow t;
         t.conditions("1", "1", "1", true, "1");
-        t.w.MemoLoadData.setLines({"0,0", "1,1"});
-        t.w.EditRlxParm.setText("1e-6");
-        t.w.EditAccParm.setText(momentum);
+        t.w.elements().MemoLoadData.setLines({"0,0", "1,1"});
+        t.w.elements().EditRlxParm.setText("1e-6");
+        t.w.elements().EditAccParm.setText(momentum);
         t.handlers.BtDatTraiClick();
         EXPECT_TRUE(t.w.dialogs.messages.empty()) << momentum;
         EXPECT_TRUE(t.handlers.trained()) << momentum;
@@ -64,15 +64,15 @@ TEST(TreloLearningRates, TrainReadsThemAndAllClearResetsThem)
 {
     const auto oneStep = [](const char* rate) {
         auto t = std::make_unique<TreloWindow>();
-        EXPECT_EQ(t->w.EditRlxParm.text(), "0.3");
-        EXPECT_EQ(t->w.EditAccParm.text(), "0.0");
+        EXPECT_EQ(t->w.elements().EditRlxParm.text(), "0.3");
+        EXPECT_EQ(t->w.elements().EditAccParm.text(), "0.0");
         t->conditions("1", "1", "1", true, "0", "1");
-        t->w.MemoLoadData.setLines({"0,0", "1,1"});
-        t->w.EditRlxParm.setText(rate);
-        t->w.EditAccParm.setText("0.5");
+        t->w.elements().MemoLoadData.setLines({"0,0", "1,1"});
+        t->w.elements().EditRlxParm.setText(rate);
+        t->w.elements().EditAccParm.setText("0.5");
         t->handlers.BtDatTraiClick();
-        EXPECT_EQ(t->w.EditRlxParm.text(), rate);
-        EXPECT_EQ(t->w.EditAccParm.text(), "0.5");
+        EXPECT_EQ(t->w.elements().EditRlxParm.text(), rate);
+        EXPECT_EQ(t->w.elements().EditAccParm.text(), "0.5");
         return t;
     };
     const auto quarter = oneStep("0.25");
@@ -82,8 +82,8 @@ TEST(TreloLearningRates, TrainReadsThemAndAllClearResetsThem)
     EXPECT_EQ(usual->engine.AccHOTable[2][1], 0.3L * d);
 
     quarter->handlers.BtCndRsetClick();
-    EXPECT_EQ(quarter->w.EditRlxParm.text(), "0.3");
-    EXPECT_EQ(quarter->w.EditAccParm.text(), "0.0");
+    EXPECT_EQ(quarter->w.elements().EditRlxParm.text(), "0.3");
+    EXPECT_EQ(quarter->w.elements().EditAccParm.text(), "0.0");
 }
 
 // The same seeded problem, trained to the same tolerance: heavy-ball momentum 0.9 needs at most a
@@ -94,11 +94,11 @@ TEST(TreloLearningRates, MomentumReachesTheToleranceInFewerIterations)
     for (const char* momentum : {"0.0", "0.5", "0.9"}) {
         TreloWindow t;
         t.conditions("2", "3", "1", true, "0.001", "20000");
-        t.w.MemoLoadData.setLines(sumGrid());
-        t.w.EditAccParm.setText(momentum);
+        t.w.elements().MemoLoadData.setLines(sumGrid());
+        t.w.elements().EditAccParm.setText(momentum);
         t.handlers.BtDatTraiClick();
         EXPECT_TRUE(t.w.dialogs.questions.empty()) << momentum;  // reached before the maximum
-        iterations.push_back(t.w.EditLbIter.text());
+        iterations.push_back(t.w.elements().EditLbIter.text());
     }
     EXPECT_EQ(iterations, (std::vector<std::string>{"6324", "3197", "630"}));
     EXPECT_LE(5 * std::stoi(iterations[2]), std::stoi(iterations[0]));

@@ -19,9 +19,9 @@ struct Trained : TreloWindow {
     Trained()
     {
         conditions("2", "3", "2", true, "0.001", "700");
-        w.EditAccParm.setText("0.5");
-        w.MemoLoadData.setLines(learnableSamples(30, 2, 2, 5));
-        w.MemoResults.setLines(RowsToEstimate);
+        w.elements().EditAccParm.setText("0.5");
+        w.elements().MemoLoadData.setLines(learnableSamples(30, 2, 2, 5));
+        w.elements().MemoResults.setLines(RowsToEstimate);
         handlers.BtDatTraiClick();
         handlers.BtRslEstmClick();
         EXPECT_TRUE(w.dialogs.messages.empty());
@@ -41,18 +41,20 @@ struct Snapshot {
           NofOpNd(t.engine.NofOpNd)
     {
         MemoryDisplay& w = t.w;
-        for (const MemoryField* f :
-             {&w.EditNofIpNd, &w.EditNofHdNd, &w.EditNofOpNd, &w.EditThrshld, &w.EditTolranc,
-              &w.EditMaxIter, &w.EditNofData, &w.EditNofEstm, &w.EditErrorNorm, &w.EditLbIter,
-              &w.EditCoefSgm, &w.EditRlxParm, &w.EditAccParm, &w.EditIterInc}) {
+        for (const Field* f :
+             {&w.elements().EditNofIpNd, &w.elements().EditNofHdNd, &w.elements().EditNofOpNd,
+              &w.elements().EditThrshld, &w.elements().EditTolranc, &w.elements().EditMaxIter,
+              &w.elements().EditNofData, &w.elements().EditNofEstm, &w.elements().EditErrorNorm,
+              &w.elements().EditLbIter, &w.elements().EditCoefSgm, &w.elements().EditRlxParm,
+              &w.elements().EditAccParm, &w.elements().EditIterInc}) {
             texts.push_back(f->text());
             states.push_back(f->enabled());
         }
-        for (const MemoryMemo* m : {&w.MemoLoadData, &w.MemoResults})
+        for (const Memo* m : {&w.elements().MemoLoadData, &w.elements().MemoResults})
             for (const std::string& line : m->lines())
                 texts.push_back(line);
-        states.push_back(w.CheckBox1.checked());
-        states.push_back(w.CheckBox2.checked());
+        states.push_back(w.elements().CheckBox1.checked());
+        states.push_back(w.elements().CheckBox2.checked());
         states.push_back(t.handlers.trained());
     }
     bool operator==(const Snapshot& o) const
@@ -73,35 +75,64 @@ TEST(TreloNetworkFile, OpensBitForBitAndGoesOn)
 
     TreloWindow opened;
     opened.handlers.BtCndRsetClick();
-    opened.w.MemoResults.setLines(RowsToEstimate);
+    opened.w.elements().MemoResults.setLines(RowsToEstimate);
     opened.handlers.OpenNetClick(file);
     ASSERT_TRUE(opened.w.dialogs.messages.empty()) << opened.w.dialogs.messages[0];
     opened.handlers.BtRslEstmClick();
-    EXPECT_EQ(opened.w.MemoResults.lines(), saved.w.MemoResults.lines());
+    EXPECT_EQ(opened.w.elements().MemoResults.lines(), saved.w.elements().MemoResults.lines());
     EXPECT_TRUE(same(opened.engine.WghtIH, saved.engine.WghtIH));
     EXPECT_TRUE(same(opened.engine.WghtHO, saved.engine.WghtHO));
     EXPECT_TRUE(same(opened.engine.AccIHTable, saved.engine.AccIHTable));
     EXPECT_TRUE(same(opened.engine.AccHOTable, saved.engine.AccHOTable));
-    for (const auto& [a, b] : {std::pair{&opened.w.EditLbIter, &saved.w.EditLbIter},
-                               {&opened.w.EditErrorNorm, &saved.w.EditErrorNorm},
-                               {&opened.w.EditIterInc, &saved.w.EditIterInc},
-                               {&opened.w.EditAccParm, &saved.w.EditAccParm},
-                               {&opened.w.EditTolranc, &saved.w.EditTolranc}})
+    for (const auto& [a, b] :
+         {std::pair{&opened.w.elements().EditLbIter, &saved.w.elements().EditLbIter},
+          {&opened.w.elements().EditErrorNorm, &saved.w.elements().EditErrorNorm},
+          {&opened.w.elements().EditIterInc, &saved.w.elements().EditIterInc},
+          {&opened.w.elements().EditAccParm, &saved.w.elements().EditAccParm},
+          {&opened.w.elements().EditTolranc, &saved.w.elements().EditTolranc}})
         EXPECT_EQ(a->text(), b->text());
-    EXPECT_FALSE(opened.w.EditNofIpNd.enabled());
+    EXPECT_FALSE(opened.w.elements().EditNofIpNd.enabled());
 
     // Continued training goes on from the saved weights, acceleration tables and counter.
     for (TreloWindow* t : {static_cast<TreloWindow*>(&saved), &opened}) {
-        t->w.MemoLoadData.setLines(saved.w.MemoLoadData.lines());
-        t->w.CheckBox1.setChecked(true);
-        t->w.EditMaxIter.setText("1000");
+        t->w.elements().MemoLoadData.setLines(saved.w.elements().MemoLoadData.lines());
+        t->w.elements().CheckBox1.setChecked(true);
+        t->w.elements().EditMaxIter.setText("1000");
         t->w.random.setSeed(99);
         t->handlers.BtDatTraiClick();
     }
-    EXPECT_EQ(opened.w.EditLbIter.text(), saved.w.EditLbIter.text());
-    EXPECT_EQ(opened.w.EditErrorNorm.text(), saved.w.EditErrorNorm.text());
+    EXPECT_EQ(opened.w.elements().EditLbIter.text(), saved.w.elements().EditLbIter.text());
+    EXPECT_EQ(opened.w.elements().EditErrorNorm.text(), saved.w.elements().EditErrorNorm.text());
     EXPECT_TRUE(same(opened.engine.WghtIH, saved.engine.WghtIH));
     EXPECT_EQ(opened.reseeds, 1);  // the All Clear only
+}
+
+// The counter is kept in 64 bits: a network trained past 2^31 updates opens, shows its count,
+// saves it again and continues from it.
+TEST(TreloNetworkFile, KeepsACounterBeyondThirtyTwoBits)
+{
+    TempFolder folder;
+    const std::string file = folder.file("net.txt");
+    Trained saved;
+    saved.handlers.SaveNetClick(file);
+    std::vector<std::string> lines = readTextFileLines(file);
+    ASSERT_EQ(lines[10].rfind("Iteration,", 0), 0u);
+    lines[10] = "Iteration,3000000000";
+    const std::string big = folder.write("big.txt", lines);
+
+    TreloWindow opened;
+    opened.handlers.OpenNetClick(big);
+    ASSERT_TRUE(opened.w.dialogs.messages.empty()) << opened.w.dialogs.messages[0];
+    EXPECT_EQ(opened.w.elements().EditLbIter.text(), "3000000000");
+    const std::string again = folder.file("again.txt");
+    opened.handlers.SaveNetClick(again);
+    EXPECT_EQ(readTextFileLines(again)[10], "Iteration,3000000000");
+
+    opened.w.elements().MemoLoadData.setLines(saved.w.elements().MemoLoadData.lines());
+    opened.w.elements().CheckBox1.setChecked(true);
+    opened.handlers.BtDatTraiClick();  // past the maximum at once: No after one update
+    EXPECT_EQ(opened.w.dialogs.questions.size(), 1u);
+    EXPECT_EQ(opened.w.elements().EditLbIter.text(), "3000000001");
 }
 
 // A file of the first format (its tables held the previous gradient step) opens without a
@@ -172,7 +203,12 @@ TEST(TreloNetworkFile, RefusedFilesChangeNothing)
              Case{9, "LearningRate,0", "line 9: LearningRate \"0\" must be a number above 0"},
              Case{10, "Momentum,1.0",
                   "line 10: Momentum \"1.0\" must be a number from 0 up to but not including 1"},
-             Case{11, "Iteration,-5", "line 11: Iteration -5 is out of range 0..2147483647"},
+             Case{11, "Iteration,-5",
+                  "line 11: Iteration -5 is out of range 0..9223372036854775807"},
+             Case{13, "IterationIncrement,0",
+                  "line 13: IterationIncrement 0 is out of range 1..2147483647"},
+             Case{13, "IterationIncrement,-100",
+                  "line 13: IterationIncrement -100 is out of range 1..2147483647"},
              Case{14, "InputRange,2,0,1", "line 14: InputRange row 2 where row 1 belongs"},
              Case{18, "WghtIH,1,0.5,0.5,0.5,1e99999",
                   "line 18: WghtIH \"1e99999\" is not a number"},
@@ -192,7 +228,7 @@ TEST(TreloNetworkFile, RefusedFilesChangeNothing)
 
         TreloWindow t;
         t.conditions("1", "1", "1", false, "0.5", "77");
-        t.w.MemoResults.setLines({"1"});
+        t.w.elements().MemoResults.setLines({"1"});
         const Snapshot before(t);
         t.handlers.OpenNetClick(file);
         EXPECT_EQ(t.w.dialogs.messages, std::vector<std::string>{file + ", " + c.message});
@@ -211,9 +247,9 @@ TEST(TreloConditionFile, SavedConditionsOpenAsTheSameWindow)
     const std::string file = folder.file("conditions.txt");
     TreloWindow t;
     t.conditions("2", "4", "1", true, "0.001", "60000");
-    t.w.EditThrshld.setText("0.5");
-    t.w.MemoLoadData.setLines({"0,0,0", "\"1\" 0.5 1", "  ", "0.5,1,0.5,extra", ""});
-    t.w.MemoResults.setLines({"0.2 0.3", "Estimate", "", "7", ""});
+    t.w.elements().EditThrshld.setText("0.5");
+    t.w.elements().MemoLoadData.setLines({"0,0,0", "\"1\" 0.5 1", "  ", "0.5,1,0.5,extra", ""});
+    t.w.elements().MemoResults.setLines({"0.2 0.3", "Estimate", "", "7", ""});
     const Snapshot saved(t);
     t.handlers.SaveCndClick(file);
     ASSERT_TRUE(t.w.dialogs.messages.empty());
@@ -224,9 +260,9 @@ TEST(TreloConditionFile, SavedConditionsOpenAsTheSameWindow)
     EXPECT_EQ(Snapshot(t).states, saved.states);
 
     // Bias off, and values that need quotes.
-    t.w.CheckBox2.setChecked(false);
-    t.w.EditThrshld.setText("1, 5");
-    t.w.EditTolranc.setText("");
+    t.w.elements().CheckBox2.setChecked(false);
+    t.w.elements().EditThrshld.setText("1, 5");
+    t.w.elements().EditTolranc.setText("");
     const Snapshot changed(t);
     t.handlers.SaveCndClick(file);
     t.handlers.BtCndRsetClick();
@@ -239,7 +275,7 @@ TEST(TreloConditionFile, RefusesSamplesThatWouldEndTheSamples)
 {
     TempFolder folder;
     TreloWindow t;
-    t.w.MemoLoadData.setLines({"1,2", "3", "4,5"});
+    t.w.elements().MemoLoadData.setLines({"1,2", "3", "4,5"});
     t.handlers.SaveCndClick(folder.file("c.txt"));
     EXPECT_EQ(t.w.dialogs.messages,
               std::vector<std::string>{"Line 2 of the supervised data holds one item: it would "

@@ -17,8 +17,8 @@ struct Trained : TreloWindow {
     Trained(bool perPass, const std::string& maxIter, const std::string& tolerance = "0.004")
     {
         conditions("2", "3", "1", true, tolerance, maxIter);
-        w.MemoLoadData.setLines(learnableSamples(Samples, 2, 1, 3));
-        w.CBPerPass.setChecked(perPass);
+        w.elements().MemoLoadData.setLines(learnableSamples(Samples, 2, 1, 3));
+        w.elements().CBPerPass.setChecked(perPass);
         handlers.BtDatTraiClick();
     }
 };
@@ -32,17 +32,17 @@ TEST(TreloPerPass, SameUpdatesMeasuredOncePerPass)
     const Trained perPass(true, "20000");
     ASSERT_TRUE(usual.w.dialogs.questions.empty());
     ASSERT_TRUE(perPass.w.dialogs.questions.empty());
-    const int end = std::stoi(perPass.w.EditLbIter.text());
+    const int end = std::stoi(perPass.w.elements().EditLbIter.text());
     EXPECT_EQ(end % Samples, 0);
-    EXPECT_GE(end, std::stoi(usual.w.EditLbIter.text()));
-    EXPECT_LE(textToExtended(perPass.w.EditErrorNorm.text()), 0.004L);
+    EXPECT_GE(end, std::stoi(usual.w.elements().EditLbIter.text()));
+    EXPECT_LE(textToExtended(perPass.w.elements().EditErrorNorm.text()), 0.004L);
     // Measured once per pass: about one forward pass per update for the step, one per update
     // for the measurements.
     EXPECT_LE(perPass.engine.forwardPasses(), 3u * static_cast<unsigned>(end));
 
     const Trained held(false, std::to_string(end), "0");
-    EXPECT_EQ(held.w.EditLbIter.text(), perPass.w.EditLbIter.text());
-    EXPECT_EQ(held.w.EditErrorNorm.text(), perPass.w.EditErrorNorm.text());
+    EXPECT_EQ(held.w.elements().EditLbIter.text(), perPass.w.elements().EditLbIter.text());
+    EXPECT_EQ(held.w.elements().EditErrorNorm.text(), perPass.w.elements().EditErrorNorm.text());
     EXPECT_TRUE(same(held.engine.WghtIH, perPass.engine.WghtIH));
     EXPECT_TRUE(same(held.engine.WghtHO, perPass.engine.WghtHO));
     // The curve holds one point per measurement.
@@ -57,15 +57,16 @@ TEST(TreloPerPass, EscapeEndsWithAFullMeasurementOfTheLastWeights)
     for (const bool perPass : {false, true}) {
         TreloWindow t;
         t.conditions("2", "3", "1", true, "0", "1000");
-        t.w.MemoLoadData.setLines(learnableSamples(Samples, 2, 1, 3));
-        t.w.CBPerPass.setChecked(perPass);
+        t.w.elements().MemoLoadData.setLines(learnableSamples(Samples, 2, 1, 3));
+        t.w.elements().CBPerPass.setChecked(perPass);
         int polls = 0;
         t.w.dialogs.escape = [&polls] { return ++polls == 57; };
         t.handlers.BtDatTraiClick();
-        ends.push_back(t.w.EditLbIter.text() + " " + t.w.EditErrorNorm.text());
+        ends.push_back(t.w.elements().EditLbIter.text() + " " +
+                       t.w.elements().EditErrorNorm.text());
     }
     EXPECT_EQ(ends[0], ends[1]);
-    EXPECT_EQ(ends[0].substr(0, 3), "57 ");
+    EXPECT_EQ(ends[0].substr(0, 3), "56 ");  // Escape before the 57th update
 }
 
 // A table of 5000 samples: the measurement polls Escape every 1024 samples, in both modes, and
@@ -77,8 +78,8 @@ TEST(TreloPerPass, LongMeasurementsPollEscape)
         SCOPED_TRACE(perPass);
         TreloWindow t;
         t.conditions("2", "3", "1", true, "0", "2");
-        t.w.MemoLoadData.setLines(learnableSamples(Samples, 2, 1, 3));
-        t.w.CBPerPass.setChecked(perPass);
+        t.w.elements().MemoLoadData.setLines(learnableSamples(Samples, 2, 1, 3));
+        t.w.elements().CBPerPass.setChecked(perPass);
         t.handlers.BtDatTraiClick();
         TEngine& e = t.engine;
         TSmplTable X(Large), Y(Large);
@@ -88,7 +89,7 @@ TEST(TreloPerPass, LongMeasurementsPollEscape)
         }
         e.SupvX = X;
         e.SupvY = Y;
-        t.w.EditNofData.setText(std::to_string(Large));
+        t.w.elements().EditNofData.setText(std::to_string(Large));
 
         // Two iterations: the first measured early (stops at sample 1) or not at all (per pass),
         // the second, at the maximum, in full: four polls inside it.
@@ -96,7 +97,7 @@ TEST(TreloPerPass, LongMeasurementsPollEscape)
         t.w.dialogs.escape = [&polls] { return ++polls == 0; };
         e.StartComput();
         EXPECT_EQ(polls, 2 + 4);
-        EXPECT_EQ(t.w.EditLbIter.text(), "2");
+        EXPECT_EQ(t.w.elements().EditLbIter.text(), "2");
 
         // Escape at the second poll inside that measurement: the run ends without the question;
         // the end measures in full, still polling (four more).
@@ -106,7 +107,7 @@ TEST(TreloPerPass, LongMeasurementsPollEscape)
         e.StartComput();
         EXPECT_EQ(polls, 2 + 2 + 4);
         EXPECT_TRUE(t.w.dialogs.questions.empty());
-        EXPECT_EQ(t.w.EditLbIter.text(), "2");
+        EXPECT_EQ(t.w.elements().EditLbIter.text(), "2");
     }
 }
 

@@ -14,7 +14,7 @@ struct Reader : TreloWindow {
     {
         conditions("2", "1", "1", true);
         EXPECT_TRUE(engine.CndtConfirm());
-        w.MemoLoadData.setLines(lines);
+        w.elements().MemoLoadData.setLines(lines);
     }
 };
 
@@ -22,7 +22,7 @@ TEST(TreloReader, CountsRowsAndNormalises)
 {
     Reader t({"1,2,3", "4 5 6,9", ""});
     ASSERT_TRUE(t.engine.DataConfirm());
-    EXPECT_EQ(t.w.EditNofData.text(), "2");
+    EXPECT_EQ(t.w.elements().EditNofData.text(), "2");
     EXPECT_EQ(t.engine.MaxX[1], 4);
     EXPECT_EQ(t.engine.MinX[2], 2);
     EXPECT_EQ(t.engine.MaxY[1], 6);
@@ -37,7 +37,7 @@ TEST(TreloReader, EmptyMemoReadsNothing)
 {
     Reader t({""});
     EXPECT_TRUE(t.engine.DataConfirm());
-    EXPECT_EQ(t.w.EditNofData.text(), "0");
+    EXPECT_EQ(t.w.elements().EditNofData.text(), "0");
 }
 
 TEST(TreloReader, ShortLineStopsBeforeNormalising)
@@ -48,12 +48,14 @@ TEST(TreloReader, ShortLineStopsBeforeNormalising)
         const char* message;
         Extended firstInput;  // row 1 stays on the raw scale
     };
-    for (const Case& c : {Case{{"1,2,3", "", "4,5,6"}, "2", "Number of data is few at line 2", 1},
-                          Case{{"7,8,9", "1,2"}, "2", "Number of data is few at line 2", 7},
-                          Case{{"   "}, "1", "Number of data is few at line 1", 0}}) {
+    for (const Case& c :
+         {Case{
+              {"1,2,3", "", "4,5,6"}, "2", "Number of data is few at line 2 of Supervised Data", 1},
+          Case{{"7,8,9", "1,2"}, "2", "Number of data is few at line 2 of Supervised Data", 7},
+          Case{{"   "}, "1", "Number of data is few at line 1 of Supervised Data", 0}}) {
         Reader t(c.lines);
         EXPECT_FALSE(t.engine.DataConfirm());
-        EXPECT_EQ(t.w.EditNofData.text(), c.count);
+        EXPECT_EQ(t.w.elements().EditNofData.text(), c.count);
         EXPECT_EQ(t.w.dialogs.messages, std::vector<std::string>{c.message});
         EXPECT_EQ(t.engine.SupvX[1][1], c.firstInput);
     }
@@ -110,7 +112,7 @@ TEST(TreloReader, RefusesMoreThanTwoHundredRows)
               std::vector<std::string>{"Number of Supervised Data 201 is out of range 0..200"});
     EXPECT_EQ(t.engine.SupvX[1][1], 0);
 
-    t.w.MemoResults.setLines(std::vector<std::string>(201, "1 2"));
+    t.w.elements().MemoResults.setLines(std::vector<std::string>(201, "1 2"));
     EXPECT_FALSE(t.engine.InptConfirm());
     EXPECT_EQ(t.w.dialogs.messages.back(), "Number of Data to Estimate 201 is out of range 0..200");
 }
@@ -119,13 +121,14 @@ TEST(TreloReader, RowsToEstimateUseTheSupervisedRanges)
 {
     Reader t({"2,0,1", "6,10,3"});
     ASSERT_TRUE(t.engine.DataConfirm());
-    t.w.MemoResults.setLines({"8 5 0.5", "0,0", "1", ""});
+    t.w.elements().MemoResults.setLines({"8 5 0.5", "0,0", "1", ""});
     EXPECT_FALSE(t.engine.InptConfirm());
-    EXPECT_EQ(t.w.EditNofEstm.text(), "3");
-    EXPECT_EQ(t.w.dialogs.messages, std::vector<std::string>{"Number of data is few at line 3"});
+    EXPECT_EQ(t.w.elements().EditNofEstm.text(), "3");
+    EXPECT_EQ(t.w.dialogs.messages,
+              std::vector<std::string>{"Number of data is few at line 3 of Results"});
     EXPECT_EQ(t.engine.EstmX[1][1], 8);  // not normalised after the short line
 
-    t.w.MemoResults.setLines({"8 5 0.5", "0,0", ""});
+    t.w.elements().MemoResults.setLines({"8 5 0.5", "0,0", ""});
     ASSERT_TRUE(t.engine.InptConfirm());
     EXPECT_NEAR(t.engine.EstmX[1][1], 1.3L, 1e-18L);
     EXPECT_NEAR(t.engine.EstmX[1][2], 0.5L, 1e-18L);

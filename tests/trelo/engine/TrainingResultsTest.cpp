@@ -32,26 +32,26 @@ Outcome train(const TrainingRun& run)
 {
     TreloWindow t;
     t.conditions(run.inputs, run.hidden, run.outputs, run.bias, run.tolerance, run.maxIter);
-    t.w.EditThrshld.setText(run.threshold);
-    t.w.MemoLoadData.setLines(run.samples);
-    t.w.MemoResults.setLines(run.rowsToEstimate);
+    t.w.elements().EditThrshld.setText(run.threshold);
+    t.w.elements().MemoLoadData.setLines(run.samples);
+    t.w.elements().MemoResults.setLines(run.rowsToEstimate);
     Outcome outcome;
     long long polls = 0;
     t.w.dialogs.escape = [&] {
         if (++polls % 100 == 0 && polls <= 300)
-            outcome.shown.push_back(t.w.EditErrorNorm.text());
+            outcome.shown.push_back(t.w.elements().EditErrorNorm.text());
         return false;
     };
     t.w.dialogs.answer = [&](const std::string&) {
-        outcome.shown.push_back("? " + t.w.EditErrorNorm.text());
+        outcome.shown.push_back("? " + t.w.elements().EditErrorNorm.text());
         return static_cast<int>(t.w.dialogs.questions.size()) <= run.yes;
     };
     t.handlers.BtDatTraiClick();
     t.handlers.BtRslEstmClick();
     EXPECT_TRUE(t.w.dialogs.messages.empty()) << run.name;
-    outcome.iteration = t.w.EditLbIter.text();
-    outcome.errorNorm = t.w.EditErrorNorm.text();
-    outcome.results = t.w.MemoResults.lines();
+    outcome.iteration = t.w.elements().EditLbIter.text();
+    outcome.errorNorm = t.w.elements().EditErrorNorm.text();
+    outcome.results = t.w.elements().MemoResults.lines();
     return outcome;
 }
 

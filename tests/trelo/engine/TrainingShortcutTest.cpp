@@ -41,33 +41,34 @@ void compareWithPlainLoop(const Case& c)
     t.w.random.setSeedSource([&c] { return c.seed; });
     t.conditions(std::to_string(c.inputs), std::to_string(c.hidden), std::to_string(c.outputs),
                  c.bias, c.tolerance);
-    t.w.EditThrshld.setText(c.threshold);
-    t.w.EditRlxParm.setText(c.rate);
-    t.w.EditAccParm.setText(c.momentum);
-    t.w.MemoLoadData.setLines(learnableSamples(c.rows, c.inputs, c.outputs, c.seed));
+    t.w.elements().EditThrshld.setText(c.threshold);
+    t.w.elements().EditRlxParm.setText(c.rate);
+    t.w.elements().EditAccParm.setText(c.momentum);
+    t.w.elements().MemoLoadData.setLines(learnableSamples(c.rows, c.inputs, c.outputs, c.seed));
     const std::vector<std::string> rowsToEstimate = learnableSamples(5, c.inputs, 0, c.seed + 1);
 
     std::unique_ptr<plain::Training> reference;
     for (std::size_t n = 0; n < c.trains.size(); ++n) {
         const Train& run = c.trains[n];
         const bool fresh = n == 0 || run.afresh;
-        t.w.CheckBox1.setChecked(!fresh);
+        t.w.elements().CheckBox1.setChecked(!fresh);
         if (n > 0 && c.inputWeight != 0)
             t.engine.WghtIH[1][1] = reference->WghtIH[1][1] = c.inputWeight;
-        t.w.EditMaxIter.setText(run.maxIter);
+        t.w.elements().EditMaxIter.setText(run.maxIter);
         t.w.dialogs.messages.clear();
         t.w.dialogs.questions.clear();
         std::vector<std::string> log;
         long long polls = 0;
         t.w.dialogs.escape = [&] {
-            std::string now = t.w.EditLbIter.text() + "|" + t.w.EditErrorNorm.text() + "|" +
+            std::string now = t.w.elements().EditLbIter.text() + "|" +
+                              t.w.elements().EditErrorNorm.text() + "|" +
                               std::to_string(t.w.Gauge1.position());
             if (log.empty() || log.back() != now)
                 log.push_back(std::move(now));
             return ++polls == run.escapeAt;
         };
         t.w.dialogs.answer = [&](const std::string&) {
-            log.push_back("? " + t.w.EditErrorNorm.text());
+            log.push_back("? " + t.w.elements().EditErrorNorm.text());
             return static_cast<int>(t.w.dialogs.questions.size()) <= run.yes;
         };
         t.handlers.BtDatTraiClick();
@@ -100,10 +101,10 @@ void compareWithPlainLoop(const Case& c)
 
         SCOPED_TRACE("train " + std::to_string(n + 1));
         EXPECT_EQ(log, p.shown.log);
-        EXPECT_EQ(t.w.EditLbIter.text(), p.shown.EditLbIter);
-        EXPECT_EQ(t.w.EditErrorNorm.text(), p.shown.EditErrorNorm);
-        EXPECT_EQ(t.w.EditMaxIter.text(), p.shown.EditMaxIter);
-        EXPECT_EQ(t.w.EditIterInc.text(), p.shown.EditIterInc);
+        EXPECT_EQ(t.w.elements().EditLbIter.text(), p.shown.EditLbIter);
+        EXPECT_EQ(t.w.elements().EditErrorNorm.text(), p.shown.EditErrorNorm);
+        EXPECT_EQ(t.w.elements().EditMaxIter.text(), p.shown.EditMaxIter);
+        EXPECT_EQ(t.w.elements().EditIterInc.text(), p.shown.EditIterInc);
         EXPECT_EQ(t.w.Gauge1.position(), p.shown.Gauge1);
         EXPECT_EQ(t.w.dialogs.messages,
                   fault.empty() ? std::vector<std::string>{} : std::vector<std::string>{fault});
@@ -118,14 +119,14 @@ void compareWithPlainLoop(const Case& c)
     }
 
     // The engine's estimates, and those of the plain loop's weights put into the engine.
-    t.w.MemoResults.setLines(rowsToEstimate);
+    t.w.elements().MemoResults.setLines(rowsToEstimate);
     t.handlers.BtRslEstmClick();
-    const std::vector<std::string> estimates = t.w.MemoResults.lines();
+    const std::vector<std::string> estimates = t.w.elements().MemoResults.lines();
     t.engine.WghtIH = reference->WghtIH;
     t.engine.WghtHO = reference->WghtHO;
-    t.w.MemoResults.setLines(rowsToEstimate);
+    t.w.elements().MemoResults.setLines(rowsToEstimate);
     t.handlers.BtRslEstmClick();
-    EXPECT_EQ(estimates, t.w.MemoResults.lines());
+    EXPECT_EQ(estimates, t.w.elements().MemoResults.lines());
 }
 
 TEST(TreloTrainingShortcut, SameRunsAsThePlainLoop)

@@ -2,7 +2,10 @@
 // training, the gauge and the floating-point faults.
 #include <gtest/gtest.h>
 
+#include "platform/NumberText.h"
+#include "platform/TextLines.h"
 #include "tests/support/TreloWindow.h"
+#include "trelo/engine/NetworkFile.h"
 
 namespace trelo {
 
@@ -15,7 +18,7 @@ struct Training : TreloWindow {
     explicit Training(const std::string& tolerance = "0", const std::string& maxIter = "10")
     {
         conditions("1", "1", "1", true, tolerance, maxIter);
-        w.MemoLoadData.setLines({"0,0", "1,1", ""});
+        w.elements().MemoLoadData.setLines({"0,0", "1,1", ""});
     }
 
     // Train as the handler does it, or (`engineOnly`) the engine's steps alone, without the
@@ -27,9 +30,9 @@ struct Training : TreloWindow {
             return;
         }
         runHandler(w.dialogs, [this] {
-            w.EditCoefSgm.setText("1.0");
-            w.EditRlxParm.setText("0.3");
-            w.EditAccParm.setText("0.0");
+            w.elements().EditCoefSgm.setText("1.0");
+            w.elements().EditRlxParm.setText("0.3");
+            w.elements().EditAccParm.setText("0.0");
             if (!engine.CndtConfirm())
                 return;
             engine.IntlzArrays();
@@ -44,15 +47,15 @@ TEST(TreloTraining, ConvergesInTheFirstIteration)
     Training t("1");
     t.handlers.BtDatTraiClick();
     EXPECT_TRUE(t.w.dialogs.messages.empty());
-    EXPECT_EQ(t.w.EditLbIter.text(), "1");
-    EXPECT_EQ(t.w.EditErrorNorm.text().size(), std::string("1.2345679E-01").size());
+    EXPECT_EQ(t.w.elements().EditLbIter.text(), "1");
+    EXPECT_EQ(t.w.elements().EditErrorNorm.text().size(), std::string("1.2345679E-01").size());
     EXPECT_EQ(t.w.Gauge1.position(), 100);
-    EXPECT_EQ(t.w.EditCoefSgm.text(), "1.0");
-    EXPECT_EQ(t.w.EditRlxParm.text(), "0.3");
-    EXPECT_EQ(t.w.EditAccParm.text(), "0.0");
-    EXPECT_EQ(t.w.EditIterInc.text(), "10");
-    EXPECT_FALSE(t.w.EditNofIpNd.enabled());
-    EXPECT_FALSE(t.w.EditNofOpNd.enabled());
+    EXPECT_EQ(t.w.elements().EditCoefSgm.text(), "1.0");
+    EXPECT_EQ(t.w.elements().EditRlxParm.text(), "0.3");
+    EXPECT_EQ(t.w.elements().EditAccParm.text(), "0.0");
+    EXPECT_EQ(t.w.elements().EditIterInc.text(), "10");
+    EXPECT_FALSE(t.w.elements().EditNofIpNd.enabled());
+    EXPECT_FALSE(t.w.elements().EditNofOpNd.enabled());
     EXPECT_TRUE(t.handlers.trained());
 }
 
@@ -61,12 +64,60 @@ TEST(TreloTraining, EscapeInTheFirstIterationMakesNoUpdate)
     Training t;
     t.w.dialogs.escape = [] { return true; };
     t.handlers.BtDatTraiClick();
-    EXPECT_EQ(t.w.EditLbIter.text(), "1");
-    EXPECT_EQ(t.w.EditErrorNorm.text(), "0.0000000E+00");
+    EXPECT_EQ(t.w.elements().EditLbIter.text(), "0");
+    EXPECT_EQ(t.w.elements().EditErrorNorm.text(), "0.0000000E+00");  // none measured
     Random fresh;
     fresh.setSeed(TestSeed);
     EXPECT_EQ(t.engine.WghtIH[1][1], fresh.nextReal());  // the initial draw, unchanged
     EXPECT_TRUE(t.handlers.trained());
+}
+
+// Escape at the first poll of a continued run: the window shows, and Save Network stores, the
+// updates made and the norm last measured for the weights, as before the run.
+TEST(TreloTraining, EscapeBeforeAContinuedRunsFirstUpdateKeepsTheNetworksCounterAndNorm)
+{
+    TempFolder folder;
+    Training t("0", "150");
+    t.handlers.BtDatTraiClick();
+    ASSERT_EQ(t.w.elements().EditLbIter.text(), "150");
+    const std::string norm = t.w.elements().EditErrorNorm.text();
+    ASSERT_NE(norm, "0.0000000E+00");
+    const TWghtTable trained = t.engine.WghtHO;
+
+    t.w.elements().CheckBox1.setChecked(true);
+    t.w.dialogs.escape = [] { return true; };
+    t.handlers.BtDatTraiClick();
+    EXPECT_EQ(t.w.elements().EditLbIter.text(), "150");
+    EXPECT_EQ(t.w.elements().EditErrorNorm.text(), norm);
+    EXPECT_TRUE(same(t.engine.WghtHO, trained));
+
+    const std::string file = folder.file("net.txt");
+    t.handlers.SaveNetClick(file);
+    const std::vector<std::string> lines = readTextFileLines(file);
+    EXPECT_EQ(lines[10], "Iteration,150");
+    EXPECT_EQ(lines[11], "ErrorNorm," + norm);
+}
+
+// However a run ends, between hundreds too, its curve ends with the measurement the window shows.
+TEST(TreloTraining, CurveEndsWithTheShownMeasurement)
+{
+    struct Case {
+        std::string maxIter;
+        long long escapeAt;  // 0 for none
+        std::int64_t lastIter;
+    };
+    for (const Case& c : {Case{"1000", 138, 137}, Case{"1000", 251, 250}, Case{"150", 0, 150},
+                          Case{"1000", 2, 1}}) {
+        Training t("0", c.maxIter);
+        long long polls = 0;
+        t.w.dialogs.escape = [&] { return ++polls == c.escapeAt; };
+        t.handlers.BtDatTraiClick();
+        ASSERT_FALSE(t.w.Curve.points.empty()) << c.lastIter;
+        const CurvePoint& last = t.w.Curve.points.back();
+        EXPECT_EQ(last.Iter, c.lastIter);
+        EXPECT_EQ(intToText(last.Iter), t.w.elements().EditLbIter.text());
+        EXPECT_EQ(errorNormText(last.ErrNorm), t.w.elements().EditErrorNorm.text());
+    }
 }
 
 TEST(TreloTraining, MaximumQuestionYesThenNo)
@@ -74,17 +125,18 @@ TEST(TreloTraining, MaximumQuestionYesThenNo)
     Training t("0", "3");
     std::vector<std::string> shown;
     t.w.dialogs.answer = [&](const std::string&) {
-        shown.push_back(t.w.EditLbIter.text() + " " + t.w.EditErrorNorm.text());
+        shown.push_back(t.w.elements().EditLbIter.text() + " " +
+                        t.w.elements().EditErrorNorm.text());
         return t.w.dialogs.questions.size() == 1;
     };
     t.handlers.BtDatTraiClick();
     EXPECT_EQ(t.w.dialogs.questions, (std::vector<std::string>{Question, Question}));
-    EXPECT_EQ(t.w.EditMaxIter.text(), "6");
-    EXPECT_EQ(t.w.EditLbIter.text(), "6");
-    EXPECT_EQ(t.w.EditIterInc.text(), "3");
+    EXPECT_EQ(t.w.elements().EditMaxIter.text(), "6");
+    EXPECT_EQ(t.w.elements().EditLbIter.text(), "6");
+    EXPECT_EQ(t.w.elements().EditIterInc.text(), "3");
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[0].size(), std::string("0 1.2346E-01").size());  // 5 digits at the question
-    EXPECT_EQ(t.w.EditErrorNorm.text().size(), std::string("1.2345679E-01").size());
+    EXPECT_EQ(t.w.elements().EditErrorNorm.text().size(), std::string("1.2345679E-01").size());
     EXPECT_TRUE(t.handlers.trained());
 }
 
@@ -92,23 +144,23 @@ TEST(TreloTraining, ContinuedTrainingKeepsWeightsAndCounter)
 {
     Training t("0", "3");
     t.handlers.BtDatTraiClick();
-    ASSERT_EQ(t.w.EditLbIter.text(), "3");
+    ASSERT_EQ(t.w.elements().EditLbIter.text(), "3");
     const TWghtTable trained = t.engine.WghtHO;
 
-    t.w.CheckBox1.setChecked(true);
-    EXPECT_FALSE(t.w.EditNofHdNd.enabled());
-    t.w.EditMaxIter.setText("5");
+    t.w.elements().CheckBox1.setChecked(true);
+    EXPECT_FALSE(t.w.elements().EditNofHdNd.enabled());
+    t.w.elements().EditMaxIter.setText("5");
     t.handlers.BtDatTraiClick();
     EXPECT_EQ(t.reseeds, 1);  // no new draw of weights
-    EXPECT_EQ(t.w.EditLbIter.text(), "5");
-    EXPECT_EQ(t.w.EditIterInc.text(), "3");  // the increment of the last fresh run
+    EXPECT_EQ(t.w.elements().EditLbIter.text(), "5");
+    EXPECT_EQ(t.w.elements().EditIterInc.text(), "3");  // the increment of the last fresh run
     EXPECT_NE(t.engine.WghtHO[1][1], trained[1][1]);
 
-    t.w.CheckBox1.setChecked(false);
-    EXPECT_TRUE(t.w.EditNofHdNd.enabled());
+    t.w.elements().CheckBox1.setChecked(false);
+    EXPECT_TRUE(t.w.elements().EditNofHdNd.enabled());
     t.handlers.BtDatTraiClick();
     EXPECT_EQ(t.reseeds, 2);
-    EXPECT_EQ(t.w.EditLbIter.text(), "5");
+    EXPECT_EQ(t.w.elements().EditLbIter.text(), "5");
 }
 
 TEST(TreloTraining, GaugeRoundsHalvesToEvenAndPaintsOnlyChanges)
@@ -150,13 +202,14 @@ TEST(TreloTraining, FloatingPointFaultsEndTheRun)
              Case{"10", {"0,0", "1,1"}, false, "Floating point overflow"},
          }) {
         Training t("0", c.maxIter);
-        t.w.MemoLoadData.setLines(c.samples);
-        t.w.CheckBox2.setChecked(c.bias);
-        t.w.EditThrshld.setText("20000");
-        t.train(std::string(c.maxIter) == "0");  // Train refuses a maximum of 0 itself
+        t.w.elements().MemoLoadData.setLines(c.samples);
+        t.w.elements().CheckBox2.setChecked(c.bias);
+        t.w.elements().EditThrshld.setText("20000");
+        // Train itself refuses a maximum of 0 and no samples: the engine's own faults.
+        t.train(std::string(c.maxIter) == "0" || c.samples[0].empty());
         ASSERT_EQ(t.w.dialogs.messages.size(), 1u) << c.messageStart;
         EXPECT_TRUE(t.w.dialogs.messages[0].starts_with(c.messageStart)) << t.w.dialogs.messages[0];
-        EXPECT_EQ(t.w.EditLbIter.text(), "0");
+        EXPECT_EQ(t.w.elements().EditLbIter.text(), "0");
         EXPECT_FALSE(t.handlers.trained());
     }
 }

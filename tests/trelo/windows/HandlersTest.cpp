@@ -41,14 +41,14 @@ TEST(TreloConditionFile, LoadsFieldsAndMemos)
         TreloWindow t;
         t.handlers.BtCndLoadClick(folder.write("c.txt", c.file));
         EXPECT_TRUE(t.w.dialogs.messages.empty());
-        EXPECT_EQ(t.w.EditNofIpNd.text(), "1");
-        EXPECT_EQ(t.w.EditNofHdNd.text(), "2");
-        EXPECT_EQ(t.w.EditThrshld.text(), "0.5");
-        EXPECT_TRUE(t.w.CheckBox2.checked());
-        EXPECT_EQ(t.w.EditTolranc.text(), "1");
-        EXPECT_EQ(t.w.EditMaxIter.text(), "50");
-        EXPECT_EQ(t.w.MemoLoadData.lines(), c.samples);
-        EXPECT_EQ(t.w.MemoResults.lines(), c.rows);
+        EXPECT_EQ(t.w.elements().EditNofIpNd.text(), "1");
+        EXPECT_EQ(t.w.elements().EditNofHdNd.text(), "2");
+        EXPECT_EQ(t.w.elements().EditThrshld.text(), "0.5");
+        EXPECT_TRUE(t.w.elements().CheckBox2.checked());
+        EXPECT_EQ(t.w.elements().EditTolranc.text(), "1");
+        EXPECT_EQ(t.w.elements().EditMaxIter.text(), "50");
+        EXPECT_EQ(t.w.elements().MemoLoadData.lines(), c.samples);
+        EXPECT_EQ(t.w.elements().MemoResults.lines(), c.rows);
     }
 }
 
@@ -69,10 +69,10 @@ TEST(TreloConditionFile, ReadsTheSecondItemOfEachCondition)
         file[0] = c.line1;
         file[4] = c.line5;
         TreloWindow t;
-        t.w.CheckBox2.setChecked(!c.bias);
+        t.w.elements().CheckBox2.setChecked(!c.bias);
         t.handlers.BtCndLoadClick(folder.write("c.txt", file));
-        EXPECT_EQ(t.w.EditNofIpNd.text(), c.inputs) << c.line1;
-        EXPECT_EQ(t.w.CheckBox2.checked(), c.bias) << c.line5;
+        EXPECT_EQ(t.w.elements().EditNofIpNd.text(), c.inputs) << c.line1;
+        EXPECT_EQ(t.w.elements().CheckBox2.checked(), c.bias) << c.line5;
     }
 }
 
@@ -81,14 +81,17 @@ std::vector<std::string> windowState(TreloWindow& t)
 {
     MemoryDisplay& w = t.w;
     std::vector<std::string> state;
-    for (const MemoryField* field :
-         {&w.EditNofIpNd, &w.EditNofHdNd, &w.EditNofOpNd, &w.EditThrshld, &w.EditTolranc,
-          &w.EditMaxIter, &w.EditNofData, &w.EditNofEstm, &w.EditErrorNorm, &w.EditLbIter,
-          &w.EditCoefSgm, &w.EditRlxParm, &w.EditAccParm, &w.EditIterInc})
+    for (const Field* field :
+         {&w.elements().EditNofIpNd, &w.elements().EditNofHdNd, &w.elements().EditNofOpNd,
+          &w.elements().EditThrshld, &w.elements().EditTolranc, &w.elements().EditMaxIter,
+          &w.elements().EditNofData, &w.elements().EditNofEstm, &w.elements().EditErrorNorm,
+          &w.elements().EditLbIter, &w.elements().EditCoefSgm, &w.elements().EditRlxParm,
+          &w.elements().EditAccParm, &w.elements().EditIterInc})
         state.push_back(field->text() + (field->enabled() ? "" : " (disabled)"));
-    for (const MemoryMemo* memo : {&w.MemoLoadData, &w.MemoResults})
+    for (const Memo* memo : {&w.elements().MemoLoadData, &w.elements().MemoResults})
         state.push_back(joinLines(memo->lines()));
-    state.push_back(std::to_string(w.CheckBox1.checked()) + std::to_string(w.CheckBox2.checked()) +
+    state.push_back(std::to_string(w.elements().CheckBox1.checked()) +
+                    std::to_string(w.elements().CheckBox2.checked()) +
                     std::to_string(w.Fitting1.enabled()) + std::to_string(t.reseeds));
     return state;
 }
@@ -127,7 +130,7 @@ TEST(TreloConditionFile, ALoadThatFailsChangesNothing)
             t.handlers.OpenFlClick(good);
             t.handlers.BtDatTraiClick();
             t.handlers.BtRslEstmClick();
-            t.w.CheckBox1.setChecked(true);
+            t.w.elements().CheckBox1.setChecked(true);
             EXPECT_TRUE(t.w.dialogs.messages.empty());
             const std::vector<std::string> before = windowState(t);
             if (way == 0)
@@ -149,29 +152,29 @@ TEST(TreloConditionFile, OpenFileAndLoadSamples)
     TempFolder folder;
     const std::string name = folder.write("Treloinput.txt", withLines(Conditions, {"1,2", "2,3"}));
     TreloWindow t;
-    t.w.EditTolranc.setText("9");
+    t.w.elements().EditTolranc.setText("9");
     t.handlers.OpenFlClick(std::nullopt);
     t.handlers.OpenFlClick(folder.file("missing.txt"));
-    EXPECT_EQ(t.w.EditTolranc.text(), "9");  // nothing changed, nothing reported
+    EXPECT_EQ(t.w.elements().EditTolranc.text(), "9");  // nothing changed, nothing reported
     EXPECT_TRUE(t.w.dialogs.messages.empty());
-    t.w.CheckBox1.setChecked(true);
+    t.w.elements().CheckBox1.setChecked(true);
     t.handlers.OpenFlClick(name);
-    EXPECT_FALSE(t.w.CheckBox1.checked());  // All Clear came first
-    EXPECT_EQ(t.w.EditTolranc.text(), "1");
-    EXPECT_EQ(t.w.MemoLoadData.count(), 2);
+    EXPECT_FALSE(t.w.elements().CheckBox1.checked());  // All Clear came first
+    EXPECT_EQ(t.w.elements().EditTolranc.text(), "1");
+    EXPECT_EQ(t.w.elements().MemoLoadData.count(), 2);
 
     const std::filesystem::path previous = std::filesystem::current_path();
     std::filesystem::current_path(folder.path() / "..");
     TreloWindow elsewhere;
-    elsewhere.w.EditTolranc.setText("9");
+    elsewhere.w.elements().EditTolranc.setText("9");
     elsewhere.handlers.BtDatLoadClick();
     EXPECT_EQ(elsewhere.w.dialogs.messages,
               std::vector<std::string>{"File not found: Treloinput.txt"});
-    EXPECT_EQ(elsewhere.w.EditTolranc.text(), "9");
+    EXPECT_EQ(elsewhere.w.elements().EditTolranc.text(), "9");
     std::filesystem::current_path(folder.path());
     elsewhere.handlers.BtDatLoadClick();
-    EXPECT_EQ(elsewhere.w.EditTolranc.text(), "1");
-    EXPECT_EQ(elsewhere.w.MemoLoadData.count(), 2);
+    EXPECT_EQ(elsewhere.w.elements().EditTolranc.text(), "1");
+    EXPECT_EQ(elsewhere.w.elements().MemoLoadData.count(), 2);
     std::filesystem::current_path(previous);
 }
 
@@ -179,22 +182,23 @@ TEST(TreloDisplay, AllClearResetsWindowAndEngine)
 {
     TreloWindow t;
     t.conditions("2", "3", "1", true, "0.1", "100");
-    t.w.CheckBox1.setChecked(true);
-    ASSERT_FALSE(t.w.EditNofHdNd.enabled());
-    t.w.EditNofIpNd.setEnabled(false);
+    t.w.elements().CheckBox1.setChecked(true);
+    ASSERT_FALSE(t.w.elements().EditNofHdNd.enabled());
+    t.w.elements().EditNofIpNd.setEnabled(false);
     t.w.Fitting1.setEnabled(true);
-    t.w.MemoResults.setLines({"1 2"});
+    t.w.elements().MemoResults.setLines({"1 2"});
     t.w.Gauge1.setPosition(40);
     t.handlers.BtCndRsetClick();
-    for (const MemoryField* field : {&t.w.EditNofIpNd, &t.w.EditNofHdNd, &t.w.EditTolranc,
-                                     &t.w.EditMaxIter, &t.w.EditLbIter, &t.w.EditIterInc})
+    for (const Field* field :
+         {&t.w.elements().EditNofIpNd, &t.w.elements().EditNofHdNd, &t.w.elements().EditTolranc,
+          &t.w.elements().EditMaxIter, &t.w.elements().EditLbIter, &t.w.elements().EditIterInc})
         EXPECT_EQ(field->text(), "0");
-    EXPECT_TRUE(t.w.EditNofIpNd.enabled());
-    EXPECT_TRUE(t.w.EditNofHdNd.enabled());
-    EXPECT_FALSE(t.w.CheckBox1.checked());
-    EXPECT_FALSE(t.w.CheckBox2.checked());
+    EXPECT_TRUE(t.w.elements().EditNofIpNd.enabled());
+    EXPECT_TRUE(t.w.elements().EditNofHdNd.enabled());
+    EXPECT_FALSE(t.w.elements().CheckBox1.checked());
+    EXPECT_FALSE(t.w.elements().CheckBox2.checked());
     EXPECT_FALSE(t.w.Fitting1.enabled());
-    EXPECT_TRUE(t.w.MemoResults.lines().empty());
+    EXPECT_TRUE(t.w.elements().MemoResults.lines().empty());
     EXPECT_EQ(t.w.Gauge1.position(), 40);
     EXPECT_EQ(t.engine.NofIpNd, 1);
     EXPECT_EQ(t.engine.NofHdNd, 1);
@@ -207,8 +211,8 @@ TEST(TreloDisplay, EstimateOnlyAfterACompletedTraining)
 {
     TreloWindow t;
     t.conditions("1", "2", "1", true, "1");
-    t.w.MemoLoadData.setLines({"0,0", "1,2"});
-    t.w.MemoResults.setLines({"0.5", ""});
+    t.w.elements().MemoLoadData.setLines({"0,0", "1,2"});
+    t.w.elements().MemoResults.setLines({"0.5", ""});
     const std::string refused = "Train the network before estimating";
 
     t.handlers.BtRslEstmClick();
@@ -217,21 +221,21 @@ TEST(TreloDisplay, EstimateOnlyAfterACompletedTraining)
     t.handlers.BtDatTraiClick();
     t.handlers.BtRslEstmClick();
     EXPECT_EQ(t.w.dialogs.messages.size(), 1u);
-    EXPECT_TRUE(t.w.MemoResults.line(0).starts_with("0.5, "));
+    EXPECT_TRUE(t.w.elements().MemoResults.line(0).starts_with("0.5, "));
     EXPECT_TRUE(t.w.Fitting1.enabled());
 
-    t.w.EditMaxIter.setText("0");  // the next Train is refused
+    t.w.elements().EditMaxIter.setText("0");  // the next Train is refused
     t.handlers.BtDatTraiClick();
     t.handlers.BtRslEstmClick();
     EXPECT_EQ(t.w.dialogs.messages.back(), refused);
 
-    t.w.EditMaxIter.setText("10");
+    t.w.elements().EditMaxIter.setText("10");
     t.handlers.BtDatTraiClick();
     t.handlers.BtCndRsetClick();
-    t.w.MemoResults.setLines({"0.5"});
+    t.w.elements().MemoResults.setLines({"0.5"});
     t.handlers.BtRslEstmClick();
     EXPECT_EQ(t.w.dialogs.messages.back(), refused);
-    EXPECT_EQ(t.w.MemoResults.lines(), std::vector<std::string>{"0.5"});
+    EXPECT_EQ(t.w.elements().MemoResults.lines(), std::vector<std::string>{"0.5"});
 }
 
 TEST(TreloDisplay, TrainStopsAtRefusalsAndShortLines)
@@ -254,36 +258,74 @@ TEST(TreloDisplay, TrainStopsAtRefusalsAndShortLines)
                   "10",
                   {"1,2"},
                   {"Number of Nodes on Input Layer 30 is out of range 0..29"}},
-             Case{"1", "1", "10", {"1,2", "3"}, {"Number of data is few at line 2"}},
+             Case{"1",
+                  "1",
+                  "10",
+                  {"1,2", "3"},
+                  {"Number of data is few at line 2 of Supervised Data"}},
+             Case{"1", "1", "10", {"", ""}, {"Supervised Data holds no samples"}},
          }) {
         TreloWindow t;
         t.conditions(c.inputs, "1", c.outputs, true, "1", c.maxIter);
-        t.w.MemoLoadData.setLines(c.samples);
+        t.w.elements().MemoLoadData.setLines(c.samples);
         t.handlers.BtDatTraiClick();
         EXPECT_EQ(t.w.dialogs.messages, c.messages) << c.inputs;
-        EXPECT_EQ(t.w.EditLbIter.text(), "0");
-        EXPECT_TRUE(t.w.EditNofIpNd.enabled());
+        EXPECT_EQ(t.w.elements().EditLbIter.text(), "0");
+        EXPECT_TRUE(t.w.elements().EditNofIpNd.enabled());
         EXPECT_EQ(t.w.Gauge1.repaints, 0);
         EXPECT_FALSE(t.handlers.trained());
     }
+}
+
+// A short line names the memo and its line, and the file's line while the memo holds the lines
+// loaded from the file.
+TEST(TreloDisplay, ShortLineNamesTheMemoAndTheFileLine)
+{
+    TempFolder folder;
+    std::vector<std::string> samples(12, "0,0");
+    samples.push_back("");  // memo line 13, file line 21
+    samples.push_back("1,1");
+    const std::string file = folder.write(
+        "Treloinput.txt", withLines(Conditions, withLines(samples, {"Estimate", "0.5", "", "7"})));
+    TreloWindow t;
+    t.handlers.OpenFlClick(file);
+    t.handlers.BtDatTraiClick();
+    EXPECT_EQ(t.w.dialogs.messages,
+              std::vector<std::string>{
+                  "Number of data is few at line 13 of Supervised Data (Treloinput.txt line 21)"});
+
+    t.w.dialogs.messages.clear();
+    t.w.elements().MemoLoadData.setLine(12, "1,1");
+    t.handlers.BtDatTraiClick();
+    t.handlers.BtRslEstmClick();
+    EXPECT_EQ(t.w.dialogs.messages,
+              std::vector<std::string>{
+                  "Number of data is few at line 2 of Results (Treloinput.txt line 25)"});
+
+    t.w.dialogs.messages.clear();
+    t.w.elements().MemoLoadData.setLine(0, "0,1");  // typed: no file line
+    t.w.elements().MemoLoadData.setLine(12, "");
+    t.handlers.BtDatTraiClick();
+    EXPECT_EQ(t.w.dialogs.messages,
+              std::vector<std::string>{"Number of data is few at line 13 of Supervised Data"});
 }
 
 // Each message names the field by its caption, or the memo and the line, or the column.
 TEST(TreloDisplay, MessagesSayWhatIsWrong)
 {
     struct Case {
-        MemoryField MemoryDisplay::*field;  // set to "x", if any
+        Field* (*field)(const DisplayElements&);  // set to "x", if any
         std::vector<std::string> samples;
         std::string message;
     };
     for (const Case& c : {
-             Case{&MemoryDisplay::EditTolranc,
+             Case{[](const DisplayElements& e) { return &e.EditTolranc; },
                   {"0,0", "1,2"},
                   "Tolerance of Convergence: 'x' is not a valid floating point value"},
-             Case{&MemoryDisplay::EditNofIpNd,
+             Case{[](const DisplayElements& e) { return &e.EditNofIpNd; },
                   {"0,0", "1,2"},
                   "Number of Nodes on Input Layer: 'x' is not a valid integer value"},
-             Case{&MemoryDisplay::EditMaxIter,
+             Case{[](const DisplayElements& e) { return &e.EditMaxIter; },
                   {"0,0", "1,2"},
                   "Maximum Iteration: 'x' is not a valid integer value"},
              Case{nullptr,
@@ -299,8 +341,8 @@ TEST(TreloDisplay, MessagesSayWhatIsWrong)
         TreloWindow t;
         t.conditions("1", "2", "1", false, "1");
         if (c.field)
-            (t.w.*c.field).setText("x");
-        t.w.MemoLoadData.setLines(c.samples);
+            c.field(t.w.elements())->setText("x");
+        t.w.elements().MemoLoadData.setLines(c.samples);
         t.handlers.BtDatTraiClick();
         EXPECT_EQ(t.w.dialogs.messages, std::vector<std::string>{c.message});
         EXPECT_FALSE(t.handlers.trained());
@@ -308,9 +350,9 @@ TEST(TreloDisplay, MessagesSayWhatIsWrong)
 
     TreloWindow t;
     t.conditions("1", "2", "1", false, "1");
-    t.w.MemoLoadData.setLines({"0,0", "1,2"});
+    t.w.elements().MemoLoadData.setLines({"0,0", "1,2"});
     t.handlers.BtDatTraiClick();
-    t.w.MemoResults.setLines({"0.5", "z"});
+    t.w.elements().MemoResults.setLines({"0.5", "z"});
     t.handlers.BtRslEstmClick();
     EXPECT_EQ(t.w.dialogs.messages,
               std::vector<std::string>{"Results line 2: 'z' is not a valid floating point value"});
@@ -321,8 +363,8 @@ TEST(TreloDisplay, FittingStartsAtTheFirstOutputColumnOnceAfterEachEstimate)
 {
     TreloWindow t;
     t.conditions("2", "2", "1", true, "1");
-    t.w.MemoLoadData.setLines({"0,0,0", "1,2,3"});
-    t.w.MemoResults.setLines({"0.5 1"});
+    t.w.elements().MemoLoadData.setLines({"0,0,0", "1,2,3"});
+    t.w.elements().MemoResults.setLines({"0.5 1"});
     EXPECT_EQ(t.handlers.BtGraphClick(), std::nullopt);
     t.handlers.BtDatTraiClick();
     EXPECT_EQ(t.handlers.BtGraphClick(), std::nullopt);
@@ -339,8 +381,8 @@ TEST(TreloDisplay, TrainEstimateAndSaveTheResults)
     TempFolder folder;
     TreloWindow t;
     t.conditions("1", "2", "1", true, "1");
-    t.w.MemoLoadData.setLines({"0,0", "1,2"});
-    t.w.MemoResults.setLines({"0", "1", ""});
+    t.w.elements().MemoLoadData.setLines({"0,0", "1,2"});
+    t.w.elements().MemoResults.setLines({"0", "1", ""});
     t.handlers.BtDatTraiClick();
     t.handlers.BtRslEstmClick();
 
@@ -350,8 +392,8 @@ TEST(TreloDisplay, TrainEstimateAndSaveTheResults)
     const std::string existing = folder.write("existing.txt", {"old", "content", "here", "x"});
     t.handlers.SaveFlClick(existing);
     EXPECT_TRUE(t.w.dialogs.messages.empty());
-    ASSERT_EQ(t.w.MemoResults.count(), 3);
-    const std::string text = joinLines(t.w.MemoResults.lines());
+    ASSERT_EQ(t.w.elements().MemoResults.count(), 3);
+    const std::string text = joinLines(t.w.elements().MemoResults.lines());
     EXPECT_TRUE(text.starts_with("0, ") && text.ends_with("\r\n")) << text;
     for (const std::string& name : {fresh, existing}) {
         std::ifstream in(name, std::ios::binary);

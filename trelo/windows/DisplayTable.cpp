@@ -1,0 +1,95 @@
+#include "trelo/windows/DisplayTable.h"
+
+#include <array>
+
+#include "trelo/engine/FieldCaptions.h"
+#include "trelo/windows/LearningRates.h"
+
+namespace trelo {
+
+namespace {
+
+using K = ControlKind;
+using R = ControlRole;
+
+// Fields are 21 pixels high; the hidden ones have no place.
+const std::array<ControlSpec, 21> Controls = {{
+    {"EditNofIpNd", K::Field, R::Input, caption::EditNofIpNd, 144, 32, 49, 21, 32, "0"},
+    {"EditNofHdNd", K::Field, R::Input, caption::EditNofHdNd, 144, 64, 49, 21, 32, "0"},
+    {"EditNofOpNd", K::Field, R::Input, caption::EditNofOpNd, 144, 96, 49, 21, 32, "0"},
+    {"EditThrshld", K::Field, R::Input, caption::EditThrshld, 144, 136, 49, 21, 32, "0"},
+    {"CheckBox2", K::CheckBox, R::Input, caption::CheckBox2, 40, 163, 129, 17, 0, nullptr},
+    {"EditTolranc", K::Field, R::Input, caption::EditTolranc, 104, 187, 89, 21, 32, "0"},
+    {"EditMaxIter", K::Field, R::Input, caption::EditMaxIter, 104, 219, 89, 21, 32, "0"},
+    {"EditRlxParm", K::Field, R::Input, caption::EditRlxParm, 144, 251, 49, 21, 32,
+     DefaultLearningRate},
+    {"EditAccParm", K::Field, R::Input, caption::EditAccParm, 144, 283, 49, 21, 32,
+     DefaultMomentum},
+    {"EditNofData", K::Field, R::Result, caption::EditNofData, 144, 320, 49, 21, 24, "0"},
+    {"EditNofEstm", K::Field, R::Result, caption::EditNofEstm, 144, 352, 49, 21, 32, "0"},
+    {"EditErrorNorm", K::Field, R::Result, caption::EditErrorNorm, 104, 384, 89, 21, 32, "0",
+     "LbErrNorm"},
+    {"EditLbIter", K::Field, R::Result, caption::EditLbIter, 104, 416, 89, 21, 32, "0"},
+    {"CBPerPass", K::CheckBox, R::Input, "Check the tolerance once per pass", 20, 448, 180, 17, 0,
+     nullptr},
+    {"MemoLoadData", K::Memo, R::Input, caption::MemoLoadData, 208, 24, 209, 377, 256, nullptr},
+    {"CheckBox1", K::CheckBox, R::Input, "Continue training", 232, 432, 113, 17, 0, nullptr},
+    {"BtDatTrai", K::Button, R::Command, "Train", 296, 408, 41, 17, 0, nullptr},
+    {"MemoResults", K::Memo, R::Input, caption::MemoResults, 424, 24, 209, 377, 504, nullptr},
+    {"BtRslEstm", K::Button, R::Command, "Estimate", 512, 408, 41, 17, 0, nullptr},
+    {"EditCoefSgm", K::Field, R::Hidden, caption::EditCoefSgm, 0, 0, 49, 21, 0, "0"},
+    {"EditIterInc", K::Field, R::HiddenResult, caption::EditIterInc, 0, 0, 49, 21, 0, "0"},
+}};
+
+}  // namespace
+
+std::span<const ControlSpec> displayControls()
+{
+    return Controls;
+}
+
+DisplayElements bindDisplay(NamedElements& e, Gauge& Gauge1, Control& Fitting1,
+                            UserDialogs& dialogs, ErrorCurve& Curve)
+{
+    return {{e.field("EditNofIpNd"),
+             e.field("EditNofHdNd"),
+             e.field("EditNofOpNd"),
+             e.field("EditThrshld"),
+             e.field("EditTolranc"),
+             e.field("EditMaxIter"),
+             e.field("EditNofData"),
+             e.field("EditNofEstm"),
+             e.field("EditErrorNorm"),
+             e.field("EditLbIter"),
+             e.field("EditCoefSgm"),
+             e.field("EditRlxParm"),
+             e.field("EditAccParm"),
+             e.field("EditIterInc"),
+             e.checkBox("CheckBox1"),
+             e.checkBox("CheckBox2"),
+             e.checkBox("CBPerPass"),
+             e.memo("MemoLoadData"),
+             e.memo("MemoResults"),
+             Gauge1,
+             dialogs,
+             Curve},
+            Fitting1};
+}
+
+WorkBaseline::Inputs typedWork(NamedElements& elements)
+{
+    WorkBaseline::Inputs inputs;
+    for (const ControlSpec& spec : displayControls()) {
+        if (spec.role != ControlRole::Input)
+            continue;
+        if (spec.kind == ControlKind::Field)
+            inputs.fields.push_back(&elements.field(spec.name));
+        else if (spec.kind == ControlKind::CheckBox)
+            inputs.boxes.push_back(&elements.checkBox(spec.name));
+        else if (spec.kind == ControlKind::Memo)
+            inputs.memos.push_back(&elements.memo(spec.name));
+    }
+    return inputs;
+}
+
+}  // namespace trelo

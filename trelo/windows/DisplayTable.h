@@ -1,0 +1,101 @@
+#pragma once
+// The main window's controls as one table: each entry names a control, gives its caption, place,
+// role and initial text. The Qt window creates its widgets from it, the in-memory window its
+// elements; both bind the handler logic's named elements through it, and the table yields the
+// inputs whose change would lose typed work and the tab order.
+#include <map>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <utility>
+
+#include "platform/WorkBaseline.h"
+#include "trelo/windows/DisplayElements.h"
+
+namespace trelo {
+
+enum class ControlKind { Field, CheckBox, Memo, Button };
+
+enum class ControlRole {
+    Input,  // typed by the user: part of the work that would be lost
+    Result,  // written by the program, disabled
+    Hidden,  // held for the program, never shown
+    HiddenResult,  // held for the program, never shown, disabled
+    Command,  // a button
+};
+
+struct ControlSpec {
+    const char* name;  // the control's objectName, and its name in DisplayElements
+    ControlKind kind;
+    ControlRole role;
+    const char* caption;  // the label beside it, its own text, or nullptr
+    int left, top, width, height;
+    int labelLeft;  // a field's or memo's label; its top follows the control
+    const char* initial;  // a field's text when the window opens and after All Clear
+    const char* labelName = nullptr;  // the label's objectName, where it has one
+};
+
+// Every control in tab order.
+std::span<const ControlSpec> displayControls();
+
+// The window's fields, check boxes and memos by their names.
+class NamedElements {
+public:
+    virtual ~NamedElements() = default;
+    virtual Field& field(std::string_view name) = 0;
+    virtual CheckBox& checkBox(std::string_view name) = 0;
+    virtual Memo& memo(std::string_view name) = 0;
+};
+
+// Elements kept by name, one per control of its kind, each constructed from the tuple of
+// arguments that `make.field(spec)`, `make.checkBox(spec)` or `make.memo(spec)` gives.
+template <typename FieldT, typename CheckBoxT, typename MemoT>
+class ElementsByName : public NamedElements {
+public:
+    template <typename Make>
+    explicit ElementsByName(Make&& make)
+    {
+        for (const ControlSpec& spec : displayControls()) {
+            if (spec.kind == ControlKind::Field)
+                fields_.emplace(std::piecewise_construct, std::forward_as_tuple(spec.name),
+                                make.field(spec));
+            else if (spec.kind == ControlKind::CheckBox)
+                boxes_.emplace(std::piecewise_construct, std::forward_as_tuple(spec.name),
+                               make.checkBox(spec));
+            else if (spec.kind == ControlKind::Memo)
+                memos_.emplace(std::piecewise_construct, std::forward_as_tuple(spec.name),
+                               make.memo(spec));
+        }
+    }
+    Field& field(std::string_view name) override { return find(fields_, name); }
+    CheckBox& checkBox(std::string_view name) override { return find(boxes_, name); }
+    Memo& memo(std::string_view name) override { return find(memos_, name); }
+    FieldT& fieldOf(std::string_view name) { return find(fields_, name); }
+    CheckBoxT& checkBoxOf(std::string_view name) { return find(boxes_, name); }
+    MemoT& memoOf(std::string_view name) { return find(memos_, name); }
+
+private:
+    template <typename T>
+    static T& find(std::map<std::string, T, std::less<>>& elements, std::string_view name)
+    {
+        const auto found = elements.find(name);
+        if (found == elements.end())
+            throw std::logic_error("no control " + std::string(name) + " in the window's table");
+        return found->second;
+    }
+
+    std::map<std::string, FieldT, std::less<>> fields_;
+    std::map<std::string, CheckBoxT, std::less<>> boxes_;
+    std::map<std::string, MemoT, std::less<>> memos_;
+};
+
+// The handler logic's view of the window.
+DisplayElements bindDisplay(NamedElements& elements, Gauge& Gauge1, Control& Fitting1,
+                            UserDialogs& dialogs, ErrorCurve& Curve);
+
+// The inputs of the table whose change would lose typed work.
+WorkBaseline::Inputs typedWork(NamedElements& elements);
+
+}  // namespace trelo
