@@ -7,3 +7,7 @@ if(TARGET trelo_gui)
   add_executable(trelo_curve_bench TreloCurveBench.cpp)
   target_link_libraries(trelo_curve_bench PRIVATE trelo_gui benchmark::benchmark)
 endif()
+
+# Reading a large table file for Import Data, and its preview.
+add_executable(trelo_table_bench TreloTableBench.cpp)
+target_link_libraries(trelo_table_bench PRIVATE trelo_table benchmark::benchmark)

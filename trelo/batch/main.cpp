@@ -2,7 +2,9 @@
 // [--save-network NET] FILE:
 // loads a condition file, trains and estimates through the in-memory main window, and prints the
 // iteration, the error norm and the results text. trelo-batch --network NET FILE estimates with a
-// saved network instead of training.
+// saved network instead of training. With --csv DATA --inputs COLS --outputs COLS the samples and
+// rows to estimate come from a table file instead (--estimate ROWS or --holdout F), --curve FILE
+// writes the training curve and --early-stop K stops on the held-out error.
 #include <cstdint>
 #include <iostream>
 #include <optional>
@@ -10,6 +12,9 @@
 #include <string>
 
 #include "platform/CommandLine.h"
+#include "platform/Errors.h"
+#include "platform/NumberText.h"
+#include "platform/TextLines.h"
 #include "trelo/windows/MemoryDisplay.h"
 
 namespace trelo {
@@ -21,13 +26,93 @@ struct Options {
     long long extend = 0;  // questions answered Yes before the first No
     bool checkPerPass = false;  // "Check the tolerance once per pass"
     std::optional<std::string> learningRate, momentum, saveNetwork, network;
+    std::optional<std::string> csv, inputs, outputs, estimate, holdout, curve;
+    std::optional<int> earlyStop;
     std::string file;
 };
 
 constexpr const char* UsageText =
     "usage: trelo-batch [--seed N] [--extend K] [--learning-rate X] [--momentum M] "
     "[--check-per-pass] [--save-network NET] FILE\n"
-    "       trelo-batch [--seed N] --network NET FILE\n";
+    "       trelo-batch [--seed N] --network NET FILE\n"
+    "       trelo-batch [options] --csv DATA --inputs COLS --outputs COLS\n"
+    "                   [--estimate ROWS | --holdout F] [--curve FILE] [--early-stop K] FILE\n";
+
+// The option that takes a text value, or nullptr.
+std::optional<std::string>* textOption(Options& options, const std::string& arg)
+{
+    const std::pair<const char*, std::optional<std::string>*> table[] = {
+        {"--learning-rate", &options.learningRate},
+        {"--momentum", &options.momentum},
+        {"--save-network", &options.saveNetwork},
+        {"--network", &options.network},
+        {"--csv", &options.csv},
+        {"--inputs", &options.inputs},
+        {"--outputs", &options.outputs},
+        {"--estimate", &options.estimate},
+        {"--holdout", &options.holdout},
+        {"--curve", &options.curve},
+    };
+    for (const auto& [name, value] : table)
+        if (arg == name)
+            return value;
+    return nullptr;
+}
+
+// The held-out share: a number above 0 and below 1.
+std::optional<Extended> parseShare(const std::string& text)
+{
+    try {
+        const Extended share = textToExtended(text);
+        if (share > 0 && share < 1)
+            return share;
+    } catch (const ConversionError&) {
+    }
+    return std::nullopt;
+}
+
+// The table options go together: --csv with its columns, one choice of rows to estimate, an
+// early stop only with rows whose outputs can be known.
+void checkTableOptions(const Options& options)
+{
+    if (!options.csv) {
+        if (options.inputs || options.outputs || options.estimate || options.holdout ||
+            options.earlyStop)
+            throw UsageError("--inputs, --outputs, --estimate, --holdout and --early-stop go with "
+                             "--csv");
+        return;
+    }
+    if (options.network)
+        throw UsageError("--csv trains: no --network beside it");
+    if (!options.inputs || !options.outputs)
+        throw UsageError("--csv needs --inputs and --outputs");
+    if (options.estimate && options.holdout)
+        throw UsageError("--estimate and --holdout exclude each other");
+    if (options.holdout && !parseShare(*options.holdout))
+        throw UsageError("bad --holdout share '" + *options.holdout +
+                         "': a number above 0 and below 1");
+    if (options.earlyStop && !options.estimate && !options.holdout)
+        throw UsageError("--early-stop needs rows to estimate: --estimate or --holdout");
+    for (const std::string* file : {&*options.csv, options.estimate ? &*options.estimate : nullptr})
+        if (file)
+            if (const auto problem = inputFileProblem(*file))
+                throw UsageError("cannot read '" + *file + "': " + *problem);
+}
+
+// The curve as CSV: iteration, training norm and, when measured, the held-out norm.
+void writeCurve(const std::string& fileName, const MemoryCurve& curve)
+{
+    const bool heldOut = !curve.heldOut.empty();
+    std::string text =
+        heldOut ? "iteration,training norm,held-out norm\n" : "iteration,training norm\n";
+    for (std::size_t n = 0; n < curve.points.size(); ++n) {
+        text += intToText(curve.points[n].Iter) + "," + exactText(curve.points[n].ErrNorm);
+        if (heldOut && n < curve.heldOut.size())
+            text += "," + exactText(curve.heldOut[n].ErrNorm);
+        text += "\n";
+    }
+    writeTextFile(fileName, text);
+}
 
 Options parseArguments(int argc, char** argv)
 {
@@ -51,17 +136,20 @@ Options parseArguments(int argc, char** argv)
                     throw UsageError("bad --extend count '" + value + "'");
                 options.extend = static_cast<long long>(*extend);
             }
-        } else if (arg == "--learning-rate" || arg == "--momentum" || arg == "--save-network" ||
-                   arg == "--network") {
+        } else if (arg == "--early-stop") {
             if (a + 1 == argc)
                 throw UsageError(arg + " needs a value");
-            std::optional<std::string>& value = arg == "--learning-rate"  ? options.learningRate
-                                                : arg == "--momentum"     ? options.momentum
-                                                : arg == "--save-network" ? options.saveNetwork
-                                                                          : options.network;
-            if (value)
+            const std::string value = argv[++a];
+            const auto patience = parseCount(value, INT32_MAX);
+            if (!patience || *patience < 1 || options.earlyStop)
+                throw UsageError("bad --early-stop count '" + value + "'");
+            options.earlyStop = static_cast<int>(*patience);
+        } else if (std::optional<std::string>* value = textOption(options, arg)) {
+            if (a + 1 == argc)
+                throw UsageError(arg + " needs a value");
+            if (*value)
                 throw UsageError(arg + " given twice");
-            value = argv[++a];
+            *value = argv[++a];
         } else if (arg.starts_with("-") || haveFile) {
             throw UsageError("unexpected argument '" + arg + "'");
         } else {
@@ -78,6 +166,7 @@ Options parseArguments(int argc, char** argv)
                             options.saveNetwork || options.checkPerPass))
         throw UsageError("--network estimates without training: no --extend, --learning-rate, "
                          "--momentum, --check-per-pass or --save-network beside it");
+    checkTableOptions(options);
     return options;
 }
 
@@ -119,6 +208,22 @@ int runBatch(int argc, char** argv)
     // All Clear, then the file read once: a pipe such as <(cat file) loads like a file.
     step([&] { handlers.BtCndRsetClick(); });
     step([&] { handlers.BtCndLoadClick(options.file); });
+    if (options.csv) {
+        ImportChoice choice{*options.inputs, *options.outputs, EstimateRows::None, 0};
+        if (options.holdout) {
+            choice.rows = EstimateRows::HeldOut;
+            choice.share = *parseShare(*options.holdout);
+        } else if (options.estimate) {
+            choice.rows = EstimateRows::File;
+        }
+        step([&] { handlers.ImportClick(*options.csv, choice, options.estimate); });
+        step([&] {
+            if (options.earlyStop && handlers.knownRows().empty())
+                display.dialogs.showMessage("--early-stop: the rows to estimate have no known "
+                                            "outputs to measure");
+        });
+        handlers.setEarlyStop(options.earlyStop);
+    }
     if (options.network) {
         step([&] { handlers.OpenNetClick(*options.network); });
     } else {
@@ -137,6 +242,18 @@ int runBatch(int argc, char** argv)
               << "ErrorNorm " << display.elements().EditErrorNorm.text() << '\n';
     for (const std::string& line : display.elements().MemoResults.lines())
         std::cout << line << '\n';
+    if (!handlers.trainingNote().empty())
+        std::cerr << handlers.trainingNote() << '\n';
+    if (!handlers.heldOutScores().empty())
+        std::cout << "HeldOut " << handlers.heldOutScores() << '\n';
+    if (options.curve) {
+        try {
+            writeCurve(*options.curve, display.Curve);
+        } catch (const FileError& error) {
+            std::cerr << error.what() << '\n';
+            status = 1;
+        }
+    }
     return status;
 }
 

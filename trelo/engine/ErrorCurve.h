@@ -18,6 +18,8 @@ public:
     virtual ~ErrorCurve() = default;
     virtual void startCurve() = 0;
     virtual void addPoint(std::int64_t Iter, Extended ErrNorm) = 0;
+    // The held-out error norm at the same measurement, when rows with known outputs are held out.
+    virtual void addHeldOutPoint(std::int64_t /*Iter*/, Extended /*norm*/) {}
 };
 
 // The curve kept in memory: the batch runner, the tests and the Qt window's data.
@@ -26,13 +28,19 @@ public:
     void startCurve() override
     {
         points.clear();
+        heldOut.clear();
         ++starts;
     }
     void addPoint(std::int64_t Iter, Extended ErrNorm) override
     {
         points.push_back({Iter, ErrNorm});
     }
+    void addHeldOutPoint(std::int64_t Iter, Extended norm) override
+    {
+        heldOut.push_back({Iter, norm});
+    }
     std::vector<CurvePoint> points;
+    std::vector<CurvePoint> heldOut;
     int starts = 0;  // how many curves were started: a reader sees a new curve by it
 };
 

@@ -90,6 +90,13 @@ public:
     TSmplTable SupvY{};
     TSmplTable EstmX{};
 
+    // Called at every full measurement of a training run (each point of the curve) with its
+    // iteration and error norm; false ends the run there, without the question at the maximum.
+    // Empty: training runs as always.
+    std::function<bool(std::int64_t Iter, Extended ErrNorm)> onMeasurement;
+
+    Random& random() { return random_; }  // the program's generator
+
     // Forward passes made so far: what training costs, for the benchmark.
     std::uint64_t forwardPasses() const { return forwardPasses_; }
 

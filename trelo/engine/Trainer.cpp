@@ -133,7 +133,7 @@ bool Trainer::step(std::int64_t MaxIter)
     measuredAt_ = Iter;
     if (seen)
         plot();
-    return goOn_;
+    return goOn_ && !stopped_;
 }
 
 // The end measures the last weights in full where the last measurement stopped early or Escape
@@ -166,6 +166,8 @@ void Trainer::plot()
 {
     curve_.addPoint(measuredAt_, engine_.LastErrNorm);
     plottedAt_ = measuredAt_;
+    if (engine_.onMeasurement && !engine_.onMeasurement(measuredAt_, engine_.LastErrNorm))
+        stopped_ = true;
 }
 
 }  // namespace trelo

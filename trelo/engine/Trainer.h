@@ -2,8 +2,9 @@
 // Training as steps and measurements, without fields or questions: each step draws one random
 // sample, moves the weights once and measures the error norm over every sample. The measurement
 // is complete whenever it will be shown, and elsewhere stops as soon as it proves the norm above
-// the tolerance. Full measurements go to the error curve. Checked once per pass, only every
-// NSmpl-th step measures, in full. A measurement polls Escape now and then.
+// the tolerance. Full measurements go to the error curve and to the engine's onMeasurement hook.
+// Checked once per pass, only every NSmpl-th step measures, in full. A measurement polls Escape
+// now and then.
 #include <cstdint>
 
 #include "platform/Random.h"
@@ -50,6 +51,9 @@ public:
     // True once Escape was seen within a measurement.
     bool escaped() const { return escaped_; }
 
+    // True once the engine's onMeasurement hook has ended the run.
+    bool stopped() const { return stopped_; }
+
     // Ends the run: the last weights measured in full and on the curve.
     void finish();
 
@@ -68,6 +72,7 @@ private:
     bool measuredFully_ = true;
     std::int64_t updatedAt_ = 0;  // iteration of this run's last update, 0 for none
     std::int64_t sincePass_ = 0;  // updates since the last measurement once per pass
+    bool stopped_ = false;
     std::int64_t measuredAt_ = 0;  // iteration of this run's last measurement, 0 for none
     std::int64_t plottedAt_ = 0;  // iteration of the curve's last point from this run
 };

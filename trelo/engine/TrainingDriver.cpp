@@ -68,7 +68,7 @@ void TEngine::StartComput()
             break;
 
         goOn = trainer.step(MaxIter);
-        if (trainer.escaped())
+        if (trainer.escaped() || trainer.stopped())
             break;
         if (Iter >= MaxIter) {
             w.EditErrorNorm.setText(scientificText(trainer.errorNorm(), 5));

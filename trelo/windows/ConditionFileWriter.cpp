@@ -10,7 +10,9 @@ std::vector<std::string> conditionFileLines(const DisplayElements& w)
     std::vector<std::string> lines;
     for (const ConditionLine& condition : ConditionLines)
         lines.push_back(joinCommaText({condition.label, condition.value(w)}));
-    lines.push_back("Samples");
+    // Line 8 is ignored by readers that know only lines 1 to 7: the rates ride on it.
+    lines.push_back(joinCommaText(
+        {"Samples", RateLabels[0], w.EditRlxParm.text(), RateLabels[1], w.EditAccParm.text()}));
     const std::vector<std::string> samples = w.MemoLoadData.lines();
     for (std::size_t n = 0; n < samples.size(); ++n) {
         if (splitCommaText(samples[n]).size() == 1)

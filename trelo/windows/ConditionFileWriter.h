@@ -1,5 +1,6 @@
 #pragma once
-// The window as a condition file: lines 1 to 7 hold the conditions, line 8 a heading, then the
+// The window as a condition file: lines 1 to 7 hold the conditions, line 8 a heading with the
+// learning rate and momentum, then the
 // supervised data, one separator line and the rows to estimate, so that Open file reads it back
 // into the same fields and memos.
 #include <string>
@@ -15,6 +16,10 @@ class ConditionFileError : public PlatformError {
 public:
     using PlatformError::PlatformError;
 };
+
+// The labels on line 8 that the learning rate and the momentum follow ("Samples,LearningRate,
+// 0.3,Momentum,0.9"); a line 8 without them leaves both fields as they are.
+inline constexpr const char* RateLabels[] = {"LearningRate", "Momentum"};
 
 // ConditionFileError when a supervised data line holds exactly one item: Open file would take it
 // for the separator line.

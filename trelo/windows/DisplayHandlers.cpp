@@ -8,6 +8,7 @@
 #include "platform/FileNames.h"
 #include "platform/TextLines.h"
 #include "trelo/engine/FieldCaptions.h"
+#include "trelo/windows/ConditionFileWriter.h"
 #include "trelo/windows/ConditionLines.h"
 #include "trelo/windows/LearningRates.h"
 
@@ -98,6 +99,7 @@ void DisplayHandlers::allClear()
     DisplayElements& w = window_;
     trained_ = false;
     graphOutputColumn_.reset();
+    forgetImport();
     w.EditNofIpNd.setEnabled(true);
     w.EditNofHdNd.setEnabled(true);
     w.EditNofOpNd.setEnabled(true);
@@ -149,10 +151,12 @@ void DisplayHandlers::loadConditions(const std::string& fileName, WithAllClear c
 
     if (clearFirst == WithAllClear::Yes)
         allClear();
+    forgetImport();
     w.MemoLoadData.clear();
     w.MemoResults.clear();
     for (std::size_t n = 0; n < ConditionLines.size(); ++n)
         ConditionLines[n].setValue(w, values[n]);
+    readRates(lines[7]);
     w.MemoLoadData.setLines(samples);
     w.MemoResults.setLines(rowsToEstimate);
     const int firstSample = static_cast<int>(ConditionLines.size()) + 2;
@@ -181,8 +185,29 @@ void DisplayHandlers::train()
     }
     w.EditNofIpNd.setEnabled(false);
     w.EditNofOpNd.setEnabled(false);
-    engine_.StartComput();
+    trainWithHeldOut();
     trained_ = true;
+}
+
+// Line 8's "LearningRate" and "Momentum" items are followed by the fields' texts, unchecked like
+// every condition until Train.
+void DisplayHandlers::readRates(const std::string& line)
+{
+    const std::vector<std::string> items = splitCommaText(line);
+    for (std::size_t n = 0; n + 1 < items.size(); ++n) {
+        if (items[n] == RateLabels[0])
+            window_.EditRlxParm.setText(items[n + 1]);
+        else if (items[n] == RateLabels[1])
+            window_.EditAccParm.setText(items[n + 1]);
+    }
+}
+
+void DisplayHandlers::forgetImport()
+{
+    known_ = {};
+    columnNames_.clear();
+    trainingNote_.clear();
+    heldOutScores_.clear();
 }
 
 // A network needs an input and an output, and a run at least one iteration.
@@ -209,6 +234,7 @@ void DisplayHandlers::estimate()
     if (!engine_.InptConfirm())
         return;
     engine_.EstimateOut();
+    scoreHeldOut();
     w.Fitting1.setEnabled(true);
     graphOutputColumn_ = engine_.NofIpNd;  // the inputs come first, then the outputs
 }

@@ -6,8 +6,10 @@
 #include <optional>
 #include <string>
 
+#include "trelo/engine/HeldOut.h"
 #include "trelo/engine/NetworkFile.h"
 #include "trelo/engine/TEngine.h"
+#include "trelo/windows/DataImport.h"
 #include "trelo/windows/DisplayElements.h"
 
 namespace trelo {
@@ -38,6 +40,22 @@ public:
     // the graph opened since the last Estimate, so it keeps the columns the user chose.
     std::optional<int> BtGraphClick();
 
+    // Import Data: the chosen columns of a table file (and with EstimateRows::File the rows of
+    // `estimateFile`) into the node counts of inputs and outputs, both memos and the known
+    // outputs. A refused file changes nothing and says what was wrong.
+    void ImportClick(const std::string& dataFile, const ImportChoice& choice,
+                     const std::optional<std::string>& estimateFile = std::nullopt);
+    // "Stop when the held-out error has not improved for K measurements": K, or nullopt for off.
+    void setEarlyStop(std::optional<int> patience) { earlyStop_ = patience; }
+    // The names of the imported columns (inputs, then outputs); empty without an import.
+    const std::vector<std::string>& columnNames() const { return columnNames_; }
+    // The known outputs of the rows to estimate, as the last import gave them.
+    const KnownRows& knownRows() const { return known_; }
+    // After a Train that stopped early: what it did, else empty.
+    const std::string& trainingNote() const { return trainingNote_; }
+    // After an Estimate of rows whose outputs are known: "RMSE=... [Accuracy=...]", else empty.
+    const std::string& heldOutScores() const { return heldOutScores_; }
+
     // True while the last Train ended its training run normally and no All Clear came after.
     bool trained() const { return trained_; }
 
@@ -50,12 +68,22 @@ private:
     bool trainable();  // false after a message on a count or maximum below 1
     void estimate();
     SavedNetwork savedNetwork() const;
+    bool knownRowsHold() const;  // the known rows are still the rows to estimate
+    void trainWithHeldOut();
+    void scoreHeldOut();
+    // The known rows and column names go with the memos they belong to.
+    void forgetImport();
+    void readRates(const std::string& line);  // line 8 of a condition file
     void restore(const SavedNetwork& network);
 
     DisplayElements window_;
     TEngine& engine_;
     bool trained_ = false;
     std::optional<int> graphOutputColumn_;
+    KnownRows known_;
+    std::vector<std::string> columnNames_;
+    std::optional<int> earlyStop_;
+    std::string trainingNote_, heldOutScores_;
 };
 
 }  // namespace trelo

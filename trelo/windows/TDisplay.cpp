@@ -28,6 +28,7 @@
 #include "trelo/engine/TEngine.h"
 #include "trelo/windows/DisplayHandlers.h"
 #include "trelo/windows/DisplayTable.h"
+#include "trelo/windows/ImportDialog.h"
 #include "trelo/windows/TCurve.h"
 #include "trelo/windows/TDraw.h"
 #include "trelo/windows/TGraph.h"
@@ -246,6 +247,7 @@ void TDisplay::buildMenus()
     item(file, "&Open file", &TDisplay::OpenFlClick);
     item(file, "&Load samples", &TDisplay::BtDatLoadClick);
     item(file, "Open &Network...", &TDisplay::OpenNetClick)->setObjectName("OpenNetwork1");
+    item(file, "&Import Data...", &TDisplay::ImportDataClick)->setObjectName("ImportData1");
     file->addSeparator();
     item(file, "&Save Results", &TDisplay::SaveFlClick);
     item(file, "Save &Conditions...", &TDisplay::SaveCndClick)->setObjectName("SaveConditions1");
@@ -364,6 +366,25 @@ std::optional<std::string> TDisplay::chooseOpenFileOver(QWidget& window, const s
 void TDisplay::BtCurveClick()
 {
     openBeside(*Curve, *this, [this] { Curve->ShowCurve(); });
+}
+
+// The preview reads only the rows it shows; OK imports the whole file through the handlers.
+void TDisplay::ImportDataClick()
+{
+    const std::optional<std::string> file = openDialog_->chooseOpenFile("Import Data");
+    if (!file)
+        return;
+    const TableResult preview = readTableFile(*file, std::nullopt, ImportDialog::PreviewRows);
+    if (!preview.ok()) {
+        dialogs_->showMessage(preview.error);
+        return;
+    }
+    ImportDialog dialog(
+        preview.table, [this] { return openDialog_->chooseOpenFile("Rows to estimate"); }, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const ImportDialog::Choice chosen = dialog.choice();
+    loadInto([&] { handlers_->ImportClick(*file, chosen.choice, chosen.estimateFile); });
 }
 
 void TDisplay::OpenNetClick()

@@ -57,6 +57,7 @@ public:
     void BtCnnctDrawClick();
     void BtGraphClick();
     void BtCurveClick();  // Graph > Training
+    void ImportDataClick();  // File > Import Data...
     void OpenNetClick();
     void SaveNetClick();
     void SaveCndClick();

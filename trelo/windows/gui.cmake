@@ -2,6 +2,7 @@
 # the same code.
 add_library(trelo_gui STATIC
   ${CMAKE_CURRENT_LIST_DIR}/HelpText.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ImportDialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScreenshotSession.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TCurve.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TDisplay.cpp

@@ -271,6 +271,35 @@ TEST(TreloConditionFile, SavedConditionsOpenAsTheSameWindow)
     EXPECT_EQ(Snapshot(t).states, changed.states);
 }
 
+// Line 8 carries the learning rate and the momentum; a line 8 without them changes neither.
+TEST(TreloConditionFile, SavedConditionsKeepTheRates)
+{
+    TempFolder folder;
+    const std::string file = folder.file("conditions.txt");
+    TreloWindow t;
+    t.conditions("1", "2", "1", true, "0", "10");
+    t.w.elements().EditRlxParm.setText("0.1");
+    t.w.elements().EditAccParm.setText("0.9");
+    t.handlers.SaveCndClick(file);
+    EXPECT_EQ(readTextFileLines(file)[7], "Samples,LearningRate,0.1,Momentum,0.9");
+    t.handlers.BtCndRsetClick();
+    EXPECT_EQ(t.w.elements().EditAccParm.text(), "0.0");
+    t.handlers.OpenFlClick(file);
+    EXPECT_EQ(t.w.elements().EditRlxParm.text(), "0.1");
+    EXPECT_EQ(t.w.elements().EditAccParm.text(), "0.9");
+
+    const std::string today = folder.write(
+        "today.txt",
+        std::vector<std::string>{"Inputs,1", "Hidden,2", "Outputs,1", "Threshold,0", "Bias,true",
+                                 "Tolerance,0", "MaxIteration,10", "Samples", "Estimate"});
+    t.handlers.OpenFlClick(today);  // All Clear first: the rates as the window opens
+    EXPECT_EQ(t.w.elements().EditRlxParm.text(), "0.3");
+    EXPECT_EQ(t.w.elements().EditAccParm.text(), "0.0");
+    t.w.elements().EditAccParm.setText("0.5");
+    t.handlers.BtCndLoadClick(today);  // no All Clear: the fields keep what they hold
+    EXPECT_EQ(t.w.elements().EditAccParm.text(), "0.5");
+}
+
 TEST(TreloConditionFile, RefusesSamplesThatWouldEndTheSamples)
 {
     TempFolder folder;

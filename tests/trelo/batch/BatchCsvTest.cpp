@@ -1,0 +1,143 @@
+// trelo-batch --csv: samples and rows to estimate from a table file, held-out scores, the curve.
+#include <gtest/gtest.h>
+
+#include "platform/TextLines.h"
+#include "tests/support/ProgramRun.h"
+#include "tests/support/TreloDataSets.h"
+
+namespace trelo {
+
+namespace {
+
+ProgramRun runBatch(const std::string& arguments)
+{
+    return runProgram(std::string(TRELO_BATCH) + " " + arguments);
+}
+
+// Conditions whose own samples and rows would be refused: --csv ignores them.
+const std::vector<std::string> Conditions = {
+    "Inputs,9",         "Hidden,5", "Outputs,9", "Threshold,0", "Bias,true", "Tolerance,0",
+    "MaxIteration,600", "Samples",  "x,y",       "Estimate",    "z"};
+
+struct Files {
+    TempFolder folder;
+    std::string conditions = folder.write("c.txt", Conditions);
+    std::string classes = folder.write("classes.csv", threeClassCsv(20, 21));
+};
+
+TEST(TreloBatchCsv, HoldsOutTrainsAndScores)
+{
+    Files f;
+    const std::string semicolons =
+        f.folder.write("classes-sc.csv", semicolonDialect(threeClassCsv(20, 21)));
+    const std::string options =
+        "--seed 5 --inputs 1-4 --outputs first,second,third --holdout 0.25 ";
+    const ProgramRun run = runBatch(options + "--csv " + f.classes + " " + f.conditions);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "Over Max Iteration.  Continue? No\n");
+    const std::vector<std::string> out = splitLines(run.out);
+    ASSERT_EQ(out.size(), 2u + 15u + 1u) << run.out;
+    EXPECT_EQ(out[0], "Iteration 600");
+    EXPECT_EQ(std::count(out[2].begin(), out[2].end(), ','), 4 + 3 - 1) << out[2];
+    EXPECT_TRUE(out.back().starts_with("HeldOut RMSE=")) << out.back();
+    EXPECT_NE(out.back().find(" Accuracy="), std::string::npos) << out.back();
+    // The seed repeats the run; the semicolon file with decimal commas gives the same one.
+    EXPECT_EQ(runBatch(options + "--csv " + f.classes + " " + f.conditions).out, run.out);
+    EXPECT_EQ(runBatch(options + "--csv " + semicolons + " " + f.conditions).out, run.out);
+}
+
+TEST(TreloBatchCsv, RowsToEstimateFromASecondFile)
+{
+    Files f;
+    const std::string data = f.folder.write("curve.csv", noisyCurveCsv(60, 0.1L, 4));
+    const std::string known = f.folder.write("known.csv", "y,x\n0.5,0.5\n-1,4.7\n");
+    const std::string unknown = f.folder.write("unknown.csv", "x\n0.5\n4.7\n");
+    const std::string options = "--seed 5 --csv " + data + " --inputs x --outputs y ";
+    const ProgramRun withTargets = runBatch(options + "--estimate " + known + " " + f.conditions);
+    const std::vector<std::string> out = splitLines(withTargets.out);
+    ASSERT_EQ(out.size(), 5u) << withTargets.out << withTargets.err;
+    EXPECT_TRUE(out[2].starts_with("0.5, ")) << out[2];
+    EXPECT_TRUE(out[3].starts_with("4.7, ")) << out[3];
+    EXPECT_TRUE(out[4].starts_with("HeldOut RMSE=")) << out[4];
+    EXPECT_EQ(out[4].find("Accuracy"), std::string::npos);  // one output
+    const ProgramRun without = runBatch(options + "--estimate " + unknown + " " + f.conditions);
+    EXPECT_EQ(without.status, 0);
+    EXPECT_EQ(splitLines(without.out), std::vector<std::string>(out.begin(), out.end() - 1));
+}
+
+TEST(TreloBatchCsv, WritesTheCurve)
+{
+    Files f;
+    const std::string curve = f.folder.file("curve.csv");
+    const std::string plain = f.folder.file("plain.csv");
+    const std::string options = "--seed 5 --csv " + f.classes + " --inputs 1-4 --outputs 5-7 ";
+    EXPECT_EQ(runBatch(options + "--holdout 0.2 --curve " + curve + " " + f.conditions).status, 0);
+    EXPECT_EQ(runBatch(options + "--curve " + plain + " " + f.conditions).status, 0);
+    const std::vector<std::string> lines = readTextFileLines(curve);
+    ASSERT_EQ(lines.size(), 1u + 7u);  // iterations 99, 199, ..., 599 and 600
+    EXPECT_EQ(lines[0], "iteration,training norm,held-out norm");
+    EXPECT_TRUE(lines[1].starts_with("99,")) << lines[1];
+    EXPECT_TRUE(lines[7].starts_with("600,")) << lines[7];
+    EXPECT_EQ(std::count(lines[7].begin(), lines[7].end(), ','), 2);
+    const std::vector<std::string> plainLines = readTextFileLines(plain);
+    EXPECT_EQ(plainLines[0], "iteration,training norm");
+    EXPECT_EQ(plainLines.size(), 8u);
+}
+
+TEST(TreloBatchCsv, EarlyStopSaysWhereItStopped)
+{
+    Files f;
+    const std::string options = "--seed 5 --csv " + f.classes + " --inputs 1-4 --outputs 5-7 ";
+    const ProgramRun run = runBatch(options + "--holdout 0.2 --early-stop 1 " + f.conditions);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(run.err.starts_with("Stopped at iteration 499: the held-out error had not "
+                                    "improved for 1 measurement; kept the weights of iteration "
+                                    "399 (held-out error norm "))
+        << run.err;
+    EXPECT_TRUE(run.out.starts_with("Iteration 399\n")) << run.out;
+}
+
+TEST(TreloBatchCsv, BadCellNamesLineAndColumn)
+{
+    Files f;
+    const std::string iris = f.folder.write(
+        "iris.csv", "sepal length (cm),sepal width (cm),target\n5.1,x3.5,0\n4.9,3.0,0\n");
+    const ProgramRun run =
+        runBatch("--csv " + iris + " --inputs 1,2 --outputs target " + f.conditions);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "iris.csv line 2, column 'sepal width (cm)': 'x3.5' is not a number\n");
+}
+
+TEST(TreloBatchCsv, UsageErrors)
+{
+    Files f;
+    const std::string c = f.conditions;
+    const std::string data = " --csv " + f.classes;
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"--inputs 1 " + c,
+         "--inputs, --outputs, --estimate, --holdout and --early-stop go with --csv"},
+        {data + " --inputs 1 " + c, "--csv needs --inputs and --outputs"},
+        {data + " --inputs 1 --outputs 2 --holdout 0.2 --estimate " + c + " " + c,
+         "--estimate and --holdout exclude each other"},
+        {data + " --inputs 1 --outputs 2 --holdout 1 " + c,
+         "bad --holdout share '1': a number above 0 and below 1"},
+        {data + " --inputs 1 --outputs 2 --early-stop 2 " + c,
+         "--early-stop needs rows to estimate: --estimate or --holdout"},
+        {data + " --inputs 1 --outputs 2 --holdout 0.5 --early-stop 0 " + c,
+         "bad --early-stop count '0'"},
+        {data + " --inputs 1 --outputs 2 --network n.txt " + c,
+         "--csv trains: no --network beside it"},
+        {"--csv " + f.folder.file("no.csv") + " --inputs 1 --outputs 2 " + c,
+         "cannot read '" + f.folder.file("no.csv") + "': no such file"},
+    };
+    for (const auto& [arguments, reason] : cases) {
+        const ProgramRun run = runBatch(arguments);
+        EXPECT_EQ(run.status, 2) << arguments;
+        EXPECT_TRUE(run.err.starts_with("trelo-batch: " + reason + "\n")) << arguments << "\n"
+                                                                          << run.err;
+    }
+}
+
+}  // namespace
+
+}  // namespace trelo

@@ -1,0 +1,115 @@
+// Held-out rows: their error norm in ErrorNorm's meaning, their estimates, scores, best weights.
+#include <gtest/gtest.h>
+
+#include "platform/CommaText.h"
+#include "platform/NumberText.h"
+#include "tests/support/TreloWindow.h"
+#include "trelo/engine/HeldOut.h"
+
+namespace trelo {
+
+namespace {
+
+TEST(TreloHeldOutScores, RmsePerOutputAndAccuracy)
+{
+    struct Case {
+        const char* name;
+        ValueRows estimates, known;
+        std::vector<Extended> rmse;
+        std::optional<Extended> accuracy;
+    };
+    const std::vector<Case> cases = {
+        {"one output", {{1}, {3}}, {{2}, {3}}, {std::sqrt(0.5L)}, std::nullopt},
+        {"two outputs",
+         {{0.9L, 0.1L}, {0.6L, 0.4L}},
+         {{1, 0}, {0, 1}},
+         {std::sqrt((0.01L + 0.36L) / 2), std::sqrt((0.01L + 0.36L) / 2)},
+         0.5L},
+        {"three classes",
+         {{0.1L, 0.8L, 0.1L}, {0.2L, 0.3L, 0.5L}, {0.7L, 0.2L, 0.1L}},
+         {{0, 1, 0}, {0, 0, 1}, {0, 1, 0}},
+         {std::sqrt((0.01L + 0.04L + 0.49L) / 3), std::sqrt((0.04L + 0.09L + 0.64L) / 3),
+          std::sqrt((0.01L + 0.25L + 0.01L) / 3)},
+         2.0L / 3},
+        {"equal estimates count for the first column",
+         {{0.5L, 0.5L}},
+         {{0, 1}},
+         {0.5L, 0.5L},
+         0.0L},
+    };
+    for (const Case& c : cases) {
+        const HeldOutScores scores = scoreRows(c.estimates, c.known);
+        ASSERT_EQ(scores.rmse.size(), c.rmse.size()) << c.name;
+        for (std::size_t k = 0; k < c.rmse.size(); ++k)
+            EXPECT_NEAR(static_cast<double>(scores.rmse[k]), static_cast<double>(c.rmse[k]), 1e-15)
+                << c.name << " output " << k;
+        EXPECT_EQ(scores.accuracy, c.accuracy) << c.name;
+    }
+    EXPECT_EQ(scoresText({{0.5L, 1234.5L}, 0.96667L}), "RMSE=0.50000,1234.50000 Accuracy=0.96667");
+    EXPECT_EQ(scoresText({{0.25L}, std::nullopt}), "RMSE=0.25000");
+}
+
+// A small trained network: 2 inputs, 3 hidden nodes, 2 outputs.
+struct TrainedWindow : TreloWindow {
+    TrainedWindow()
+    {
+        conditions("2", "3", "2", true, "0", "300");
+        w.elements().MemoLoadData.setLines(
+            {"0,0,1,5", "1,0,0,7", "0,1,0.5,6", "1,1,0.25,5.5", "0.5,0.5,1,8"});
+        handlers.BtDatTraiClick();
+    }
+    KnownRows samples() const
+    {
+        return {{{0, 0}, {1, 0}, {0, 1}, {1, 1}, {0.5L, 0.5L}},
+                {{1, 5}, {0, 7}, {0.5L, 6}, {0.25L, 5.5L}, {1, 8}}};
+    }
+};
+
+TEST(TreloHeldOutNorm, SupervisedRowsGiveTheErrorNorm)
+{
+    TrainedWindow t;
+    ASSERT_TRUE(t.w.dialogs.messages.empty()) << t.w.dialogs.messages[0];
+    const HeldOutSet heldOut(t.engine, t.samples(), 1.0L);
+    const Convergence measured = t.engine.EstCnvrgnce(5, 1.0L, 0, 0);
+    EXPECT_EQ(heldOut.norm(t.engine, 1.0L, 0), measured.ErrNorm);
+    EXPECT_EQ(scientificText(measured.ErrNorm, 8), t.w.elements().EditErrorNorm.text());
+}
+
+TEST(TreloHeldOutNorm, EstimatesAreThoseOfEstimate)
+{
+    TrainedWindow t;
+    t.w.elements().MemoResults.setLines({"0.25,0.75", "1,0.5"});
+    t.handlers.BtRslEstmClick();
+    const KnownRows rows{{{0.25L, 0.75L}, {1, 0.5L}}, {{0, 0}, {0, 0}}};
+    const ValueRows estimates = estimateRows(t.engine, rows, 1.0L, 1.0L, 0);
+    for (std::size_t r = 0; r < 2; ++r) {
+        const std::vector<std::string> items =
+            splitCommaText(t.w.elements().MemoResults.line(static_cast<int>(r)));
+        ASSERT_EQ(items.size(), 4u);
+        EXPECT_EQ(items[2], plainNumberText(estimates[r][0], 12, 5));
+        EXPECT_EQ(items[3], plainNumberText(estimates[r][1], 12, 5));
+    }
+}
+
+TEST(TreloBestWeights, KeepsTheBestAndStopsAfterPatience)
+{
+    TrainedWindow t;
+    BestWeights best(2);
+    const TWghtTable first = t.engine.WghtIH;
+    EXPECT_TRUE(best.record(t.engine, 100, 0.5L));
+    t.engine.WghtIH[1][1] += 1;
+    const TWghtTable second = t.engine.WghtIH;
+    EXPECT_TRUE(best.record(t.engine, 200, 0.4L));  // better: kept
+    t.engine.WghtIH[1][1] += 1;
+    EXPECT_TRUE(best.record(t.engine, 300, 0.4L));  // equal is no better: 1 of 2
+    EXPECT_FALSE(best.record(t.engine, 400, 0.45L));  // 2 of 2: stop
+    EXPECT_EQ(best.bestIter(), 200);
+    EXPECT_EQ(best.bestNorm(), 0.4L);
+    best.restore(t.engine);
+    EXPECT_TRUE(same(t.engine.WghtIH, second));
+    EXPECT_FALSE(same(t.engine.WghtIH, first));
+}
+
+}  // namespace
+
+}  // namespace trelo

@@ -1,0 +1,224 @@
+// Delimited tables: dialects, headers, refused rows and cells, column choice, the preview.
+#include <gtest/gtest.h>
+
+#include "tests/support/TempFolder.h"
+#include "trelo/table/DataColumns.h"
+#include "trelo/table/DataTable.h"
+
+namespace trelo {
+
+namespace {
+
+using Rows = std::vector<std::vector<std::string>>;
+
+TEST(TreloDataTable, ReadsEveryDialect)
+{
+    struct Case {
+        const char* name;
+        std::string text;
+        Separator separator;
+        bool header;
+        std::vector<std::string> names;
+        Rows rows;
+        std::vector<int> lines;
+    };
+    const std::vector<Case> cases = {
+        {"comma with header",
+         "x,y\n1,2\n3,4\n",
+         Separator::Comma,
+         true,
+         {"x", "y"},
+         {{"1", "2"}, {"3", "4"}},
+         {2, 3}},
+        {"no header",
+         "1,2\n3,4",
+         Separator::Comma,
+         false,
+         {"1", "2"},
+         {{"1", "2"}, {"3", "4"}},
+         {1, 2}},
+        {"semicolon, decimal comma, CRLF",
+         "a;b\r\n1,5;2,25\r\n-3;4e2\r\n",
+         Separator::Semicolon,
+         true,
+         {"a", "b"},
+         {{"1,5", "2,25"}, {"-3", "4e2"}},
+         {2, 3}},
+        {"semicolon before comma",
+         "5,1;3,5\n4,9;3,0\n",
+         Separator::Semicolon,
+         false,
+         {"1", "2"},
+         {{"5,1", "3,5"}, {"4,9", "3,0"}},
+         {1, 2}},
+        {"a semicolon inside a cell",
+         "x,y\n1,2\n3,4;5\n6,7\n",
+         Separator::Comma,
+         true,
+         {"x", "y"},
+         {{"1", "2"}, {"3", "4;5"}, {"6", "7"}},
+         {2, 3, 4}},
+        {"tab with blanks in names",
+         "sepal width (cm)\tclass\n3.5\t1\n",
+         Separator::Tab,
+         true,
+         {"sepal width (cm)", "class"},
+         {{"3.5", "1"}},
+         {2}},
+        {"blank separated runs",
+         "  1   2\t3 \n4 5 6\n",
+         Separator::Blank,
+         false,
+         {"1", "2", "3"},
+         {{"1", "2", "3"}, {"4", "5", "6"}},
+         {1, 2}},
+        {"byte-order mark",
+         "\xEF\xBB\xBFx,y\n1,2\n",
+         Separator::Comma,
+         true,
+         {"x", "y"},
+         {{"1", "2"}},
+         {2}},
+        {"quoted cells",
+         "\"a,b\",\"say \"\"hi\"\"\"\n1,2\n",
+         Separator::Comma,
+         true,
+         {"a,b", "say \"hi\""},
+         {{"1", "2"}},
+         {2}},
+        {"blank lines skipped",
+         "\nx,y\n\n1,2\n   \n3,4\n\n",
+         Separator::Comma,
+         true,
+         {"x", "y"},
+         {{"1", "2"}, {"3", "4"}},
+         {4, 6}},
+        {"blanks around comma cells",
+         "x , y\n 1 , 2 \n",
+         Separator::Comma,
+         true,
+         {"x", "y"},
+         {{"1", "2"}},
+         {2}},
+        {"lone CR line ends",
+         "x;y\r1;2\r",
+         Separator::Semicolon,
+         true,
+         {"x", "y"},
+         {{"1", "2"}},
+         {2}},
+        {"extra cells dropped",
+         "x,y\n1,2,\n",
+         Separator::Comma,
+         true,
+         {"x", "y"},
+         {{"1", "2"}},
+         {2}},
+    };
+    for (const Case& c : cases) {
+        const TableResult result = readTable(c.text, "t.csv");
+        ASSERT_TRUE(result.ok()) << c.name << ": " << result.error;
+        const DataTable& t = result.table;
+        EXPECT_EQ(t.dialect.separator, c.separator) << c.name;
+        EXPECT_EQ(t.dialect.decimalComma, c.separator == Separator::Semicolon) << c.name;
+        EXPECT_EQ(t.hasHeader, c.header) << c.name;
+        EXPECT_EQ(t.names, c.names) << c.name;
+        EXPECT_EQ(t.rows, c.rows) << c.name;
+        EXPECT_EQ(t.lines, c.lines) << c.name;
+    }
+}
+
+TEST(TreloDataTable, ChosenDialectWins)
+{
+    const TableResult result =
+        readTable("x;y,z\n1;2,5\n", "t.csv", Dialect{Separator::Comma, false});
+    ASSERT_TRUE(result.ok()) << result.error;
+    EXPECT_EQ(result.table.names, (std::vector<std::string>{"x;y", "z"}));
+    EXPECT_EQ(result.table.rows, (Rows{{"1;2", "5"}}));
+}
+
+TEST(TreloDataTable, RefusesShortRowsAndBadCellsByFileLineAndColumn)
+{
+    const TableResult shortRow = readTable("a,b,c\n1,2,3\n\n4,5\n", "d.csv");
+    EXPECT_EQ(shortRow.error, "d.csv line 4, column 'c': missing (the row has 2 of 3 cells)");
+    const TableResult shortUnnamed = readTable("1 2 3\n4 5\n", "d.txt");
+    EXPECT_EQ(shortUnnamed.error, "d.txt line 2, column 3: missing (the row has 2 of 3 cells)");
+
+    const TableResult iris =
+        readTable("sepal length (cm),sepal width (cm)\n5.1,x3.5\n", "iris.csv");
+    ASSERT_TRUE(iris.ok());
+    const NumberRows bad = numberRows(iris.table, {0, 1});
+    EXPECT_EQ(bad.error, "iris.csv line 2, column 'sepal width (cm)': 'x3.5' is not a number");
+    EXPECT_TRUE(bad.rows.empty());
+    // Only the chosen columns must hold numbers.
+    const NumberRows good = numberRows(iris.table, {0});
+    ASSERT_TRUE(good.ok());
+    EXPECT_EQ(good.rows, (std::vector<std::vector<Extended>>{{5.1L}}));
+
+    const TableResult empty = readTable("x;y\n1;\n", "e.csv");
+    EXPECT_EQ(numberRows(empty.table, {1}).error, "e.csv line 2, column 'y': '' is not a number");
+}
+
+TEST(TreloDataTable, DecimalCommasReadAsTheSameNumbers)
+{
+    const TableResult comma = readTable("a,b\n5.1,-0.25e1\n", "c.csv");
+    const TableResult semicolon = readTable("a;b\r\n5,1;-0,25e1\r\n", "s.csv");
+    EXPECT_EQ(numberRows(comma.table, {0, 1}).rows, numberRows(semicolon.table, {0, 1}).rows);
+    EXPECT_EQ(numberText(semicolon.table.rows[0][0], semicolon.table.dialect), "5.1");
+}
+
+TEST(TreloDataTable, ChoosesColumnsByNameNumberAndRange)
+{
+    const DataTable t = readTable("a,b,c,d,e,f,g,5-7\n1,2,3,4,5,6,7,8\n", "t.csv").table;
+    struct Case {
+        const char* text;
+        std::vector<std::size_t> columns;
+        std::string error;
+    };
+    const std::vector<Case> cases = {
+        {"a", {0}, ""},
+        {"c, a", {2, 0}, ""},
+        {"2", {1}, ""},
+        {"5-7", {7}, ""},  // a name wins over a range that reads the same
+        {"4-6,1", {3, 4, 5, 0}, ""},
+        {"e-g", {4, 5, 6}, ""},
+        {"b-3", {1, 2}, ""},
+        {"1,a", {}, "t.csv: column 'a' is chosen twice"},
+        {"1-3,2", {}, "t.csv: column 'b' is chosen twice"},
+        {"z", {}, "t.csv: no column 'z' (columns 1-8)"},
+        {"9", {}, "t.csv: no column '9' (columns 1-8)"},
+        {"0", {}, "t.csv: no column '0' (columns 1-8)"},
+        {"3-2", {}, "t.csv: no column '3-2' (columns 1-8)"},
+        {"", {}, "t.csv: no column '' (columns 1-8)"},
+    };
+    for (const Case& c : cases) {
+        const ColumnChoice choice = chooseColumns(c.text, t);
+        EXPECT_EQ(choice.error, c.error) << c.text;
+        if (c.error.empty()) {
+            EXPECT_EQ(choice.columns, c.columns) << c.text;
+        }
+    }
+    EXPECT_EQ(overlapError(t, {0, 1}, {1}), "t.csv: column 'b' is chosen twice");
+    EXPECT_EQ(overlapError(t, {0, 1}, {2}), "");
+}
+
+TEST(TreloDataTable, PreviewReadsOnlyTheRowsItShows)
+{
+    TempFolder folder;
+    std::string text = "x,y\n";
+    for (int r = 0; r < 20; ++r)
+        text += "1,2\n";
+    text += "3\n";  // a short row after the preview
+    const std::string file = folder.write("p.csv", text);
+    const TableResult preview = readTableFile(file, std::nullopt, 5);
+    ASSERT_TRUE(preview.ok()) << preview.error;
+    EXPECT_EQ(preview.table.rows.size(), 5u);
+    EXPECT_EQ(preview.table.names, (std::vector<std::string>{"x", "y"}));
+    EXPECT_EQ(readTableFile(file).error,
+              "p.csv line 22, column 'y': missing (the row has 1 of 2 cells)");
+    EXPECT_EQ(readTableFile(folder.file("none.csv")).error, "none.csv: cannot be read");
+}
+
+}  // namespace
+
+}  // namespace trelo

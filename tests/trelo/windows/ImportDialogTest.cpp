@@ -1,0 +1,139 @@
+// "File > Import Data...": the preview, the column and row choices, and OK filling the window.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "platform/MemoryElements.h"
+#include "platform/TextLines.h"
+#include "shared/QtElements/ScriptedFileChooser.h"
+#include "trelo/windows/ImportDialog.h"
+#include "trelo/windows/TreloWindows.h"
+
+namespace trelo {
+
+namespace {
+
+constexpr const char* Table = "x;z;y\r\n0,5;1;2\r\n1;0;3\r\n2;1;4\r\n3;0;5\r\n4;1;6\r\n";
+
+struct ImportSession : testing::Test {
+    QTemporaryDir dir;
+    ScriptedDialogs dialogs;
+    ScriptedFileChooser openDialog, saveDialog;
+    TreloWindows windows{{&dialogs, &openDialog, &saveDialog}};
+    TDisplay& display = windows.Display;
+
+    ImportSession()
+    {
+        display.random().setSeedSource([] { return 5u; });
+        writeTextFile(path("data.csv"), Table);
+    }
+    std::string path(const char* name) const { return dir.filePath(name).toStdString(); }
+    DataTable preview() const { return readTableFile(path("data.csv"), std::nullopt, 3).table; }
+    static QLineEdit& edit(QWidget& w, const char* name) { return *w.findChild<QLineEdit*>(name); }
+    static QRadioButton& radio(QWidget& w, const char* name)
+    {
+        return *w.findChild<QRadioButton*>(name);
+    }
+
+    // Opens Import Data on data.csv, lets `drive` set the dialog and presses OK.
+    template <typename Drive>
+    void importWith(Drive drive)
+    {
+        openDialog.answers = {path("data.csv")};
+        QTimer::singleShot(0, [drive] {
+            auto* dialog = qobject_cast<ImportDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            drive(*dialog);
+            dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        });
+        display.ImportDataClick();
+    }
+};
+
+TEST_F(ImportSession, PreviewShowsTheNamesAndFirstRowsAndMarksTheColumns)
+{
+    ImportDialog dialog(preview(), [] { return std::nullopt; });
+    const QAbstractItemModel& model = *dialog.findChild<QTableView*>("PreviewGrid")->model();
+    EXPECT_EQ(model.rowCount(), 3);
+    EXPECT_EQ(model.data(model.index(0, 0)).toString(), "0,5");
+    EXPECT_EQ(model.headerData(0, Qt::Horizontal).toString(), "x\n(input)");
+    EXPECT_EQ(model.headerData(1, Qt::Horizontal).toString(), "z\n(input)");
+    EXPECT_EQ(model.headerData(2, Qt::Horizontal).toString(), "y\n(output)");
+    EXPECT_EQ(edit(dialog, "EditInputColumns").text(), "1-2");
+    EXPECT_EQ(edit(dialog, "EditOutputColumns").text(), "3");
+
+    edit(dialog, "EditInputColumns").setText("y");
+    edit(dialog, "EditOutputColumns").setText("x");
+    EXPECT_EQ(model.headerData(0, Qt::Horizontal).toString(), "x\n(output)");
+    EXPECT_EQ(model.headerData(1, Qt::Horizontal).toString(), "z");
+    EXPECT_EQ(model.headerData(2, Qt::Horizontal).toString(), "y\n(input)");
+
+    QImage shot = dialog.grab().toImage();
+    shot.save(QString::fromStdString(path("import.png")));
+    if (const char* out = std::getenv("TRELO_IMPORT_SHOT"))
+        shot.save(out);
+}
+
+TEST_F(ImportSession, RowsToEstimateAndTheirRefusals)
+{
+    ImportDialog dialog(preview(), [this] { return std::optional{path("rows.csv")}; });
+    EXPECT_EQ(dialog.choice().choice.rows, EstimateRows::None);
+
+    radio(dialog, "RadioHeldOut").setChecked(true);
+    const struct {
+        const char* share;
+        bool ok;
+    } shares[] = {{"0.2", true}, {"0.99", true},  {"0", false},
+                  {"1", false},  {"0.2x", false}, {"", false}};
+    for (const auto& c : shares) {
+        edit(dialog, "EditHeldOutShare").setText(c.share);
+        const ImportDialog::Choice chosen = dialog.choice();
+        EXPECT_EQ(chosen.error.empty(), c.ok) << c.share;
+        EXPECT_EQ(chosen.choice.rows, EstimateRows::HeldOut);
+    }
+    edit(dialog, "EditHeldOutShare").setText("0.4");
+    EXPECT_EQ(dialog.choice().choice.share, 0.4L);
+
+    radio(dialog, "RadioSecondFile").setChecked(true);
+    EXPECT_EQ(dialog.choice().error, "Rows to estimate: no second file chosen");
+    dialog.findChild<QPushButton*>("BtEstimateFile")->click();
+    EXPECT_EQ(dialog.choice().estimateFile, path("rows.csv"));
+    EXPECT_EQ(dialog.choice().choice.rows, EstimateRows::File);
+}
+
+TEST_F(ImportSession, OkFillsTheWindow)
+{
+    importWith([](ImportDialog& dialog) {
+        radio(dialog, "RadioHeldOut").setChecked(true);
+        edit(dialog, "EditHeldOutShare").setText("0.4");
+    });
+    ASSERT_TRUE(dialogs.messages.empty()) << dialogs.messages[0];
+    const DisplayElements& w = display.elements();
+    EXPECT_EQ(w.EditNofIpNd.text(), "2");
+    EXPECT_EQ(w.EditNofOpNd.text(), "1");
+    EXPECT_EQ(w.MemoLoadData.lines().size(), 3u);
+    EXPECT_EQ(w.MemoResults.lines().size(), 2u);
+}
+
+TEST_F(ImportSession, CancelChangesNothing)
+{
+    const std::string before = display.elements().EditNofIpNd.text();
+    const std::vector<std::string> samples = display.elements().MemoLoadData.lines();
+    openDialog.answers = {path("data.csv")};
+    QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
+    display.ImportDataClick();
+    EXPECT_EQ(display.elements().EditNofIpNd.text(), before);
+    EXPECT_EQ(display.elements().MemoLoadData.lines(), samples);
+}
+
+}  // namespace
+
+}  // namespace trelo

@@ -1,0 +1,126 @@
+// Held-out rows: their error norm, their estimates and the scores of the estimates.
+#include "trelo/engine/HeldOut.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "platform/FloatFaults.h"
+#include "platform/NumberText.h"
+
+namespace trelo {
+
+namespace {
+
+// One known row's values into a table row from 1, mapped with TransfRange's formula.
+std::vector<TNodeRow> mappedRows(const ValueRows& rows, const TNodeRow& Max, const TNodeRow& Min)
+{
+    std::vector<TNodeRow> mapped;
+    const auto table = std::make_unique<TSmplTable>();
+    for (std::size_t first = 0; first < rows.size(); first += MaxSampleRows) {
+        const std::size_t count = std::min<std::size_t>(MaxSampleRows, rows.size() - first);
+        const int columns = rows.empty() ? 0 : static_cast<int>(rows[0].size());
+        for (std::size_t r = 0; r < count; ++r)
+            std::copy(rows[first + r].begin(), rows[first + r].end(), (*table)[r + 1].begin() + 1);
+        TEngine::TransfRange(*table, Max, Min, static_cast<int>(count), columns);
+        mapped.insert(mapped.end(), table->begin() + 1,
+                      table->begin() + 1 + static_cast<long>(count));
+    }
+    return mapped;
+}
+
+std::size_t largestColumn(const std::vector<Extended>& values)
+{
+    return static_cast<std::size_t>(std::max_element(values.begin(), values.end()) -
+                                    values.begin());
+}
+
+}  // namespace
+
+HeldOutSet::HeldOutSet(const TEngine& engine, const KnownRows& known, Extended bias)
+    : x_(mappedRows(known.inputs, engine.MaxX, engine.MinX)),
+      t_(mappedRows(known.outputs, engine.MaxY, engine.MinY))
+{
+    for (TNodeRow& row : x_)
+        row[engine.NofIpNd] = bias;
+}
+
+Extended HeldOutSet::norm(const TEngine& engine, Extended Coef, Extended Thr) const
+{
+    TNodeRow h, o;
+    Extended sum = 0;
+    for (std::size_t r = 0; r < x_.size(); ++r) {
+        engine.NeuralCompt(x_[r], h, o, Coef, Thr);
+        for (int k = 1; k <= engine.NofOpNd; ++k)
+            sum = (o[k] - t_[r][k]) * (o[k] - t_[r][k]) + sum;
+    }
+    return fp::divide(sum, static_cast<Extended>(x_.size()), "held-out error norm");
+}
+
+ValueRows estimateRows(const TEngine& engine, const KnownRows& known, Extended bias, Extended Coef,
+                       Extended Thr)
+{
+    std::vector<TNodeRow> x = mappedRows(known.inputs, engine.MaxX, engine.MinX);
+    ValueRows estimates;
+    TNodeRow h, o;
+    for (TNodeRow& row : x) {
+        row[engine.NofIpNd] = bias;
+        engine.NeuralCompt(row, h, o, Coef, Thr);
+        TEngine::RTransRange(o, engine.MaxY, engine.MinY, engine.NofOpNd);
+        estimates.emplace_back(o.begin() + 1, o.begin() + 1 + engine.NofOpNd);
+    }
+    return estimates;
+}
+
+HeldOutScores scoreRows(const ValueRows& estimates, const ValueRows& known)
+{
+    HeldOutScores scores;
+    if (known.empty())
+        return scores;
+    const std::size_t outputs = known[0].size();
+    const auto rows = static_cast<Extended>(known.size());
+    for (std::size_t k = 0; k < outputs; ++k) {
+        Extended sum = 0;
+        for (std::size_t r = 0; r < known.size(); ++r)
+            sum += (estimates[r][k] - known[r][k]) * (estimates[r][k] - known[r][k]);
+        scores.rmse.push_back(std::sqrt(sum / rows));
+    }
+    if (outputs >= 2) {
+        std::size_t right = 0;
+        for (std::size_t r = 0; r < known.size(); ++r)
+            right += largestColumn(estimates[r]) == largestColumn(known[r]) ? 1 : 0;
+        scores.accuracy = static_cast<Extended>(right) / rows;
+    }
+    return scores;
+}
+
+std::string scoresText(const HeldOutScores& scores)
+{
+    std::string text = "RMSE=";
+    for (std::size_t k = 0; k < scores.rmse.size(); ++k)
+        text += (k > 0 ? "," : "") + plainNumberText(scores.rmse[k], 12, 5);
+    if (scores.accuracy)
+        text += " Accuracy=" + plainNumberText(*scores.accuracy, 12, 5);
+    return text;
+}
+
+bool BestWeights::record(const TEngine& engine, std::int64_t Iter, Extended norm)
+{
+    if (bestIter_ == 0 || norm < bestNorm_) {
+        bestIter_ = Iter;
+        bestNorm_ = norm;
+        WghtIH_ = engine.WghtIH;
+        WghtHO_ = engine.WghtHO;
+        sinceBest_ = 0;
+        return true;
+    }
+    return ++sinceBest_ < patience_;
+}
+
+void BestWeights::restore(TEngine& engine) const
+{
+    engine.WghtIH = WghtIH_;
+    engine.WghtHO = WghtHO_;
+}
+
+}  // namespace trelo

@@ -1,0 +1,70 @@
+#pragma once
+// Rows to estimate whose outputs are known: their error norm while training (in ErrorNorm's
+// scaled meaning), the estimates on the raw scale, and the scores of those estimates.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "trelo/engine/TEngine.h"
+
+namespace trelo {
+
+using ValueRows = std::vector<std::vector<Extended>>;
+
+// Inputs and known outputs per row, raw scale, in the order of the rows to estimate.
+struct KnownRows {
+    ValueRows inputs;
+    ValueRows outputs;
+    bool empty() const { return outputs.empty(); }
+};
+
+// The known rows mapped onto the working range with the supervised ranges that the engine holds
+// now (after DataConfirm), the bias value behind the inputs.
+class HeldOutSet {
+public:
+    HeldOutSet(const TEngine& engine, const KnownRows& known, Extended bias);
+    // ErrNorm's formula over the held-out rows with the engine's current weights: the sum of
+    // (o - t) × (o - t) + sum in row and output order, divided by the number of rows.
+    Extended norm(const TEngine& engine, Extended Coef, Extended Thr) const;
+
+private:
+    std::vector<TNodeRow> x_, t_;
+};
+
+// The engine's estimates for the known rows on the raw scale, as EstimateOut computes them.
+ValueRows estimateRows(const TEngine& engine, const KnownRows& known, Extended bias, Extended Coef,
+                       Extended Thr);
+
+struct HeldOutScores {
+    std::vector<Extended> rmse;  // per output, in the data's units
+    std::optional<Extended> accuracy;  // with two or more outputs: share of rows, 0..1
+};
+
+// RMSE per output; with two or more outputs the share of rows whose largest estimate is in the
+// column of the largest known output (the first of equal values).
+HeldOutScores scoreRows(const ValueRows& estimates, const ValueRows& known);
+
+// "RMSE=0.12345[,0.23456] Accuracy=0.96667" (five decimals; no Accuracy with one output).
+std::string scoresText(const HeldOutScores& scores);
+
+// Early stopping: remembers the weights of the best held-out measurement and says when `patience`
+// measurements in a row have not improved on it.
+class BestWeights {
+public:
+    explicit BestWeights(int patience) : patience_(patience) {}
+    // False when this measurement is the patience-th without improvement.
+    bool record(const TEngine& engine, std::int64_t Iter, Extended norm);
+    void restore(TEngine& engine) const;  // the best weights back into the engine
+    std::int64_t bestIter() const { return bestIter_; }
+    Extended bestNorm() const { return bestNorm_; }
+
+private:
+    int patience_;
+    int sinceBest_ = 0;
+    std::int64_t bestIter_ = 0;
+    Extended bestNorm_ = 0;
+    TWghtTable WghtIH_{}, WghtHO_{};
+};
+
+}  // namespace trelo

@@ -1,0 +1,41 @@
+#pragma once
+// Choosing columns of a DataTable by name or number, and reading them as numbers.
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Extended.h"
+#include "trelo/table/DataTable.h"
+
+namespace trelo {
+
+// Columns (from 0) in the order chosen, or what was wrong with the choice.
+struct ColumnChoice {
+    std::vector<std::size_t> columns;
+    std::string error;
+    bool ok() const { return error.empty(); }
+};
+
+// Reads a comma list of column names, 1-based numbers and ranges of them ("x,y", "1,3", "5-7",
+// "a-c"); a name wins over a number or range that reads the same. Refuses an unknown column and
+// a column chosen twice.
+ColumnChoice chooseColumns(std::string_view text, const DataTable& table);
+
+// The inputs and outputs together: a column in both is chosen twice.
+std::string overlapError(const DataTable& table, const std::vector<std::size_t>& inputs,
+                         const std::vector<std::size_t>& outputs);
+
+// A cell's text as a number is written: trimmed, a decimal comma turned into a point.
+std::string numberText(const std::string& cell, const Dialect& dialect);
+
+// The chosen columns of every row as numbers, or the first cell that is not one, named by file,
+// line and column ("iris.csv line 2, column 'sepal width (cm)': 'x3.5' is not a number").
+struct NumberRows {
+    std::vector<std::vector<Extended>> rows;
+    std::string error;
+    bool ok() const { return error.empty(); }
+};
+NumberRows numberRows(const DataTable& table, const std::vector<std::size_t>& columns);
+
+}  // namespace trelo

@@ -1,0 +1,272 @@
+// Reading delimited text tables: dialect detection, cell splitting, header detection.
+#include "trelo/table/DataTable.h"
+
+#include <array>
+#include <fstream>
+
+#include "platform/Errors.h"
+#include "platform/NumberText.h"
+
+namespace trelo {
+
+namespace {
+
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::size_t DetectionLines = 10;  // rows that detection looks at
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+bool isBlankLine(std::string_view line)
+{
+    for (const char c : line)
+        if (!isBlank(c))
+            return false;
+    return true;
+}
+
+std::string_view trimmed(std::string_view text)
+{
+    while (!text.empty() && isBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+char separatorChar(Separator separator)
+{
+    switch (separator) {
+    case Separator::Comma:
+        return ',';
+    case Separator::Semicolon:
+        return ';';
+    case Separator::Tab:
+        return '\t';
+    case Separator::Blank:
+        break;
+    }
+    return ' ';
+}
+
+// Walks the lines of a text: LF, CRLF and lone CR end a line; the last needs no line end.
+class LineWalker {
+public:
+    explicit LineWalker(std::string_view text) : rest_(text) {}
+    bool next(std::string_view& line)
+    {
+        if (rest_.empty())
+            return false;
+        ++number_;
+        const std::size_t end = rest_.find_first_of("\r\n");
+        line = rest_.substr(0, end);
+        if (end == std::string_view::npos) {
+            rest_ = {};
+        } else {
+            const bool crlf =
+                rest_[end] == '\r' && end + 1 < rest_.size() && rest_[end + 1] == '\n';
+            rest_.remove_prefix(end + (crlf ? 2 : 1));
+        }
+        return true;
+    }
+    int number() const { return number_; }
+
+private:
+    std::string_view rest_;
+    int number_ = 0;
+};
+
+std::string_view withoutByteOrderMark(std::string_view text)
+{
+    if (text.starts_with(ByteOrderMark))
+        text.remove_prefix(ByteOrderMark.size());
+    return text;
+}
+
+bool isNumberCell(const std::string& cell, const Dialect& dialect)
+{
+    try {
+        std::string text = cell;
+        if (dialect.decimalComma)
+            for (char& c : text)
+                if (c == ',')
+                    c = '.';
+        textToExtended(text);
+        return true;
+    } catch (const ConversionError&) {
+        return false;
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> splitCells(std::string_view line, Separator separator)
+{
+    std::vector<std::string> cells;
+    const bool blanks = separator == Separator::Blank;
+    const char mark = separatorChar(separator);
+    const auto isSeparator = [&](char c) { return blanks ? isBlank(c) : c == mark; };
+    std::size_t i = 0;
+    const auto skipBlanks = [&] {
+        while (i < line.size() && isBlank(line[i]) &&
+               !(separator == Separator::Tab && line[i] == '\t'))
+            ++i;
+    };
+    if (blanks && isBlankLine(line))
+        return cells;
+    skipBlanks();
+    while (true) {
+        std::string cell;
+        if (i < line.size() && line[i] == '"') {
+            // Quoted: up to the closing quote, "" standing for one; an unclosed quote runs on.
+            for (++i; i < line.size(); ++i) {
+                if (line[i] == '"') {
+                    if (i + 1 < line.size() && line[i + 1] == '"') {
+                        cell += '"';
+                        ++i;
+                    } else {
+                        ++i;
+                        break;
+                    }
+                } else {
+                    cell += line[i];
+                }
+            }
+            while (i < line.size() && !isSeparator(line[i]))
+                ++i;  // text after the closing quote up to the separator is dropped
+        } else {
+            const std::size_t start = i;
+            while (i < line.size() && !isSeparator(line[i]))
+                ++i;
+            cell = trimmed(line.substr(start, i - start));
+        }
+        cells.push_back(std::move(cell));
+        if (i >= line.size())
+            break;
+        ++i;  // the separator
+        if (blanks) {
+            skipBlanks();
+            if (i >= line.size())
+                break;
+        } else {
+            skipBlanks();
+        }
+    }
+    return cells;
+}
+
+Dialect detectDialect(std::string_view text)
+{
+    std::vector<std::string_view> lines;
+    LineWalker walker(withoutByteOrderMark(text));
+    std::string_view line;
+    while (lines.size() < DetectionLines && walker.next(line))
+        if (!isBlankLine(line))
+            lines.push_back(line);
+    // A candidate splits every row into two or more cells; the one that splits the most rows
+    // into as many cells as the first wins, the earlier in this order on a tie.
+    constexpr std::array candidates{Separator::Tab, Separator::Semicolon, Separator::Comma};
+    std::optional<Separator> best;
+    std::size_t bestMatches = 0;
+    for (const Separator separator : candidates) {
+        if (lines.empty())
+            break;
+        const std::size_t cells = splitCells(lines[0], separator).size();
+        if (cells < 2)
+            continue;
+        std::size_t matches = 0;
+        bool split = true;
+        for (const std::string_view l : lines) {
+            const std::size_t n = splitCells(l, separator).size();
+            matches += n == cells ? 1 : 0;
+            split = split && n >= 2;
+        }
+        if (split && matches > bestMatches) {
+            best = separator;
+            bestMatches = matches;
+        }
+    }
+    if (best)
+        return {*best, *best == Separator::Semicolon};
+    return {Separator::Blank, false};
+}
+
+TableResult readTable(std::string_view text, const std::string& fileName,
+                      std::optional<Dialect> dialect, std::optional<std::size_t> maxRows)
+{
+    TableResult result;
+    DataTable& table = result.table;
+    table.fileName = fileName;
+    text = withoutByteOrderMark(text);
+    table.dialect = dialect ? *dialect : detectDialect(text);
+    LineWalker walker(text);
+    std::string_view line;
+    bool first = true;
+    while ((!maxRows || table.rows.size() < *maxRows) && walker.next(line)) {
+        if (isBlankLine(line))
+            continue;
+        std::vector<std::string> cells = splitCells(line, table.dialect.separator);
+        if (first) {
+            first = false;
+            for (const std::string& cell : cells)
+                table.hasHeader = table.hasHeader || !isNumberCell(cell, table.dialect);
+            if (table.hasHeader) {
+                table.names = std::move(cells);
+                continue;
+            }
+            for (std::size_t c = 1; c <= cells.size(); ++c)
+                table.names.push_back(intToText(static_cast<std::int64_t>(c)));
+        }
+        if (cells.size() < table.names.size()) {
+            result.error = fileName + " line " + intToText(walker.number()) + ", column " +
+                           columnLabel(table, cells.size()) + ": missing (the row has " +
+                           intToText(static_cast<std::int64_t>(cells.size())) + " of " +
+                           intToText(static_cast<std::int64_t>(table.names.size())) + " cells)";
+            return result;
+        }
+        cells.resize(table.names.size());
+        table.rows.push_back(std::move(cells));
+        table.lines.push_back(walker.number());
+    }
+    return result;
+}
+
+TableResult readTableFile(const std::string& path, std::optional<Dialect> dialect,
+                          std::optional<std::size_t> maxRows)
+{
+    const std::string fileName = path.substr(path.find_last_of('/') + 1);
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        TableResult failed;
+        failed.error = fileName + ": cannot be read";
+        return failed;
+    }
+    std::string text;
+    if (maxRows) {
+        // A preview reads only the lines it shows: the header and maxRows rows that hold cells.
+        std::string line;
+        std::size_t held = 0;
+        while (held <= *maxRows && std::getline(file, line)) {
+            std::string_view content = line;
+            if (content.ends_with('\r'))
+                content.remove_suffix(1);
+            held += isBlankLine(content) ? 0 : 1;
+            text += line;
+            text += '\n';
+        }
+    } else {
+        text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    }
+    return readTable(text, fileName, dialect, maxRows);
+}
+
+std::string columnLabel(const DataTable& table, std::size_t column)
+{
+    if (!table.hasHeader)
+        return intToText(static_cast<std::int64_t>(column + 1));
+    return "'" + table.names[column] + "'";
+}
+
+}  // namespace trelo

@@ -1,0 +1,60 @@
+#pragma once
+// A delimited text table (comma, semicolon, tab or blank separated) read from text: its column
+// names and the text of its cells, with the file line of every row for messages. Plain data, no
+// conversion yet: only the columns a user chooses must hold numbers (DataColumns.h).
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace trelo {
+
+enum class Separator { Comma, Semicolon, Tab, Blank };
+
+// How cells are separated. In a semicolon file a comma inside a number is its decimal mark.
+struct Dialect {
+    Separator separator = Separator::Comma;
+    bool decimalComma = false;
+};
+
+struct DataTable {
+    std::string fileName;  // as messages name it ("iris.csv")
+    Dialect dialect;
+    bool hasHeader = false;
+    std::vector<std::string> names;  // one per column: the header's, or "1", "2"... without one
+    std::vector<std::vector<std::string>> rows;  // cells as written, quotes and blanks removed
+    std::vector<int> lines;  // the file line (from 1) of each row
+};
+
+// What went wrong, with file, line and column in the message; empty when nothing did.
+struct TableResult {
+    DataTable table;
+    std::string error;
+    bool ok() const { return error.empty(); }
+};
+
+// The separator that splits the first rows of `text` into the same number of cells, at least
+// two: tab, then semicolon, then comma; blanks when none does.
+Dialect detectDialect(std::string_view text);
+
+// Splits one line into cells: quoted cells may hold separators ("" is one quote), blanks around
+// a cell are dropped, and runs of blanks separate once in a blank-separated line.
+std::vector<std::string> splitCells(std::string_view line, Separator separator);
+
+// Reads `text` (LF or CRLF line ends, an optional UTF-8 byte-order mark, blank lines skipped).
+// The first row is a header when one of its cells is not a number. With `maxRows`, reading
+// stops after that many data rows (a preview). A row with fewer cells than the first is refused.
+TableResult readTable(std::string_view text, const std::string& fileName,
+                      std::optional<Dialect> dialect = std::nullopt,
+                      std::optional<std::size_t> maxRows = std::nullopt);
+
+// Reads a file: the whole file, or with `maxRows` only as much of it as that many rows need.
+// A file that cannot be read is an error naming it.
+TableResult readTableFile(const std::string& path, std::optional<Dialect> dialect = std::nullopt,
+                          std::optional<std::size_t> maxRows = std::nullopt);
+
+// The column's name as messages quote it: 'sepal width (cm)', or its number without a header.
+std::string columnLabel(const DataTable& table, std::size_t column);
+
+}  // namespace trelo

@@ -1,0 +1,29 @@
+// The held-out rows: a partial shuffle of the row numbers with the program's generator.
+#include "trelo/table/HeldOutSplit.h"
+
+#include <cmath>
+#include <numeric>
+#include <utility>
+
+namespace trelo {
+
+std::size_t heldOutCount(std::size_t rows, Extended share)
+{
+    return static_cast<std::size_t>(std::llround(share * static_cast<Extended>(rows)));
+}
+
+std::vector<bool> drawHeldOut(std::size_t rows, Extended share, Random& random)
+{
+    const std::size_t count = heldOutCount(rows, share);
+    std::vector<std::size_t> order(rows);
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::vector<bool> held(rows, false);
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t j = i + random.nextBelow(static_cast<std::uint32_t>(rows - i));
+        std::swap(order[i], order[j]);
+        held[order[i]] = true;
+    }
+    return held;
+}
+
+}  // namespace trelo
