@@ -94,7 +94,11 @@ Trainer::Trainer(TEngine& engine, Random& random, ErrorCurve& curve, bool fresh,
     : engine_(engine), random_(random), curve_(curve)
 {
     if (escape)
-        poll_ = [this, escape = std::move(escape)] { return escaped_ = escaped_ || escape(); };
+        poll_ = [this, escape = std::move(escape)] {
+            // Polled even after Escape was seen, so that the window keeps painting.
+            const bool pressed = escape();
+            return escaped_ = escaped_ || pressed;
+        };
     if (!fresh)
         return;
     engine_.GnrtIniWght();
