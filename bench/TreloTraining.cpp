@@ -42,8 +42,11 @@ struct Problem {
     MemoryDisplay w;
     const Network& net;
 
-    Problem(const Network& network, const char* tolerance, const char* maxIter) : net(network)
+    Problem(const Network& network, const char* tolerance, const char* maxIter,
+            bool perPass = false)
+        : net(network)
     {
+        w.elements().CBPerPass.setChecked(perPass);
         w.random.setSeedSource([] { return Seed; });
         w.elements().EditNofIpNd.setText(std::to_string(net.inputs));
         w.elements().EditNofHdNd.setText(std::to_string(net.hidden));
@@ -152,12 +155,84 @@ void plainBudget(benchmark::State& state)
     runPlain(state, NeverReached, budget);
 }
 
+// "Check the tolerance once per pass" on (a): the same network, samples and seed.
+void perPassReached(benchmark::State& state)
+{
+    const Network& net = Networks[state.range(0)];
+    Problem problem(net, net.reachedTolerance, "20000", true);
+    const std::string iterations = problem.w.elements().EditLbIter.text();
+    const std::uint64_t passes = problem.w.engine->forwardPasses();
+    long long runs = 0;
+    for (auto _ : state) {
+        problem.w.engine->StartComput();
+        ++runs;
+    }
+    const double perRun = std::stod(iterations);
+    state.counters["it/s"] =
+        benchmark::Counter(perRun * static_cast<double>(runs), benchmark::Counter::kIsRate);
+    state.counters["passes/it"] =
+        static_cast<double>(problem.w.engine->forwardPasses() - passes) / (perRun * runs);
+    state.SetLabel(iterations + " iterations, ErrorNorm " +
+                   problem.w.elements().EditErrorNorm.text());
+}
+
+// 10,000 samples of 10 inputs (a 10-10-1 network, working-scale values put into the engine, more
+// than the memos hold), 20,000 updates against a tolerance never reached, in either check mode.
+void largeTable(benchmark::State& state)
+{
+    constexpr int Rows = 10000, Inputs = 10;
+    const bool perPass = state.range(0) == 1;
+    MemoryDisplay w;
+    w.random.setSeedSource([] { return Seed; });
+    w.elements().EditNofIpNd.setText(std::to_string(Inputs));
+    w.elements().EditNofHdNd.setText("10");
+    w.elements().EditNofOpNd.setText("1");
+    w.elements().CheckBox2.setChecked(true);
+    w.elements().EditTolranc.setText(NeverReached);
+    w.elements().EditMaxIter.setText(perPass ? "20000" : "200");
+    w.elements().EditCoefSgm.setText("1.0");
+    w.elements().CBPerPass.setChecked(perPass);
+    TEngine& e = *w.engine;
+    if (!e.CndtConfirm()) {
+        state.SkipWithError("node counts refused");
+        return;
+    }
+    Random values;
+    values.setSeed(Seed);
+    e.SupvX = TSmplTable(Rows);
+    e.SupvY = TSmplTable(Rows);
+    for (int r = 1; r <= Rows; ++r) {
+        Extended sum = 0;
+        for (int i = 1; i <= Inputs; ++i) {
+            e.SupvX[r][i] = 0.1L + 0.8L * values.nextReal();
+            sum += e.SupvX[r][i];
+        }
+        e.SupvX[r][Inputs + 1] = 1;
+        e.SupvY[r][1] = sum / Inputs;
+    }
+    w.elements().EditNofData.setText(std::to_string(Rows));
+    long long updates = 0;
+    std::uint64_t passes = 0;
+    for (auto _ : state) {
+        const std::uint64_t before = e.forwardPasses();
+        e.StartComput();
+        passes += e.forwardPasses() - before;
+        updates += std::stoll(w.elements().EditLbIter.text());
+    }
+    state.counters["it/s"] =
+        benchmark::Counter(static_cast<double>(updates), benchmark::Counter::kIsRate);
+    state.counters["passes/it"] = static_cast<double>(passes) / static_cast<double>(updates);
+    state.SetLabel(perPass ? "once per pass" : "after every update");
+}
+
 }  // namespace
 
 BENCHMARK(engineReached)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK(plainReached)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK(engineBudget)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK(plainBudget)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(perPassReached)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(largeTable)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 
 }  // namespace trelo
 

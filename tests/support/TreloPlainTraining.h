@@ -2,7 +2,8 @@
 // Trelo's training run written out plainly, step by step as the training loop is described: a
 // forward pass over every sample after every update, no shortcut. With momentum 0 the
 // acceleration tables are filled with copies of the weights before each step, as the program
-// always did; with momentum above 0 they carry the previous step. The tests compare the engine's
+// always did; with momentum above 0 they carry the previous step (heavy-ball momentum:
+// step = gradient step + momentum × previous step). The tests compare the engine's
 // training driver against it run for run, and the benchmark measures both.
 #include <algorithm>
 #include <cmath>
@@ -90,10 +91,18 @@ public:
             const TNodeRow& t = SupvY_[p];
             forward(x, h, o);
             if (c.Alpha == 0) {
-                AccHO = WghtHO;
-                AccIH = WghtIH;
+                TWghtTable weightsHO = WghtHO, weightsIH = WghtIH;
+                backPropagate(x, h, o, t, weightsHO, weightsIH);
+            } else {
+                TWghtTable gHO = AccHO, gIH = AccIH;  // in: previous steps; out: gradient steps
+                backPropagate(x, h, o, t, gHO, gIH);
+                for (int j = 1; j <= c.NofHdNd; ++j)
+                    for (int k = 1; k <= c.NofOpNd; ++k)
+                        AccHO[j][k] = gHO[j][k] + c.Alpha * AccHO[j][k];
+                for (int i = 1; i <= c.NofIpNd; ++i)
+                    for (int j = 1; j <= c.NofHdNd; ++j)
+                        AccIH[i][j] = gIH[i][j] + c.Alpha * AccIH[i][j];
             }
-            backPropagate(x, h, o, t);
 
             Extended sum = 0;
             for (int r = 1; r <= c.NSmpl; ++r) {
@@ -126,7 +135,8 @@ public:
 
     Conditions c;  // a test may change them between runs, as a user changes the fields
     Random random;
-    TWghtTable WghtIH{}, WghtHO{}, AccIH{}, AccHO{};
+    TWghtTable WghtIH{}, WghtHO{};
+    TWghtTable AccIH{}, AccHO{};  // with momentum above 0: the previous steps
     Extended ErrNorm = 0;  // the norm last measured, which a continued run shows until it measures
     Shown shown;
 
@@ -158,15 +168,16 @@ private:
         }
     }
 
-    void backPropagate(const TNodeRow& x, const TNodeRow& h, const TNodeRow& o, const TNodeRow& t)
+    void backPropagate(const TNodeRow& x, const TNodeRow& h, const TNodeRow& o, const TNodeRow& t,
+                       TWghtTable& accHO, TWghtTable& accIH)
     {
         TNodeRow d;
         for (int k = 1; k <= c.NofOpNd; ++k) {
             d[k] = ((t[k] - o[k]) * o[k]) * (1 - o[k]);
             for (int j = 1; j <= c.NofHdNd; ++j) {
                 const Extended g = (c.Eta * h[j]) * d[k];
-                WghtHO[j][k] = (WghtHO[j][k] + g) + c.Alpha * AccHO[j][k];
-                AccHO[j][k] = g;
+                WghtHO[j][k] = (WghtHO[j][k] + g) + c.Alpha * accHO[j][k];
+                accHO[j][k] = g;
             }
         }
         for (int j = 1; j <= c.NofHdNd; ++j) {
@@ -176,8 +187,8 @@ private:
             const Extended e = (s * h[j]) * (1 - h[j]);
             for (int i = 1; i <= c.NofIpNd; ++i) {
                 const Extended g = (c.Eta * x[i]) * e;
-                WghtIH[i][j] = (WghtIH[i][j] + g) + c.Alpha * AccIH[i][j];
-                AccIH[i][j] = g;
+                WghtIH[i][j] = (WghtIH[i][j] + g) + c.Alpha * accIH[i][j];
+                accIH[i][j] = g;
             }
         }
     }

@@ -1,4 +1,5 @@
-// trelo-batch [--seed N] [--extend K] [--learning-rate X] [--momentum M] [--save-network NET] FILE:
+// trelo-batch [--seed N] [--extend K] [--learning-rate X] [--momentum M] [--check-per-pass]
+// [--save-network NET] FILE:
 // loads a condition file, trains and estimates through the in-memory main window, and prints the
 // iteration, the error norm and the results text. trelo-batch --network NET FILE estimates with a
 // saved network instead of training. With --csv DATA --inputs COLS --outputs COLS the samples and
@@ -23,6 +24,7 @@ namespace {
 struct Options {
     std::optional<std::uint32_t> seed;
     long long extend = 0;  // questions answered Yes before the first No
+    bool checkPerPass = false;  // "Check the tolerance once per pass"
     std::optional<std::string> learningRate, momentum, saveNetwork, network;
     std::optional<std::string> csv, inputs, outputs, estimate, holdout, curve;
     std::optional<int> earlyStop;
@@ -31,7 +33,7 @@ struct Options {
 
 constexpr const char* UsageText =
     "usage: trelo-batch [--seed N] [--extend K] [--learning-rate X] [--momentum M] "
-    "[--save-network NET] FILE\n"
+    "[--check-per-pass] [--save-network NET] FILE\n"
     "       trelo-batch [--seed N] --network NET FILE\n"
     "       trelo-batch [options] --csv DATA --inputs COLS --outputs COLS\n"
     "                   [--estimate ROWS | --holdout F] [--curve FILE] [--early-stop K] FILE\n";
@@ -118,7 +120,9 @@ Options parseArguments(int argc, char** argv)
     bool haveFile = false;
     for (int a = 1; a < argc; ++a) {
         const std::string arg = argv[a];
-        if (arg == "--seed" || arg == "--extend") {
+        if (arg == "--check-per-pass") {
+            options.checkPerPass = true;
+        } else if (arg == "--seed" || arg == "--extend") {
             if (a + 1 == argc)
                 throw UsageError(arg + " needs a value");
             const std::string value = argv[++a];
@@ -158,10 +162,10 @@ Options parseArguments(int argc, char** argv)
     if (const auto problem = inputFileProblem(options.file))
         throw UsageError("cannot read '" + options.file + "': " + *problem);
     // A saved network is only estimated with: nothing that trains goes with it.
-    if (options.network &&
-        (options.extend > 0 || options.learningRate || options.momentum || options.saveNetwork))
+    if (options.network && (options.extend > 0 || options.learningRate || options.momentum ||
+                            options.saveNetwork || options.checkPerPass))
         throw UsageError("--network estimates without training: no --extend, --learning-rate, "
-                         "--momentum or --save-network beside it");
+                         "--momentum, --check-per-pass or --save-network beside it");
     checkTableOptions(options);
     return options;
 }
@@ -227,6 +231,7 @@ int runBatch(int argc, char** argv)
             display.elements().EditRlxParm.setText(*options.learningRate);
         if (options.momentum)
             display.elements().EditAccParm.setText(*options.momentum);
+        display.elements().CBPerPass.setChecked(options.checkPerPass);
         step([&] { handlers.BtDatTraiClick(); });
         if (options.saveNetwork)
             step([&] { handlers.SaveNetClick(*options.saveNetwork); });

@@ -22,6 +22,7 @@ struct EngineElements {
     Field& EditIterInc;  // increment of the maximum iteration
     CheckBox& CheckBox1;  // "Continue training"
     CheckBox& CheckBox2;  // "Use Bias Nodes"
+    CheckBox& CBPerPass;  // "Check the tolerance once per pass"
     Memo& MemoLoadData;  // supervised samples
     Memo& MemoResults;  // rows to estimate, then the results text
     Gauge& Gauge1;  // training progress

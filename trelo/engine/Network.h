@@ -14,8 +14,9 @@ struct Network {
     std::int32_t NofOpNd = 0;  // outputs
     TWghtTable WghtIH{};
     TWghtTable WghtHO{};
-    // The acceleration tables: each weight's last gradient step, which the next step adds
-    // times the momentum. Zero at a fresh start, kept by a continued run.
+    // The acceleration tables: each weight's previous step, its last change, which the next
+    // change adds times the momentum (heavy-ball momentum). Zero at a fresh start, kept by a
+    // continued run and by network files.
     TWghtTable AccIHTable{}, AccHOTable{};
     TNodeRow MaxX{}, MinX{};
     TNodeRow MaxY{}, MinY{};

@@ -1,5 +1,6 @@
 #include "trelo/engine/NetworkFile.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -11,7 +12,11 @@ namespace trelo {
 
 namespace {
 
-constexpr const char* FormatLine = "TreloNetwork,1";
+// Format 2: the acceleration tables hold each weight's previous step (heavy-ball momentum).
+// Format 1 held the previous gradient step; its tables are read as the previous steps.
+constexpr const char* FormatLabel = "TreloNetwork";
+constexpr const char* FormatLine = "TreloNetwork,2";
+constexpr const char* FormatsRead[] = {"1", "2"};
 constexpr int RealDigits = 21;
 
 std::string realText(Extended value)
@@ -173,11 +178,17 @@ std::vector<std::string> networkFileLines(const SavedNetwork& saved)
 SavedNetwork readNetworkFile(const std::string& fileName)
 {
     const std::vector<std::string> lines = readTextFileLines(fileName);
-    if (lines.empty() || lines[0] != FormatLine)
+    const std::vector<std::string> first =
+        lines.empty() ? std::vector<std::string>{} : splitCommaText(lines[0]);
+    if (first.size() != 2 || first[0] != FormatLabel)
         throw NetworkFileError(fileName + ", line 1: not a Trelo network file (it begins with " +
                                FormatLine + ")");
+    if (std::find(std::begin(FormatsRead), std::end(FormatsRead), first[1]) ==
+        std::end(FormatsRead))
+        throw NetworkFileError(fileName + ", line 1: network file format " + first[1] +
+                               " is not one this program reads (it reads 1 and 2)");
     Reader r(fileName, lines);
-    r.next("TreloNetwork", 1);
+    r.next(FormatLabel, 1);
 
     SavedNetwork saved;
     Network& n = saved.network;

@@ -59,10 +59,19 @@ public:
     void BackPropgtn(const TNodeRow& x, const TNodeRow& h, const TNodeRow& o, const TNodeRow& t,
                      TWghtTable& AccHO, TWghtTable& AccIH, Extended Eta, Extended Alpha);
 
+    // One training step on sample x, t with heavy-ball momentum: step = g + Alpha × previous step,
+    // weight += step, where g is BackPropgtn's gradient step; the previous steps are
+    // AccIHTable and AccHOTable, which it then updates.
+    void MomentumStep(const TNodeRow& x, const TNodeRow& h, const TNodeRow& o, const TNodeRow& t,
+                      Extended Eta, Extended Alpha);
+
     // Training run; returns normally after convergence, Escape or No at the maximum question.
     // It continues the network when "Continue training" is ticked and the network has been
     // trained, else it starts from fresh weights.
     void StartComput();
+    // Asked now and then within a long measurement, so that the window keeps painting; true
+    // when Escape was pressed.
+    using Poll = std::function<bool()>;
     // The error norm over all samples, and whether it is above Tol.
     Convergence EstCnvrgnce(int NSmpl, Extended Coef, Extended Thr, Extended Tol) const;
 
@@ -112,8 +121,9 @@ private:
     void showGauge(std::int64_t Iter, std::int64_t MaxIter);
     // The error norm summed in EstCnvrgnce's order; with `stopEarly` the sum stops as soon as it
     // proves the norm above Tol (then `complete` is false and ErrNorm only a lower bound).
+    // `poll`, when given, is asked every PollSamples samples; true stops the sum (incomplete).
     Convergence measureError(int NSmpl, Extended Coef, Extended Thr, Extended Tol, bool stopEarly,
-                             bool& complete) const;
+                             bool& complete, const Poll& poll) const;
     // True when no sample can overflow the node function with the current weights.
     bool cannotFault(const TNodeRow& largestInput, Extended Coef, Extended Thr) const;
 

@@ -14,6 +14,9 @@ namespace {
 constexpr Extended SafeExponent = 11000;
 // Net inputs and thresholds below this cannot overflow when subtracted from each other.
 constexpr Extended SafeNetInput = 1e4000L;
+// A measurement polls Escape once every this many samples: far more than the memos hold, so that
+// only a large table of samples polls within a measurement.
+constexpr int PollSamples = 1024;
 
 // Each input column's largest magnitude over samples 1..NSmpl, the bias column included.
 TNodeRow largestInputs(const TSmplTable& SupvX, int NSmpl, int inputNodes)
@@ -37,17 +40,21 @@ bool safeNetInput(Extended bound, Extended Coef, Extended Thr)
 Convergence TEngine::EstCnvrgnce(int NSmpl, Extended Coef, Extended Thr, Extended Tol) const
 {
     bool complete = true;
-    return measureError(NSmpl, Coef, Thr, Tol, false, complete);
+    return measureError(NSmpl, Coef, Thr, Tol, false, complete, {});
 }
 
 // The terms are never negative and rounding is monotone, so a partial sum divided by NSmpl that
 // is above Tol proves the full norm above Tol too.
 Convergence TEngine::measureError(int NSmpl, Extended Coef, Extended Thr, Extended Tol,
-                                  bool stopEarly, bool& complete) const
+                                  bool stopEarly, bool& complete, const Poll& poll) const
 {
     TNodeRow h, o;
     Extended sum = 0;
     for (int r = 1; r <= NSmpl; ++r) {
+        if (r % PollSamples == 0 && poll && poll()) {
+            complete = false;
+            return {sum / NSmpl, true};
+        }
         NeuralCompt(SupvX[r], h, o, Coef, Thr);
         for (int k = 1; k <= NofOpNd; ++k)
             sum = (o[k] - SupvY[r][k]) * (o[k] - SupvY[r][k]) + sum;
@@ -82,9 +89,16 @@ bool TEngine::cannotFault(const TNodeRow& largestInput, Extended Coef, Extended 
     return true;
 }
 
-Trainer::Trainer(TEngine& engine, Random& random, ErrorCurve& curve, bool fresh)
+Trainer::Trainer(TEngine& engine, Random& random, ErrorCurve& curve, bool fresh,
+                 TEngine::Poll escape)
     : engine_(engine), random_(random), curve_(curve)
 {
+    if (escape)
+        poll_ = [this, escape = std::move(escape)] {
+            // Polled even after Escape was seen, so that the window keeps painting.
+            const bool pressed = escape();
+            return escaped_ = escaped_ || pressed;
+        };
     if (!fresh)
         return;
     engine_.GnrtIniWght();
@@ -107,31 +121,47 @@ bool Trainer::step(std::int64_t MaxIter)
     const TNodeRow& t = engine_.SupvY[p];
     TNodeRow h, o;
     engine_.NeuralCompt(x, h, o, c_.Coef, c_.Thr);
-    engine_.BackPropgtn(x, h, o, t, engine_.AccHOTable, engine_.AccIHTable, c_.Eta, c_.Alpha);
+    engine_.MomentumStep(x, h, o, t, c_.Eta, c_.Alpha);
     engine_.Updates = Iter;
+    updatedAt_ = Iter;
 
-    const bool seen = shownAt(Iter + 1) || Iter >= MaxIter;
-    measure(!seen && engine_.cannotFault(largestInput_, c_.Coef, c_.Thr));
+    const bool atMaximum = Iter >= MaxIter;
+    const bool perPass = c_.Check == CheckMode::OncePerPass;
+    if (perPass && ++sincePass_ < c_.NSmpl && !atMaximum)
+        return true;
+    sincePass_ = 0;
+    const bool seen = perPass || shownAt(Iter + 1) || atMaximum;
+    measure(!seen && engine_.cannotFault(largestInput_, c_.Coef, c_.Thr), poll_);
+    if (!measuredFully_ && escaped_)
+        return false;
     measuredAt_ = Iter;
     if (seen)
         plot();
     return goOn_ && !stopped_;
 }
 
-// After Escape the weights are those of the last measurement: measuring again in full gives the
-// norm that a full measurement would have given then.
+// The end measures the last weights in full where the last measurement stopped early or Escape
+// cut it short, or once per pass updates followed it. It still polls, so that the window paints,
+// but goes on whatever the poll says.
 void Trainer::finish()
 {
-    if (!measuredFully_)
-        measure(false);
+    if (!measuredFully_ || measuredAt_ != updatedAt_) {
+        const TEngine::Poll paint = [this] {
+            if (poll_)
+                static_cast<void>(poll_());
+            return false;
+        };
+        measure(false, paint);
+        measuredAt_ = updatedAt_;
+    }
     if (measuredAt_ > 0 && plottedAt_ != measuredAt_)
         plot();
 }
 
-void Trainer::measure(bool stopEarly)
+void Trainer::measure(bool stopEarly, const TEngine::Poll& poll)
 {
     const Convergence state =
-        engine_.measureError(c_.NSmpl, c_.Coef, c_.Thr, c_.Tol, stopEarly, measuredFully_);
+        engine_.measureError(c_.NSmpl, c_.Coef, c_.Thr, c_.Tol, stopEarly, measuredFully_, poll);
     engine_.LastErrNorm = state.ErrNorm;
     goOn_ = state.goOn;
 }

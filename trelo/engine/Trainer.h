@@ -3,6 +3,8 @@
 // sample, moves the weights once and measures the error norm over every sample. The measurement
 // is complete whenever it will be shown, and elsewhere stops as soon as it proves the norm above
 // the tolerance. Full measurements go to the error curve and to the engine's onMeasurement hook.
+// Checked once per pass, only every NSmpl-th step measures, in full. A measurement polls Escape
+// now and then.
 #include <cstdint>
 
 #include "platform/Random.h"
@@ -11,10 +13,15 @@
 
 namespace trelo {
 
+// When the error norm is measured: after every update (as specified), or in full once every pass
+// through the samples (NSmpl updates) and at the maximum iteration.
+enum class CheckMode { EveryUpdate, OncePerPass };
+
 // Conditions of a run: read at its start and again after each Yes to the maximum question.
 struct TrainingConditions {
     Extended Coef = 0, Thr = 0, Eta = 0, Alpha = 0, Tol = 0;
     int NSmpl = 0;  // samples 1..NSmpl of the engine's supervised data
+    CheckMode Check = CheckMode::EveryUpdate;
 };
 
 class Trainer {
@@ -25,8 +32,10 @@ public:
     static bool shownAt(std::int64_t Iter) { return Iter % DisplayInterval == 0; }
 
     // A fresh run draws new weights, clears the acceleration tables and starts a new curve; a
-    // continued one goes on from the engine's network as it is.
-    Trainer(TEngine& engine, Random& random, ErrorCurve& curve, bool fresh);
+    // continued one goes on from the engine's network as it is. `escape`, when given, is polled
+    // within long measurements.
+    Trainer(TEngine& engine, Random& random, ErrorCurve& curve, bool fresh,
+            TEngine::Poll escape = {});
 
     void setConditions(const TrainingConditions& conditions);
 
@@ -35,18 +44,21 @@ public:
     std::int64_t updates() const { return engine_.Updates; }
     Extended errorNorm() const { return engine_.LastErrNorm; }
 
-    // One iteration, the engine's next; true while the norm is above the tolerance. Its
-    // measurement is complete when the next iteration shows it or `MaxIter` is reached.
+    // One iteration, the engine's next; true while the norm is above the tolerance, false too
+    // after Escape within its measurement. Its measurement is complete when the next iteration
+    // shows it or `MaxIter` is reached.
     bool step(std::int64_t MaxIter);
+    // True once Escape was seen within a measurement.
+    bool escaped() const { return escaped_; }
 
     // True once the engine's onMeasurement hook has ended the run.
     bool stopped() const { return stopped_; }
 
-    // Ends the run: the last measurement completed and on the curve.
+    // Ends the run: the last weights measured in full and on the curve.
     void finish();
 
 private:
-    void measure(bool stopEarly);
+    void measure(bool stopEarly, const TEngine::Poll& poll);
     void plot();
 
     TEngine& engine_;
@@ -55,7 +67,11 @@ private:
     TrainingConditions c_;
     TNodeRow largestInput_{};
     bool goOn_ = true;
+    TEngine::Poll poll_;  // Escape, remembered once seen
+    bool escaped_ = false;
     bool measuredFully_ = true;
+    std::int64_t updatedAt_ = 0;  // iteration of this run's last update, 0 for none
+    std::int64_t sincePass_ = 0;  // updates since the last measurement once per pass
     bool stopped_ = false;
     std::int64_t measuredAt_ = 0;  // iteration of this run's last measurement, 0 for none
     std::int64_t plottedAt_ = 0;  // iteration of the curve's last point from this run

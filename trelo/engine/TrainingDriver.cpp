@@ -34,11 +34,13 @@ void TEngine::StartComput()
 {
     EngineElements& w = window_;
     const bool fresh = !w.CheckBox1.checked() || Updates <= 0;
-    Trainer trainer(*this, random_, w.Curve, fresh);
+    Trainer trainer(*this, random_, w.Curve, fresh, [&w] { return w.dialogs.escapePressed(); });
     if (fresh)
         w.EditIterInc.setText(w.EditMaxIter.text());
 
     TrainingConditions c{};
+    if (w.CBPerPass.checked())
+        c.Check = CheckMode::OncePerPass;
     const auto readConditions = [&] {
         c.Coef = realField(w.EditCoefSgm, caption::EditCoefSgm);
         c.Thr = threshold();
@@ -66,7 +68,7 @@ void TEngine::StartComput()
             break;
 
         goOn = trainer.step(MaxIter);
-        if (trainer.stopped())
+        if (trainer.escaped() || trainer.stopped())
             break;
         if (Iter >= MaxIter) {
             w.EditErrorNorm.setText(scientificText(trainer.errorNorm(), 5));

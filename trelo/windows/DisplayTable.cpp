@@ -13,7 +13,7 @@ using K = ControlKind;
 using R = ControlRole;
 
 // Fields are 21 pixels high; the hidden ones have no place.
-const std::array<ControlSpec, 20> Controls = {{
+const std::array<ControlSpec, 21> Controls = {{
     {"EditNofIpNd", K::Field, R::Input, caption::EditNofIpNd, 144, 32, 49, 21, 32, "0"},
     {"EditNofHdNd", K::Field, R::Input, caption::EditNofHdNd, 144, 64, 49, 21, 32, "0"},
     {"EditNofOpNd", K::Field, R::Input, caption::EditNofOpNd, 144, 96, 49, 21, 32, "0"},
@@ -30,6 +30,8 @@ const std::array<ControlSpec, 20> Controls = {{
     {"EditErrorNorm", K::Field, R::Result, caption::EditErrorNorm, 104, 384, 89, 21, 32, "0",
      "LbErrNorm"},
     {"EditLbIter", K::Field, R::Result, caption::EditLbIter, 104, 416, 89, 21, 32, "0"},
+    {"CBPerPass", K::CheckBox, R::Input, "Check the tolerance once per pass", 20, 448, 180, 17, 0,
+     nullptr},
     {"MemoLoadData", K::Memo, R::Input, caption::MemoLoadData, 208, 24, 209, 377, 256, nullptr},
     {"CheckBox1", K::CheckBox, R::Input, "Continue training", 232, 432, 113, 17, 0, nullptr},
     {"BtDatTrai", K::Button, R::Command, "Train", 296, 408, 41, 17, 0, nullptr},
@@ -65,6 +67,7 @@ DisplayElements bindDisplay(NamedElements& e, Gauge& Gauge1, Control& Fitting1,
              e.field("EditIterInc"),
              e.checkBox("CheckBox1"),
              e.checkBox("CheckBox2"),
+             e.checkBox("CBPerPass"),
              e.memo("MemoLoadData"),
              e.memo("MemoResults"),
              Gauge1,

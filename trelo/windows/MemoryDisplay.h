@@ -1,7 +1,7 @@
 #pragma once
 // Trelo's main window in memory, as it opens: its fields, check boxes and memos made from the
 // window's table (every field "0" but the learning rate "0.3" and the momentum "0.0", both memos
-// one empty line, both check boxes clear), "Fitting" disabled, an empty training curve. It owns
+// one empty line, every check box clear), "Fitting" disabled, an empty training curve. It owns
 // the program's generator, engine and handlers, wired as the window wires them; the batch runner,
 // the tests and the benchmark use it.
 #include <memory>

@@ -43,7 +43,7 @@ const char* const ClearQuestion = "Clear all fields?";
 const char* const TrainingKey = "Ctrl+T";  // Graph > Training, which opens during a run too
 const char* const FileFilter = "Text file (*.txt);;All files (*)";
 constexpr int ClientWidth = 666;
-constexpr int ClientHeight = 458;
+constexpr int ClientHeight = 474;
 
 QFont labelFont()
 {
@@ -212,6 +212,8 @@ void TDisplay::buildControls(QWidget* client)
                                                     : &TDisplay::BtRslEstmClick);
     }
     client->findChild<QPushButton*>("BtRslEstm")->setFont(QFont("Arial Narrow", 8));
+    // The long caption fits its row in the labels' font.
+    client->findChild<QCheckBox*>("CBPerPass")->setFont(labelFont());
     Gauge1 = new QProgressBar(client);
     Gauge1->setObjectName("Gauge1");
     Gauge1->setGeometry(352, 432, 281, 17);

@@ -72,12 +72,14 @@ TEST(TreloBatchNetwork, UsageErrors)
     TempFolder folder;
     const std::string file = folder.write("c.txt", Conditions);
     const std::string beside = "--network estimates without training: no --extend, "
-                               "--learning-rate, --momentum or --save-network beside it";
+                               "--learning-rate, --momentum, --check-per-pass or --save-network "
+                               "beside it";
     for (const auto& [arguments, reason] : std::vector<std::pair<std::string, std::string>>{
              {"--learning-rate", "--learning-rate needs a value"},
              {"--momentum 0.5 --momentum 0.6 " + file, "--momentum given twice"},
              {"--network n.txt --extend 1 " + file, beside},
              {"--network n.txt --momentum 0.5 " + file, beside},
+             {"--network n.txt --check-per-pass " + file, beside},
              {"--network n.txt --save-network m.txt " + file, beside},
              {"--network n.txt", "no condition file given"},
          }) {

@@ -97,7 +97,7 @@ TEST(TreloBatch, UsageErrorsSayWhatWasWrong)
     };
     const std::string Usage =
         "usage: trelo-batch [--seed N] [--extend K] [--learning-rate X] [--momentum M] "
-        "[--save-network NET] FILE\n"
+        "[--check-per-pass] [--save-network NET] FILE\n"
         "       trelo-batch [--seed N] --network NET FILE\n"
         "       trelo-batch [options] --csv DATA --inputs COLS --outputs COLS\n"
         "                   [--estimate ROWS | --holdout F] [--curve FILE] [--early-stop K] FILE\n";
@@ -108,6 +108,22 @@ TEST(TreloBatch, UsageErrorsSayWhatWasWrong)
         EXPECT_TRUE(run.out.empty()) << arguments;
     }
     EXPECT_EQ(runBatch("--seed 4294967295 " + file).status, 0);
+}
+
+// --check-per-pass: a tolerance met at once ends the default run after its first update, the
+// per-pass run at its first measurement, after one update per sample (two here).
+TEST(TreloBatch, ChecksTheTolerancePerPass)
+{
+    TempFolder folder;
+    std::vector<std::string> lines = Conditions;
+    lines[5] = "Tolerance,1";
+    const std::string file = folder.write("c.txt", lines);
+    for (const auto& [flag, iteration] :
+         {std::pair{"", "Iteration 1\n"}, std::pair{"--check-per-pass ", "Iteration 2\n"}}) {
+        const BatchRun run = runBatch(std::string("--seed 7 ") + flag + file);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_TRUE(run.out.starts_with(iteration)) << flag << run.out;
+    }
 }
 
 // A pipe is read like the file it carries, with the same results.

@@ -86,8 +86,8 @@ TEST(TreloLearningRates, TrainReadsThemAndAllClearResetsThem)
     EXPECT_EQ(quarter->w.elements().EditAccParm.text(), "0.0");
 }
 
-// The same seeded problem, trained to the same tolerance: momentum 0.9 needs far fewer
-// iterations than none.
+// The same seeded problem, trained to the same tolerance: heavy-ball momentum 0.9 needs at most a
+// fifth of the iterations of none.
 TEST(TreloLearningRates, MomentumReachesTheToleranceInFewerIterations)
 {
     std::vector<std::string> iterations;
@@ -100,7 +100,8 @@ TEST(TreloLearningRates, MomentumReachesTheToleranceInFewerIterations)
         EXPECT_TRUE(t.w.dialogs.questions.empty()) << momentum;  // reached before the maximum
         iterations.push_back(t.w.elements().EditLbIter.text());
     }
-    EXPECT_EQ(iterations, (std::vector<std::string>{"6324", "4217", "3327"}));
+    EXPECT_EQ(iterations, (std::vector<std::string>{"6324", "3197", "630"}));
+    EXPECT_LE(5 * std::stoi(iterations[2]), std::stoi(iterations[0]));
 }
 
 }  // namespace

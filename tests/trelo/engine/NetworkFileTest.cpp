@@ -138,6 +138,27 @@ TEST(TreloNetworkFile, KeepsACounterBeyondThirtyTwoBits)
     EXPECT_EQ(opened.w.elements().EditLbIter.text(), "3000000001");
 }
 
+// A file of the first format (its tables held the previous gradient step) opens without a
+// word: its tables become the previous steps, and a save writes the current format.
+TEST(TreloNetworkFile, FirstFormatOpensWithItsTablesAsPreviousSteps)
+{
+    TempFolder folder;
+    Trained saved;
+    saved.handlers.SaveNetClick(folder.file("net.txt"));
+    std::vector<std::string> lines = readTextFileLines(folder.file("net.txt"));
+    ASSERT_EQ(lines[0], "TreloNetwork,2");
+    lines[0] = "TreloNetwork,1";
+    const std::string old = folder.write("old.txt", lines);
+
+    TreloWindow opened;
+    opened.handlers.OpenNetClick(old);
+    EXPECT_TRUE(opened.w.dialogs.messages.empty());
+    EXPECT_TRUE(same(opened.engine.AccIHTable, saved.engine.AccIHTable));
+    EXPECT_TRUE(same(opened.engine.AccHOTable, saved.engine.AccHOTable));
+    opened.handlers.SaveNetClick(folder.file("again.txt"));
+    EXPECT_EQ(readTextFileLines(folder.file("again.txt"))[0], "TreloNetwork,2");
+}
+
 TEST(TreloNetworkFile, SavesOnlyATrainedNetwork)
 {
     TempFolder folder;
@@ -168,9 +189,13 @@ TEST(TreloNetworkFile, RefusedFilesChangeNothing)
     const std::string short3 = "WghtIH needs 5 values, found 4";
     for (const Case& c : {
              Case{1, "Inputs,2",
-                  "line 1: not a Trelo network file (it begins with TreloNetwork,1)"},
-             Case{1, "TreloNetwork,2",
-                  "line 1: not a Trelo network file (it begins with TreloNetwork,1)"},
+                  "line 1: not a Trelo network file (it begins with TreloNetwork,2)"},
+             Case{1, "TreloNetwork,3",
+                  "line 1: network file format 3 is not one this program reads (it reads 1 and "
+                  "2)"},
+             Case{1, "TreloNetwork",
+                  "line 1: not a Trelo network file (it begins with "
+                  "TreloNetwork,2)"},
              Case{2, "Inputs,30", "line 2: Inputs 30 is out of range 0..29"},
              Case{3, "Hidden,x", "line 3: Hidden \"x\" is not a whole number"},
              Case{4, "Outputs,-1", "line 4: Outputs -1 is out of range 0..30"},
