@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Runs the literature problems beside this script through zolva-batch and counts successes.
 
-    run.py [--batch PATH] [--seeds N] [--verbose] [--check] [PROBLEM ...] [-- ZOLVA-BATCH OPTIONS]
+    run.py [--batch PATH] [--seeds N] [--jobs N] [--robust] [--verbose] [--check] [PROBLEM ...]
+           [-- ZOLVA-BATCH OPTIONS]
 
 Every problem is solved with the seeds 1..N (default 20), two runs at a time. A run succeeds when
 zolva-batch exits with 0, its value lies within 1e-3 of the published optimum (relative; absolute
@@ -50,6 +51,13 @@ PROBLEMS = [
     ("HS35.txt", "-0.1111111111", ("1.3333333333", "0.7777777778", "0.4444444444"), "penalty"),
     ("HS65.txt", "-0.9535288567", ("3.650461821", "3.650461821", "4.6204170507"), "penalty"),
     ("RosenSuzuki2.txt", "44", ("0", "1", "2", "-1"), "penalty"),
+    ("G11.txt", "-0.7499", ("-0.707036070037170616", "0.500000004333606807"), "penalty"),
+    ("Rastrigin5.txt", "0", ("0",) * 5, None),
+    ("Ackley5.txt", "0", ("0",) * 5, None),
+    ("Schwefel5.txt", "0", ("420.968746",) * 5, None),
+    ("Griewank5.txt", "0", ("0",) * 5, None),
+    ("Levy5.txt", "0", ("1",) * 5, None),
+    ("Michalewicz5.txt", "4.687658", ("2.202906", "1.570796", "1.284992", "1.923058", "1.720470"), None),
 ]
 
 LETTERS = "xyzuv"
@@ -202,7 +210,7 @@ def run_one(batch, problem, file, optimum, seed, options):
     return outcome
 
 
-def solve_all(batch, chosen, seeds, extra, verbose):
+def solve_all(batch, chosen, seeds, extra, verbose, parallel=PARALLEL_RUNS):
     """Prints the table of results; returns 2 when zolva-batch refused the options, else 0."""
     problems, options, jobs = {}, {}, {}
     if batch.offers("--precise") and "--precise" not in extra:
@@ -212,7 +220,7 @@ def solve_all(batch, chosen, seeds, extra, verbose):
         options[file] = list(extra)
         if method and problems[file].constraints and "--method" not in extra:
             options[file] = ["--method", method] + options[file]
-    with concurrent.futures.ThreadPoolExecutor(max_workers=PARALLEL_RUNS) as pool:
+    with concurrent.futures.ThreadPoolExecutor(max_workers=parallel) as pool:
         for file, optimum, _, _ in chosen:
             jobs[file] = [pool.submit(run_one, batch, problems[file], os.path.join(HERE, file), float(optimum),
                                       seed, options[file]) for seed in range(1, seeds + 1)]
@@ -284,6 +292,8 @@ def main():
                         help="zolva-batch, or the build folder that holds bin/zolva-batch")
     parser.add_argument("--seeds", type=int, default=20, help="seeds 1..N (default 20)")
     parser.add_argument("--verbose", action="store_true", help="list every run")
+    parser.add_argument("--robust", action="store_true", help="pass --robust to every solving run")
+    parser.add_argument("--jobs", type=int, default=PARALLEL_RUNS, help="zolva-batch runs at a time (default 2)")
     parser.add_argument("--check", action="store_true", help="evaluate at the published points only")
     parser.add_argument("problems", nargs="*", help="file names without .txt (default: all)")
     args = parser.parse_args(own)
@@ -303,7 +313,9 @@ def main():
     if args.check:
         return check_all(batch, chosen)
     started = time.monotonic()
-    status = solve_all(batch, chosen, args.seeds, extra, args.verbose)
+    if args.robust and "--robust" not in extra:
+        extra = ["--robust"] + extra
+    status = solve_all(batch, chosen, args.seeds, extra, args.verbose, args.jobs)
     print(f"{len(chosen) * args.seeds} runs in {time.monotonic() - started:.1f} s")
     return status
 

@@ -23,6 +23,7 @@ struct Options {
     std::optional<std::uint32_t> seed;
     ConstraintMethod method = DefaultConstraintMethod;
     bool refine = false;
+    bool robust = false;
     std::optional<std::string> continueFor;  // the continuation's maximum generation
     bool precise = false;
     std::string file;
@@ -45,6 +46,8 @@ Options parseArguments(const std::vector<std::string>& args)
             options.method = *method;
         } else if (arg == "--refine") {
             options.refine = true;
+        } else if (arg == "--robust") {
+            options.robust = true;
         } else if (arg == "--precise") {
             options.precise = true;
         } else if (arg == "--continue-for" && a + 1 < args.size()) {
@@ -91,6 +94,7 @@ int runSolveMode(const std::vector<std::string>& args, std::ostream& out, std::o
         return status;
     display.RGCnstMthd.setItemIndex(itemOfMethod(options.method));
     display.CBRefine.setChecked(options.refine);
+    display.CBRobust.setChecked(options.robust);
     for (const std::string& warning : problemWarnings(display.elements()))
         err << "warning: " << warning << '\n';
     if (const std::vector<int> unapplied = unappliedConstraints(display.elements());
@@ -98,11 +102,18 @@ int runSolveMode(const std::vector<std::string>& args, std::ostream& out, std::o
         err << "warning: " << constraintsSubject(unapplied)
             << " not applied: no constraint method is chosen (--method none)\n";
     handlers.runWithoutMethod(true);
-    handlers.BtSolvClick();
+    // The function evaluations of every run started here: a continued run adds its own.
+    long long evaluations = 0;
+    const auto solve = [&] {
+        handlers.BtSolvClick();
+        if (handlers.report())
+            evaluations += handlers.report()->evaluations;
+    };
+    solve();
     if (options.continueFor) {
         display.EditMaxItr.setText(*options.continueFor);
         display.CBContinue.setChecked(true);
-        handlers.BtSolvClick();
+        solve();
     }
 
     if (!options.precise) {
@@ -123,6 +134,7 @@ int runSolveMode(const std::vector<std::string>& args, std::ostream& out, std::o
     out << "Value=" << value << '\n';
     for (int row = 0; row < 5; ++row)
         out << upperAscii(UnknownLetters[row]) << '=' << rows[row] << '\n';
+    out << "Evaluations=" << evaluations << '\n';
     return status;
 }
 

@@ -25,7 +25,7 @@ constexpr const char* UsageText =
     "usage: zolva-batch --rpn FORMULA\n"
     "       zolva-batch --eval FORMULA [--x V] [--y V] [--z V] [--u V] [--v V]\n"
     "       zolva-batch [--seed N] [--method penalty|discard|graded|none] [--refine]\n"
-    "                   [--continue-for G] [--precise] FILE\n";
+    "                   [--robust] [--continue-for G] [--precise] FILE\n";
 
 int dispatch(const std::vector<std::string>& args)
 {

@@ -50,6 +50,7 @@ struct DisplayElements {
     RadioGroup& RGCnstMthd;  // the items of ConstraintMethodTable, -1 none
     CheckBox& CBContinue;  // "Continue run"
     CheckBox& CBRefine;  // "Refine the best point"
+    CheckBox& CBRobust;  // "Robust search"
     Gauge& Gauge1;
     EquationElements Equation;
     UserDialogs& dialogs;

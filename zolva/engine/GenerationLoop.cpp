@@ -7,6 +7,7 @@
 #include "zolva/engine/ConstraintMethods.h"
 #include "zolva/engine/GeneticOperators.h"
 #include "zolva/engine/GradedPenalty.h"
+#include "zolva/engine/RobustSearch.h"
 
 namespace zolva {
 
@@ -93,8 +94,16 @@ void Evaluations(int gen, TGeneTable& genes, TFitTable& fitness, Extended& bestV
         GradedFitness(generation, c.NofPop, fitness);
 }
 
-GenerationsEnd ExecutionGA(Gauge& gauge, RunContext& run, const SolutionDisplay& displaySols,
-                           RunState& state, bool resume, ProgressLog* progress)
+namespace {
+
+// One step of a run: the first generation, or breeding and evaluating the next one.
+using RunStep = std::function<void(bool& stopFlag)>;
+
+// The generations of either search, with `start` making generation 0 and `breed` generation
+// state.Gen; both leave the population's fitness in state.Fitness.
+GenerationsEnd runGenerations(Gauge& gauge, RunContext& run, const SolutionDisplay& displaySols,
+                              RunState& state, bool resume, ProgressLog* progress,
+                              const RunStep& start, const RunStep& breed)
 {
     const RunConditions& c = run.conditions;
     // A new run counts its generations from 0 to MaxItr; a resumed one the MaxItr after the
@@ -117,9 +126,7 @@ GenerationsEnd ExecutionGA(Gauge& gauge, RunContext& run, const SolutionDisplay&
     } else {
         if (progress)
             progress->restart();
-        state.Fitness.fill(0);
-        PopEmergenc(state.Genes, c, run.random);
-        Evaluations(0, state.Genes, state.Fitness, state.BestVal, state.BestSol, run, stopFlag);
+        start(stopFlag);
         if (!stopFlag)
             ++evaluated;
     }
@@ -137,9 +144,7 @@ GenerationsEnd ExecutionGA(Gauge& gauge, RunContext& run, const SolutionDisplay&
         if (run.dialogs.escapePressed())
             return end(RunEnd::Escaped);
         ++state.Gen;
-        GAOperation(state.Genes, state.Fitness, c, run.random);
-        Evaluations(state.Gen, state.Genes, state.Fitness, state.BestVal, state.BestSol, run,
-                    stopFlag);
+        breed(stopFlag);
         if (stopFlag)
             return end(RunEnd::Stopped);
         ++evaluated;
@@ -147,6 +152,40 @@ GenerationsEnd ExecutionGA(Gauge& gauge, RunContext& run, const SolutionDisplay&
         showIfDue();
     }
     return end(RunEnd::Completed);
+}
+
+}  // namespace
+
+GenerationsEnd ExecutionGA(Gauge& gauge, RunContext& run, const SolutionDisplay& displaySols,
+                           RunState& state, bool resume, ProgressLog* progress)
+{
+    const auto start = [&](bool& stopFlag) {
+        state.Fitness.fill(0);
+        PopEmergenc(state.Genes, run.conditions, run.random);
+        Evaluations(0, state.Genes, state.Fitness, state.BestVal, state.BestSol, run, stopFlag);
+    };
+    const auto breed = [&](bool& stopFlag) {
+        GAOperation(state.Genes, state.Fitness, run.conditions, run.random);
+        Evaluations(state.Gen, state.Genes, state.Fitness, state.BestVal, state.BestSol, run,
+                    stopFlag);
+    };
+    return runGenerations(gauge, run, displaySols, state, resume, progress, start, breed);
+}
+
+GenerationsEnd ExecutionRobust(Gauge& gauge, RunContext& run, const SolutionDisplay& displaySols,
+                               RunState& state, bool resume, ProgressLog* progress)
+{
+    const auto start = [&](bool& stopFlag) {
+        RobustStart(run, state.Robust, state.BestVal, state.BestSol, stopFlag);
+        if (!stopFlag)
+            state.Fitness = RobustFitness(run, state.Robust);
+    };
+    const auto breed = [&](bool& stopFlag) {
+        RobustGeneration(run, state.Robust, state.BestVal, state.BestSol, stopFlag);
+        if (!stopFlag)
+            state.Fitness = RobustFitness(run, state.Robust);
+    };
+    return runGenerations(gauge, run, displaySols, state, resume, progress, start, breed);
 }
 
 }  // namespace zolva

@@ -44,4 +44,11 @@ void Evaluations(int gen, TGeneTable& genes, TFitTable& fitness, Extended& bestV
 GenerationsEnd ExecutionGA(Gauge& gauge, RunContext& run, const SolutionDisplay& displaySols,
                            RunState& state, bool resume, ProgressLog* progress = nullptr);
 
+// The same run with the robust search (RobustSearch.h) in place of the genetic algorithm: its
+// population lives in state.Robust and state.Fitness holds its fitness as the chart reads it.
+// Generation 0 is the random start; each further generation evaluates at most one point per
+// individual, so a run evaluates at most NofPop × (MaxItr + 2) points.
+GenerationsEnd ExecutionRobust(Gauge& gauge, RunContext& run, const SolutionDisplay& displaySols,
+                               RunState& state, bool resume, ProgressLog* progress = nullptr);
+
 }  // namespace zolva

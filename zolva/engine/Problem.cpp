@@ -29,6 +29,8 @@ std::optional<std::string> ContinuationChange(const Problem& was, const Problem&
         changed = "the constraints have changed";
     else if (now.method != was.method)
         changed = "the constraint method has changed";
+    else if (now.robust != was.robust)
+        changed = "the search has changed";
     else if (a.MinVal != b.MinVal || a.MaxVal != b.MaxVal)
         changed = "the bounds have changed";
     else if (a.NofPop != b.NofPop)

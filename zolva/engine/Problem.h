@@ -26,10 +26,11 @@ struct Problem {
     RunConditions conditions;  // bounds by slot of `unknowns`
     bool continueRun = false;  // "Continue run"
     bool refine = false;  // "Refine the best point"
+    bool robust = false;  // "Robust search"
 };
 
 // What a continuation needs unchanged: a run of `now` cannot go on from a run of `was` when the
-// function, the constraints in use, the method, the bounds, the population or the number of
+// function, the constraints in use, the method, the search, the bounds, the population or the number of
 // genes differ. Returns the message that says what changed; nothing when it can go on.
 std::optional<std::string> ContinuationChange(const Problem& was, const Problem& now);
 

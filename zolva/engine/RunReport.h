@@ -34,6 +34,7 @@ struct RunReport {
     long long evaluations = 0;
     bool continued = false;  // went on from the run before
     bool refined = false;  // the result is the refined best point
+    bool robust = false;  // searched by the robust search
     bool refineEscaped = false;  // Escape stopped the refinement
 };
 

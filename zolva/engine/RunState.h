@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "zolva/engine/EngineTypes.h"
+#include "zolva/engine/RobustSearch.h"
 
 namespace zolva {
 
@@ -17,6 +18,7 @@ struct RunState {
     TUkwValues BestSol{};
     std::uint32_t seed = 0;  // the random generator's state after the last draw
     int Gen = 0;  // the last generation bred and evaluated
+    RobustPopulation Robust;  // the robust search's population; empty for the genetic algorithm
 };
 
 }  // namespace zolva

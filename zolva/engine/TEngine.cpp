@@ -27,13 +27,18 @@ RunReport TEngine::ExecutionGA(const Problem& problem)
     const RunConditions& c = problem.conditions;
     CompiledRun compiled(problem, elements_.Equation);
     RunContext run = compiled.context(c, problem.unknowns, random_, elements_.dialogs);
+    const std::int64_t robustBefore = last_->Robust.evaluations;
     const GenerationsEnd generations =
-        zolva::ExecutionGA(elements_.Gauge1, run, show, *last_, resume, progress_);
+        problem.robust ? ExecutionRobust(elements_.Gauge1, run, show, *last_, resume, progress_)
+                       : zolva::ExecutionGA(elements_.Gauge1, run, show, *last_, resume, progress_);
     report.end = generations.end;
     report.generations = generations.limit;
     report.lastGeneration = last_->Gen;
     report.seed = random_.lastReseed();
-    report.evaluations = static_cast<long long>(c.NofPop) * generations.evaluated;
+    // The robust search counts what it evaluated (its discard method skips some points).
+    report.evaluations = problem.robust ? last_->Robust.evaluations - robustBefore
+                                        : static_cast<long long>(c.NofPop) * generations.evaluated;
+    report.robust = problem.robust;
     if (report.end == RunEnd::Stopped)
         return report;
     lastStopped_ = false;

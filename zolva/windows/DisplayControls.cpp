@@ -175,6 +175,12 @@ DisplayControls placeDisplayControls(QWidget& client)
     c.CBRefine->setGeometry(144, 376, 161, 17);
     c.CBRefine->setToolTip(
         QStringLiteral("check it to finish a run with a local search from its best point"));
+    c.CBRobust = new QCheckBox(QStringLiteral("Robust search"), &client);
+    c.CBRobust->setObjectName(QStringLiteral("CBRobust"));
+    c.CBRobust->setGeometry(312, 376, 121, 17);
+    c.CBRobust->setToolTip(QStringLiteral(
+        "check it to search with self-adaptive differential evolution in place of the genetic "
+        "algorithm"));
 
     // The warning line under the constraints: the problem frame grows by its height, and every
     // control below the frame moves down by as much.
@@ -194,7 +200,7 @@ DisplayControls placeDisplayControls(QWidget& client)
           << c.EditPrbMut;
     for (int row = 0; row < 5; ++row)
         order << c.EditMaxVal[row] << c.EditMinVal[row];
-    order << c.CBContinue << c.CBRefine << c.BtSolGuess;
+    order << c.CBContinue << c.CBRefine << c.CBRobust << c.BtSolGuess;
     for (int row = 0; row < 5; ++row)
         order << c.EditSolutn[row];
     order << c.EditBestVal;

@@ -44,6 +44,7 @@ struct DisplayControls {
     QLabel* LabelWarnings;  // the formula warnings, under the formulas
     QCheckBox* CBContinue;  // "Continue run"
     QCheckBox* CBRefine;  // "Refine the best point"
+    QCheckBox* CBRobust;  // "Robust search"
     // The labels of the conditions frame, whose texts the window sets when it is created.
     std::array<QLabel*, 6> conditionLabels;
 };

@@ -28,12 +28,12 @@ void fillConstraint(const ConstraintText& constraint, CheckBox& box, Field& form
 // the check boxes and the constraint method (not the hidden count or the results).
 WorkBaseline::Inputs typedInputs(const DisplayElements& e)
 {
-    WorkBaseline::Inputs inputs{{&e.EditFunctEqn, &e.EditCnst1Eqn, &e.EditCnst1RHV, &e.EditCnst2Eqn,
-                                 &e.EditCnst2RHV, &e.EditNofPop, &e.EditNofGen, &e.EditMaxItr,
-                                 &e.EditPrbCrs, &e.EditPrbMut},
-                                {&e.CBCnstrnt1, &e.CBCnstrnt2, &e.CBContinue, &e.CBRefine},
-                                {&e.RGCnstMthd},
-                                {}};
+    WorkBaseline::Inputs inputs{
+        {&e.EditFunctEqn, &e.EditCnst1Eqn, &e.EditCnst1RHV, &e.EditCnst2Eqn, &e.EditCnst2RHV,
+         &e.EditNofPop, &e.EditNofGen, &e.EditMaxItr, &e.EditPrbCrs, &e.EditPrbMut},
+        {&e.CBCnstrnt1, &e.CBCnstrnt2, &e.CBContinue, &e.CBRefine, &e.CBRobust},
+        {&e.RGCnstMthd},
+        {}};
     for (int row = 0; row < 5; ++row) {
         inputs.fields.push_back(e.EditMaxVal[row]);
         inputs.fields.push_back(e.EditMinVal[row]);
@@ -187,6 +187,7 @@ void DisplayHandlers::addHistoryRow(const RunReport& report)
     row.lastGeneration = report.lastGeneration;
     row.continued = report.continued;
     row.refined = report.refined;
+    row.robust = report.robust;
     row.refineEscaped = report.refineEscaped;
     history_->add(std::move(row));
 }

@@ -96,6 +96,18 @@ point found and moves it in small steps within the bounds, only ever to better p
 the constraints, until the steps are below a millionth of a millionth of each range. The result
 is never worse than the algorithm's own. Escape stops the search and keeps the best point so
 far.</p>
+<p><b>Robust search</b>: Solve searches with differential evolution instead of the genetic
+algorithm, with the same function, constraints, bounds, constraint method, population and
+Maximum Generation, and never more function evaluations (population times Maximum Generation
+plus 2). Each point is a list of real values; each generation, every point makes one trial point
+from three others (a random one plus a scaled difference of two more), mixed with its own values,
+and the trial takes its place when it is at least as good. Each point tunes its own scale and
+mixing rate as it goes. When the whole population has gathered in one spot, the next generation
+starts again from random points, the best point so far kept aside, so that the remaining
+evaluations look for another basin. On the problems from the literature in examples/literature
+it finds the best basin far more often than the genetic algorithm (96% against 79% of the runs
+with refinement and the graded penalty; the README lists every problem). A continued run must
+use the same search as the run it continues.</p>
 
 <h3>Writing formulas</h3>
 <p>The function, the constraints and the bounds are formulas in ordinary notation.</p>

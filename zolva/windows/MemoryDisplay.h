@@ -18,7 +18,7 @@ struct MemoryDisplay {
     std::array<MemoryField, 5> EditMaxVal, EditMinVal, EditSolutn;  // by row - 1
     MemoryCheckBox CBCnstrnt1, CBCnstrnt2;
     MemoryRadioGroup RGCnstMthd{itemOfMethod(DefaultConstraintMethod)};
-    MemoryCheckBox CBContinue, CBRefine;
+    MemoryCheckBox CBContinue, CBRefine, CBRobust;
     MemoryGauge Gauge1;
     struct {
         MemoryField EditFunctEqn, EditFunctRPN, EditCnst1Eqn, EditCnst1RPN, EditCnst1RHV;
@@ -52,6 +52,7 @@ struct MemoryDisplay {
                                RGCnstMthd,
                                CBContinue,
                                CBRefine,
+                               CBRobust,
                                Gauge1,
                                EquationElements{Equation.EditFunctEqn, Equation.EditFunctRPN,
                                                 Equation.EditCnst1Eqn, Equation.EditCnst1RPN,

@@ -8,7 +8,7 @@ namespace zolva {
 QtDisplayElements::QtDisplayElements(const DisplayControls& c, const TEquation& equation,
                                      UserDialogs& dialogs)
     : CBCnstrnt1_(*c.CBCnstrnt1), CBCnstrnt2_(*c.CBCnstrnt2), RGCnstMthd_(*c.RGCnstMthdItems),
-      CBContinue_(*c.CBContinue), CBRefine_(*c.CBRefine), Gauge1_(*c.Gauge1)
+      CBContinue_(*c.CBContinue), CBRefine_(*c.CBRefine), CBRobust_(*c.CBRobust), Gauge1_(*c.Gauge1)
 {
     std::array<Field*, 5> maxVal{}, minVal{}, solutn{};
     for (int row = 0; row < 5; ++row) {
@@ -40,6 +40,7 @@ QtDisplayElements::QtDisplayElements(const DisplayControls& c, const TEquation& 
                                         RGCnstMthd_,
                                         CBContinue_,
                                         CBRefine_,
+                                        CBRobust_,
                                         Gauge1_,
                                         formulas,
                                         dialogs});

@@ -33,6 +33,7 @@ private:
     QtRadioGroup RGCnstMthd_;
     QtCheckBox CBContinue_;
     QtCheckBox CBRefine_;
+    QtCheckBox CBRobust_;
     QtGauge Gauge1_;
     std::unique_ptr<DisplayElements> elements_;
 };

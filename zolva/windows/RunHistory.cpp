@@ -38,6 +38,8 @@ std::string endText(const HistoryRow& row)
         text += ", refinement stopped by Escape";
     else if (row.refined)
         text += ", refined";
+    if (row.robust)
+        text += ", robust search";
     return text;
 }
 

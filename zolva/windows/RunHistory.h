@@ -37,6 +37,7 @@ struct HistoryRow {
     int lastGeneration = 0;  // the last generation bred (in part, when the run stopped)
     bool continued = false;  // went on from the run before
     bool refined = false;  // the result is the refined best point
+    bool robust = false;  // the robust search in place of the genetic algorithm (--robust)
     bool refineEscaped = false;  // Escape stopped the refinement
 };
 

@@ -136,6 +136,7 @@ std::optional<Problem> readWindowProblem(const DisplayElements& e)
     p.method = SelectedMethod(e.RGCnstMthd);
     p.continueRun = e.CBContinue.checked();
     p.refine = e.CBRefine.checked();
+    p.robust = e.CBRobust.checked();
     return p;
 }
 

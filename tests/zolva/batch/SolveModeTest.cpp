@@ -57,11 +57,11 @@ TEST(ZolvaBatch, RepeatsAHistoryRowFromItsSeed)
         const char* option;
         bool refine;
         int continueFor;  // 0: no continuation
+        bool robust = false;
     };
-    const Case cases[] = {{0, "penalty", false, 0},
-                          {1, "discard", false, 0},
-                          {2, "graded", true, 0},
-                          {1, "discard", false, 120}};
+    const Case cases[] = {{0, "penalty", false, 0},     {1, "discard", false, 0},
+                          {2, "graded", true, 0},       {1, "discard", false, 120},
+                          {2, "graded", true, 0, true}, {0, "penalty", false, 120, true}};
     for (const Case& k : cases) {
         MemoryDisplay display;
         Random random;
@@ -71,11 +71,14 @@ TEST(ZolvaBatch, RepeatsAHistoryRowFromItsSeed)
         handlers.OpenFilesRt(example("ZolvaConstrained.txt"));
         display.RGCnstMthd.setItemIndex(k.method);
         display.CBRefine.setChecked(k.refine);
+        display.CBRobust.setChecked(k.robust);
         handlers.BtSolvClick();
+        long long evaluations = handlers.report()->evaluations;
         if (k.continueFor > 0) {
             display.EditMaxItr.setText(std::to_string(k.continueFor));
             display.CBContinue.setChecked(true);
             handlers.BtSolvClick();
+            evaluations += handlers.report()->evaluations;
         }
         ASSERT_FALSE(history.rows().empty());
         const HistoryRow& row = history.rows().back();
@@ -86,13 +89,17 @@ TEST(ZolvaBatch, RepeatsAHistoryRowFromItsSeed)
         std::string options = "--seed " + std::to_string(row.seed) + " --method " + k.option;
         if (k.refine)
             options += " --refine";
+        if (k.robust)
+            options += " --robust";
+        EXPECT_EQ(texts[12].ends_with(", robust search"), k.robust) << texts[12];
         if (k.continueFor > 0)
             options += " --continue-for " + std::to_string(k.continueFor);
         const BatchResult repeated =
             runBatch(options + " --precise " + example("ZolvaConstrained.txt"));
         EXPECT_EQ(repeated.status, 0) << repeated.err;
-        EXPECT_EQ(repeated.out,
-                  "Value=" + texts[6] + "\nX=" + texts[7] + "\nY=" + texts[8] + "\nZ=\nU=\nV=\n")
+        EXPECT_EQ(repeated.out, "Value=" + texts[6] + "\nX=" + texts[7] + "\nY=" + texts[8] +
+                                    "\nZ=\nU=\nV=\nEvaluations=" + std::to_string(evaluations) +
+                                    "\n")
             << options;
     }
 }
@@ -180,6 +187,10 @@ TEST(ZolvaBatch, RefinesWithTheGradedPenaltyAndPrintsAllDigits)
     EXPECT_GT(value, 25 - 1E-9L);
     EXPECT_LE(x + y, 10);
     EXPECT_EQ(texts.at("Z") + texts.at("U") + texts.at("V"), "");
+    // 100 individuals in generations 0..301, and at most 2000 points of the refinement.
+    const long evaluations = std::stol(texts.at("Evaluations"));
+    EXPECT_GT(evaluations, 100 * 302);
+    EXPECT_LE(evaluations, 100 * 302 + 2000);
 
     // The same run without --precise prints the fields' rounded texts.
     const BatchResult rounded =
@@ -196,14 +207,16 @@ TEST(ZolvaBatch, ContinuingARunGivesTheLongerRun)
                             "F,\"x*y\"\nP,40\nG,20\nI," + count +
                                 "\nC,0.9\nM,0.1\nX,10,0\nY,10,0\nC1,yes\nK1,\"x+y\",10\nC2,no\n");
     };
-    for (const char* method : {"penalty", "discard", "graded"}) {
-        const std::string options = "--seed 5 --precise --method " + std::string(method) + " ";
-        const BatchResult whole = runBatch(options + problem(230));
-        const BatchResult continued = runBatch(options + "--continue-for 110 " + problem(120));
-        EXPECT_EQ(whole.status, 0) << whole.err;
-        EXPECT_EQ(continued.err, "");
-        EXPECT_EQ(continued.out, whole.out) << method;
-    }
+    for (const char* search : {"", "--robust "})
+        for (const char* method : {"penalty", "discard", "graded"}) {
+            const std::string options =
+                "--seed 5 --precise " + std::string(search) + "--method " + method + " ";
+            const BatchResult whole = runBatch(options + problem(230));
+            const BatchResult continued = runBatch(options + "--continue-for 110 " + problem(120));
+            EXPECT_EQ(whole.status, 0) << whole.err;
+            EXPECT_EQ(continued.err, "");
+            EXPECT_EQ(continued.out, whole.out) << search << method;
+        }
 }
 
 TEST(ZolvaBatch, ReadsAPipeAndRefusesAFolder)

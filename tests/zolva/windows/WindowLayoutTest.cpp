@@ -84,6 +84,7 @@ TEST_F(ZolvaGuiTest, TabOrderFollowsTheRowsAndColumns)
                  << QStringLiteral("EditMinVal%1").arg(row);
     expected << "CBContinue"
              << "CBRefine"
+             << "CBRobust"
              << "BtSolGuess";
     for (int row = 1; row <= 5; ++row)
         expected << QStringLiteral("EditSolutn%1").arg(row);
@@ -102,7 +103,9 @@ TEST_F(ZolvaGuiTest, TabOrderFollowsTheRowsAndColumns)
 TEST_F(ZolvaGuiTest, RunOptionsAndTheThirdMethodAreInTheWindowUnchecked)
 {
     const std::vector<std::pair<const char*, const char*>> boxes{
-        {"CBContinue", "Continue run"}, {"CBRefine", "Refine the best point"}};
+        {"CBContinue", "Continue run"},
+        {"CBRefine", "Refine the best point"},
+        {"CBRobust", "Robust search"}};
     const QRect client = display->centralWidget()->rect();
     for (const auto& [name, caption] : boxes) {
         auto* box = display->findChild<QCheckBox*>(QString::fromUtf8(name));
