@@ -17,6 +17,12 @@ namespace trelo {
 
 inline constexpr const char* DefaultConditionFile = "Treloinput.txt";
 
+// Export Results' CSV lines (header first), or what stops them.
+struct ExportedResults {
+    std::vector<std::string> lines;
+    std::string error;
+};
+
 class DisplayHandlers {
 public:
     // `typedWork`: the inputs whose change since start, the last load or All Clear is typed work.
@@ -50,6 +56,10 @@ public:
     // outputs. A refused file changes nothing and says what was wrong.
     void ImportClick(const std::string& dataFile, const ImportChoice& choice,
                      const std::optional<std::string>& estimateFile = std::nullopt);
+    // Export Results with the save dialog's outcome: after Train and Estimate, the rows to
+    // estimate as CSV with a header: inputs, estimates and, when known, the known outputs.
+    void ExportClick(const std::optional<std::string>& fileName);
+    ExportedResults exportLines() const;
     // "Stop when the held-out error has not improved for K measurements": K, or nullopt for off.
     void setEarlyStop(std::optional<int> patience) { earlyStop_ = patience; }
     // The names of the imported columns (inputs, then outputs); empty without an import.

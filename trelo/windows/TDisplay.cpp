@@ -251,6 +251,7 @@ void TDisplay::buildMenus()
     item(file, "&Import Data...", &TDisplay::ImportDataClick)->setObjectName("ImportData1");
     file->addSeparator();
     item(file, "&Save Results", &TDisplay::SaveFlClick);
+    item(file, "&Export Results...", &TDisplay::ExportClick)->setObjectName("ExportResults1");
     item(file, "Save &Conditions...", &TDisplay::SaveCndClick)->setObjectName("SaveConditions1");
     item(file, "Save Net&work...", &TDisplay::SaveNetClick)->setObjectName("SaveNetwork1");
     file->addSeparator();
@@ -383,6 +384,11 @@ void TDisplay::ImportDataClick()
     const ImportDialog::Choice chosen = dialog.choice();
     handlers_->ImportClick(*file, chosen.choice, chosen.estimateFile);
     followData();
+}
+
+void TDisplay::ExportClick()
+{
+    handlers_->ExportClick(saveDialog_->chooseSaveFile("Export Results"));
 }
 
 void TDisplay::OpenNetClick()

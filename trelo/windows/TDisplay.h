@@ -57,6 +57,7 @@ public:
     void BtGraphClick();
     void BtCurveClick();  // Graph > Training
     void ImportDataClick();  // File > Import Data...
+    void ExportClick();  // File > Export Results...
     void OpenNetClick();
     void SaveNetClick();
     void SaveCndClick();

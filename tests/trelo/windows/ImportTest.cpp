@@ -1,6 +1,8 @@
 // Import Data: what it fills, what it refuses, and training and estimating with held-out rows.
 #include <gtest/gtest.h>
 
+#include "platform/CommaText.h"
+#include "platform/TextLines.h"
 #include "tests/support/TreloDataSets.h"
 #include "tests/support/TreloWindow.h"
 
@@ -200,6 +202,49 @@ TEST(TreloImport, BothDialectsGiveTheSameRun)
     EXPECT_EQ(shown(a.w), shown(b.w));
     EXPECT_EQ(a.w.elements().EditErrorNorm.text(), b.w.elements().EditErrorNorm.text());
     EXPECT_EQ(a.handlers.heldOutScores(), b.handlers.heldOutScores());
+}
+
+}  // namespace
+
+}  // namespace trelo
+
+namespace trelo {
+
+namespace {
+
+// Export Results: refused before Estimate; then a header of names and a line per row to
+// estimate with its inputs, estimates and known outputs.
+TEST(TreloExport, WritesTheRowsToEstimateWithAHeader)
+{
+    TempFolder folder;
+    const std::string data = folder.write("c.csv", "x,y\n0,0\n1,1\n0.5,0.25\n0.25,0.5\n");
+    const std::string rows = folder.write("r.csv", "x,y\n0.75,0.5\n0.1,0.2\n");
+    const std::string out = folder.file("out.csv");
+    TreloWindow t;
+    t.conditions("0", "2", "0", true, "0", "200");
+    t.handlers.ImportClick(data, choose("x", "y", EstimateRows::File), rows);
+    t.handlers.ExportClick(out);
+    t.handlers.BtDatTraiClick();
+    t.handlers.ExportClick(out);
+    EXPECT_EQ(t.w.dialogs.messages,
+              (std::vector<std::string>{
+                  "Export Results: no trained network; click Train and Estimate first",
+                  "Export Results: line 1 of Results holds no estimates; click Estimate first"}));
+    t.handlers.BtRslEstmClick();
+    t.handlers.ExportClick(out);
+    ASSERT_EQ(t.w.dialogs.messages.size(), 2u) << t.w.dialogs.messages.back();
+    const std::vector<std::string> lines = readTextFileLines(out);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "x,\"y estimate\",y");
+    const std::vector<std::string> results = t.w.elements().MemoResults.lines();
+    for (std::size_t r = 0; r < 2; ++r) {
+        const std::vector<std::string> items = splitCommaText(lines[r + 1]);
+        ASSERT_EQ(items.size(), 3u);
+        EXPECT_EQ(joinCommaText({items[0], items[1]}), joinCommaText(splitCommaText(results[r])));
+        EXPECT_EQ(items[2], r == 0 ? "0.50000" : "0.20000");
+    }
+    t.handlers.ExportClick(std::nullopt);
+    EXPECT_EQ(t.w.dialogs.messages.size(), 2u);
 }
 
 }  // namespace
