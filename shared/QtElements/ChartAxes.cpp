@@ -5,12 +5,15 @@
 #include <QLogValueAxis>
 #include <QValueAxis>
 
+// The axis lays its ticks out again at every change. A new range with the old tick interval (or the
+// reverse) can mean millions of ticks, so both change while the axis shows a fixed few.
 void applyScale(QValueAxis& axis, const AxisScale& scale)
 {
+    axis.setTickType(QValueAxis::TicksFixed);
     axis.setRange(scale.low, scale.high);
-    axis.setTickType(QValueAxis::TicksDynamic);
     axis.setTickAnchor(scale.anchor);
     axis.setTickInterval(scale.step);
+    axis.setTickType(QValueAxis::TicksDynamic);
 }
 
 void applyScale(QLogValueAxis& axis, const LogScale& scale)

@@ -56,9 +56,6 @@ void DisplayHandlers::ImportClick(const std::string& dataFile, const ImportChoic
             w.dialogs.showMessage(imported.error);
             return;
         }
-        if (!mayReplaceWork(w.dialogs, workWouldBeLost(),
-                            "Replace the samples, results and network with the imported data?"))
-            return;
         const std::string inputs = intToText(static_cast<std::int64_t>(imported.inputNames.size()));
         const std::string outputs =
             intToText(static_cast<std::int64_t>(imported.outputNames.size()));

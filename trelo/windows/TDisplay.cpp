@@ -388,7 +388,7 @@ void TDisplay::ImportDataClick()
 
 void TDisplay::ExportClick()
 {
-    handlers_->ExportClick(saveDialog_->chooseSaveFile("Export Results"));
+    handlers_->ExportClick(saveDialog_->chooseSaveFile({"Export Results", "Results.csv", "csv"}));
 }
 
 void TDisplay::OpenNetClick()

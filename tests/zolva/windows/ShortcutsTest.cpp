@@ -168,6 +168,7 @@ TEST_F(ZolvaShortcutsTest, CtrlSSavesTheProblemThatCtrlOOpens)
     field("EditFunctEqn").setText("z");
     field("EditMaxVal2").setText("");
     files.answers = {saved};
+    dialogs.answer = [](const std::string&) { return true; };  // replace the typed work
     press(Qt::Key_O);
     EXPECT_EQ(text("EditFunctEqn"), "x + y");
     EXPECT_EQ(text("EditMaxVal2"), "3");
