@@ -212,8 +212,8 @@ void TDisplay::buildControls(QWidget* client)
                                                     : &TDisplay::BtRslEstmClick);
     }
     client->findChild<QPushButton*>("BtRslEstm")->setFont(QFont("Arial Narrow", 8));
-    // The long caption fits its row in the labels' font.
-    client->findChild<QCheckBox*>("CBPerPass")->setFont(labelFont());
+    // The long caption fits the frame's width only in the narrow face.
+    client->findChild<QCheckBox*>("CBPerPass")->setFont(QFont("Arial Narrow", 8));
     Gauge1 = new QProgressBar(client);
     Gauge1->setObjectName("Gauge1");
     Gauge1->setGeometry(352, 432, 281, 17);
