@@ -13,7 +13,7 @@
 
 namespace trelo {
 
-// When the error norm is measured: after every update (as specified), or in full once every pass
+// When the error norm is measured: after every update (the default), or in full once every pass
 // through the samples (NSmpl updates) and at the maximum iteration.
 enum class CheckMode { EveryUpdate, OncePerPass };
 

@@ -13,7 +13,7 @@ using K = ControlKind;
 using R = ControlRole;
 
 // Fields are 21 pixels high; the hidden ones have no place.
-const std::array<ControlSpec, 21> Controls = {{
+const std::array<ControlEntry, 21> Controls = {{
     {"EditNofIpNd", K::Field, R::Input, caption::EditNofIpNd, 144, 32, 49, 21, 32, "0"},
     {"EditNofHdNd", K::Field, R::Input, caption::EditNofHdNd, 144, 64, 49, 21, 32, "0"},
     {"EditNofOpNd", K::Field, R::Input, caption::EditNofOpNd, 144, 96, 49, 21, 32, "0"},
@@ -43,7 +43,7 @@ const std::array<ControlSpec, 21> Controls = {{
 
 }  // namespace
 
-std::span<const ControlSpec> displayControls()
+std::span<const ControlEntry> displayControls()
 {
     return Controls;
 }
@@ -79,15 +79,15 @@ DisplayElements bindDisplay(NamedElements& e, Gauge& Gauge1, Control& Fitting1,
 WorkBaseline::Inputs typedWork(NamedElements& elements)
 {
     WorkBaseline::Inputs inputs;
-    for (const ControlSpec& spec : displayControls()) {
-        if (spec.role != ControlRole::Input)
+    for (const ControlEntry& entry : displayControls()) {
+        if (entry.role != ControlRole::Input)
             continue;
-        if (spec.kind == ControlKind::Field)
-            inputs.fields.push_back(&elements.field(spec.name));
-        else if (spec.kind == ControlKind::CheckBox)
-            inputs.boxes.push_back(&elements.checkBox(spec.name));
-        else if (spec.kind == ControlKind::Memo)
-            inputs.memos.push_back(&elements.memo(spec.name));
+        if (entry.kind == ControlKind::Field)
+            inputs.fields.push_back(&elements.field(entry.name));
+        else if (entry.kind == ControlKind::CheckBox)
+            inputs.boxes.push_back(&elements.checkBox(entry.name));
+        else if (entry.kind == ControlKind::Memo)
+            inputs.memos.push_back(&elements.memo(entry.name));
     }
     return inputs;
 }

@@ -26,7 +26,7 @@ enum class ControlRole {
     Command,  // a button
 };
 
-struct ControlSpec {
+struct ControlEntry {
     const char* name;  // the control's objectName, and its name in DisplayElements
     ControlKind kind;
     ControlRole role;
@@ -38,7 +38,7 @@ struct ControlSpec {
 };
 
 // Every control in tab order.
-std::span<const ControlSpec> displayControls();
+std::span<const ControlEntry> displayControls();
 
 // The window's fields, check boxes and memos by their names.
 class NamedElements {
@@ -50,23 +50,23 @@ public:
 };
 
 // Elements kept by name, one per control of its kind, each constructed from the tuple of
-// arguments that `make.field(spec)`, `make.checkBox(spec)` or `make.memo(spec)` gives.
+// arguments that `make.field(entry)`, `make.checkBox(entry)` or `make.memo(entry)` gives.
 template <typename FieldT, typename CheckBoxT, typename MemoT>
 class ElementsByName : public NamedElements {
 public:
     template <typename Make>
     explicit ElementsByName(Make&& make)
     {
-        for (const ControlSpec& spec : displayControls()) {
-            if (spec.kind == ControlKind::Field)
-                fields_.emplace(std::piecewise_construct, std::forward_as_tuple(spec.name),
-                                make.field(spec));
-            else if (spec.kind == ControlKind::CheckBox)
-                boxes_.emplace(std::piecewise_construct, std::forward_as_tuple(spec.name),
-                               make.checkBox(spec));
-            else if (spec.kind == ControlKind::Memo)
-                memos_.emplace(std::piecewise_construct, std::forward_as_tuple(spec.name),
-                               make.memo(spec));
+        for (const ControlEntry& entry : displayControls()) {
+            if (entry.kind == ControlKind::Field)
+                fields_.emplace(std::piecewise_construct, std::forward_as_tuple(entry.name),
+                                make.field(entry));
+            else if (entry.kind == ControlKind::CheckBox)
+                boxes_.emplace(std::piecewise_construct, std::forward_as_tuple(entry.name),
+                               make.checkBox(entry));
+            else if (entry.kind == ControlKind::Memo)
+                memos_.emplace(std::piecewise_construct, std::forward_as_tuple(entry.name),
+                               make.memo(entry));
         }
     }
     Field& field(std::string_view name) override { return find(fields_, name); }

@@ -5,9 +5,9 @@ namespace trelo {
 namespace {
 
 struct MakeInMemory {
-    std::tuple<std::string> field(const ControlSpec& spec) const { return {spec.initial}; }
-    std::tuple<> checkBox(const ControlSpec&) const { return {}; }
-    std::tuple<> memo(const ControlSpec&) const { return {}; }
+    std::tuple<std::string> field(const ControlEntry& entry) const { return {entry.initial}; }
+    std::tuple<> checkBox(const ControlEntry&) const { return {}; }
+    std::tuple<> memo(const ControlEntry&) const { return {}; }
 };
 
 }  // namespace

@@ -71,50 +71,51 @@ QFrame* bevel(QWidget* parent, int left, int top, int width, int height)
 
 // A condition field in its sunken row, its caption at the left, centred on it; a hidden field
 // has neither.
-TVyEdit* makeField(QWidget* parent, const ControlSpec& spec)
+TVyEdit* makeField(QWidget* parent, const ControlEntry& entry)
 {
     auto* edit = new TVyEdit(parent);
-    edit->setObjectName(spec.name);
+    edit->setObjectName(entry.name);
     edit->setAlignment(TVyEdit::taRightJustify);
     edit->setAttribute(Qt::WA_InputMethodEnabled, false);
-    edit->setGeometry(spec.left, spec.top, spec.width, spec.height);
-    edit->setText(spec.initial);
-    const bool hidden = spec.role == ControlRole::Hidden || spec.role == ControlRole::HiddenResult;
-    edit->setEnabled(spec.role != ControlRole::Result && spec.role != ControlRole::HiddenResult);
+    edit->setGeometry(entry.left, entry.top, entry.width, entry.height);
+    edit->setText(entry.initial);
+    const bool hidden =
+        entry.role == ControlRole::Hidden || entry.role == ControlRole::HiddenResult;
+    edit->setEnabled(entry.role != ControlRole::Result && entry.role != ControlRole::HiddenResult);
     if (hidden) {
         edit->hide();
         return edit;
     }
-    bevel(parent, 16, spec.top - 4, 185, spec.height + 8);
-    QLabel* caption = label(parent, spec.caption, spec.labelLeft, 0);
-    caption->move(spec.labelLeft, spec.top + (spec.height - caption->height()) / 2);
-    if (spec.labelName)
-        caption->setObjectName(spec.labelName);
+    bevel(parent, 16, entry.top - 4, 185, entry.height + 8);
+    QLabel* caption = label(parent, entry.caption, entry.labelLeft, 0);
+    caption->move(entry.labelLeft, entry.top + (entry.height - caption->height()) / 2);
+    if (entry.labelName)
+        caption->setObjectName(entry.labelName);
     // A line edit keeps a wider inner margin at the right than these fields were designed for;
     // with three pixels of it given back, an 8-digit error norm such as 1.2345679E+00 fits the
     // wide result fields whole.
-    if (spec.role == ControlRole::Result && spec.width > 49)
+    if (entry.role == ControlRole::Result && entry.width > 49)
         edit->setTextMargins(0, 0, -3, 0);
     return edit;
 }
 
 // A check box; one in the condition column (left of the memos) sits in a sunken row of its own.
-QCheckBox* makeCheckBox(QWidget* parent, const ControlSpec& spec)
+QCheckBox* makeCheckBox(QWidget* parent, const ControlEntry& entry)
 {
-    if (spec.left < 200)
-        bevel(parent, 16, spec.top - 2, 185, 22);
-    auto* box = new QCheckBox(spec.caption, parent);
-    box->setObjectName(spec.name);
-    box->setGeometry(spec.left, spec.top, spec.width, spec.height);
+    if (entry.left < 200)
+        bevel(parent, 16, entry.top - 2, 185, 22);
+    auto* box = new QCheckBox(entry.caption, parent);
+    box->setObjectName(entry.name);
+    box->setGeometry(entry.left, entry.top, entry.width, entry.height);
     return box;
 }
 
-QPlainTextEdit* makeMemo(QWidget* parent, const ControlSpec& spec)
+QPlainTextEdit* makeMemo(QWidget* parent, const ControlEntry& entry)
 {
-    label(parent, spec.caption, spec.labelLeft, 8);
+    label(parent, entry.caption, entry.labelLeft, 8);
     auto* memo = new QPlainTextEdit(parent);
-    memo->setObjectName(spec.name);
-    memo->setGeometry(spec.left, spec.top, spec.width, spec.height);
+    memo->setObjectName(entry.name);
+    memo->setGeometry(entry.left, entry.top, entry.width, entry.height);
     memo->setFont(labelFont());
     memo->setLineWrapMode(QPlainTextEdit::NoWrap);
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -125,11 +126,11 @@ QPlainTextEdit* makeMemo(QWidget* parent, const ControlSpec& spec)
     return memo;
 }
 
-QPushButton* makeButton(QWidget* parent, const ControlSpec& spec)
+QPushButton* makeButton(QWidget* parent, const ControlEntry& entry)
 {
-    auto* button = new QPushButton(spec.caption, parent);
-    button->setObjectName(spec.name);
-    button->setGeometry(spec.left, spec.top, spec.width, spec.height);
+    auto* button = new QPushButton(entry.caption, parent);
+    button->setObjectName(entry.name);
+    button->setGeometry(entry.left, entry.top, entry.width, entry.height);
     return button;
 }
 
@@ -137,17 +138,17 @@ QPushButton* makeButton(QWidget* parent, const ControlSpec& spec)
 // box and memo to its adapter.
 struct MakeWidgets {
     QWidget* client;
-    std::tuple<QLineEdit&> field(const ControlSpec& spec) const
+    std::tuple<QLineEdit&> field(const ControlEntry& entry) const
     {
-        return {*makeField(client, spec)};
+        return {*makeField(client, entry)};
     }
-    std::tuple<QCheckBox&> checkBox(const ControlSpec& spec) const
+    std::tuple<QCheckBox&> checkBox(const ControlEntry& entry) const
     {
-        return {*makeCheckBox(client, spec)};
+        return {*makeCheckBox(client, entry)};
     }
-    std::tuple<QPlainTextEdit&> memo(const ControlSpec& spec) const
+    std::tuple<QPlainTextEdit&> memo(const ControlEntry& entry) const
     {
-        return {*makeMemo(client, spec)};
+        return {*makeMemo(client, entry)};
     }
 };
 
@@ -203,10 +204,10 @@ TDisplay::~TDisplay() = default;
 // The buttons and the gauge; the tab order of the table.
 void TDisplay::buildControls(QWidget* client)
 {
-    for (const ControlSpec& spec : displayControls()) {
-        if (spec.kind != ControlKind::Button)
+    for (const ControlEntry& entry : displayControls()) {
+        if (entry.kind != ControlKind::Button)
             continue;
-        QPushButton* button = makeButton(client, spec);
+        QPushButton* button = makeButton(client, entry);
         connect(button, &QPushButton::clicked, this,
                 button->objectName() == "BtDatTrai" ? &TDisplay::BtDatTraiClick
                                                     : &TDisplay::BtRslEstmClick);
@@ -226,8 +227,8 @@ void TDisplay::buildControls(QWidget* client)
             [this] { fixHiddenNode(); });
 
     QWidget* previous = nullptr;
-    for (const ControlSpec& spec : displayControls()) {
-        auto* next = client->findChild<QWidget*>(spec.name);
+    for (const ControlEntry& entry : displayControls()) {
+        auto* next = client->findChild<QWidget*>(entry.name);
         if (previous)
             setTabOrder(previous, next);
         previous = next;

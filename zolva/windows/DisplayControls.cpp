@@ -92,20 +92,20 @@ DisplayControls::DisplayControls(QWidget& client)
 {
     QFrame* problemFrame = placeFrames(client);
     QList<QWidget*> order;
-    for (const ControlSpec& spec : displayControls()) {
-        if (spec.label.text) {
-            QLabel* label = placeLabel(client, QString::fromUtf8(spec.label.text), spec.label.left,
-                                       spec.label.top, spec.label.pointSize);
-            if (spec.role == ControlRole::Hidden)
+    for (const ControlEntry& entry : displayControls()) {
+        if (entry.label.text) {
+            QLabel* label = placeLabel(client, QString::fromUtf8(entry.label.text),
+                                       entry.label.left, entry.label.top, entry.label.pointSize);
+            if (entry.role == ControlRole::Hidden)
                 label->hide();
         }
-        const QString text = spec.text ? QString::fromUtf8(spec.text) : QString();
+        const QString text = entry.text ? QString::fromUtf8(entry.text) : QString();
         QWidget* control = nullptr;
-        switch (spec.kind) {
+        switch (entry.kind) {
         case ControlKind::Field: {
             auto* edit = new TVyEdit(&client);
-            edit->setAlignment(spec.rightJustify ? TVyEdit::taRightJustify
-                                                 : TVyEdit::taLeftJustify);
+            edit->setAlignment(entry.rightJustify ? TVyEdit::taRightJustify
+                                                  : TVyEdit::taLeftJustify);
             control = edit;
             break;
         }
@@ -118,7 +118,7 @@ DisplayControls::DisplayControls(QWidget& client)
         case ControlKind::RadioGroup: {
             QButtonGroup* items = nullptr;
             control = placeMethodGroup(client, items);
-            groups_.emplace(spec.name, items);
+            groups_.emplace(entry.name, items);
             for (QAbstractButton* item : items->buttons())
                 order << item;
             break;
@@ -130,17 +130,17 @@ DisplayControls::DisplayControls(QWidget& client)
             control = placeGauge(client);
             break;
         }
-        control->setObjectName(QString::fromUtf8(spec.name));
-        control->setGeometry(spec.left, spec.top, spec.width, spec.height);
-        if (spec.hint)
-            control->setToolTip(QString::fromUtf8(spec.hint));
-        if (!spec.hintShown)
+        control->setObjectName(QString::fromUtf8(entry.name));
+        control->setGeometry(entry.left, entry.top, entry.width, entry.height);
+        if (entry.hint)
+            control->setToolTip(QString::fromUtf8(entry.hint));
+        if (!entry.hintShown)
             control->installEventFilter(new ToolTipsOff(control));
-        if (spec.role == ControlRole::Hidden)
+        if (entry.role == ControlRole::Hidden)
             control->hide();
-        if (spec.kind != ControlKind::RadioGroup && spec.kind != ControlKind::Gauge)
+        if (entry.kind != ControlKind::RadioGroup && entry.kind != ControlKind::Gauge)
             order << control;
-        controls_.emplace(spec.name, control);
+        controls_.emplace(entry.name, control);
     }
 
     // The warning line under the constraints: the problem frame grows by its height, and every

@@ -12,7 +12,7 @@ using K = ControlKind;
 using R = ControlRole;
 
 // The label of a row of the conditions frame.
-constexpr LabelSpec condition(ConditionRow row, int top)
+constexpr LabelEntry condition(ConditionRow row, int top)
 {
     return {ConditionLabels[static_cast<std::size_t>(row)], 32, top};
 }
@@ -20,7 +20,7 @@ constexpr LabelSpec condition(ConditionRow row, int top)
 constexpr const char* boundHint = "variables must not be included";
 
 // Fields are 21 pixels high. The rows of the unknowns stand 32 pixels apart from 184 down.
-const std::array<ControlSpec, 35> Controls = {{
+const std::array<ControlEntry, 35> Controls = {{
     // The problem frame.
     {"EditFunctEqn",
      K::Field,
@@ -222,7 +222,7 @@ std::array<Field*, 5> rows(NamedElements& e, const std::string& name)
 
 }  // namespace
 
-std::span<const ControlSpec> displayControls()
+std::span<const ControlEntry> displayControls()
 {
     return Controls;
 }

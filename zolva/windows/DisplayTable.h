@@ -31,26 +31,26 @@ enum class ControlRole {
 };
 
 // A label beside a control; its top-left corner at (left, top), "\r" breaks its line.
-struct LabelSpec {
+struct LabelEntry {
     const char* text = nullptr;
     int left = 0, top = 0;
     int pointSize = 8;
 };
 
-struct ControlSpec {
+struct ControlEntry {
     const char* name;  // the control's objectName, and its name in DisplayElements
     ControlKind kind;
     ControlRole role;
     const char* text;  // a check box's or button's own text, or nullptr
     int left, top, width, height;  // as designed, before the warning line moves the lower frames
-    LabelSpec label;
+    LabelEntry label;
     bool rightJustify;  // a field's text alignment
     const char* hint;  // the tool tip, or nullptr
     bool hintShown = true;  // false: the hint is set but never shows as a tool tip
 };
 
 // Every control in tab order (the gauge, which takes no focus, last).
-std::span<const ControlSpec> displayControls();
+std::span<const ControlEntry> displayControls();
 
 // The window's fields, check boxes and radio groups by their names.
 class NamedElements {
@@ -62,23 +62,23 @@ public:
 };
 
 // Elements kept by name, one per control of its kind, each constructed from the tuple of
-// arguments that `make.field(spec)`, `make.checkBox(spec)` or `make.radioGroup(spec)` gives.
+// arguments that `make.field(entry)`, `make.checkBox(entry)` or `make.radioGroup(entry)` gives.
 template <typename FieldT, typename CheckBoxT, typename RadioGroupT>
 class ElementsByName : public NamedElements {
 public:
     template <typename Make>
     explicit ElementsByName(Make&& make)
     {
-        for (const ControlSpec& spec : displayControls()) {
-            if (spec.kind == ControlKind::Field || spec.kind == ControlKind::Formula)
-                fields_.emplace(std::piecewise_construct, std::forward_as_tuple(spec.name),
-                                make.field(spec));
-            else if (spec.kind == ControlKind::CheckBox)
-                boxes_.emplace(std::piecewise_construct, std::forward_as_tuple(spec.name),
-                               make.checkBox(spec));
-            else if (spec.kind == ControlKind::RadioGroup)
-                groups_.emplace(std::piecewise_construct, std::forward_as_tuple(spec.name),
-                                make.radioGroup(spec));
+        for (const ControlEntry& entry : displayControls()) {
+            if (entry.kind == ControlKind::Field || entry.kind == ControlKind::Formula)
+                fields_.emplace(std::piecewise_construct, std::forward_as_tuple(entry.name),
+                                make.field(entry));
+            else if (entry.kind == ControlKind::CheckBox)
+                boxes_.emplace(std::piecewise_construct, std::forward_as_tuple(entry.name),
+                               make.checkBox(entry));
+            else if (entry.kind == ControlKind::RadioGroup)
+                groups_.emplace(std::piecewise_construct, std::forward_as_tuple(entry.name),
+                                make.radioGroup(entry));
         }
     }
     Field& field(std::string_view name) override { return find(fields_, name); }

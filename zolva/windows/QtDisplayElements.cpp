@@ -11,17 +11,17 @@ namespace {
 // Each element of the table over its control.
 struct QtControls {
     const DisplayControls& controls;
-    std::tuple<QLineEdit&> field(const ControlSpec& spec) const
+    std::tuple<QLineEdit&> field(const ControlEntry& entry) const
     {
-        return std::forward_as_tuple(controls.field(spec.name));
+        return std::forward_as_tuple(controls.field(entry.name));
     }
-    std::tuple<QCheckBox&> checkBox(const ControlSpec& spec) const
+    std::tuple<QCheckBox&> checkBox(const ControlEntry& entry) const
     {
-        return std::forward_as_tuple(controls.checkBox(spec.name));
+        return std::forward_as_tuple(controls.checkBox(entry.name));
     }
-    std::tuple<QButtonGroup&> radioGroup(const ControlSpec& spec) const
+    std::tuple<QButtonGroup&> radioGroup(const ControlEntry& entry) const
     {
-        return std::forward_as_tuple(controls.radioGroup(spec.name));
+        return std::forward_as_tuple(controls.radioGroup(entry.name));
     }
 };
 }  // namespace

@@ -13,9 +13,9 @@ namespace zolva {
 namespace {
 
 struct MemoryControls {
-    std::tuple<> field(const ControlSpec&) const { return {}; }
-    std::tuple<> checkBox(const ControlSpec&) const { return {}; }
-    std::tuple<> radioGroup(const ControlSpec&) const { return {}; }
+    std::tuple<> field(const ControlEntry&) const { return {}; }
+    std::tuple<> checkBox(const ControlEntry&) const { return {}; }
+    std::tuple<> radioGroup(const ControlEntry&) const { return {}; }
 };
 
 using Named = ElementsByName<MemoryField, MemoryCheckBox, MemoryRadioGroup>;
@@ -23,17 +23,17 @@ using Named = ElementsByName<MemoryField, MemoryCheckBox, MemoryRadioGroup>;
 TEST(DisplayTableTest, NamesAreUnique)
 {
     std::set<std::string> names;
-    for (const ControlSpec& spec : displayControls())
-        EXPECT_TRUE(names.insert(spec.name).second) << spec.name;
+    for (const ControlEntry& entry : displayControls())
+        EXPECT_TRUE(names.insert(entry.name).second) << entry.name;
 }
 
 // Each field holds its own name; each element must then read the name it is bound by.
 TEST(DisplayTableTest, ElementsAreBoundToTheControlsOfTheirNames)
 {
     Named named{MemoryControls{}};
-    for (const ControlSpec& spec : displayControls())
-        if (spec.kind == ControlKind::Field || spec.kind == ControlKind::Formula)
-            named.field(spec.name).setText(spec.name);
+    for (const ControlEntry& entry : displayControls())
+        if (entry.kind == ControlKind::Field || entry.kind == ControlKind::Formula)
+            named.field(entry.name).setText(entry.name);
     MemoryGauge gauge;
     MemoryField formula;
     ScriptedDialogs dialogs;
