@@ -171,20 +171,9 @@ std::string fixedOrScientificText(Extended value, int significant, int decimals,
 
 std::int32_t textToInt(std::string_view text)
 {
-    std::size_t i = 0;
-    const bool negative = !text.empty() && text[0] == '-';
-    if (!text.empty() && (text[0] == '-' || text[0] == '+'))
-        i = 1;
-    std::int64_t value = 0;
-    bool ok = i < text.size();
-    for (; ok && i < text.size(); ++i) {
-        ok = isDigit(text[i]);
-        value = value * 10 + (text[i] - '0');
-        ok = ok && value <= std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1;
-    }
-    if (negative)
-        value = -value;
-    if (!ok || value > std::numeric_limits<std::int32_t>::max())
+    const std::int64_t value = textToInt64(text);
+    if (value < std::numeric_limits<std::int32_t>::min() ||
+        value > std::numeric_limits<std::int32_t>::max())
         throw ConversionError("'" + std::string(text) + "' is not a valid integer value");
     return static_cast<std::int32_t>(value);
 }

@@ -3,15 +3,12 @@
 // role and initial text. The Qt window creates its widgets from it, the in-memory window its
 // elements; both bind the handler logic's named elements through it, and the table yields the
 // inputs whose change would lose typed work and the tab order.
-#include <map>
 #include <span>
-#include <stdexcept>
 #include <string>
 #include <string_view>
-#include <tuple>
-#include <utility>
 
 #include "platform/WorkBaseline.h"
+#include "shared/Logic/ElementsByName.h"
 #include "trelo/windows/DisplayElements.h"
 
 namespace trelo {
@@ -59,36 +56,24 @@ public:
     {
         for (const ControlEntry& entry : displayControls()) {
             if (entry.kind == ControlKind::Field)
-                fields_.emplace(std::piecewise_construct, std::forward_as_tuple(entry.name),
-                                make.field(entry));
+                fields_.add(entry.name, make.field(entry));
             else if (entry.kind == ControlKind::CheckBox)
-                boxes_.emplace(std::piecewise_construct, std::forward_as_tuple(entry.name),
-                               make.checkBox(entry));
+                boxes_.add(entry.name, make.checkBox(entry));
             else if (entry.kind == ControlKind::Memo)
-                memos_.emplace(std::piecewise_construct, std::forward_as_tuple(entry.name),
-                               make.memo(entry));
+                memos_.add(entry.name, make.memo(entry));
         }
     }
-    Field& field(std::string_view name) override { return find(fields_, name); }
-    CheckBox& checkBox(std::string_view name) override { return find(boxes_, name); }
-    Memo& memo(std::string_view name) override { return find(memos_, name); }
-    FieldT& fieldOf(std::string_view name) { return find(fields_, name); }
-    CheckBoxT& checkBoxOf(std::string_view name) { return find(boxes_, name); }
-    MemoT& memoOf(std::string_view name) { return find(memos_, name); }
+    Field& field(std::string_view name) override { return fields_.at(name); }
+    CheckBox& checkBox(std::string_view name) override { return boxes_.at(name); }
+    Memo& memo(std::string_view name) override { return memos_.at(name); }
+    FieldT& fieldOf(std::string_view name) { return fields_.at(name); }
+    CheckBoxT& checkBoxOf(std::string_view name) { return boxes_.at(name); }
+    MemoT& memoOf(std::string_view name) { return memos_.at(name); }
 
 private:
-    template <typename T>
-    static T& find(std::map<std::string, T, std::less<>>& elements, std::string_view name)
-    {
-        const auto found = elements.find(name);
-        if (found == elements.end())
-            throw std::logic_error("no control " + std::string(name) + " in the window's table");
-        return found->second;
-    }
-
-    std::map<std::string, FieldT, std::less<>> fields_;
-    std::map<std::string, CheckBoxT, std::less<>> boxes_;
-    std::map<std::string, MemoT, std::less<>> memos_;
+    ElementsOfKind<FieldT> fields_;
+    ElementsOfKind<CheckBoxT> boxes_;
+    ElementsOfKind<MemoT> memos_;
 };
 
 // The handler logic's view of the window.

@@ -2,14 +2,11 @@
 // The main window's controls as one table: each entry names a control, gives its kind, role,
 // text, place, label and hint. The Qt window creates its widgets from it in tab order, and the
 // handler logic's named elements are bound through it.
-#include <map>
 #include <span>
-#include <stdexcept>
 #include <string>
 #include <string_view>
-#include <tuple>
-#include <utility>
 
+#include "shared/Logic/ElementsByName.h"
 #include "zolva/engine/DisplayElements.h"
 
 namespace zolva {
@@ -71,33 +68,21 @@ public:
     {
         for (const ControlEntry& entry : displayControls()) {
             if (entry.kind == ControlKind::Field || entry.kind == ControlKind::Formula)
-                fields_.emplace(std::piecewise_construct, std::forward_as_tuple(entry.name),
-                                make.field(entry));
+                fields_.add(entry.name, make.field(entry));
             else if (entry.kind == ControlKind::CheckBox)
-                boxes_.emplace(std::piecewise_construct, std::forward_as_tuple(entry.name),
-                               make.checkBox(entry));
+                boxes_.add(entry.name, make.checkBox(entry));
             else if (entry.kind == ControlKind::RadioGroup)
-                groups_.emplace(std::piecewise_construct, std::forward_as_tuple(entry.name),
-                                make.radioGroup(entry));
+                groups_.add(entry.name, make.radioGroup(entry));
         }
     }
-    Field& field(std::string_view name) override { return find(fields_, name); }
-    CheckBox& checkBox(std::string_view name) override { return find(boxes_, name); }
-    RadioGroup& radioGroup(std::string_view name) override { return find(groups_, name); }
+    Field& field(std::string_view name) override { return fields_.at(name); }
+    CheckBox& checkBox(std::string_view name) override { return boxes_.at(name); }
+    RadioGroup& radioGroup(std::string_view name) override { return groups_.at(name); }
 
 private:
-    template <typename T>
-    static T& find(std::map<std::string, T, std::less<>>& elements, std::string_view name)
-    {
-        const auto found = elements.find(name);
-        if (found == elements.end())
-            throw std::logic_error("no control " + std::string(name) + " in the window's table");
-        return found->second;
-    }
-
-    std::map<std::string, FieldT, std::less<>> fields_;
-    std::map<std::string, CheckBoxT, std::less<>> boxes_;
-    std::map<std::string, RadioGroupT, std::less<>> groups_;
+    ElementsOfKind<FieldT> fields_;
+    ElementsOfKind<CheckBoxT> boxes_;
+    ElementsOfKind<RadioGroupT> groups_;
 };
 
 // The handler logic's view of the window.
