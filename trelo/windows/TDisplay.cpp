@@ -383,6 +383,9 @@ void TDisplay::ImportDataClick()
     if (dialog.exec() != QDialog::Accepted)
         return;
     const ImportDialog::Choice chosen = dialog.choice();
+    if (!mayReplaceWork(*dialogs_, handlers_->workWouldBeLost(),
+                        "Replace the samples, results and network with the imported data?"))
+        return;
     handlers_->ImportClick(*file, chosen.choice, chosen.estimateFile);
     followData();
 }

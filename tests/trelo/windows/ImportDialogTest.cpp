@@ -123,6 +123,21 @@ TEST_F(ImportSession, OkFillsTheWindow)
     EXPECT_EQ(w.MemoResults.lines().size(), 2u);
 }
 
+// Typed work is replaced only after a Yes, asked once the columns are chosen.
+TEST_F(ImportSession, AsksBeforeReplacingTypedWork)
+{
+    display.elements().MemoLoadData.setLines({"1,2,3"});
+    const auto choose = [](ImportDialog&) {};
+    importWith(choose);  // answered No
+    EXPECT_EQ(dialogs.questions,
+              std::vector<std::string>{
+                  "Replace the samples, results and network with the imported data?"});
+    EXPECT_EQ(display.elements().MemoLoadData.lines(), std::vector<std::string>{"1,2,3"});
+    dialogs.answer = [](const std::string&) { return true; };
+    importWith(choose);
+    EXPECT_EQ(display.elements().MemoLoadData.lines().size(), 5u);
+}
+
 TEST_F(ImportSession, CancelChangesNothing)
 {
     const std::string before = display.elements().EditNofIpNd.text();
