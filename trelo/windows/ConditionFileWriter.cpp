@@ -8,6 +8,7 @@ namespace trelo {
 std::vector<std::string> conditionFileLines(const DisplayElements& w)
 {
     std::vector<std::string> lines;
+    lines.reserve(std::size(ConditionLines) + 1);
     for (const ConditionLine& condition : ConditionLines)
         lines.push_back(joinCommaText({condition.label, condition.value(w)}));
     // Line 8 is ignored by readers that know only lines 1 to 7: the rates ride on it.

@@ -24,6 +24,7 @@ std::string allButLast(const DataTable& table)
 std::string rowLine(const DataTable& table, std::size_t r, const std::vector<std::size_t>& columns)
 {
     std::vector<std::string> items;
+    items.reserve(columns.size());
     for (const std::size_t column : columns)
         items.push_back(numberText(table.rows[r][column], table.dialect));
     return joinCommaText(items);
@@ -32,6 +33,7 @@ std::string rowLine(const DataTable& table, std::size_t r, const std::vector<std
 std::vector<std::string> namesOf(const DataTable& table, const std::vector<std::size_t>& columns)
 {
     std::vector<std::string> names;
+    names.reserve(columns.size());
     for (const std::size_t column : columns)
         names.push_back(table.names[column]);
     return names;

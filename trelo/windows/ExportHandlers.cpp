@@ -25,7 +25,8 @@ ExportedResults DisplayHandlers::exportLines() const
     const int outputs = engine_.NofOpNd;
     std::vector<std::string> inputNames = numberedNames("input", inputs);
     std::vector<std::string> outputNames = numberedNames("output", outputs);
-    if (columnNames_.size() == static_cast<std::size_t>(inputs + outputs)) {
+    const std::size_t columns = inputNames.size() + outputNames.size();
+    if (columnNames_.size() == columns) {
         inputNames.assign(columnNames_.begin(), columnNames_.begin() + inputs);
         outputNames.assign(columnNames_.begin() + inputs, columnNames_.end());
     }
@@ -43,7 +44,7 @@ ExportedResults DisplayHandlers::exportLines() const
         std::vector<std::string> items = splitCommaText(results[n]);
         if (items.empty())
             continue;
-        if (items.size() != static_cast<std::size_t>(inputs + outputs))
+        if (items.size() != columns)
             return {{},
                     "Export Results: line " + std::to_string(n + 1) +
                         " of Results holds no estimates; click Estimate first"};

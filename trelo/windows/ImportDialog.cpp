@@ -85,7 +85,7 @@ ImportDialog::ImportDialog(const DataTable& preview,
     estimateFile_->setObjectName("EditEstimateFile");
     auto* browse = new QPushButton("Browse...", this);
     browse->setObjectName("BtEstimateFile");
-    connect(browse, &QPushButton::clicked, this, [this, chooseFile] {
+    connect(browse, &QPushButton::clicked, this, [this, chooseFile = std::move(chooseFile)] {
         if (const auto name = chooseFile()) {
             estimateFile_->setText(QString::fromStdString(*name));
             file_->setChecked(true);

@@ -109,19 +109,22 @@ void RouletteSel(TGeneTable& genes, const TFitTable& fitness, const Ranking& ran
             asideRow[k] = asideRows++;
     }
     std::vector<std::uint8_t> aside(static_cast<std::size_t>(asideRows) * rowLength);
+    // Where unknown u's genes of source k lie aside.
+    const auto asideGenes = [&](int k, int u) {
+        return aside.begin() +
+               (std::ptrdiff_t{asideRow[k]} * rowLength + std::ptrdiff_t{u} * c.NofGen);
+    };
     for (int k = 0; k < n; ++k)
         if (asideRow[k] >= 0)
             for (int u = 0; u < c.NofUkw; ++u)
-                std::copy_n(genes[u][k].begin(), c.NofGen,
-                            aside.begin() + asideRow[k] * rowLength + u * c.NofGen);
+                std::copy_n(genes[u][k].begin(), c.NofGen, asideGenes(k, u));
     for (int i = 0; i < n; ++i) {
         const int k = sources[i];
         if (k == i)
             continue;
         for (int u = 0; u < c.NofUkw; ++u) {
             if (asideRow[k] >= 0)
-                std::copy_n(aside.begin() + asideRow[k] * rowLength + u * c.NofGen, c.NofGen,
-                            genes[u][i].begin());
+                std::copy_n(asideGenes(k, u), c.NofGen, genes[u][i].begin());
             else
                 copyGenes(genes[u][k], genes[u][i], c.NofGen);
         }

@@ -114,7 +114,8 @@ constexpr std::array<Evaluator, sizeof...(I)> binaries(std::index_sequence<I...>
     return {binary<Op, Kind(I / KindCount), Kind(I % KindCount)>...};
 }
 template <class Op>
-constexpr auto Binaries = binaries<Op>(std::make_index_sequence<KindCount * KindCount>{});
+constexpr auto
+    Binaries = binaries<Op>(std::make_index_sequence<std::size_t{KindCount} * KindCount>{});
 
 template <std::size_t... O>
 constexpr auto operatorTables(std::index_sequence<O...>)

@@ -69,6 +69,12 @@ private:
         return items.empty() ? std::string() : items[0];
     }
 
+    ListIndexError mislabelled(int line, const std::string& label, const std::string& what) const
+    {
+        return ListIndexError(fileLineName(name_, line) + ": the " + label + " line (" + what +
+                              ") is missing: this line is labelled \"" + labelOf(line) + "\"");
+    }
+
     ListIndexError missing(int line, const std::string& text) const
     {
         const int read = std::min(line, static_cast<int>(lines_.size()));
@@ -76,8 +82,7 @@ private:
         for (int k = 1; labelled && k <= read; ++k) {
             const auto& [label, what] = expected_[static_cast<std::size_t>(k - 1)];
             if (!label.empty() && lowerAscii(labelOf(k)) != lowerAscii(label))
-                return ListIndexError(fileLineName(name_, k) + ": the " + label + " line (" + what +
-                                      ") is missing: this line is labelled \"" + labelOf(k) + "\"");
+                return mislabelled(k, label, what);
         }
         return ListIndexError(fileLineName(name_, line) + ": " + text);
     }

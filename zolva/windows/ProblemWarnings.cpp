@@ -11,8 +11,9 @@ namespace {
 void addWarnings(std::vector<std::string>& warnings, const std::string& name,
                  const std::string& formula)
 {
+    const std::string prefix = name + ": ";
     for (const std::string& warning : formulaWarnings(formula))
-        warnings.push_back(name + ": " + warning);
+        warnings.push_back(prefix + warning);
 }
 
 }  // namespace

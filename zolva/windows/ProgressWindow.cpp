@@ -41,7 +41,7 @@ QValueAxis* valueAxis(const char* title, const char* format)
 
 QList<QPointF> thinnedLine(const QList<QPointF>& line, int columns)
 {
-    if (line.size() <= 2 * columns)
+    if (line.size() <= qsizetype{2} * columns)
         return line;
     const qreal left = line.front().x();
     const qreal width = line.back().x() - left;

@@ -104,7 +104,10 @@ TEST(TreloBatch, UsageErrorsSayWhatWasWrong)
     for (const auto& [arguments, reason] : cases) {
         const BatchRun run = runBatch(arguments);
         EXPECT_EQ(run.status, 2) << arguments;
-        EXPECT_EQ(run.err, "trelo-batch: " + reason + "\n" + Usage) << arguments;
+        std::string expected = "trelo-batch: " + reason;
+        expected += '\n';
+        expected += Usage;
+        EXPECT_EQ(run.err, expected) << arguments;
         EXPECT_TRUE(run.out.empty()) << arguments;
     }
     EXPECT_EQ(runBatch("--seed 4294967295 " + file).status, 0);

@@ -71,7 +71,7 @@ TEST(TreloHeldOutSplit, EveryRowEquallyLikely)
             times[r] += held[r] ? 1 : 0;
     }
     for (std::size_t r = 0; r < times.size(); ++r)  // expected 1000 each
-        EXPECT_NEAR(times[r], Draws / 4, 120) << "row " << r;
+        EXPECT_NEAR(times[r], Draws / 4.0, 120) << "row " << r;
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ TEST(RobustSearch, EachMethodFindsTheConstrainedBestWithinTheBudget)
         const RunState& state = *f.handlers.engine().lastRun();
         EXPECT_EQ(state.Gen, 101) << k.method;
         // Generations 0..101 evaluate at most 20 points each; only the discard method skips any.
-        const std::int64_t budget = 20 * (100 + 2);
+        const std::int64_t budget = std::int64_t{20} * (100 + 2);
         EXPECT_LE(f.handlers.report()->evaluations, budget) << k.method;
         if (k.method != 1) {
             EXPECT_EQ(f.handlers.report()->evaluations, budget) << k.method;

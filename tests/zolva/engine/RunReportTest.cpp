@@ -20,12 +20,12 @@ TEST(RunReport, CountsGenerationsEvaluationsAndHowTheRunEnded)
     };
     // Population 6, maximum generation 20: generations 0 to 21 are evaluated.
     const Case cases[] = {
-        {"completed", 0, false, RunEnd::Completed, 21, 6 * 22},
-        {"refined", 0, true, RunEnd::Completed, 21, 6 * 22},
-        {"Escape at the fifth poll", 5, false, RunEnd::Escaped, 4, 6 * 5},
+        {"completed", 0, false, RunEnd::Completed, 21, 6LL * 22},
+        {"refined", 0, true, RunEnd::Completed, 21, 6LL * 22},
+        {"Escape at the fifth poll", 5, false, RunEnd::Escaped, 4, 6LL * 5},
         {"Escape at the first poll", 1, true, RunEnd::Escaped, 0, 6},
         // Generations 0 to 20 poll 21 times; the 22nd poll is the refinement's first.
-        {"Escape in the refinement", 22, true, RunEnd::Completed, 21, 6 * 22},
+        {"Escape in the refinement", 22, true, RunEnd::Completed, 21, 6LL * 22},
     };
     for (const Case& k : cases) {
         SolveFixture f;

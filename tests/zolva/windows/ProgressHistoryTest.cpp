@@ -36,6 +36,7 @@ std::string tableCsv(const QTableWidget& table, const std::vector<int>& rows)
     std::string csv;
     for (const int row : rows) {
         std::vector<std::string> cells;
+        cells.reserve(static_cast<std::size_t>(table.columnCount()));
         for (int column = 0; column < table.columnCount(); ++column)
             cells.push_back(table.item(row, column)->text().toStdString());
         csv += joinCommaText(cells) + '\n';

@@ -221,6 +221,7 @@ TEST_F(ZolvaShortcutsTest, CtrlCInTheHistoryCopiesTheSelectedRowsAsCsv)
     std::string expected;
     for (const int row : {0, 2}) {  // in table order
         std::vector<std::string> cells;
+        cells.reserve(static_cast<std::size_t>(table.columnCount()));
         for (int column = 0; column < table.columnCount(); ++column)
             cells.push_back(table.item(row, column)->text().toStdString());
         expected += joinCommaText(cells) + "\n";
