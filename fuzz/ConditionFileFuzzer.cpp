@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     trelo::MemoryDisplay w;
     w.handlers->OpenFlClick(fuzz::inputFile(data, size));
-    fuzz::capCount(w.EditMaxIter, 2);
+    fuzz::capCount(w.elements().EditMaxIter, 2);
     w.handlers->BtDatTraiClick();
     w.handlers->BtRslEstmClick();
     return 0;

@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string row = "0.5";
     for (int i = 1; i < w.engine->NofIpNd - 1; ++i)
         row += ",0.5";
-    w.MemoResults.setLines({row});
+    w.elements().MemoResults.setLines({row});
     w.handlers->BtRslEstmClick();
     return 0;
 }

@@ -22,7 +22,7 @@ seeds() {
     *) echo "$root"/fuzz/corpus/"$1"/* ;;
   esac
 }
-for target in condition_file network_file problem_file formula; do
+for target in condition_file network_file problem_file formula data_table; do
   corpus="$build/corpus/$target"
   mkdir -p "$corpus"
   # shellcheck disable=SC2046 # one word per seed file

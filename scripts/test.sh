@@ -8,9 +8,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh" "$root/build" -DWARNINGS_AS_ERRORS=ON
 "$root/scripts/check-format.sh"
 (cd "$root/build" && ctest --output-on-failure -j"$(nproc)")
-# clang-tidy and the fuzzers report for now and do not yet fail the run: the tree was last checked
-# clean only in part (README, "Continuous integration").
-"$root/scripts/tidy.sh" "$root/build" || echo "clang-tidy: findings above"
+"$root/scripts/tidy.sh" "$root/build"
 
 # The Debian package: its dependencies read from the binaries, its menu entries valid, and both
 # batch runners run from the unpacked package on the examples it ships.
@@ -35,4 +33,4 @@ examples="$unpacked/usr/share/trelo-zolva/examples"
 # Qt's and fontconfig's caches live until exit by design: leaks are not checked in the windows.
 (cd "$root/build-sanitize" && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j"$(nproc)")
 
-"$root/scripts/fuzz.sh" 60 "$root/build-fuzz" || echo "fuzzing: a finding or a build failure above"
+"$root/scripts/fuzz.sh" 60 "$root/build-fuzz"
