@@ -13,11 +13,15 @@ public:
     virtual void setEnabled(bool on) = 0;
 };
 
+// An element's caption is the text a user sees it by (a field's or memo's label, a check box's
+// own text; "\r" breaks a label's lines), so messages can name it; empty where it has none.
+
 // A single-line edit field.
 class Field : public Control {
 public:
     virtual std::string text() const = 0;
     virtual void setText(const std::string& text) = 0;
+    virtual std::string caption() const = 0;
 };
 
 // Setting `checked` from code runs the box's click handler, as a user's click would; the
@@ -27,6 +31,7 @@ public:
     virtual ~CheckBox() = default;
     virtual bool checked() const = 0;
     virtual void setChecked(bool on) = 0;
+    virtual std::string caption() const = 0;
 };
 
 // Selected item of a radio group, -1 for none.
@@ -48,6 +53,7 @@ public:
     virtual void setLine(int index, const std::string& text) = 0;  // ListIndexError likewise
     virtual void setLines(const std::vector<std::string>& lines) = 0;
     virtual void clear() = 0;
+    virtual std::string caption() const = 0;
 };
 
 // A progress gauge from 0 to 100; a new position is painted at once.

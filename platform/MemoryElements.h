@@ -3,6 +3,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Elements.h"
@@ -18,20 +19,25 @@ private:
 
 class MemoryField : public Field {
 public:
-    explicit MemoryField(std::string text = {}) : text_(std::move(text)) {}
+    explicit MemoryField(std::string text = {}, std::string caption = {})
+        : text_(std::move(text)), caption_(std::move(caption))
+    {}
     bool enabled() const override { return enabled_; }
     void setEnabled(bool on) override { enabled_ = on; }
     std::string text() const override { return text_; }
     void setText(const std::string& text) override { text_ = text; }
+    std::string caption() const override { return caption_; }
 
 private:
     std::string text_;
+    std::string caption_;
     bool enabled_ = true;
 };
 
 // Runs `onClick` whenever the state is set from code, as the platform's check box does.
 class MemoryCheckBox : public CheckBox {
 public:
+    explicit MemoryCheckBox(std::string caption = {}) : caption_(std::move(caption)) {}
     bool checked() const override { return checked_; }
     void setChecked(bool on) override
     {
@@ -41,9 +47,11 @@ public:
         if (onClick)
             onClick();
     }
+    std::string caption() const override { return caption_; }
     std::function<void()> onClick;
 
 private:
+    std::string caption_;
     bool checked_ = false;
 };
 
@@ -59,14 +67,17 @@ private:
 
 class MemoryMemo : public Memo {
 public:
+    explicit MemoryMemo(std::string caption = {}) : caption_(std::move(caption)) {}
     std::vector<std::string> lines() const override { return lines_; }
     int count() const override { return static_cast<int>(lines_.size()); }
     std::string line(int index) const override;
     void setLine(int index, const std::string& text) override;
     void setLines(const std::vector<std::string>& lines) override { lines_ = lines; }
     void clear() override { lines_.clear(); }
+    std::string caption() const override { return caption_; }
 
 private:
+    std::string caption_;
     std::vector<std::string> lines_;
 };
 

@@ -5,12 +5,14 @@
 #include <QCheckBox>
 
 #include "platform/Elements.h"
+#include "shared/QtElements/QtText.h"
 
 class QtCheckBox : public CheckBox {
 public:
     explicit QtCheckBox(QCheckBox& box) : box_(box) {}
     bool checked() const override { return box_.isChecked(); }
     void setChecked(bool on) override { box_.setChecked(on); }
+    std::string caption() const override { return stdText(box_.text()); }
 
 private:
     QCheckBox& box_;

@@ -1,5 +1,8 @@
 #pragma once
 // A single-line edit field of a window (a QLineEdit or a TVyEdit) as the engines see it.
+#include <string>
+#include <utility>
+
 #include <QLineEdit>
 
 #include "platform/Elements.h"
@@ -7,12 +10,16 @@
 
 class QtField : public Field {
 public:
-    explicit QtField(QLineEdit& edit) : edit_(edit) {}
+    explicit QtField(QLineEdit& edit, std::string caption = {})
+        : edit_(edit), caption_(std::move(caption))
+    {}
     bool enabled() const override { return edit_.isEnabled(); }
     void setEnabled(bool on) override { edit_.setEnabled(on); }
     std::string text() const override { return stdText(edit_.text()); }
     void setText(const std::string& text) override { edit_.setText(qtText(text)); }
+    std::string caption() const override { return caption_; }
 
 private:
     QLineEdit& edit_;
+    std::string caption_;
 };

@@ -2,13 +2,18 @@
 // A memo over a QPlainTextEdit. Its lines are those of the text as splitLines counts them: each
 // text block is a line, except a last block that is empty (the text ends with a line break or
 // is empty). A memo holding one line break therefore has one empty line.
+#include <string>
+#include <utility>
+
 #include <QPlainTextEdit>
 
 #include "platform/Elements.h"
 
 class QtMemo : public Memo {
 public:
-    explicit QtMemo(QPlainTextEdit& edit) : edit_(edit) {}
+    explicit QtMemo(QPlainTextEdit& edit, std::string caption = {})
+        : edit_(edit), caption_(std::move(caption))
+    {}
     std::vector<std::string> lines() const override;
     int count() const override;
     std::string line(int index) const override;
@@ -18,9 +23,11 @@ public:
     // break): the lines joined with "\n", and one more "\n" when the last line is empty.
     void setLines(const std::vector<std::string>& lines) override;
     void clear() override { edit_.clear(); }
+    std::string caption() const override { return caption_; }
 
 private:
     QTextBlock block(int index) const;  // ListIndexError outside 0..count()-1
 
     QPlainTextEdit& edit_;
+    std::string caption_;
 };

@@ -9,9 +9,9 @@ namespace trelo {
 
 void TEngine::EstimateOut()
 {
-    const Extended Coef = realField(window_.EditCoefSgm, caption::EditCoefSgm);
+    const Extended Coef = realField(window_.EditCoefSgm);
     const Extended Thr = threshold();
-    const int rows = intField(window_.EditNofEstm, caption::EditNofEstm);
+    const int rows = intField(window_.EditNofEstm);
     const auto inputs = static_cast<std::size_t>(NofIpNd - 1);
     TNodeRow h, o;
     for (int r = 1; r <= rows; ++r) {

@@ -23,14 +23,19 @@ std::string captionName(std::string_view caption)
     return name;
 }
 
-std::int32_t intField(const Field& field, std::string_view caption)
+std::int32_t intField(const Field& field)
 {
-    return textToInt(field.text(), captionName(caption));
+    return intField(field, captionName(field.caption()));
 }
 
-Extended realField(const Field& field, std::string_view caption)
+std::int32_t intField(const Field& field, std::string_view name)
 {
-    return textToExtended(field.text(), captionName(caption));
+    return textToInt(field.text(), name);
+}
+
+Extended realField(const Field& field)
+{
+    return textToExtended(field.text(), captionName(field.caption()));
 }
 
 }  // namespace trelo

@@ -20,8 +20,9 @@ bool TEngine::readRows(const MemoSource& source, int itemsNeeded, TSmplTable& X,
     const int rows = countNonEmptyLines(source.memo.lines());
     source.countField.setText(intToText(rows));
     if (rows > MaxSampleRows) {
-        window_.dialogs.showMessage(captionName(source.countCaption) + " " + intToText(rows) +
-                                    " is out of range 0.." + intToText(MaxSampleRows));
+        window_.dialogs.showMessage(captionName(source.countField.caption()) + " " +
+                                    intToText(rows) + " is out of range 0.." +
+                                    intToText(MaxSampleRows));
         return false;
     }
     const int inputs = NofIpNd - 1;
@@ -32,7 +33,7 @@ bool TEngine::readRows(const MemoSource& source, int itemsNeeded, TSmplTable& X,
             window_.dialogs.showMessage("Number of data is few at " + memoLineName(source, r));
             return false;
         }
-        const std::string where = std::string(source.memoCaption) + " line " + intToText(r);
+        const std::string where = source.memo.caption() + " line " + intToText(r);
         for (int j = 1; j <= inputs; ++j)
             X[r][j] = textToExtended(items[j - 1], where);
         X[r][NofIpNd] = bias;
@@ -45,7 +46,7 @@ bool TEngine::readRows(const MemoSource& source, int itemsNeeded, TSmplTable& X,
 
 std::string TEngine::memoLineName(const MemoSource& source, int r)
 {
-    std::string name = "line " + intToText(r) + " of " + captionName(source.memoCaption);
+    std::string name = "line " + intToText(r) + " of " + captionName(source.memo.caption());
     if (source.file && source.file->lines == source.memo.lines())
         name += " (" + fileLineName(source.file->fileName, source.file->firstLine + r - 1) + ")";
     return name;
@@ -54,11 +55,10 @@ std::string TEngine::memoLineName(const MemoSource& source, int r)
 bool TEngine::DataConfirm()
 {
     const int inputs = NofIpNd - 1;
-    if (!readRows({window_.MemoLoadData, caption::MemoLoadData, window_.EditNofData,
-                   caption::EditNofData, samplesFile},
-                  inputs + NofOpNd, SupvX, &SupvY))
+    if (!readRows({window_.MemoLoadData, window_.EditNofData, samplesFile}, inputs + NofOpNd, SupvX,
+                  &SupvY))
         return false;
-    const int rows = intField(window_.EditNofData, caption::EditNofData);
+    const int rows = intField(window_.EditNofData);
     FindMaxMinX(SupvX, rows, inputs, MaxX, MinX);
     FindMaxMinX(SupvY, rows, NofOpNd, MaxY, MinY);
     if (rows > 0 && !rangesHaveWidth(inputs))
@@ -87,11 +87,9 @@ bool TEngine::rangesHaveWidth(int inputs)
 bool TEngine::InptConfirm()
 {
     const int inputs = NofIpNd - 1;
-    if (!readRows({window_.MemoResults, caption::MemoResults, window_.EditNofEstm,
-                   caption::EditNofEstm, rowsFile},
-                  inputs, EstmX, nullptr))
+    if (!readRows({window_.MemoResults, window_.EditNofEstm, rowsFile}, inputs, EstmX, nullptr))
         return false;
-    TransfRange(EstmX, MaxX, MinX, intField(window_.EditNofEstm, caption::EditNofEstm), inputs);
+    TransfRange(EstmX, MaxX, MinX, intField(window_.EditNofEstm), inputs);
     return true;
 }
 

@@ -55,8 +55,7 @@ Extended TEngine::biasValue() const
 
 Extended TEngine::threshold() const
 {
-    return window_.CheckBox2.checked() ? 0.0L
-                                       : realField(window_.EditThrshld, caption::EditThrshld);
+    return window_.CheckBox2.checked() ? 0.0L : realField(window_.EditThrshld);
 }
 
 }  // namespace trelo

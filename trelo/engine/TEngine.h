@@ -108,9 +108,7 @@ private:
     // A memo that holds rows, and the field that shows their count, with their captions.
     struct MemoSource {
         Memo& memo;
-        const char* memoCaption;
         Field& countField;
-        const char* countCaption;
         const std::optional<LinesFromFile>& file;
     };
     // "line r of <memo>", and the file's line when the memo holds the lines loaded from it.

@@ -58,18 +58,18 @@ void TEngine::StartComput()
     if (w.CBPerPass.checked())
         c.Check = CheckMode::OncePerPass;
     const auto readConditions = [&] {
-        c.Coef = realField(w.EditCoefSgm, caption::EditCoefSgm);
+        c.Coef = realField(w.EditCoefSgm);
         c.Thr = threshold();
-        c.Eta = realField(w.EditRlxParm, caption::EditRlxParm);
-        c.Alpha = realField(w.EditAccParm, caption::EditAccParm);
-        c.Tol = realField(w.EditTolranc, caption::EditTolranc);
+        c.Eta = realField(w.EditRlxParm);
+        c.Alpha = realField(w.EditAccParm);
+        c.Tol = realField(w.EditTolranc);
     };
     const auto readSampleCount = [&] {
-        c.NSmpl = intField(w.EditNofData, caption::EditNofData);
+        c.NSmpl = intField(w.EditNofData);
         trainer.setConditions(c);
     };
     readConditions();
-    std::int64_t MaxIter = intField(w.EditMaxIter, caption::EditMaxIter);
+    std::int64_t MaxIter = intField(w.EditMaxIter);
     readSampleCount();
 
     bool goOn = true;
@@ -90,8 +90,7 @@ void TEngine::StartComput()
             w.EditErrorNorm.setText(scientificText(trainer.errorNorm(), 5));
             goOn = w.dialogs.askYesNo(OverMaxQuestion);
             if (goOn) {
-                MaxIter = std::int64_t{intField(w.EditMaxIter, caption::EditMaxIter)} +
-                          intField(w.EditIterInc, caption::EditIterInc);
+                MaxIter = std::int64_t{intField(w.EditMaxIter)} + intField(w.EditIterInc);
                 w.EditMaxIter.setText(intToText(MaxIter));
                 readConditions();
                 readSampleCount();

@@ -1,7 +1,6 @@
 #include "trelo/windows/ConditionLines.h"
 
 #include "platform/AsciiCase.h"
-#include "trelo/engine/FieldCaptions.h"
 
 namespace trelo {
 
@@ -9,9 +8,10 @@ namespace {
 
 // A condition held in a field, as its text.
 template <Field& (*field)(const DisplayElements&)>
-constexpr ConditionLine fieldLine(const char* label, const char* caption)
+constexpr ConditionLine fieldLine(const char* label)
 {
-    return {label, caption, [](const DisplayElements& w) { return field(w).text(); },
+    return {label, [](const DisplayElements& w) { return field(w).caption(); },
+            [](const DisplayElements& w) { return field(w).text(); },
             [](const DisplayElements& w, const std::string& value) { field(w).setText(value); }};
 }
 
@@ -43,20 +43,20 @@ Field& maxIter(const DisplayElements& w)
 }  // namespace
 
 const std::array<ConditionLine, 7> ConditionLines = {
-    fieldLine<inputs>("Inputs", caption::EditNofIpNd),
-    fieldLine<hidden>("Hidden", caption::EditNofHdNd),
-    fieldLine<outputs>("Outputs", caption::EditNofOpNd),
-    fieldLine<threshold>("Threshold", caption::EditThrshld),
+    fieldLine<inputs>("Inputs"),
+    fieldLine<hidden>("Hidden"),
+    fieldLine<outputs>("Outputs"),
+    fieldLine<threshold>("Threshold"),
     // "true" in any case of its ASCII letters ticks the box.
-    ConditionLine{"Bias", caption::CheckBox2,
+    ConditionLine{"Bias", [](const DisplayElements& w) { return w.CheckBox2.caption(); },
                   [](const DisplayElements& w) -> std::string {
                       return w.CheckBox2.checked() ? "true" : "false";
                   },
                   [](const DisplayElements& w, const std::string& value) {
                       w.CheckBox2.setChecked(lowerAscii(value) == "true");
                   }},
-    fieldLine<tolerance>("Tolerance", caption::EditTolranc),
-    fieldLine<maxIter>("MaxIteration", caption::EditMaxIter),
+    fieldLine<tolerance>("Tolerance"),
+    fieldLine<maxIter>("MaxIteration"),
 };
 
 }  // namespace trelo

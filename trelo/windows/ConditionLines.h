@@ -1,6 +1,6 @@
 #pragma once
-// Lines 1 to 7 of a condition file, in order: each line's label, the caption that names its value
-// in messages, and the window element it comes from and goes to. The writer and the reader share
+// Lines 1 to 7 of a condition file, in order: each line's label, and the window element its value
+// comes from and goes to, whose caption names the value in messages. The writer and the reader share
 // this one table.
 #include <array>
 #include <string>
@@ -11,7 +11,7 @@ namespace trelo {
 
 struct ConditionLine {
     const char* label;  // written before the value; the reader skips it
-    const char* caption;
+    std::string (*caption)(const DisplayElements& window);
     std::string (*value)(const DisplayElements& window);
     void (*setValue)(const DisplayElements& window, const std::string& value);
 };

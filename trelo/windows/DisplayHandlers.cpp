@@ -23,13 +23,14 @@ const char* const EarlyStopName = "Early stop measurements";
 constexpr std::size_t ConditionFileLines = ConditionLines.size() + 2;
 
 // The value of condition line `lineNumber`: its second item.
-std::string conditionValue(const std::string& fileName, const std::string& line, int lineNumber)
+std::string conditionValue(const DisplayElements& w, const std::string& fileName,
+                           const std::string& line, int lineNumber)
 {
     const std::vector<std::string> items = splitCommaText(line);
     if (items.size() < 2)
         throw ListIndexError(
             fileLineName(fileName, lineNumber) + ": the value of " +
-            captionName(ConditionLines[static_cast<std::size_t>(lineNumber - 1)].caption) +
+            captionName(ConditionLines[static_cast<std::size_t>(lineNumber - 1)].caption(w)) +
             " is missing; the line holds a label, then the value");
     return items[1];
 }
@@ -154,7 +155,7 @@ void DisplayHandlers::loadConditions(const std::string& fileName, WithAllClear c
     }
     std::vector<std::string> values;
     for (int n = 1; n <= static_cast<int>(ConditionLines.size()); ++n)
-        values.push_back(conditionValue(fileName, lines[static_cast<std::size_t>(n - 1)], n));
+        values.push_back(conditionValue(w, fileName, lines[static_cast<std::size_t>(n - 1)], n));
 
     std::vector<std::string> samples, rowsToEstimate;
     bool separatorSeen = false;
@@ -201,8 +202,8 @@ void DisplayHandlers::train()
     engine_.IntlzArrays();
     if (!engine_.DataConfirm())
         return;
-    if (intField(w.EditNofData, caption::EditNofData) == 0) {
-        w.dialogs.showMessage(captionName(caption::MemoLoadData) + " holds no samples");
+    if (intField(w.EditNofData) == 0) {
+        w.dialogs.showMessage(captionName(w.MemoLoadData.caption()) + " holds no samples");
         return;
     }
     w.EditNofIpNd.setEnabled(false);
@@ -235,15 +236,15 @@ void DisplayHandlers::forgetImport()
 // A network needs an input and an output, and a run at least one iteration.
 bool DisplayHandlers::trainable()
 {
-    const auto atLeastOne = [this](std::int64_t value, const char* caption) {
+    const auto atLeastOne = [this](std::int64_t value, const std::string& caption) {
         if (value >= 1)
             return true;
         window_.dialogs.showMessage(captionName(caption) + " must be at least 1");
         return false;
     };
-    return atLeastOne(engine_.NofIpNd - 1, caption::EditNofIpNd) &&
-           atLeastOne(engine_.NofOpNd, caption::EditNofOpNd) &&
-           atLeastOne(intField(window_.EditMaxIter, caption::EditMaxIter), caption::EditMaxIter) &&
+    return atLeastOne(engine_.NofIpNd - 1, window_.EditNofIpNd.caption()) &&
+           atLeastOne(engine_.NofOpNd, window_.EditNofOpNd.caption()) &&
+           atLeastOne(intField(window_.EditMaxIter), window_.EditMaxIter.caption()) &&
            (!window_.CBEarlyStop.checked() || atLeastOne(*earlyStop(), EarlyStopName));
 }
 

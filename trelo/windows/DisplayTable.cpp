@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "trelo/engine/FieldCaptions.h"
 #include "trelo/windows/LearningRates.h"
 
 namespace trelo {
@@ -14,36 +13,39 @@ using R = ControlRole;
 
 // Fields are 21 pixels high; the hidden ones have no place.
 const std::array<ControlEntry, 23> Controls = {{
-    {"EditNofIpNd", K::Field, R::Input, caption::EditNofIpNd, 144, 32, 49, 21, 32, "0"},
-    {"EditNofHdNd", K::Field, R::Input, caption::EditNofHdNd, 144, 64, 49, 21, 32, "0"},
-    {"EditNofOpNd", K::Field, R::Input, caption::EditNofOpNd, 144, 96, 49, 21, 32, "0"},
-    {"EditThrshld", K::Field, R::Input, caption::EditThrshld, 144, 136, 49, 21, 32, "0"},
-    {"CheckBox2", K::CheckBox, R::Input, caption::CheckBox2, 40, 163, 129, 17, 0, nullptr},
-    {"EditTolranc", K::Field, R::Input, caption::EditTolranc, 104, 187, 89, 21, 32, "0"},
-    {"EditMaxIter", K::Field, R::Input, caption::EditMaxIter, 104, 219, 89, 21, 32, "0"},
-    {"EditRlxParm", K::Field, R::Input, caption::EditRlxParm, 144, 251, 49, 21, 32,
-     DefaultLearningRate},
-    {"EditAccParm", K::Field, R::Input, caption::EditAccParm, 144, 283, 49, 21, 32,
-     DefaultMomentum},
-    {"EditNofData", K::Field, R::Result, caption::EditNofData, 144, 320, 49, 21, 24, "0"},
-    {"EditNofEstm", K::Field, R::Result, caption::EditNofEstm, 144, 352, 49, 21, 32, "0"},
-    {"EditErrorNorm", K::Field, R::Result, caption::EditErrorNorm, 104, 384, 89, 21, 32, "0",
-     "LbErrNorm"},
-    {"EditLbIter", K::Field, R::Result, caption::EditLbIter, 104, 416, 89, 21, 32, "0"},
+    {"EditNofIpNd", K::Field, R::Input, "Number of Nodes\ron Input Layer", 144, 32, 49, 21, 32,
+     "0"},
+    {"EditNofHdNd", K::Field, R::Input, "Number of Nodes\ron Hidden Layer", 144, 64, 49, 21, 32,
+     "0"},
+    {"EditNofOpNd", K::Field, R::Input, "Number of Nodes\ron Output Layer", 144, 96, 49, 21, 32,
+     "0"},
+    {"EditThrshld", K::Field, R::Input, "Threshold of \rSigmoid Function", 144, 136, 49, 21, 32,
+     "0"},
+    {"CheckBox2", K::CheckBox, R::Input, "Use Bias Nodes", 40, 163, 129, 17, 0, nullptr},
+    {"EditTolranc", K::Field, R::Input, "Tolerance of \rConvergence", 104, 187, 89, 21, 32, "0"},
+    {"EditMaxIter", K::Field, R::Input, "Maximum \rIteration ", 104, 219, 89, 21, 32, "0"},
+    {"EditRlxParm", K::Field, R::Input, "Learning Rate", 144, 251, 49, 21, 32, DefaultLearningRate},
+    {"EditAccParm", K::Field, R::Input, "Momentum", 144, 283, 49, 21, 32, DefaultMomentum},
+    {"EditNofData", K::Field, R::Result, "Number of Super-\rvised Data", 144, 320, 49, 21, 24, "0"},
+    {"EditNofEstm", K::Field, R::Result, "Number of Data \r to Estimate", 144, 352, 49, 21, 32,
+     "0"},
+    {"EditErrorNorm", K::Field, R::Result, "ErrorNorm", 104, 384, 89, 21, 32, "0", "LbErrNorm"},
+    {"EditLbIter", K::Field, R::Result, "Iteration", 104, 416, 89, 21, 32, "0"},
     {"CBPerPass", K::CheckBox, R::Input, "Check the tolerance once per pass", 20, 448, 180, 17, 0,
      nullptr},
     // The early stop's row runs along the window's foot: "Stop when ... for [K] measurements".
     {"CBEarlyStop", K::CheckBox, R::Input, "Stop when the held-out error has not improved for", 20,
      478, 284, 17, 0, nullptr, nullptr, 0},
     {"EditPatience", K::Field, R::Input, "measurements", 306, 476, 41, 21, 352, "10", nullptr, 617},
-    {"MemoLoadData", K::Memo, R::Input, caption::MemoLoadData, 208, 24, 209, 377, 256, nullptr},
+    {"MemoLoadData", K::Memo, R::Input, "Supervised Data", 208, 24, 209, 377, 256, nullptr},
     {"CheckBox1", K::CheckBox, R::Input, "Continue training", 232, 432, 113, 17, 0, nullptr,
      nullptr, 0},
     {"BtDatTrai", K::Button, R::Command, "Train", 296, 408, 41, 17, 0, nullptr},
-    {"MemoResults", K::Memo, R::Input, caption::MemoResults, 424, 24, 209, 377, 504, nullptr},
+    {"MemoResults", K::Memo, R::Input, "Results", 424, 24, 209, 377, 504, nullptr},
     {"BtRslEstm", K::Button, R::Command, "Estimate", 512, 408, 41, 17, 0, nullptr},
-    {"EditCoefSgm", K::Field, R::Hidden, caption::EditCoefSgm, 0, 0, 49, 21, 0, "0"},
-    {"EditIterInc", K::Field, R::HiddenResult, caption::EditIterInc, 0, 0, 49, 21, 0, "0"},
+    {"EditCoefSgm", K::Field, R::Hidden, "Coeff of Sigmoid \rFunction", 0, 0, 49, 21, 0, "0"},
+    {"EditIterInc", K::Field, R::HiddenResult, "Increment for maximum iteration", 0, 0, 49, 21, 0,
+     "0"},
 }};
 
 }  // namespace

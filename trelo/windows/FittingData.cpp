@@ -76,7 +76,7 @@ FittingPlot fittingPlot(GraphKind kind, const DataSet& validation, const DataSet
 
 FittingPlot FittingGraph::draw(GraphKind kind,
                                const std::function<std::optional<std::string>()>& chooseFile,
-                               const std::vector<std::string>& resultLines, const Columns& columns)
+                               const Memo& results, const Columns& columns)
 {
     if (const auto file = chooseFile(); file && !file->empty())
         validation_ = loadDataSet(
@@ -84,7 +84,7 @@ FittingPlot FittingGraph::draw(GraphKind kind,
             {columns.validationX, columnName(ValidationDataCaption, ColumnForXCaption)},
             {columns.validationY, columnName(ValidationDataCaption, ColumnForYCaption)});
     estimated_ =
-        loadDataSet(caption::MemoResults, resultLines,
+        loadDataSet(captionName(results.caption()), results.lines(),
                     {columns.estimatedX, columnName(EstimatedDataCaption, ColumnForXCaption)},
                     {columns.estimatedY, columnName(EstimatedDataCaption, ColumnForYCaption)});
     return fittingPlot(kind, validation_, estimated_);

@@ -64,11 +64,11 @@ public:
     };
 
     // Loads the validation data from the file that `chooseFile` names (nothing chosen keeps the
-    // previous validation data), then the estimated data from the results lines, and returns the
-    // points to plot. A failing load leaves that data set as it was; its error names the file or
-    // "Results", and the line.
+    // previous validation data), then the estimated data from the lines of `results`, and returns
+    // the points to plot. A failing load leaves that data set as it was; its error names the file
+    // or the memo by its caption, and the line.
     FittingPlot draw(GraphKind kind, const std::function<std::optional<std::string>()>& chooseFile,
-                     const std::vector<std::string>& resultLines, const Columns& columns);
+                     const Memo& results, const Columns& columns);
 
     const DataSet& validation() const { return validation_; }
     const DataSet& estimated() const { return estimated_; }

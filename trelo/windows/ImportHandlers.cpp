@@ -120,8 +120,8 @@ void DisplayHandlers::trainWithHeldOut(std::optional<int> patience)
         return;
     }
     const bool bias = w.CheckBox2.checked();
-    const Extended Coef = realField(w.EditCoefSgm, caption::EditCoefSgm);
-    const Extended Thr = bias ? 0 : realField(w.EditThrshld, caption::EditThrshld);
+    const Extended Coef = realField(w.EditCoefSgm);
+    const Extended Thr = bias ? 0 : realField(w.EditThrshld);
     const HeldOutSet heldOut(engine_, known_, bias ? 1.0L : 0.0L);
     BestWeights best(patience.value_or(0));
     std::int64_t stoppedAt = 0;
@@ -140,8 +140,7 @@ void DisplayHandlers::trainWithHeldOut(std::optional<int> patience)
         return;
     best.restore(engine_);
     const Convergence kept =
-        engine_.EstCnvrgnce(intField(w.EditNofData, caption::EditNofData), Coef, Thr,
-                            realField(w.EditTolranc, caption::EditTolranc));
+        engine_.EstCnvrgnce(intField(w.EditNofData), Coef, Thr, realField(w.EditTolranc));
     w.EditErrorNorm.setText(scientificText(kept.ErrNorm, 8));
     w.EditLbIter.setText(intToText(best.bestIter()));
     trainingNote_ = "Stopped at iteration " + intToText(stoppedAt) +
@@ -171,8 +170,8 @@ void DisplayHandlers::scoreHeldOut()
         return;
     const DisplayElements& w = window_;
     const bool bias = w.CheckBox2.checked();
-    const Extended Coef = realField(w.EditCoefSgm, caption::EditCoefSgm);
-    const Extended Thr = bias ? 0 : realField(w.EditThrshld, caption::EditThrshld);
+    const Extended Coef = realField(w.EditCoefSgm);
+    const Extended Thr = bias ? 0 : realField(w.EditThrshld);
     heldOutScores_ = scoresText(
         scoreRows(estimateRows(engine_, known_, bias ? 1.0L : 0.0L, Coef, Thr), known_.outputs));
 }

@@ -23,10 +23,10 @@ std::optional<std::string> refuseRates(const Field& EditRlxParm, const Field& Ed
 {
     const std::string rate = EditRlxParm.text();
     if (const auto value = number(rate); !value || !(*value > 0))
-        return captionName(caption::EditRlxParm) + " \"" + rate + "\" must be a number above 0";
+        return captionName(EditRlxParm.caption()) + " \"" + rate + "\" must be a number above 0";
     const std::string momentum = EditAccParm.text();
     if (const auto value = number(momentum); !value || !(*value >= 0 && *value < 1))
-        return captionName(caption::EditAccParm) + " \"" + momentum +
+        return captionName(EditAccParm.caption()) + " \"" + momentum +
                "\" must be a number from 0 up to but not including 1";
     return std::nullopt;
 }

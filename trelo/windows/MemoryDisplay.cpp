@@ -4,10 +4,14 @@ namespace trelo {
 
 namespace {
 
+// Each element with its initial text and its caption.
 struct MakeInMemory {
-    std::tuple<std::string> field(const ControlEntry& entry) const { return {entry.initial}; }
-    std::tuple<> checkBox(const ControlEntry&) const { return {}; }
-    std::tuple<> memo(const ControlEntry&) const { return {}; }
+    std::tuple<std::string, std::string> field(const ControlEntry& entry) const
+    {
+        return {entry.initial, entry.caption};
+    }
+    std::tuple<std::string> checkBox(const ControlEntry& entry) const { return {entry.caption}; }
+    std::tuple<std::string> memo(const ControlEntry& entry) const { return {entry.caption}; }
 };
 
 }  // namespace

@@ -25,7 +25,6 @@
 #include "shared/QtElements/WindowFont.h"
 #include "shared/QtElements/WindowPlacement.h"
 #include "shared/VyEdit/TVyEdit.h"
-#include "trelo/engine/FieldCaptions.h"
 #include "trelo/engine/TEngine.h"
 #include "trelo/windows/DisplayHandlers.h"
 #include "trelo/windows/DisplayTable.h"
@@ -136,20 +135,20 @@ QPushButton* makeButton(QWidget* parent, const ControlEntry& entry)
 }
 
 // Creates each control of the table in the client area, in tab order, and hands each field, check
-// box and memo to its adapter.
+// box and memo to its adapter, with the caption that messages name it by.
 struct MakeWidgets {
     QWidget* client;
-    std::tuple<QLineEdit&> field(const ControlEntry& entry) const
+    std::tuple<QLineEdit&, std::string> field(const ControlEntry& entry) const
     {
-        return {*makeField(client, entry)};
+        return {*makeField(client, entry), entry.caption};
     }
     std::tuple<QCheckBox&> checkBox(const ControlEntry& entry) const
     {
         return {*makeCheckBox(client, entry)};
     }
-    std::tuple<QPlainTextEdit&> memo(const ControlEntry& entry) const
+    std::tuple<QPlainTextEdit&, std::string> memo(const ControlEntry& entry) const
     {
-        return {*makeMemo(client, entry)};
+        return {*makeMemo(client, entry), entry.caption};
     }
 };
 

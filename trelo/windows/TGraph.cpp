@@ -191,7 +191,7 @@ void TGraph::BtRDrawClick()
     runHandler(dialogs_, [this] {
         const Columns columns(*this);
         const auto kind = RGCD->checkedId() == 0 ? GraphKind::XY : GraphKind::YY;
-        plot(data_.draw(kind, chooseFile_, results_.lines(), columns.fields()));
+        plot(data_.draw(kind, chooseFile_, results_, columns.fields()));
     });
 }
 

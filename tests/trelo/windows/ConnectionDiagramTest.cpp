@@ -77,9 +77,20 @@ TEST(ConnectionDiagram, LinesRunFromRightEdgeToLeftEdgeAtCentreHeight)
     EXPECT_EQ(d.captions[2].y, 10);
 }
 
+// The node count fields, captioned as the main window captions them.
+struct CountFields {
+    MemoryField inputs, hidden, outputs;
+    CountFields(const char* i, const char* h, const char* o)
+        : inputs(i, "Number of Nodes\ron Input Layer"),
+          hidden(h, "Number of Nodes\ron Hidden Layer"),
+          outputs(o, "Number of Nodes\ron Output Layer")
+    {}
+};
+
 TEST(ConnectionDiagram, ReadsCountsAndAddsBiasNodes)
 {
-    MemoryField inputs("2"), hidden("3"), outputs("1");
+    CountFields f("2", "3", "1");
+    MemoryField &inputs = f.inputs, &hidden = f.hidden, &outputs = f.outputs;
     MemoryCheckBox bias;
     ScriptedDialogs dialogs;
     const auto plain = readLayerCounts(inputs, hidden, outputs, bias, dialogs);
@@ -118,10 +129,10 @@ TEST(ConnectionDiagram, RefusesTheCountsTrainRefuses)
              Case{"1", "1", "31", "Number of Nodes on Output Layer 31 is out of range 0..30"},
              Case{"-1", "1", "1", "Number of Nodes on Input Layer -1 is out of range 0..29"},
          }) {
-        MemoryField inputs(c.inputs), hidden(c.hidden), outputs(c.outputs);
+        CountFields f(c.inputs, c.hidden, c.outputs);
         MemoryCheckBox bias;
         ScriptedDialogs dialogs;
-        EXPECT_EQ(readLayerCounts(inputs, hidden, outputs, bias, dialogs), std::nullopt);
+        EXPECT_EQ(readLayerCounts(f.inputs, f.hidden, f.outputs, bias, dialogs), std::nullopt);
         EXPECT_EQ(dialogs.messages, std::vector<std::string>{c.message});
     }
     MemoryField largest("29"), outputs("30");

@@ -108,24 +108,31 @@ struct FittingGraphTest : testing::Test {
     MemoryField c1{"1"}, c2{"2"}, v1{"1"}, v2{"2"};
     FittingGraph::Columns columns{c1, c2, v1, v2};
     FittingGraph graph;
+    MemoryMemo MemoResults{"Results"};
+
+    const Memo& rows(const std::vector<std::string>& lines)
+    {
+        MemoResults.setLines(lines);
+        return MemoResults;
+    }
 };
 
 TEST_F(FittingGraphTest, CancelledDialogKeepsTheValidationDataAndAFailedLoadChangesNothing)
 {
     auto plot = graph.draw(
-        GraphKind::XY, [&] { return std::optional(file); }, {"0.5,0.3", ""}, columns);
+        GraphKind::XY, [&] { return std::optional(file); }, rows({"0.5,0.3", ""}), columns);
     EXPECT_EQ(plot.correct, points({{0.5L, 0.25L}, {1.0L, 0.5L}}));
     EXPECT_EQ(plot.estimated, points({{0.5L, 0.3L}}));
 
     plot = graph.draw(
-        GraphKind::XY, [] { return std::nullopt; }, {"1,1"}, columns);
+        GraphKind::XY, [] { return std::nullopt; }, rows({"1,1"}), columns);
     EXPECT_EQ(plot.correct.size(), 2u);
     EXPECT_EQ(plot.estimated, points({{1, 1}}));
 
     std::ofstream(file) << "2,2\n3,oops\n";
     try {
         graph.draw(
-            GraphKind::XY, [&] { return std::optional(file); }, {}, columns);
+            GraphKind::XY, [&] { return std::optional(file); }, rows({}), columns);
         ADD_FAILURE();
     } catch (const ConversionError& error) {
         EXPECT_STREQ(error.what(),
@@ -136,7 +143,7 @@ TEST_F(FittingGraphTest, CancelledDialogKeepsTheValidationDataAndAFailedLoadChan
 
     EXPECT_THROW(graph.draw(
                      GraphKind::XY, [] { return std::optional<std::string>("no/such/file.txt"); },
-                     {}, columns),
+                     rows({}), columns),
                  FileError);
 }
 
@@ -147,7 +154,7 @@ TEST_F(FittingGraphTest, NamesTheResultsAndTheColumnFields)
                              const std::vector<std::string>& results) {
         try {
             graph.draw(
-                GraphKind::XY, [&] { return validation; }, results, columns);
+                GraphKind::XY, [&] { return validation; }, rows(results), columns);
         } catch (const PlatformError& error) {
             return std::string(error.what());
         }
