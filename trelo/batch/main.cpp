@@ -222,7 +222,10 @@ int runBatch(int argc, char** argv)
                 display.dialogs.showMessage("--early-stop: the rows to estimate have no known "
                                             "outputs to measure");
         });
-        handlers.setEarlyStop(options.earlyStop);
+        if (options.earlyStop) {
+            display.elements().CBEarlyStop.setChecked(true);
+            display.elements().EditPatience.setText(intToText(*options.earlyStop));
+        }
     }
     if (options.network) {
         step([&] { handlers.OpenNetClick(*options.network); });

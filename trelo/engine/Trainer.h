@@ -24,6 +24,10 @@ struct TrainingConditions {
     CheckMode Check = CheckMode::EveryUpdate;
 };
 
+// The gauge's position at update Iter (>= 1) of MaxIter: (Iter * 100) / MaxIter rounded half to
+// even, held within 0..100; DivisionByZero for a maximum of 0.
+int gaugePosition(std::int64_t Iter, std::int64_t MaxIter);
+
 class Trainer {
 public:
     // Iterations whose number is a multiple of this show the counter and the norm of the

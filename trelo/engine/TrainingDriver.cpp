@@ -1,9 +1,6 @@
 // The training run as the window shows it: the trainer steps and measures; this writes the
 // gauge, the counter and the norm, polls Escape and asks whether to go on at the maximum.
-#include <algorithm>
-#include <cmath>
-
-#include "platform/FloatFaults.h"
+#include "platform/Errors.h"
 #include "platform/NumberText.h"
 #include "trelo/engine/FieldCaptions.h"
 #include "trelo/engine/NetworkFile.h"
@@ -18,11 +15,30 @@ constexpr const char* OverMaxQuestion = "Over Max Iteration.  Continue?";
 
 }  // namespace
 
-// Position (Iter * 100) / MaxIter, halves to even, held within 0..100; painted only on change.
+// Position (Iter * 100) / MaxIter for Iter >= 1, halves to even, held within 0..100. Worked out
+// in whole numbers, once per update: for a maximum below 2^50 the quotient's fraction never lies
+// within an Extended rounding of one half, so this is the position the Extended quotient rounds
+// to. A maximum of 0 is a division by zero.
+int gaugePosition(std::int64_t Iter, std::int64_t MaxIter)
+{
+    if (MaxIter == 0)
+        throw DivisionByZero("gauge position");
+    if (MaxIter < 0)
+        return 0;
+    if (Iter >= MaxIter)
+        return 100;
+    const std::int64_t scaled = Iter * 100;
+    std::int64_t position = scaled / MaxIter;
+    const std::int64_t twiceRest = 2 * (scaled % MaxIter);
+    if (twiceRest > MaxIter || (twiceRest == MaxIter && position % 2 == 1))
+        ++position;
+    return static_cast<int>(position);
+}
+
+// The gauge is painted only on a change of position.
 void TEngine::showGauge(std::int64_t Iter, std::int64_t MaxIter)
 {
-    const Extended share = fp::divide(static_cast<Extended>(Iter) * 100, MaxIter, "gauge position");
-    const int position = static_cast<int>(std::clamp(std::nearbyint(share), 0.0L, 100.0L));
+    const int position = gaugePosition(Iter, MaxIter);
     if (position != window_.Gauge1.position())
         window_.Gauge1.setPosition(position);
 }

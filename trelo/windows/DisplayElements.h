@@ -7,6 +7,9 @@ namespace trelo {
 
 struct DisplayElements : EngineElements {
     Control& Fitting1;  // menu item "Fitting"
+    // "Stop when the held-out error has not improved for" EditPatience "measurements"
+    CheckBox& CBEarlyStop;
+    Field& EditPatience;
 
     // The part of the window that the engine uses.
     EngineElements engine() const { return *this; }

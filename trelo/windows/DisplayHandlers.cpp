@@ -16,6 +16,9 @@ namespace trelo {
 
 namespace {
 
+// How messages name the early stop's count of measurements (its field's own label is the unit).
+const char* const EarlyStopName = "Early stop measurements";
+
 // The conditions, one ignored line, one more line.
 constexpr std::size_t ConditionFileLines = ConditionLines.size() + 2;
 
@@ -204,7 +207,7 @@ void DisplayHandlers::train()
     }
     w.EditNofIpNd.setEnabled(false);
     w.EditNofOpNd.setEnabled(false);
-    trainWithHeldOut();
+    trainWithHeldOut(earlyStop());
     trained_ = true;
 }
 
@@ -240,7 +243,15 @@ bool DisplayHandlers::trainable()
     };
     return atLeastOne(engine_.NofIpNd - 1, caption::EditNofIpNd) &&
            atLeastOne(engine_.NofOpNd, caption::EditNofOpNd) &&
-           atLeastOne(intField(window_.EditMaxIter, caption::EditMaxIter), caption::EditMaxIter);
+           atLeastOne(intField(window_.EditMaxIter, caption::EditMaxIter), caption::EditMaxIter) &&
+           (!window_.CBEarlyStop.checked() || atLeastOne(*earlyStop(), EarlyStopName));
+}
+
+std::optional<int> DisplayHandlers::earlyStop() const
+{
+    if (!window_.CBEarlyStop.checked())
+        return std::nullopt;
+    return intField(window_.EditPatience, EarlyStopName);
 }
 
 void DisplayHandlers::estimate()

@@ -60,16 +60,16 @@ public:
     // estimate as CSV with a header: inputs, estimates and, when known, the known outputs.
     void ExportClick(const std::optional<std::string>& fileName);
     ExportedResults exportLines() const;
-    // "Stop when the held-out error has not improved for K measurements": K, or nullopt for off.
-    void setEarlyStop(std::optional<int> patience) { earlyStop_ = patience; }
     // The names of the imported columns (inputs, then outputs); empty without an import.
     const std::vector<std::string>& columnNames() const { return columnNames_; }
     // The known outputs of the rows to estimate, as the last import gave them.
     const KnownRows& knownRows() const { return known_; }
-    // After a Train that stopped early: what it did, else empty.
+    // After a Train with the early stop on: what it did, else empty.
     const std::string& trainingNote() const { return trainingNote_; }
     // After an Estimate of rows whose outputs are known: "RMSE=... [Accuracy=...]", else empty.
     const std::string& heldOutScores() const { return heldOutScores_; }
+    // The training note and the held-out scores as one line for the window, else empty.
+    std::string summaryLine() const;
 
     // True while the last Train ended its training run normally and no All Clear came after.
     bool trained() const { return trained_; }
@@ -85,11 +85,13 @@ private:
     void loadConditions(const std::string& fileName, WithAllClear clearFirst,
                         Replacing replacing = Replacing::AfterAsking);
     void train();
-    bool trainable();  // false after a message on a count or maximum below 1
+    // false after a message on a count, the maximum or the early stop's count below 1
+    bool trainable();
+    std::optional<int> earlyStop() const;  // the early stop's count when it is on
     void estimate();
     SavedNetwork savedNetwork() const;
     bool knownRowsHold() const;  // the known rows are still the rows to estimate
-    void trainWithHeldOut();
+    void trainWithHeldOut(std::optional<int> patience);
     void scoreHeldOut();
     // The known rows and column names go with the memos they belong to.
     void forgetImport();
@@ -102,7 +104,6 @@ private:
     std::optional<int> graphOutputColumn_;
     KnownRows known_;
     std::vector<std::string> columnNames_;
-    std::optional<int> earlyStop_;
     std::string trainingNote_, heldOutScores_;
     WorkBaseline baseline_;
 };

@@ -13,7 +13,7 @@ using K = ControlKind;
 using R = ControlRole;
 
 // Fields are 21 pixels high; the hidden ones have no place.
-const std::array<ControlEntry, 21> Controls = {{
+const std::array<ControlEntry, 23> Controls = {{
     {"EditNofIpNd", K::Field, R::Input, caption::EditNofIpNd, 144, 32, 49, 21, 32, "0"},
     {"EditNofHdNd", K::Field, R::Input, caption::EditNofHdNd, 144, 64, 49, 21, 32, "0"},
     {"EditNofOpNd", K::Field, R::Input, caption::EditNofOpNd, 144, 96, 49, 21, 32, "0"},
@@ -32,8 +32,13 @@ const std::array<ControlEntry, 21> Controls = {{
     {"EditLbIter", K::Field, R::Result, caption::EditLbIter, 104, 416, 89, 21, 32, "0"},
     {"CBPerPass", K::CheckBox, R::Input, "Check the tolerance once per pass", 20, 448, 180, 17, 0,
      nullptr},
+    // The early stop's row runs along the window's foot: "Stop when ... for [K] measurements".
+    {"CBEarlyStop", K::CheckBox, R::Input, "Stop when the held-out error has not improved for", 20,
+     478, 284, 17, 0, nullptr, nullptr, 0},
+    {"EditPatience", K::Field, R::Input, "measurements", 306, 476, 41, 21, 352, "10", nullptr, 617},
     {"MemoLoadData", K::Memo, R::Input, caption::MemoLoadData, 208, 24, 209, 377, 256, nullptr},
-    {"CheckBox1", K::CheckBox, R::Input, "Continue training", 232, 432, 113, 17, 0, nullptr},
+    {"CheckBox1", K::CheckBox, R::Input, "Continue training", 232, 432, 113, 17, 0, nullptr,
+     nullptr, 0},
     {"BtDatTrai", K::Button, R::Command, "Train", 296, 408, 41, 17, 0, nullptr},
     {"MemoResults", K::Memo, R::Input, caption::MemoResults, 424, 24, 209, 377, 504, nullptr},
     {"BtRslEstm", K::Button, R::Command, "Estimate", 512, 408, 41, 17, 0, nullptr},
@@ -73,7 +78,9 @@ DisplayElements bindDisplay(NamedElements& e, Gauge& Gauge1, Control& Fitting1,
              Gauge1,
              dialogs,
              Curve},
-            Fitting1};
+            Fitting1,
+            e.checkBox("CBEarlyStop"),
+            e.field("EditPatience")};
 }
 
 WorkBaseline::Inputs typedWork(NamedElements& elements)

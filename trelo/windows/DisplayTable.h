@@ -32,6 +32,9 @@ struct ControlEntry {
     int labelLeft;  // a field's or memo's label; its top follows the control
     const char* initial;  // a field's text when the window opens and after All Clear
     const char* labelName = nullptr;  // the label's objectName, where it has one
+    // The sunken row a shown field or check box sits in, this wide from the condition column's
+    // left edge; 0 for none of its own.
+    int rowWidth = 185;
 };
 
 // Every control in tab order.

@@ -14,6 +14,9 @@ namespace trelo {
 
 namespace {
 
+const char* const NoEarlyStop =
+    "No early stop: the rows to estimate carry no known outputs to measure the held-out error on";
+
 // Clears the engine's measurement hook however the run ends.
 class MeasurementHook {
 public:
@@ -104,13 +107,15 @@ bool DisplayHandlers::knownRowsHold() const
 }
 
 // With known rows to estimate, every full measurement also measures their error norm for the
-// curve; with the early stop on, the run ends after K measurements without a better one and
-// the weights of the best come back.
-void DisplayHandlers::trainWithHeldOut()
+// curve; with the early stop on (`patience` measurements), the run ends after that many
+// measurements without a better one and the weights of the best come back.
+void DisplayHandlers::trainWithHeldOut(std::optional<int> patience)
 {
     DisplayElements& w = window_;
     trainingNote_.clear();
     if (!knownRowsHold()) {
+        if (patience)
+            trainingNote_ = NoEarlyStop;
         engine_.StartComput();
         return;
     }
@@ -118,13 +123,13 @@ void DisplayHandlers::trainWithHeldOut()
     const Extended Coef = realField(w.EditCoefSgm, caption::EditCoefSgm);
     const Extended Thr = bias ? 0 : realField(w.EditThrshld, caption::EditThrshld);
     const HeldOutSet heldOut(engine_, known_, bias ? 1.0L : 0.0L);
-    BestWeights best(earlyStop_.value_or(0));
+    BestWeights best(patience.value_or(0));
     std::int64_t stoppedAt = 0;
     {
         const MeasurementHook hook(engine_, [&](std::int64_t Iter, Extended) {
             const Extended norm = heldOut.norm(engine_, Coef, Thr);
             w.Curve.addHeldOutPoint(Iter, norm);
-            if (!earlyStop_ || best.record(engine_, Iter, norm))
+            if (!patience || best.record(engine_, Iter, norm))
                 return true;
             stoppedAt = Iter;
             return false;
@@ -140,10 +145,22 @@ void DisplayHandlers::trainWithHeldOut()
     w.EditErrorNorm.setText(scientificText(kept.ErrNorm, 8));
     w.EditLbIter.setText(intToText(best.bestIter()));
     trainingNote_ = "Stopped at iteration " + intToText(stoppedAt) +
-                    ": the held-out error had not improved for " + intToText(*earlyStop_) +
-                    (*earlyStop_ == 1 ? " measurement" : " measurements") +
+                    ": the held-out error had not improved for " + intToText(*patience) +
+                    (*patience == 1 ? " measurement" : " measurements") +
                     "; kept the weights of iteration " + intToText(best.bestIter()) +
                     " (held-out error norm " + scientificText(best.bestNorm(), 5) + ")";
+}
+
+std::string DisplayHandlers::summaryLine() const
+{
+    std::string line = trainingNote_;
+    if (!heldOutScores_.empty()) {
+        if (!line.empty())
+            line += ". ";
+        line += "Rows to estimate against their known outputs: ";
+        line += heldOutScores_;
+    }
+    return line;
 }
 
 // The scores of the estimates of the known rows, in the data's units.

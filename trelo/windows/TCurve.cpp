@@ -35,13 +35,21 @@ TCurve::TCurve(const MemoryCurve& curve, QWidget* parent) : QWidget(parent), cur
     chart->setTitle("Error Norm of Training");
     chart->setTitleBrush(Qt::blue);
     chart->setTitleFont(windowFont(WindowFace::Arial, 9));
-    chart->legend()->setVisible(false);
+    chart->legend()->setVisible(false);  // shown with a held-out line
+    chart->legend()->setAlignment(Qt::AlignTop);
+    chart->legend()->setFont(windowFont(WindowFace::Arial, 8));
     chart->setMargins(QMargins(2, 2, 2, 2));
 
-    series_ = new QLineSeries;
-    series_->setObjectName("Series1");
-    series_->setPen(QPen(Qt::red, 1));
-    chart->addSeries(series_);
+    training_.series = new QLineSeries;
+    training_.series->setObjectName("Series1");
+    training_.series->setName("Training");
+    training_.series->setPen(QPen(Qt::red, 1));
+    heldOut_.series = new QLineSeries;
+    heldOut_.series->setObjectName("Series2");
+    heldOut_.series->setName("Held-out");
+    heldOut_.series->setPen(QPen(Qt::blue, 1));
+    chart->addSeries(training_.series);
+    chart->addSeries(heldOut_.series);
 
     axisX_ = new QValueAxis;
     axisX_->setTitleText("Iteration");
@@ -57,8 +65,10 @@ TCurve::TCurve(const MemoryCurve& curve, QWidget* parent) : QWidget(parent), cur
     }
     chart->addAxis(axisX_, Qt::AlignBottom);
     chart->addAxis(axisY_, Qt::AlignLeft);
-    series_->attachAxis(axisX_);
-    series_->attachAxis(axisY_);
+    for (QLineSeries* series : {training_.series, heldOut_.series}) {
+        series->attachAxis(axisX_);
+        series->attachAxis(axisY_);
+    }
     applyScale(*axisX_,
                linearScale(std::vector<double>{0, 100}, {}, {.whole = true, .padded = false}));
     axisY_->setRange(1e-3, 1);
@@ -80,43 +90,61 @@ void TCurve::ShowCurve()
     Refresh();
 }
 
-// The axes span all points: whole decades of the norm, as many as the axis shows (see logScale).
-// A norm of 0 has no place on a logarithmic axis and is left out.
+// The axes span all points of both lines: whole decades of the norm, as many as the axis shows
+// (see logScale). A norm of 0 has no place on a logarithmic axis and is left out.
 void TCurve::Refresh()
 {
     if (drawnStarts_ != curve_.starts) {
-        drawn_.clear();
-        series_->clear();
+        clear(training_);
+        clear(heldOut_);
         drawnStarts_ = curve_.starts;
-        drawnPoints_ = 0;
     }
-    if (drawnPoints_ == curve_.points.size())
+    const bool trainingAdded = take(training_, curve_.points);
+    const bool heldOutAdded = take(heldOut_, curve_.heldOut);
+    if (!trainingAdded && !heldOutAdded)
         return;
-    const qsizetype before = drawn_.size();
-    for (std::size_t n = drawnPoints_; n < curve_.points.size(); ++n) {
-        const CurvePoint& p = curve_.points[n];
+    // One replace costs about what one appended point does.
+    if (trainingAdded)
+        training_.series->replace(training_.drawn);
+    if (heldOutAdded)
+        heldOut_.series->replace(heldOut_.drawn);
+    Chart1->chart()->legend()->setVisible(!heldOut_.drawn.isEmpty());
+
+    applyScale(*axisX_, linearScale(std::vector<double>{firstIter_, lastIter_}, {},
+                                    {.whole = true, .padded = false}));
+    const LogScale y = logScale(std::vector<double>{lowest_, highest_});
+    applyScale(*axisY_, y);
+    axisY_->setTitleText(axisTitle("ErrorNorm", y.clipped));
+}
+
+// Draws the points of `points` that came since the line last took any; true when one was drawn.
+bool TCurve::take(Line& line, const std::vector<CurvePoint>& points)
+{
+    bool added = false;
+    for (; line.taken < points.size(); ++line.taken) {
+        const CurvePoint& p = points[line.taken];
         const QPointF point(static_cast<qreal>(p.Iter), static_cast<qreal>(p.ErrNorm));
         if (!(point.y() > 0) || !std::isfinite(point.y()))
             continue;
-        if (drawn_.isEmpty())
-            first_ = lowest_ = highest_ = point;
-        drawn_.append(point);
-        last_ = point;
-        lowest_.ry() = std::min(lowest_.y(), point.y());
-        highest_.ry() = std::max(highest_.y(), point.y());
+        if (training_.drawn.isEmpty() && heldOut_.drawn.isEmpty()) {
+            firstIter_ = lastIter_ = point.x();
+            lowest_ = highest_ = point.y();
+        }
+        line.drawn.append(point);
+        firstIter_ = std::min(firstIter_, point.x());
+        lastIter_ = std::max(lastIter_, point.x());
+        lowest_ = std::min(lowest_, point.y());
+        highest_ = std::max(highest_, point.y());
+        added = true;
     }
-    drawnPoints_ = curve_.points.size();
-    if (drawn_.size() == before)
-        return;
-    // One replace costs about what one appended point does.
-    series_->replace(drawn_);
+    return added;
+}
 
-    // Iterations only grow along a curve: its first and last points span it.
-    applyScale(*axisX_, linearScale(std::vector<double>{first_.x(), last_.x()}, {},
-                                    {.whole = true, .padded = false}));
-    const LogScale y = logScale(std::vector<double>{lowest_.y(), highest_.y()});
-    applyScale(*axisY_, y);
-    axisY_->setTitleText(axisTitle("ErrorNorm", y.clipped));
+void TCurve::clear(Line& line)
+{
+    line.drawn.clear();
+    line.series->clear();
+    line.taken = 0;
 }
 
 void TCurve::showEvent(QShowEvent* event)

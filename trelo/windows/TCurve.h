@@ -1,8 +1,11 @@
 #pragma once
 // The window "Training" (Graph > Training): the error norm against the iteration on a
-// logarithmic axis, from the full error measurements of training. It follows the curve while a
-// run goes on (the run keeps the window painting) and keeps it afterwards; a fresh Train starts a
-// new curve, Continue training extends it.
+// logarithmic axis, from the full error measurements of training, and beside it the held-out
+// error norm when the rows to estimate carry known outputs (then a legend names both lines). It
+// follows the curves while a run goes on (the run keeps the window painting) and keeps them
+// afterwards; a fresh Train starts new curves, Continue training extends them.
+#include <vector>
+
 #include <QList>
 #include <QPointF>
 #include <QTimer>
@@ -25,7 +28,8 @@ public:
     void ShowCurve();  // shows the window with the curve as it stands
     void Refresh();  // draws the points that came since the last refresh
 
-    QLineSeries& Series1() { return *series_; }
+    QLineSeries& Series1() { return *training_.series; }  // the training error norm
+    QLineSeries& Series2() { return *heldOut_.series; }  // the held-out error norm
     QValueAxis& axisX() { return *axisX_; }
     QLogValueAxis& axisY() { return *axisY_; }
 
@@ -34,15 +38,23 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    // One curve's line: its series and the points of the curve it has taken.
+    struct Line {
+        QLineSeries* series = nullptr;
+        std::size_t taken = 0;  // how many of the curve's points were looked at
+        QList<QPointF> drawn;  // the points on the series
+    };
+    bool take(Line& line, const std::vector<CurvePoint>& points);
+    void clear(Line& line);
+
     const MemoryCurve& curve_;
-    int drawnStarts_ = 0;  // the curve drawn, by the count of curves started
-    std::size_t drawnPoints_ = 0;  // how many of its points are drawn
-    QList<QPointF> drawn_;  // the points on the series
-    QPointF first_, last_, lowest_, highest_;  // of the drawn points (lowest and highest norm)
+    int drawnStarts_ = 0;  // the curves drawn, by the count of curves started
+    Line training_, heldOut_;
+    // Of the drawn points of both lines: the least and the greatest iteration and norm.
+    qreal firstIter_ = 0, lastIter_ = 0, lowest_ = 0, highest_ = 0;
     QTimer timer_;  // refreshes while the window is shown
 
     QChartView* Chart1 = nullptr;
-    QLineSeries* series_ = nullptr;
     QValueAxis* axisX_ = nullptr;
     QLogValueAxis* axisY_ = nullptr;
 };

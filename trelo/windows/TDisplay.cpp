@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStatusBar>
 
 #include "shared/Logic/ExitQuestion.h"
 #include "shared/QtElements/LongRun.h"
@@ -43,7 +44,7 @@ const char* const ClearQuestion = "Clear all fields?";
 const char* const TrainingKey = "Ctrl+T";  // Graph > Training, which opens during a run too
 const char* const FileFilter = "Text file (*.txt);;All files (*)";
 constexpr int ClientWidth = 666;
-constexpr int ClientHeight = 474;
+constexpr int ClientHeight = 506;
 
 QFont labelFont()
 {
@@ -86,7 +87,7 @@ TVyEdit* makeField(QWidget* parent, const ControlEntry& entry)
         edit->hide();
         return edit;
     }
-    bevel(parent, 16, entry.top - 4, 185, entry.height + 8);
+    bevel(parent, 16, entry.top - 4, entry.rowWidth, entry.height + 8);
     QLabel* caption = label(parent, entry.caption, entry.labelLeft, 0);
     caption->move(entry.labelLeft, entry.top + (entry.height - caption->height()) / 2);
     if (entry.labelName)
@@ -99,11 +100,11 @@ TVyEdit* makeField(QWidget* parent, const ControlEntry& entry)
     return edit;
 }
 
-// A check box; one in the condition column (left of the memos) sits in a sunken row of its own.
+// A check box, in a sunken row of its own where the table gives it one.
 QCheckBox* makeCheckBox(QWidget* parent, const ControlEntry& entry)
 {
-    if (entry.left < 200)
-        bevel(parent, 16, entry.top - 2, 185, 22);
+    if (entry.rowWidth > 0)
+        bevel(parent, 16, entry.top - 2, entry.rowWidth, 22);
     auto* box = new QCheckBox(entry.caption, parent);
     box->setObjectName(entry.name);
     box->setGeometry(entry.left, entry.top, entry.width, entry.height);
@@ -184,6 +185,7 @@ TDisplay::TDisplay(Services services, QWidget* parent)
     controls_ = std::make_unique<Controls>(MakeWidgets{client});
     buildControls(client);
     buildMenus();
+    buildStatusLine();
     shortcuts_ = std::make_unique<MenuShortcuts>(*this, findChildren<QAction*>());
 
     gaugeAdapter_ = std::make_unique<QtGauge>(*Gauge1);
@@ -193,8 +195,9 @@ TDisplay::TDisplay(Services services, QWidget* parent)
     engine_ = std::make_unique<TEngine>(elements_->engine(), random_);
     handlers_ = std::make_unique<DisplayHandlers>(*elements_, *engine_, typedWork(*controls_));
 
-    // The layout is fixed: the window keeps the size of its controls and the menu bar.
-    fixWindowSize(*this, QSize(ClientWidth, ClientHeight + menuBar()->sizeHint().height()));
+    // The layout is fixed: the window keeps the size of its controls, the menu and status bars.
+    fixWindowSize(*this, QSize(ClientWidth, ClientHeight + menuBar()->sizeHint().height() +
+                                                statusBar()->sizeHint().height()));
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(120, 111);
 }
@@ -277,6 +280,28 @@ void TDisplay::buildMenus()
     connect(help, &QAction::triggered, this, &TDisplay::Help1Click);
 }
 
+// What the last Train and Estimate found out about the held-out rows; empty otherwise.
+void TDisplay::buildStatusLine()
+{
+    QStatusBar* bar = statusBar();
+    bar->setSizeGripEnabled(false);
+    StatusLine = new QLabel(bar);
+    StatusLine->setObjectName("StatusLine");
+    StatusLine->setFont(labelFont());
+    StatusLine->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    StatusLine->setMinimumHeight(QFontMetrics(StatusLine->font()).height() + 4);
+    bar->addWidget(StatusLine, 1);
+}
+
+void TDisplay::showSummary()
+{
+    const QString line = QString::fromStdString(handlers_->summaryLine());
+    // A long line is cut at the window's edge; its whole text is the tool tip.
+    StatusLine->setText(
+        StatusLine->fontMetrics().elidedText(line, Qt::ElideRight, ClientWidth - 16));
+    StatusLine->setToolTip(line);
+}
+
 void TDisplay::attachWindows(TDraw& draw, TGraph& graph, THelp& help, TCurve& curve)
 {
     Draw = &draw;
@@ -349,6 +374,7 @@ void TDisplay::BtGraphClick()
 // The open graph windows show the network and the results as they are now.
 void TDisplay::followData()
 {
+    showSummary();
     if (Draw)
         Draw->FollowData();
     if (Graph)
@@ -431,6 +457,7 @@ void TDisplay::BtDatTraiClick()
 void TDisplay::BtRslEstmClick()
 {
     handlers_->BtRslEstmClick();
+    showSummary();
 }
 
 void TDisplay::fixHiddenNode()

@@ -13,6 +13,7 @@
 class ExitQuestion;
 class MenuShortcuts;
 class QAction;
+class QLabel;
 class QProgressBar;
 class QtDialogs;
 class QtFileChooser;
@@ -84,8 +85,11 @@ private:
 
     void buildControls(QWidget* client);
     void buildMenus();
+    void buildStatusLine();
     void followData();
+    void showSummary();  // the handlers' summary line in the status bar
 
+    QLabel* StatusLine = nullptr;
     QProgressBar* Gauge1 = nullptr;
     QAction* Fitting1 = nullptr;
 

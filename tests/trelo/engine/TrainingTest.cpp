@@ -2,10 +2,15 @@
 // training, the gauge and the floating-point faults.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Errors.h"
 #include "platform/NumberText.h"
 #include "platform/TextLines.h"
 #include "tests/support/TreloWindow.h"
 #include "trelo/engine/NetworkFile.h"
+#include "trelo/engine/Trainer.h"
 
 namespace trelo {
 
@@ -186,6 +191,31 @@ TEST(TreloTraining, GaugeRoundsHalvesToEvenAndPaintsOnlyChanges)
             changes += seen[i] != (i == 0 ? 0 : seen[i - 1]);
         EXPECT_EQ(t.w.Gauge1.repaints, changes + (seen.back() != 100)) << c.maxIter;
     }
+}
+
+// The whole-number position is the position of the quotient in Extended, halves to even.
+TEST(TreloTraining, GaugePositionIsTheRoundedQuotient)
+{
+    const auto quotient = [](std::int64_t Iter, std::int64_t MaxIter) {
+        const Extended share = static_cast<Extended>(Iter) * 100 / static_cast<Extended>(MaxIter);
+        return static_cast<int>(std::clamp(std::nearbyint(share), 0.0L, 100.0L));
+    };
+    for (const std::int64_t MaxIter : {1, 2, 3, 7, 8, 40, 200, 999, 1000, 60000}) {
+        for (std::int64_t Iter = 1; Iter <= MaxIter + 2; ++Iter)
+            ASSERT_EQ(gaugePosition(Iter, MaxIter), quotient(Iter, MaxIter))
+                << Iter << " of " << MaxIter;
+    }
+    // Large maxima, around each half of a percent.
+    for (const std::int64_t MaxIter :
+         {std::int64_t{2147483646}, std::int64_t{4294967294}, std::int64_t{999999999999}}) {
+        for (std::int64_t half = 1; half < 200; half += 2) {
+            const std::int64_t at = half * MaxIter / 200;
+            for (std::int64_t Iter = at - 1; Iter <= at + 1; ++Iter)
+                ASSERT_EQ(gaugePosition(Iter, MaxIter), quotient(Iter, MaxIter))
+                    << Iter << " of " << MaxIter;
+        }
+    }
+    EXPECT_THROW(gaugePosition(1, 0), DivisionByZero);
 }
 
 TEST(TreloTraining, FloatingPointFaultsEndTheRun)

@@ -85,6 +85,31 @@ TEST(TrainingCurveRange, StaysBoundedForAnyNorms)
     }
 }
 
+// Both lines lie within the axes, whichever of the two reaches further.
+TEST(TrainingCurveRange, SpansTheHeldOutLine)
+{
+    const struct {
+        const char* name;
+        Extended training, heldOut;
+    } cases[] = {{"held-out above", 1E-3L, 10}, {"held-out below", 1, 1E-5L}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MemoryCurve data;
+        data.startCurve();
+        for (std::int64_t iter : {100, 200}) {
+            data.addPoint(iter, c.training);
+            data.addHeldOutPoint(iter, c.heldOut);
+        }
+        TCurve curve(data);
+        curve.ShowCurve();
+        ASSERT_EQ(curve.Series2().count(), 2);
+        for (const Extended norm : {c.training, c.heldOut}) {
+            EXPECT_LE(curve.axisY().min(), static_cast<double>(norm));
+            EXPECT_GE(curve.axisY().max(), static_cast<double>(norm));
+        }
+    }
+}
+
 struct GraphCase {
     std::string name;
     std::vector<Point> correct, estimated;

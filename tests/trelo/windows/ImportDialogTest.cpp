@@ -2,9 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QChart>
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QLegend>
 #include <QLineEdit>
+#include <QLineSeries>
+#include <QLogValueAxis>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -136,6 +141,53 @@ TEST_F(ImportSession, AsksBeforeReplacingTypedWork)
     dialogs.answer = [](const std::string&) { return true; };
     importWith(choose);
     EXPECT_EQ(display.elements().MemoLoadData.lines().size(), 5u);
+}
+
+// With held-out rows the training curve draws their error norm as a second line, the early stop
+// sits in the window's foot, and the status line tells what Train and Estimate found.
+TEST_F(ImportSession, HeldOutLineEarlyStopAndStatusLine)
+{
+    importWith([](ImportDialog& dialog) {
+        radio(dialog, "RadioHeldOut").setChecked(true);
+        edit(dialog, "EditHeldOutShare").setText("0.4");
+    });
+    ASSERT_TRUE(dialogs.messages.empty()) << dialogs.messages[0];
+    auto* earlyStop = display.findChild<QCheckBox*>("CBEarlyStop");
+    QLineEdit& patience = edit(display, "EditPatience");
+    EXPECT_EQ(patience.text(), "10");
+    EXPECT_EQ(earlyStop->nextInFocusChain(), &patience);
+    const QRect client = display.centralWidget()->rect();
+    EXPECT_TRUE(client.contains(earlyStop->geometry()));
+    EXPECT_TRUE(client.contains(patience.geometry()));
+
+    edit(display, "EditNofHdNd").setText("2");
+    edit(display, "EditMaxIter").setText("300");
+    display.findChild<QCheckBox*>("CheckBox2")->setChecked(true);
+    earlyStop->setChecked(true);
+    patience.setText("0");
+    display.BtDatTraiClick();
+    EXPECT_EQ(dialogs.messages,
+              std::vector<std::string>{"Early stop measurements must be at least 1"});
+    patience.setText("50");
+    display.BtDatTraiClick();
+    display.BtCurveClick();
+    TCurve& curve = windows.Curve;
+    curve.Refresh();
+    EXPECT_EQ(curve.Series1().count(), 4);  // 99, 199, 299 and the end
+    EXPECT_EQ(curve.Series2().count(), curve.Series1().count());
+    EXPECT_EQ(curve.Series2().at(3).x(), 300);
+    EXPECT_TRUE(curve.Series2().chart()->legend()->isVisible());
+    EXPECT_LE(curve.axisY().min(), curve.Series2().at(3).y());
+    EXPECT_GE(curve.axisY().max(), curve.Series2().at(3).y());
+
+    auto* status = display.findChild<QLabel*>("StatusLine");
+    EXPECT_EQ(status->text(), "");  // the held-out error kept improving often enough
+    display.BtRslEstmClick();
+    EXPECT_TRUE(status->text().startsWith("Rows to estimate against their known outputs: RMSE="))
+        << status->text().toStdString();
+    dialogs.answer = [](const std::string&) { return true; };
+    display.BtCndRsetClick();
+    EXPECT_EQ(status->text(), "");
 }
 
 TEST_F(ImportSession, CancelChangesNothing)

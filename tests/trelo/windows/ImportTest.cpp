@@ -158,7 +158,8 @@ TEST(TreloImport, EarlyStopKeepsTheWeightsOfTheBestMeasurement)
     t.conditions("0", "3", "0", true, "0", "5000");
     t.handlers.ImportClick(folder.write("d.csv", data), choose("x", "y", EstimateRows::File),
                            folder.write("r.csv", rows));
-    t.handlers.setEarlyStop(3);
+    t.w.elements().CBEarlyStop.setChecked(true);
+    t.w.elements().EditPatience.setText("3");
     t.handlers.BtDatTraiClick();
     ASSERT_TRUE(t.w.dialogs.messages.empty()) << t.w.dialogs.messages[0];
     ASSERT_TRUE(t.w.dialogs.questions.empty());  // stopped before the maximum
@@ -179,6 +180,45 @@ TEST(TreloImport, EarlyStopKeepsTheWeightsOfTheBestMeasurement)
     EXPECT_TRUE(same(t.engine.WghtIH, plain.engine.WghtIH));
     EXPECT_TRUE(same(t.engine.WghtHO, plain.engine.WghtHO));
     EXPECT_EQ(t.w.elements().EditErrorNorm.text(), plain.w.elements().EditErrorNorm.text());
+}
+
+// The early stop's count is checked before training; without known outputs the run trains to
+// its end as it would without the early stop, and says so.
+TEST(TreloImport, EarlyStopCountAndRowsWithoutKnownOutputs)
+{
+    const struct {
+        const char* patience;
+        const char* message;
+    } refused[] = {
+        {"0", "Early stop measurements must be at least 1"},
+        {"-2", "Early stop measurements must be at least 1"},
+        {"x", "Early stop measurements: 'x' is not a valid integer value"},
+    };
+    for (const auto& c : refused) {
+        TreloWindow t;
+        t.conditions("1", "3", "1", true, "0", "300");
+        t.w.elements().MemoLoadData.setLines({"0,0", "1,1"});
+        t.w.elements().CBEarlyStop.setChecked(true);
+        t.w.elements().EditPatience.setText(c.patience);
+        t.handlers.BtDatTraiClick();
+        EXPECT_EQ(t.w.dialogs.messages, std::vector<std::string>{c.message}) << c.patience;
+        EXPECT_EQ(t.w.elements().EditLbIter.text(), "0") << c.patience;
+    }
+
+    TreloWindow on, off;
+    for (TreloWindow* t : {&on, &off}) {
+        t->conditions("1", "3", "1", true, "0", "300");
+        t->w.elements().MemoLoadData.setLines({"0,0", "1,1"});
+    }
+    on.w.elements().CBEarlyStop.setChecked(true);
+    on.handlers.BtDatTraiClick();
+    off.handlers.BtDatTraiClick();
+    EXPECT_TRUE(on.w.dialogs.messages.empty());
+    EXPECT_EQ(on.w.elements().EditErrorNorm.text(), off.w.elements().EditErrorNorm.text());
+    EXPECT_EQ(on.handlers.trainingNote(),
+              "No early stop: the rows to estimate carry no known outputs to measure the held-out "
+              "error on");
+    EXPECT_EQ(off.handlers.trainingNote(), "");
 }
 
 // The same table as comma text and as semicolon text with decimal commas and CRLF.
