@@ -102,9 +102,11 @@ bool isNumberCell(const std::string& cell, const Dialect& dialect)
 
 }  // namespace
 
-std::vector<std::string> splitCells(std::string_view line, Separator separator)
+std::vector<std::string> splitCells(std::string_view line, Separator separator,
+                                    std::size_t expected)
 {
     std::vector<std::string> cells;
+    cells.reserve(expected);
     const bool blanks = separator == Separator::Blank;
     const char mark = separatorChar(separator);
     const auto isSeparator = [&](char c) { return blanks ? isBlank(c) : c == mark; };
@@ -207,7 +209,8 @@ TableResult readTable(std::string_view text, const std::string& fileName,
     while ((!maxRows || table.rows.size() < *maxRows) && walker.next(line)) {
         if (isBlankLine(line))
             continue;
-        std::vector<std::string> cells = splitCells(line, table.dialect.separator);
+        std::vector<std::string> cells =
+            splitCells(line, table.dialect.separator, table.names.size());
         if (first) {
             first = false;
             for (const std::string& cell : cells)

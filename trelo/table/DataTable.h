@@ -39,8 +39,10 @@ struct TableResult {
 Dialect detectDialect(std::string_view text);
 
 // Splits one line into cells: quoted cells may hold separators ("" is one quote), blanks around
-// a cell are dropped, and runs of blanks separate once in a blank-separated line.
-std::vector<std::string> splitCells(std::string_view line, Separator separator);
+// a cell are dropped, and runs of blanks separate once in a blank-separated line. `expected`
+// cells are made room for at once.
+std::vector<std::string> splitCells(std::string_view line, Separator separator,
+                                    std::size_t expected = 0);
 
 // Reads `text` (LF or CRLF line ends, an optional UTF-8 byte-order mark, blank lines skipped).
 // The first row is a header when one of its cells is not a number. With `maxRows`, reading

@@ -46,6 +46,28 @@ TEST(TreloBatchCsv, HoldsOutTrainsAndScores)
     EXPECT_EQ(runBatch(options + "--csv " + semicolons + " " + f.conditions).out, run.out);
 }
 
+// The shipped three-class table: a 4-6-3 network with momentum learns the kinds of the flowers
+// held out, for every seed tried.
+TEST(TreloBatchCsv, ShippedFlowersAreLearned)
+{
+    TempFolder folder;
+    const std::string conditions =
+        folder.write("c.txt", {"Inputs,4", "Hidden,6", "Outputs,3", "Threshold,0", "Bias,true",
+                               "Tolerance,0.001", "MaxIteration,30000",
+                               "Samples,LearningRate,0.3,Momentum,0.9", "0,0", "Estimate"});
+    for (const char* seed : {"1", "2", "3"}) {
+        const ProgramRun run = runBatch(
+            std::string("--seed ") + seed + " --check-per-pass --csv " + EXAMPLES_DIR +
+            "/Flowers.csv --inputs 1-4 --outputs setosa-virginica --holdout 0.3 " + conditions);
+        EXPECT_EQ(run.status, 0) << run.err;
+        const std::vector<std::string> out = splitLines(run.out);
+        ASSERT_EQ(out.size(), 2u + 45u + 1u) << run.out;
+        const std::size_t at = out.back().find(" Accuracy=");
+        ASSERT_NE(at, std::string::npos) << out.back();
+        EXPECT_GE(std::stod(out.back().substr(at + 10)), 0.95) << seed << ": " << out.back();
+    }
+}
+
 TEST(TreloBatchCsv, RowsToEstimateFromASecondFile)
 {
     Files f;
