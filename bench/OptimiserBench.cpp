@@ -91,20 +91,20 @@ void BM_Solve(benchmark::State& state)
     MemoryDisplay display;
     Random random;
     random.setSeedSource([] { return Seed; });
-    display.EditFunctEqn.setText(BreedingRun::Function);
-    display.EditCnst1Eqn.setText(BreedingRun::Constraint);
-    display.EditCnst1RHV.setText("1");
-    display.CBCnstrnt1.setChecked(true);
-    display.EditNofPop.setText(std::to_string(state.range(0)));
-    display.EditNofGen.setText("30");
-    display.EditMaxItr.setText(std::to_string(Generations - 1));
-    display.EditPrbCrs.setText("0.9");
-    display.EditPrbMut.setText("0.1");
+    display.elements().EditFunctEqn.setText(BreedingRun::Function);
+    display.elements().EditCnst1Eqn.setText(BreedingRun::Constraint);
+    display.elements().EditCnst1RHV.setText("1");
+    display.elements().CBCnstrnt1.setChecked(true);
+    display.elements().EditNofPop.setText(std::to_string(state.range(0)));
+    display.elements().EditNofGen.setText("30");
+    display.elements().EditMaxItr.setText(std::to_string(Generations - 1));
+    display.elements().EditPrbCrs.setText("0.9");
+    display.elements().EditPrbMut.setText("0.1");
     for (int row = 0; row < 2; ++row) {
-        display.EditMaxVal[row].setText("4");
-        display.EditMinVal[row].setText("-4");
+        display.elements().EditMaxVal[row]->setText("4");
+        display.elements().EditMinVal[row]->setText("-4");
     }
-    DisplayHandlers handlers(display.elements(), random);
+    DisplayHandlers handlers(display.elements(), random, display.typedWork());
     ProgressLog log;
     if (Recorded)
         handlers.recordProgress(&log);

@@ -38,24 +38,24 @@ void BM_Solve(benchmark::State& state)
     MemoryDisplay display;
     Random random;
     random.setSeedSource([] { return Seed; });
-    display.EditFunctEqn.setText(p.function);
+    display.elements().EditFunctEqn.setText(p.function);
     if (p.constraint) {
-        display.EditCnst1Eqn.setText(p.constraint);
-        display.EditCnst1RHV.setText("0.0001");
-        display.CBCnstrnt1.setChecked(true);
+        display.elements().EditCnst1Eqn.setText(p.constraint);
+        display.elements().EditCnst1RHV.setText("0.0001");
+        display.elements().CBCnstrnt1.setChecked(true);
     }
-    display.RGCnstMthd.setItemIndex(2);
-    display.CBRobust.setChecked(Robust);
-    display.EditNofPop.setText(std::to_string(Population));
-    display.EditNofGen.setText("30");
-    display.EditMaxItr.setText(std::to_string(MaxItr));
-    display.EditPrbCrs.setText("0.9");
-    display.EditPrbMut.setText("0.1");
+    display.elements().RGCnstMthd.setItemIndex(2);
+    display.elements().CBRobust.setChecked(Robust);
+    display.elements().EditNofPop.setText(std::to_string(Population));
+    display.elements().EditNofGen.setText("30");
+    display.elements().EditMaxItr.setText(std::to_string(MaxItr));
+    display.elements().EditPrbCrs.setText("0.9");
+    display.elements().EditPrbMut.setText("0.1");
     for (int row = 0; row < p.unknowns; ++row) {
-        display.EditMaxVal[row].setText(p.bound);
-        display.EditMinVal[row].setText(std::string("-") + p.bound);
+        display.elements().EditMaxVal[row]->setText(p.bound);
+        display.elements().EditMinVal[row]->setText(std::string("-") + p.bound);
     }
-    DisplayHandlers handlers(display.elements(), random);
+    DisplayHandlers handlers(display.elements(), random, display.typedWork());
     for (auto _ : state)
         handlers.BtSolvClick();
     if (!display.dialogs.messages.empty())

@@ -14,12 +14,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     zolva::MemoryDisplay w;
     Random random;
     random.setSeedSource([] { return 1u; });
-    zolva::DisplayHandlers handlers(w.elements(), random);
+    zolva::DisplayHandlers handlers(w.elements(), random, w.typedWork());
     handlers.OpenFilesRt(fuzz::inputFile(data, size));
     if (!w.dialogs.messages.empty())
         return 0;
-    fuzz::capCount(w.EditNofPop, 6);
-    fuzz::capCount(w.EditMaxItr, 3);
+    fuzz::capCount(w.elements().EditNofPop, 6);
+    fuzz::capCount(w.elements().EditMaxItr, 3);
     handlers.BtSolvClick();
     return 0;
 }

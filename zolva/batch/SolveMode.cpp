@@ -88,13 +88,13 @@ int runSolveMode(const std::vector<std::string>& args, std::ostream& out, std::o
         err << text << '\n';
         status = 1;
     };
-    DisplayHandlers handlers(display.elements(), random);
+    DisplayHandlers handlers(display.elements(), random, display.typedWork());
     handlers.OpenFilesRt(options.file);
     if (status != 0)
         return status;
-    display.RGCnstMthd.setItemIndex(itemOfMethod(options.method));
-    display.CBRefine.setChecked(options.refine);
-    display.CBRobust.setChecked(options.robust);
+    display.elements().RGCnstMthd.setItemIndex(itemOfMethod(options.method));
+    display.elements().CBRefine.setChecked(options.refine);
+    display.elements().CBRobust.setChecked(options.robust);
     for (const std::string& warning : problemWarnings(display.elements()))
         err << "warning: " << warning << '\n';
     if (const std::vector<int> unapplied = unappliedConstraints(display.elements());
@@ -111,15 +111,16 @@ int runSolveMode(const std::vector<std::string>& args, std::ostream& out, std::o
     };
     solve();
     if (options.continueFor) {
-        display.EditMaxItr.setText(*options.continueFor);
-        display.CBContinue.setChecked(true);
+        display.elements().EditMaxItr.setText(*options.continueFor);
+        display.elements().CBContinue.setChecked(true);
         solve();
     }
 
     if (!options.precise) {
-        out << "Value=" << display.EditBestVal.text() << '\n';
+        out << "Value=" << display.elements().EditBestVal.text() << '\n';
         for (int row = 0; row < 5; ++row)
-            out << upperAscii(UnknownLetters[row]) << '=' << display.EditSolutn[row].text() << '\n';
+            out << upperAscii(UnknownLetters[row]) << '='
+                << display.elements().EditSolutn[row]->text() << '\n';
         return status;
     }
     // The shown result unrounded; a row that the result does not fill stays empty.

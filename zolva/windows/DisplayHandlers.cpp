@@ -1,6 +1,7 @@
 #include "zolva/windows/DisplayHandlers.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "platform/FileNames.h"
@@ -25,32 +26,16 @@ void fillConstraint(const ConstraintText& constraint, CheckBox& box, Field& form
     rightHand.setText(constraint.rightHand);
 }
 
-// The inputs whose change since the baseline means typed work: every field the user fills in,
-// the check boxes and the constraint method (not the hidden count or the results).
-WorkBaseline::Inputs typedInputs(const DisplayElements& e)
-{
-    WorkBaseline::Inputs inputs{
-        {&e.EditFunctEqn, &e.EditCnst1Eqn, &e.EditCnst1RHV, &e.EditCnst2Eqn, &e.EditCnst2RHV,
-         &e.EditNofPop, &e.EditNofGen, &e.EditMaxItr, &e.EditPrbCrs, &e.EditPrbMut},
-        {&e.CBCnstrnt1, &e.CBCnstrnt2, &e.CBContinue, &e.CBRefine, &e.CBRobust},
-        {&e.RGCnstMthd},
-        {}};
-    for (int row = 0; row < 5; ++row) {
-        inputs.fields.push_back(e.EditMaxVal[row]);
-        inputs.fields.push_back(e.EditMinVal[row]);
-    }
-    return inputs;
-}
-
 }  // namespace
 
-DisplayHandlers::DisplayHandlers(const DisplayElements& elements, Random& random)
+DisplayHandlers::DisplayHandlers(const DisplayElements& elements, Random& random,
+                                 WorkBaseline::Inputs typedWork)
     : elements_(elements), engine_(elements.runElements(), random,
                                    [this](int count, Extended bestVal, const TUkwValues& values,
                                           const UnknownsList& unknowns) {
                                        DisplaySols(count, bestVal, values, unknowns);
                                    }),
-      baseline_(typedInputs(elements))
+      baseline_(std::move(typedWork))
 {}
 
 void DisplayHandlers::BtSolvClick()

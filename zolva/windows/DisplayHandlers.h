@@ -25,8 +25,10 @@ struct ShownResult {
 
 class DisplayHandlers {
 public:
-    // The elements must outlive the handlers; `random` is the program's one generator.
-    DisplayHandlers(const DisplayElements& elements, Random& random);
+    // The elements must outlive the handlers; `random` is the program's one generator;
+    // `typedWork` are the window's inputs whose change would lose work.
+    DisplayHandlers(const DisplayElements& elements, Random& random,
+                    WorkBaseline::Inputs typedWork);
     DisplayHandlers(const DisplayHandlers&) = delete;
     DisplayHandlers& operator=(const DisplayHandlers&) = delete;
 

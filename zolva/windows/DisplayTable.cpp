@@ -256,4 +256,20 @@ DisplayElements bindDisplay(NamedElements& e, Gauge& Gauge1, const EquationEleme
             dialogs};
 }
 
+WorkBaseline::Inputs typedWork(NamedElements& elements)
+{
+    WorkBaseline::Inputs inputs;
+    for (const ControlEntry& entry : displayControls()) {
+        if (entry.role != ControlRole::Input)
+            continue;
+        if (entry.kind == ControlKind::Field || entry.kind == ControlKind::Formula)
+            inputs.fields.push_back(&elements.field(entry.name));
+        else if (entry.kind == ControlKind::CheckBox)
+            inputs.boxes.push_back(&elements.checkBox(entry.name));
+        else if (entry.kind == ControlKind::RadioGroup)
+            inputs.groups.push_back(&elements.radioGroup(entry.name));
+    }
+    return inputs;
+}
+
 }  // namespace zolva

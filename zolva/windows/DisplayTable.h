@@ -1,11 +1,13 @@
 #pragma once
 // The main window's controls as one table: each entry names a control, gives its kind, role,
-// text, place, label and hint. The Qt window creates its widgets from it in tab order, and the
-// handler logic's named elements are bound through it.
+// text, place, label and hint. The Qt window creates its widgets from it in tab order, the
+// in-memory window its elements; both bind the handler logic's named elements through it, and the
+// table yields the inputs whose change would lose typed work.
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "platform/WorkBaseline.h"
 #include "shared/Logic/ElementsByName.h"
 #include "zolva/engine/DisplayElements.h"
 
@@ -88,5 +90,8 @@ private:
 // The handler logic's view of the window.
 DisplayElements bindDisplay(NamedElements& elements, Gauge& Gauge1,
                             const EquationElements& equation, UserDialogs& dialogs);
+
+// The inputs of the table whose change would lose typed work.
+WorkBaseline::Inputs typedWork(NamedElements& elements);
 
 }  // namespace zolva

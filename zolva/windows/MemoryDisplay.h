@@ -1,24 +1,26 @@
 #pragma once
-// Zolva's two windows in memory, for zolva-batch and tests. The constraint method starts at
-// the default method, as the window opens.
+// Zolva's two windows in memory, for zolva-batch, the tests and the benchmarks: the main window's
+// fields, check boxes and constraint method made from its table (every field empty, every box
+// clear, the method the default, as the window opens), and the formula window's fields.
 #include "platform/MemoryElements.h"
-#include "zolva/engine/ConstraintMethodTable.h"
+#include "platform/WorkBaseline.h"
 #include "zolva/engine/DisplayElements.h"
+#include "zolva/windows/DisplayTable.h"
 
 namespace zolva {
 
-struct MemoryDisplay {
-    MemoryDisplay() = default;
+class MemoryDisplay {
+public:
+    MemoryDisplay();
     MemoryDisplay(const MemoryDisplay&) = delete;
     MemoryDisplay& operator=(const MemoryDisplay&) = delete;
 
-    MemoryField EditFunctEqn, EditCnst1Eqn, EditCnst1RHV, EditCnst2Eqn, EditCnst2RHV;
-    MemoryField EditNofPop, EditNofGen, EditMaxItr, EditPrbCrs, EditPrbMut, EditNofUkw;
-    MemoryField EditBestVal;
-    std::array<MemoryField, 5> EditMaxVal, EditMinVal, EditSolutn;  // by row - 1
-    MemoryCheckBox CBCnstrnt1, CBCnstrnt2;
-    MemoryRadioGroup RGCnstMthd{itemOfMethod(DefaultConstraintMethod)};
-    MemoryCheckBox CBContinue, CBRefine, CBRobust;
+    // The main window's table elements by their names, the gauge, the formula window and the
+    // dialogs.
+    const DisplayElements& elements() const { return elements_; }
+    // The main window's inputs whose change would lose typed work.
+    const WorkBaseline::Inputs& typedWork() const { return typedWork_; }
+
     MemoryGauge Gauge1;
     struct {
         MemoryField EditFunctEqn, EditFunctRPN, EditCnst1Eqn, EditCnst1RPN, EditCnst1RHV;
@@ -26,40 +28,10 @@ struct MemoryDisplay {
     } Equation;
     ScriptedDialogs dialogs;
 
-    DisplayElements elements()
-    {
-        const auto rows = [](std::array<MemoryField, 5>& fields) {
-            return std::array<Field*, 5>{&fields[0], &fields[1], &fields[2], &fields[3],
-                                         &fields[4]};
-        };
-        return DisplayElements{EditFunctEqn,
-                               EditCnst1Eqn,
-                               EditCnst1RHV,
-                               EditCnst2Eqn,
-                               EditCnst2RHV,
-                               EditNofPop,
-                               EditNofGen,
-                               EditMaxItr,
-                               EditPrbCrs,
-                               EditPrbMut,
-                               EditNofUkw,
-                               EditBestVal,
-                               rows(EditMaxVal),
-                               rows(EditMinVal),
-                               rows(EditSolutn),
-                               CBCnstrnt1,
-                               CBCnstrnt2,
-                               RGCnstMthd,
-                               CBContinue,
-                               CBRefine,
-                               CBRobust,
-                               Gauge1,
-                               EquationElements{Equation.EditFunctEqn, Equation.EditFunctRPN,
-                                                Equation.EditCnst1Eqn, Equation.EditCnst1RPN,
-                                                Equation.EditCnst1RHV, Equation.EditCnst2Eqn,
-                                                Equation.EditCnst2RPN, Equation.EditCnst2RHV},
-                               dialogs};
-    }
+private:
+    ElementsByName<MemoryField, MemoryCheckBox, MemoryRadioGroup> controls_;
+    DisplayElements elements_;
+    WorkBaseline::Inputs typedWork_;
 };
 
 }  // namespace zolva

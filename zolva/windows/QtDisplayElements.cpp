@@ -28,7 +28,7 @@ struct QtControls {
 
 QtDisplayElements::QtDisplayElements(const DisplayControls& c, const TEquation& equation,
                                      UserDialogs& dialogs)
-    : controls_(QtControls{c}), Gauge1_(c.gauge("Gauge1"))
+    : controls_(QtControls{c}), Gauge1_(c.gauge("Gauge1")), typedWork_(zolva::typedWork(controls_))
 {
     const EquationElements formulas{field(equation.EditFunctEqn), field(equation.EditFunctRPN),
                                     field(equation.EditCnst1Eqn), field(equation.EditCnst1RPN),

@@ -4,6 +4,7 @@
 #include <deque>
 #include <memory>
 
+#include "platform/WorkBaseline.h"
 #include "shared/QtElements/QtCheckBox.h"
 #include "shared/QtElements/QtField.h"
 #include "shared/QtElements/QtGauge.h"
@@ -24,6 +25,8 @@ public:
     QtDisplayElements& operator=(const QtDisplayElements&) = delete;
 
     const DisplayElements& elements() const { return *elements_; }
+    // The main window's inputs whose change would lose typed work.
+    const WorkBaseline::Inputs& typedWork() const { return typedWork_; }
 
 private:
     Field& field(QLineEdit* edit) { return equationFields_.emplace_back(*edit); }
@@ -32,6 +35,7 @@ private:
     std::deque<QtField> equationFields_;  // a deque keeps the fields where they are as it grows
     QtGauge Gauge1_;
     std::unique_ptr<DisplayElements> elements_;
+    WorkBaseline::Inputs typedWork_;
 };
 
 }  // namespace zolva

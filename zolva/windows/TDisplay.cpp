@@ -61,7 +61,8 @@ TDisplay::TDisplay(Random& random, UserDialogs* dialogs, FileChooser* files)
     progressWindow_ = new ProgressWindow(progress_, this);
     historyWindow_ = new HistoryWindow(history_, this, dialogs, files);
     elements_ = std::make_unique<QtDisplayElements>(*controls_, *equation_, dialogs_);
-    handlers_ = std::make_unique<DisplayHandlers>(elements_->elements(), random);
+    handlers_ =
+        std::make_unique<DisplayHandlers>(elements_->elements(), random, elements_->typedWork());
     handlers_->recordProgress(&progress_);
     handlers_->recordHistory(&history_);
 

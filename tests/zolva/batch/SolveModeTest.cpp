@@ -65,18 +65,18 @@ TEST(ZolvaBatch, RepeatsAHistoryRowFromItsSeed)
     for (const Case& k : cases) {
         MemoryDisplay display;
         Random random;
-        DisplayHandlers handlers(display.elements(), random);
+        DisplayHandlers handlers(display.elements(), random, display.typedWork());
         RunHistory history;
         handlers.recordHistory(&history);
         handlers.OpenFilesRt(example("ZolvaConstrained.txt"));
-        display.RGCnstMthd.setItemIndex(k.method);
-        display.CBRefine.setChecked(k.refine);
-        display.CBRobust.setChecked(k.robust);
+        display.elements().RGCnstMthd.setItemIndex(k.method);
+        display.elements().CBRefine.setChecked(k.refine);
+        display.elements().CBRobust.setChecked(k.robust);
         handlers.BtSolvClick();
         long long evaluations = handlers.report()->evaluations;
         if (k.continueFor > 0) {
-            display.EditMaxItr.setText(std::to_string(k.continueFor));
-            display.CBContinue.setChecked(true);
+            display.elements().EditMaxItr.setText(std::to_string(k.continueFor));
+            display.elements().CBContinue.setChecked(true);
             handlers.BtSolvClick();
             evaluations += handlers.report()->evaluations;
         }

@@ -13,11 +13,11 @@ void prepare(SolveFixture& f, int method, int maxItr)
 {
     f.constrain(1, "x+y", "1");
     f.constrain(2, "x-y", "2");
-    f.display.EditNofPop.setText("30");
-    f.display.EditNofGen.setText("20");
-    f.display.RGCnstMthd.setItemIndex(method);
+    f.display.elements().EditNofPop.setText("30");
+    f.display.elements().EditNofGen.setText("20");
+    f.display.elements().RGCnstMthd.setItemIndex(method);
     f.handlers.runWithoutMethod(method == -1);  // as zolva-batch --method none
-    f.display.EditMaxItr.setText(std::to_string(maxItr));
+    f.display.elements().EditMaxItr.setText(std::to_string(maxItr));
 }
 
 void expectSameRun(const SolveFixture& a, const SolveFixture& b, const std::string& what)
@@ -33,9 +33,14 @@ void expectSameRun(const SolveFixture& a, const SolveFixture& b, const std::stri
         for (int u = 0; u < 2; ++u)
             EXPECT_EQ(x.Genes[u][i], y.Genes[u][i]) << what << " individual " << i;
     }
-    EXPECT_EQ(a.display.EditBestVal.text(), b.display.EditBestVal.text()) << what;
-    EXPECT_EQ(a.display.EditSolutn[0].text(), b.display.EditSolutn[0].text()) << what;
-    EXPECT_EQ(a.display.EditSolutn[1].text(), b.display.EditSolutn[1].text()) << what;
+    EXPECT_EQ(a.display.elements().EditBestVal.text(), b.display.elements().EditBestVal.text())
+        << what;
+    EXPECT_EQ(a.display.elements().EditSolutn[0]->text(),
+              b.display.elements().EditSolutn[0]->text())
+        << what;
+    EXPECT_EQ(a.display.elements().EditSolutn[1]->text(),
+              b.display.elements().EditSolutn[1]->text())
+        << what;
 }
 
 TEST(ContinuedRun, FirstAndSecondPartMakeTheWholeRunForEveryMethod)
@@ -55,8 +60,8 @@ TEST(ContinuedRun, FirstAndSecondPartMakeTheWholeRunForEveryMethod)
             prepare(split, method, parts.first);
             split.handlers.BtSolvClick();
             split.random.nextReal();  // a draw between the runs: the continuation must not see it
-            split.display.EditMaxItr.setText(std::to_string(parts.second));
-            split.display.CBContinue.setChecked(true);
+            split.display.elements().EditMaxItr.setText(std::to_string(parts.second));
+            split.display.elements().CBContinue.setChecked(true);
             split.handlers.BtSolvClick();
 
             EXPECT_TRUE(whole.display.dialogs.messages.empty()) << what;
@@ -79,8 +84,8 @@ TEST(ContinuedRun, AfterEscapeGoesOnForTheGivenGenerations)
     split.display.dialogs.escape = [&polls] { return polls++ == 40; };
     split.handlers.BtSolvClick();
     split.display.dialogs.escape = nullptr;
-    split.display.EditMaxItr.setText("25");
-    split.display.CBContinue.setChecked(true);
+    split.display.elements().EditMaxItr.setText("25");
+    split.display.elements().CBContinue.setChecked(true);
     split.handlers.BtSolvClick();
     EXPECT_EQ(split.handlers.engine().lastRun()->Gen, 65);
     expectSameRun(whole, split, "escaped");
@@ -94,34 +99,37 @@ TEST(ContinuedRun, RefusesWithItsReasonAndChangesNothing)
         std::string message;
     };
     const Case cases[] = {
-        {"function", [](SolveFixture& f) { f.display.EditFunctEqn.setText("x*y"); },
+        {"function", [](SolveFixture& f) { f.display.elements().EditFunctEqn.setText("x*y"); },
          "The run cannot be continued: the function has changed."},
-        {"constraint formula", [](SolveFixture& f) { f.display.EditCnst2Eqn.setText("x"); },
+        {"constraint formula",
+         [](SolveFixture& f) { f.display.elements().EditCnst2Eqn.setText("x"); },
          "The run cannot be continued: the constraints have changed."},
-        {"right-hand value", [](SolveFixture& f) { f.display.EditCnst1RHV.setText("1.5"); },
+        {"right-hand value",
+         [](SolveFixture& f) { f.display.elements().EditCnst1RHV.setText("1.5"); },
          "The run cannot be continued: the constraints have changed."},
-        {"constraint box", [](SolveFixture& f) { f.display.CBCnstrnt2.setChecked(false); },
+        {"constraint box",
+         [](SolveFixture& f) { f.display.elements().CBCnstrnt2.setChecked(false); },
          "The run cannot be continued: the constraints have changed."},
-        {"method", [](SolveFixture& f) { f.display.RGCnstMthd.setItemIndex(0); },
+        {"method", [](SolveFixture& f) { f.display.elements().RGCnstMthd.setItemIndex(0); },
          "The run cannot be continued: the constraint method has changed."},
-        {"bound", [](SolveFixture& f) { f.display.EditMinVal[1].setText("-3"); },
+        {"bound", [](SolveFixture& f) { f.display.elements().EditMinVal[1]->setText("-3"); },
          "The run cannot be continued: the bounds have changed."},
-        {"population", [](SolveFixture& f) { f.display.EditNofPop.setText("31"); },
+        {"population", [](SolveFixture& f) { f.display.elements().EditNofPop.setText("31"); },
          "The run cannot be continued: the population has changed."},
-        {"genes", [](SolveFixture& f) { f.display.EditNofGen.setText("21"); },
+        {"genes", [](SolveFixture& f) { f.display.elements().EditNofGen.setText("21"); },
          "The run cannot be continued: the number of genes has changed."},
     };
     for (const Case& k : cases) {
         SolveFixture f;
         prepare(f, 2, 50);
         f.handlers.BtSolvClick();
-        const std::string shown = f.display.EditBestVal.text();
+        const std::string shown = f.display.elements().EditBestVal.text();
         const RunState before = *f.handlers.engine().lastRun();
         k.apply(f);
-        f.display.CBContinue.setChecked(true);
+        f.display.elements().CBContinue.setChecked(true);
         f.handlers.BtSolvClick();
         EXPECT_EQ(f.display.dialogs.messages, std::vector<std::string>{k.message}) << k.change;
-        EXPECT_EQ(f.display.EditBestVal.text(), shown) << k.change;
+        EXPECT_EQ(f.display.elements().EditBestVal.text(), shown) << k.change;
         EXPECT_EQ(f.handlers.engine().lastRun()->Gen, before.Gen) << k.change;
         EXPECT_EQ(f.handlers.engine().lastRun()->seed, before.seed) << k.change;
     }
@@ -130,9 +138,9 @@ TEST(ContinuedRun, RefusesWithItsReasonAndChangesNothing)
     SolveFixture f;
     prepare(f, 2, 50);
     f.handlers.BtSolvClick();
-    f.display.EditPrbMut.setText("0.3");
-    f.display.EditMaxItr.setText("10");
-    f.display.CBContinue.setChecked(true);
+    f.display.elements().EditPrbMut.setText("0.3");
+    f.display.elements().EditMaxItr.setText("10");
+    f.display.elements().CBContinue.setChecked(true);
     f.handlers.BtSolvClick();
     EXPECT_TRUE(f.display.dialogs.messages.empty());
     EXPECT_EQ(f.handlers.engine().lastRun()->Gen, 61);
@@ -142,7 +150,7 @@ TEST(ContinuedRun, RefusesWithoutARunAndAfterAnError)
 {
     SolveFixture first;
     prepare(first, 2, 20);
-    first.display.CBContinue.setChecked(true);
+    first.display.elements().CBContinue.setChecked(true);
     first.handlers.BtSolvClick();
     EXPECT_EQ(first.display.dialogs.messages,
               std::vector<std::string>{"There is no run to continue."});
@@ -151,7 +159,7 @@ TEST(ContinuedRun, RefusesWithoutARunAndAfterAnError)
     SolveFixture failed("ln(x-3)");  // fails wherever x < 3
     failed.handlers.BtSolvClick();
     failed.display.dialogs.messages.clear();
-    failed.display.CBContinue.setChecked(true);
+    failed.display.elements().CBContinue.setChecked(true);
     failed.handlers.BtSolvClick();
     EXPECT_EQ(
         failed.display.dialogs.messages,

@@ -40,10 +40,10 @@ std::string trace(const std::string& file, int method, std::uint32_t seed)
     };
     Random random;
     random.setSeedSource([seed] { return seed; });
-    DisplayHandlers handlers(display.elements(), random);
+    DisplayHandlers handlers(display.elements(), random, display.typedWork());
     handlers.runWithoutMethod(true);  // the recorded runs ignore constraints without a method
     handlers.OpenFilesRt(file);
-    display.RGCnstMthd.setItemIndex(method);
+    display.elements().RGCnstMthd.setItemIndex(method);
 
     TEngine engine(
         display.elements().runElements(), random,
@@ -57,9 +57,9 @@ std::string trace(const std::string& file, int method, std::uint32_t seed)
     out << "seed " << random.seed() << '\n';
 
     handlers.BtSolvClick();
-    out << "Value=" << display.EditBestVal.text();
-    for (const MemoryField& field : display.EditSolutn)
-        out << ' ' << field.text();
+    out << "Value=" << display.elements().EditBestVal.text();
+    for (const Field* field : display.elements().EditSolutn)
+        out << ' ' << field->text();
     out << "\nseed " << random.seed() << '\n';
     return out.str();
 }

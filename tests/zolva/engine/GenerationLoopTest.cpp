@@ -28,14 +28,14 @@ ShownGenerations solveAndWatch(SolveFixture& f, int escapeAtPoll = -1)
     ShownGenerations watched;
     int poll = 0;
     f.display.dialogs.escape = [&] {
-        if (!f.display.EditBestVal.text().empty())
+        if (!f.display.elements().EditBestVal.text().empty())
             watched.generations.push_back(poll);
-        f.display.EditBestVal.setText("");
+        f.display.elements().EditBestVal.setText("");
         watched.gaugePositions.push_back(f.display.Gauge1.position());
         return poll++ == escapeAtPoll;
     };
     f.handlers.BtSolvClick();
-    if (!f.display.EditBestVal.text().empty())
+    if (!f.display.elements().EditBestVal.text().empty())
         watched.generations.push_back(poll);  // the last generation bred, MaxItr + 1
     return watched;
 }
@@ -54,7 +54,7 @@ TEST(GenerationLoop, ShowsEveryHundredthGenerationAndTheMaximum)
     };
     for (const Case& k : cases) {
         SolveFixture f;
-        f.display.EditMaxItr.setText(k.maxItr);
+        f.display.elements().EditMaxItr.setText(k.maxItr);
         EXPECT_EQ(solveAndWatch(f).generations, k.shown) << k.maxItr;
         EXPECT_TRUE(f.display.dialogs.messages.empty());
     }
@@ -63,14 +63,14 @@ TEST(GenerationLoop, ShowsEveryHundredthGenerationAndTheMaximum)
 TEST(GenerationLoop, GaugeFollowsTheGenerationsAndRepaintsOnlyChanges)
 {
     SolveFixture f;
-    f.display.EditMaxItr.setText("3");
+    f.display.elements().EditMaxItr.setText("3");
     f.display.Gauge1.setPosition(100);  // left from an earlier run
     f.display.Gauge1.repaints = 0;
     EXPECT_EQ(solveAndWatch(f).gaugePositions, (std::vector<int>{0, 33, 67, 100}));
     EXPECT_EQ(f.display.Gauge1.repaints, 4);
 
     SolveFixture many;
-    many.display.EditMaxItr.setText("1000");
+    many.display.elements().EditMaxItr.setText("1000");
     solveAndWatch(many);
     EXPECT_EQ(many.display.Gauge1.repaints, 100);  // 1 to 100, each once
 }
@@ -78,29 +78,29 @@ TEST(GenerationLoop, GaugeFollowsTheGenerationsAndRepaintsOnlyChanges)
 TEST(GenerationLoop, EscapeBeforeGenerationHundredLeavesTheResultsEmpty)
 {
     SolveFixture f;
-    f.display.EditMaxItr.setText("500");
-    f.display.EditSolutn[0].setText("old");
+    f.display.elements().EditMaxItr.setText("500");
+    f.display.elements().EditSolutn[0]->setText("old");
     const ShownGenerations watched = solveAndWatch(f, 50);
     EXPECT_TRUE(watched.generations.empty());
     EXPECT_EQ(watched.gaugePositions.size(), 51u);
-    EXPECT_EQ(f.display.EditSolutn[0].text(), "");
-    EXPECT_EQ(f.display.EditBestVal.text(), "");
+    EXPECT_EQ(f.display.elements().EditSolutn[0]->text(), "");
+    EXPECT_EQ(f.display.elements().EditBestVal.text(), "");
 }
 
 TEST(GenerationLoop, FindsTheMaximumAndFillsTheFormulaWindow)
 {
     SolveFixture f;
-    f.display.EditNofPop.setText("60");
-    f.display.EditNofGen.setText("20");
-    f.display.EditMaxItr.setText("100");
+    f.display.elements().EditNofPop.setText("60");
+    f.display.elements().EditNofGen.setText("20");
+    f.display.elements().EditMaxItr.setText("100");
     f.constrain(2, "x+y", "1");
     f.handlers.BtSolvClick();
     ASSERT_TRUE(f.display.dialogs.messages.empty());
     // The best of 10-(x-1)^2-(y-2)^2 under x+y < 1 lies at x = 0, y = 1, value 8.
-    const Extended value = textToExtended(f.display.EditBestVal.text());
+    const Extended value = textToExtended(f.display.elements().EditBestVal.text());
     EXPECT_GT(value, 7.5L);
     EXPECT_LE(value, 8.0L);
-    EXPECT_EQ(f.display.EditSolutn[2].text(), "");
+    EXPECT_EQ(f.display.elements().EditSolutn[2]->text(), "");
     const auto& equation = f.display.Equation;
     EXPECT_EQ(equation.EditFunctEqn.text(), "10-(x-1)^2-(y-2)^2");
     EXPECT_EQ(equation.EditCnst2RHV.text(), "1");
@@ -113,9 +113,10 @@ TEST(GenerationLoop, AFixedSeedGivesTheSameRun)
     SolveFixture a, b;
     a.handlers.BtSolvClick();
     b.handlers.BtSolvClick();
-    EXPECT_NE(a.display.EditBestVal.text(), "");
-    EXPECT_EQ(a.display.EditBestVal.text(), b.display.EditBestVal.text());
-    EXPECT_EQ(a.display.EditSolutn[1].text(), b.display.EditSolutn[1].text());
+    EXPECT_NE(a.display.elements().EditBestVal.text(), "");
+    EXPECT_EQ(a.display.elements().EditBestVal.text(), b.display.elements().EditBestVal.text());
+    EXPECT_EQ(a.display.elements().EditSolutn[1]->text(),
+              b.display.elements().EditSolutn[1]->text());
 }
 
 TEST(GenerationLoop, ARunWithoutAFeasibleIndividualSaysSoAndShowsNothing)
@@ -125,14 +126,14 @@ TEST(GenerationLoop, ARunWithoutAFeasibleIndividualSaysSoAndShowsNothing)
     for (const int method : {0, 2}) {
         SolveFixture f("x");
         f.constrain(1, "x", "-5");
-        f.display.RGCnstMthd.setItemIndex(method);
-        f.display.EditMaxItr.setText("150");
-        f.display.EditSolutn[0].setText("old");
-        f.display.CBRefine.setChecked(true);
+        f.display.elements().RGCnstMthd.setItemIndex(method);
+        f.display.elements().EditMaxItr.setText("150");
+        f.display.elements().EditSolutn[0]->setText("old");
+        f.display.elements().CBRefine.setChecked(true);
         f.handlers.BtSolvClick();
         EXPECT_EQ(f.display.dialogs.messages, std::vector<std::string>{NoSolutionMessage});
-        EXPECT_EQ(f.display.EditBestVal.text(), "") << method;
-        EXPECT_EQ(f.display.EditSolutn[0].text(), "") << method;
+        EXPECT_EQ(f.display.elements().EditBestVal.text(), "") << method;
+        EXPECT_EQ(f.display.elements().EditSolutn[0]->text(), "") << method;
         EXPECT_FALSE(f.handlers.shownResult().has_value());
     }
 }
@@ -143,7 +144,7 @@ TEST(GenerationLoop, DiscardGivesUpOnceWithItsMessage)
     f.constrain(1, "x", "-5");
     f.handlers.BtSolvClick();  // "Discard and generate" is selected at start
     EXPECT_EQ(f.display.dialogs.messages, std::vector<std::string>{NoFeasibleSolutionMessage});
-    EXPECT_EQ(f.display.EditBestVal.text(), "");
+    EXPECT_EQ(f.display.elements().EditBestVal.text(), "");
 }
 
 TEST(GenerationLoop, AFailingFunctionEndsTheRunWithTheEvaluatorsMessage)
@@ -152,7 +153,7 @@ TEST(GenerationLoop, AFailingFunctionEndsTheRunWithTheEvaluatorsMessage)
     f.handlers.BtSolvClick();
     EXPECT_EQ(f.display.dialogs.messages,
               std::vector<std::string>{"Function or constraint may be wrong."});
-    EXPECT_EQ(f.display.EditBestVal.text(), "");
+    EXPECT_EQ(f.display.elements().EditBestVal.text(), "");
 }
 
 // The engine's shortcuts breed the same populations, fitness, best values and draws as the plain

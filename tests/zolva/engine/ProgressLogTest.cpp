@@ -25,17 +25,18 @@ TEST(ProgressLog, RecordingLeavesEveryValueOfTheRunAsItWas)
         ProgressLog log;
         recorded.handlers.recordProgress(&log);
         for (SolveFixture* f : {&plain, &recorded}) {
-            f->display.EditMaxItr.setText("150");
-            f->display.RGCnstMthd.setItemIndex(k.method);
+            f->display.elements().EditMaxItr.setText("150");
+            f->display.elements().RGCnstMthd.setItemIndex(k.method);
             if (k.constrained)
                 f->constrain(1, "x+y", "1");
             f->handlers.BtSolvClick();
         }
         EXPECT_EQ(log.points().size(), 152u) << k.method;
-        EXPECT_EQ(recorded.display.EditBestVal.text(), plain.display.EditBestVal.text());
+        EXPECT_EQ(recorded.display.elements().EditBestVal.text(),
+                  plain.display.elements().EditBestVal.text());
         for (int row = 0; row < 5; ++row)
-            EXPECT_EQ(recorded.display.EditSolutn[row].text(),
-                      plain.display.EditSolutn[row].text());
+            EXPECT_EQ(recorded.display.elements().EditSolutn[row]->text(),
+                      plain.display.elements().EditSolutn[row]->text());
         EXPECT_EQ(recorded.random.seed(), plain.random.seed()) << k.method;  // the same draws
     }
 }
@@ -45,7 +46,7 @@ TEST(ProgressLog, RecordsEveryGenerationWithTheBestSoFarAndTheMean)
     SolveFixture f;
     ProgressLog log;
     f.handlers.recordProgress(&log);
-    f.display.EditMaxItr.setText("100");
+    f.display.elements().EditMaxItr.setText("100");
     f.handlers.BtSolvClick();
 
     const std::vector<ProgressPoint>& points = log.points();
@@ -60,7 +61,7 @@ TEST(ProgressLog, RecordsEveryGenerationWithTheBestSoFarAndTheMean)
             EXPECT_GE(*p.best, *points[gen - 1].best) << gen;
         }
     }
-    EXPECT_EQ(groupedNumberText(*points[100].best, 15, 7), f.display.EditBestVal.text());
+    EXPECT_EQ(groupedNumberText(*points[100].best, 15, 7), f.display.elements().EditBestVal.text());
     // Selection lifts the population: its mean climbs well above the random start.
     EXPECT_GT(*points[100].mean, *points[0].mean + 1);
 }
@@ -101,10 +102,10 @@ TEST(ProgressLog, AContinuedRunExtendsTheLogAsTheLongerRunWould)
     continued.handlers.recordProgress(&continuedLog);
     longer.handlers.recordProgress(&longerLog);
     continued.handlers.BtSolvClick();  // MaxItr 20: generations 0 to 21
-    continued.display.CBContinue.setChecked(true);
-    continued.display.EditMaxItr.setText("10");
+    continued.display.elements().CBContinue.setChecked(true);
+    continued.display.elements().EditMaxItr.setText("10");
     continued.handlers.BtSolvClick();
-    longer.display.EditMaxItr.setText("30");
+    longer.display.elements().EditMaxItr.setText("30");
     longer.handlers.BtSolvClick();
     ASSERT_TRUE(continued.display.dialogs.messages.empty());
     EXPECT_EQ(continuedLog.points().size(), 32u);
@@ -116,7 +117,7 @@ TEST(ProgressLog, NoBestUntilAnIndividualQualifies)
     // Nothing within the bounds satisfies x < -5: every individual is penalised.
     SolveFixture f("x");
     f.constrain(1, "x", "-5");
-    f.display.RGCnstMthd.setItemIndex(0);
+    f.display.elements().RGCnstMthd.setItemIndex(0);
     ProgressLog log;
     f.handlers.recordProgress(&log);
     f.handlers.BtSolvClick();

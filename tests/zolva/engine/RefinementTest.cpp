@@ -136,21 +136,21 @@ TEST(Refinement, SolveShowsTheRefinedPointNeverWorseThanTheRunsBest)
         SolveFixture plain, refined;
         for (SolveFixture* f : {&plain, &refined}) {
             f->constrain(1, "x+y", "1");
-            f->display.RGCnstMthd.setItemIndex(method);
+            f->display.elements().RGCnstMthd.setItemIndex(method);
         }
-        refined.display.CBRefine.setChecked(true);
+        refined.display.elements().CBRefine.setChecked(true);
         plain.handlers.BtSolvClick();
         refined.handlers.BtSolvClick();
         ASSERT_TRUE(refined.display.dialogs.messages.empty());
         // The refinement draws nothing: the run before it is the same.
         EXPECT_EQ(plain.random.seed(), refined.random.seed());
-        const Extended before = textToExtended(plain.display.EditBestVal.text());
-        const Extended after = textToExtended(refined.display.EditBestVal.text());
+        const Extended before = textToExtended(plain.display.elements().EditBestVal.text());
+        const Extended after = textToExtended(refined.display.elements().EditBestVal.text());
         EXPECT_GE(after, before) << method;
         // The best of 10-(x-1)^2-(y-2)^2 under x+y < 1: x = 0, y = 1, value 8.
         EXPECT_NEAR(after, 8, 1E-6L) << method;
-        EXPECT_EQ(refined.display.EditSolutn[0].text(), "0.00000") << method;
-        EXPECT_EQ(refined.display.EditSolutn[1].text(), "1.00000") << method;
+        EXPECT_EQ(refined.display.elements().EditSolutn[0]->text(), "0.00000") << method;
+        EXPECT_EQ(refined.display.elements().EditSolutn[1]->text(), "1.00000") << method;
         const ShownResult& shown = *refined.handlers.shownResult();
         EXPECT_LE(shown.values[0] + shown.values[1], 1) << method;
     }

@@ -17,10 +17,10 @@ namespace {
 // The fixture's problem, 10-(x-1)^2-(y-2)^2, at 8 at (0, 1) under x + y < 1, searched robustly.
 void prepare(SolveFixture& f, int method, int population, int maxItr)
 {
-    f.display.CBRobust.setChecked(true);
-    f.display.RGCnstMthd.setItemIndex(method);
-    f.display.EditNofPop.setText(std::to_string(population));
-    f.display.EditMaxItr.setText(std::to_string(maxItr));
+    f.display.elements().CBRobust.setChecked(true);
+    f.display.elements().RGCnstMthd.setItemIndex(method);
+    f.display.elements().EditNofPop.setText(std::to_string(population));
+    f.display.elements().EditMaxItr.setText(std::to_string(maxItr));
     if (method != -1)
         f.constrain(1, "x+y", "1");
 }
@@ -70,8 +70,8 @@ TEST(RobustSearch, FindsANarrowBandThatTheGradedPenaltyLeadsTo)
     f.constrain(1, "y-x^2", "0.0001");
     f.constrain(2, "x^2-y", "0.0001");
     for (int row = 0; row < 2; ++row) {
-        f.display.EditMaxVal[row].setText("1");
-        f.display.EditMinVal[row].setText("-1");
+        f.display.elements().EditMaxVal[row]->setText("1");
+        f.display.elements().EditMinVal[row]->setText("-1");
     }
     f.handlers.BtSolvClick();
     const RunState& state = *f.handlers.engine().lastRun();
@@ -90,8 +90,8 @@ TEST(RobustSearch, FindsTheGlobalMaximumAmongThousandsOfFiveUnknowns)
     SolveFixture f(function + ")");
     prepare(f, -1, 50, 500);
     for (int row = 0; row < 5; ++row) {
-        f.display.EditMaxVal[row].setText("5.12");
-        f.display.EditMinVal[row].setText("-5.12");
+        f.display.elements().EditMaxVal[row]->setText("5.12");
+        f.display.elements().EditMinVal[row]->setText("-5.12");
     }
     f.handlers.BtSolvClick();
     EXPECT_GT(f.handlers.engine().lastRun()->BestVal, -1E-3L);
@@ -104,22 +104,24 @@ TEST(RobustSearch, AFixedSeedRepeatsTheRunAndTheGeneticAlgorithmStaysAsItWas)
     prepare(b, 2, 20, 50);
     a.handlers.BtSolvClick();
     b.handlers.BtSolvClick();
-    EXPECT_EQ(a.display.EditBestVal.text(), b.display.EditBestVal.text());
+    EXPECT_EQ(a.display.elements().EditBestVal.text(), b.display.elements().EditBestVal.text());
     EXPECT_EQ(a.handlers.engine().lastRun()->BestSol, b.handlers.engine().lastRun()->BestSol);
     EXPECT_EQ(a.handlers.engine().lastRun()->seed, b.handlers.engine().lastRun()->seed);
 
     // The box unchecked runs the genetic algorithm, as a window that never had the box does.
     prepare(designed, 2, 20, 50);
-    designed.display.CBRobust.setChecked(false);
+    designed.display.elements().CBRobust.setChecked(false);
     untouched.constrain(1, "x+y", "1");
-    untouched.display.RGCnstMthd.setItemIndex(2);
-    untouched.display.EditNofPop.setText("20");
-    untouched.display.EditMaxItr.setText("50");
+    untouched.display.elements().RGCnstMthd.setItemIndex(2);
+    untouched.display.elements().EditNofPop.setText("20");
+    untouched.display.elements().EditMaxItr.setText("50");
     designed.handlers.BtSolvClick();
     untouched.handlers.BtSolvClick();
-    EXPECT_EQ(designed.display.EditBestVal.text(), untouched.display.EditBestVal.text());
+    EXPECT_EQ(designed.display.elements().EditBestVal.text(),
+              untouched.display.elements().EditBestVal.text());
     EXPECT_TRUE(designed.handlers.engine().lastRun()->Robust.individuals.empty());
-    EXPECT_NE(designed.display.EditBestVal.text(), a.display.EditBestVal.text());
+    EXPECT_NE(designed.display.elements().EditBestVal.text(),
+              a.display.elements().EditBestVal.text());
     EXPECT_EQ(designed.handlers.report()->evaluations, 20 * 52);
 }
 
@@ -141,7 +143,8 @@ void expectSameRobustRun(const SolveFixture& a, const SolveFixture& b, const std
         EXPECT_EQ(p.scale, q.scale) << what << " individual " << i;
         EXPECT_EQ(p.crossover, q.crossover) << what << " individual " << i;
     }
-    EXPECT_EQ(a.display.EditBestVal.text(), b.display.EditBestVal.text()) << what;
+    EXPECT_EQ(a.display.elements().EditBestVal.text(), b.display.elements().EditBestVal.text())
+        << what;
 }
 
 TEST(RobustSearch, AContinuedRunIsTheLongerRunForEveryMethod)
@@ -153,8 +156,8 @@ TEST(RobustSearch, AContinuedRunIsTheLongerRunForEveryMethod)
         whole.handlers.BtSolvClick();
         prepare(split, method, 12, 45);
         split.handlers.BtSolvClick();
-        split.display.EditMaxItr.setText("25");
-        split.display.CBContinue.setChecked(true);
+        split.display.elements().EditMaxItr.setText("25");
+        split.display.elements().CBContinue.setChecked(true);
         split.handlers.BtSolvClick();
         EXPECT_TRUE(split.display.dialogs.messages.empty()) << what;
         expectSameRobustRun(whole, split, what);
@@ -166,16 +169,16 @@ TEST(RobustSearch, ContinueRefusesAnotherSearchAndChangesNothing)
     for (const bool robustFirst : {true, false}) {
         SolveFixture f;
         prepare(f, 2, 12, 30);
-        f.display.CBRobust.setChecked(robustFirst);
+        f.display.elements().CBRobust.setChecked(robustFirst);
         f.handlers.BtSolvClick();
-        const std::string shown = f.display.EditBestVal.text();
+        const std::string shown = f.display.elements().EditBestVal.text();
         const RunState before = *f.handlers.engine().lastRun();
-        f.display.CBRobust.setChecked(!robustFirst);
-        f.display.CBContinue.setChecked(true);
+        f.display.elements().CBRobust.setChecked(!robustFirst);
+        f.display.elements().CBContinue.setChecked(true);
         f.handlers.BtSolvClick();
         EXPECT_EQ(f.display.dialogs.messages,
                   std::vector<std::string>{"The run cannot be continued: the search has changed."});
-        EXPECT_EQ(f.display.EditBestVal.text(), shown);
+        EXPECT_EQ(f.display.elements().EditBestVal.text(), shown);
         EXPECT_EQ(f.handlers.engine().lastRun()->Gen, before.Gen);
         EXPECT_EQ(f.handlers.engine().lastRun()->seed, before.seed);
     }
@@ -219,7 +222,7 @@ TEST(RobustSearch, RefinementAddsItsEvaluationsToTheCount)
 {
     SolveFixture f;
     prepare(f, 2, 10, 20);
-    f.display.CBRefine.setChecked(true);
+    f.display.elements().CBRefine.setChecked(true);
     f.handlers.BtSolvClick();
     EXPECT_GT(f.handlers.report()->evaluations, 10 * 22);
     EXPECT_LE(f.handlers.report()->evaluations, 10 * 22 + RefineBudget);
@@ -234,7 +237,7 @@ TEST(RobustSearch, DiscardWithoutAFeasiblePointSaysSo)
     EXPECT_EQ(f.display.dialogs.messages,
               std::vector<std::string>{
                   "No feasible solution can be found. Try again. or use Penalty Function method"});
-    EXPECT_EQ(f.display.EditBestVal.text(), "");
+    EXPECT_EQ(f.display.elements().EditBestVal.text(), "");
 }
 
 }  // namespace

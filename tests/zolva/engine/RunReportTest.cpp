@@ -31,7 +31,7 @@ TEST(RunReport, CountsGenerationsEvaluationsAndHowTheRunEnded)
         SolveFixture f;
         int polls = 0;
         f.display.dialogs.escape = [&] { return ++polls == k.escapeAtPoll; };
-        f.display.CBRefine.setChecked(k.refine);
+        f.display.elements().CBRefine.setChecked(k.refine);
         f.handlers.BtSolvClick();
         ASSERT_TRUE(f.handlers.report()) << k.what;
         const RunReport& r = *f.handlers.report();
@@ -69,8 +69,8 @@ TEST(RunReport, CountsGenerationsEvaluationsAndHowTheRunEnded)
     // A continued run counts the generations of the run it continues, and evaluates its own.
     SolveFixture f;
     f.handlers.BtSolvClick();
-    f.display.EditMaxItr.setText("10");
-    f.display.CBContinue.setChecked(true);
+    f.display.elements().EditMaxItr.setText("10");
+    f.display.elements().CBContinue.setChecked(true);
     f.handlers.BtSolvClick();
     const RunReport& r = *f.handlers.report();
     EXPECT_TRUE(r.continued);

@@ -1,11 +1,13 @@
-// The main window's table: unique names, and the handler logic's elements bound to the controls
-// of the same names, row by row.
+// The main window's table: unique names, the handler logic's elements bound to the controls of
+// the same names, row by row, and the inputs that make up typed work.
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/MemoryElements.h"
+#include "platform/WorkBaseline.h"
 #include "zolva/windows/DisplayTable.h"
 
 namespace zolva {
@@ -64,6 +66,32 @@ TEST(DisplayTableTest, ElementsAreBoundToTheControlsOfTheirNames)
     for (const auto& [box, name] : boxes)
         EXPECT_EQ(box, &named.checkBox(name)) << name;
     EXPECT_EQ(&e.RGCnstMthd, &named.radioGroup("RGCnstMthd"));
+}
+
+// The typed work is every input the user fills in, ticks or chooses: not the hidden count of the
+// unknowns, not the results.
+TEST(DisplayTableTest, TypedWorkIsTheInputsOfTheTable)
+{
+    Named named{MemoryControls{}};
+    const WorkBaseline::Inputs typed = typedWork(named);
+
+    std::set<const Field*> fields;
+    for (const char* name :
+         {"EditFunctEqn", "EditCnst1Eqn", "EditCnst1RHV", "EditCnst2Eqn", "EditCnst2RHV",
+          "EditNofPop",   "EditNofGen",   "EditMaxItr",   "EditPrbCrs",   "EditPrbMut",
+          "EditMaxVal1",  "EditMinVal1",  "EditMaxVal2",  "EditMinVal2",  "EditMaxVal3",
+          "EditMinVal3",  "EditMaxVal4",  "EditMinVal4",  "EditMaxVal5",  "EditMinVal5"})
+        fields.insert(&named.field(name));
+    std::set<const CheckBox*> boxes;
+    for (const char* name : {"CBCnstrnt1", "CBCnstrnt2", "CBContinue", "CBRefine", "CBRobust"})
+        boxes.insert(&named.checkBox(name));
+
+    EXPECT_EQ(typed.fields.size(), fields.size());
+    EXPECT_EQ(std::set<const Field*>(typed.fields.begin(), typed.fields.end()), fields);
+    EXPECT_EQ(typed.boxes.size(), boxes.size());
+    EXPECT_EQ(std::set<const CheckBox*>(typed.boxes.begin(), typed.boxes.end()), boxes);
+    EXPECT_EQ(typed.groups, std::vector<const RadioGroup*>{&named.radioGroup("RGCnstMthd")});
+    EXPECT_TRUE(typed.memos.empty());
 }
 
 TEST(DisplayTableTest, AskingForAControlOutsideTheTableThrows)

@@ -27,7 +27,7 @@ TEST(MainWindow, FindsTheUnknownsOfTheFunction)
         UnknownsList unknowns{9, 9, 9, 9, 9};
         f.handlers.FunctnCnfrm(unknowns);
         EXPECT_EQ(unknowns, k.unknowns) << k.function;
-        EXPECT_EQ(f.display.EditNofUkw.text(), k.count) << k.function;
+        EXPECT_EQ(f.display.elements().EditNofUkw.text(), k.count) << k.function;
     }
 }
 
@@ -39,22 +39,22 @@ TEST(MainWindow, SolvesWithFormulasOfAnyDepth)
     for (int term = 0; term < 200000; ++term)
         sum += "x+";
     SolveFixture f(sum + "0");
-    f.display.EditMaxItr.setText("2");
+    f.display.elements().EditMaxItr.setText("2");
     f.constrain(1, sum + "0", "1e9");
     f.handlers.BtSolvClick();
     EXPECT_EQ(f.display.dialogs.messages, std::vector<std::string>{});
-    EXPECT_NE(f.display.EditBestVal.text(), "");
-    EXPECT_NE(f.display.EditSolutn[0].text(), "");
+    EXPECT_NE(f.display.elements().EditBestVal.text(), "");
+    EXPECT_NE(f.display.elements().EditSolutn[0]->text(), "");
 }
 
 TEST(MainWindow, WarnsAboutTheFormulasThatSolveReads)
 {
     SolveFixture f("sqrt(x)+y");
     f.constrain(1, "x<=1", "5");
-    f.display.EditCnst2Eqn.setText("2*-x");  // not in use
-    f.display.EditMaxVal[0].setText("1e-3");
-    f.display.EditMinVal[1].setText("2*-1");
-    f.display.EditMaxVal[2].setText("sqrt(4)");  // Z is not in the function
+    f.display.elements().EditCnst2Eqn.setText("2*-x");  // not in use
+    f.display.elements().EditMaxVal[0]->setText("1e-3");
+    f.display.elements().EditMinVal[1]->setText("2*-1");
+    f.display.elements().EditMaxVal[2]->setText("sqrt(4)");  // Z is not in the function
     const std::string skipped = "\"sqrt\" is not a name Zolva knows: it is skipped";
     EXPECT_EQ(problemWarnings(f.display.elements()),
               (std::vector<std::string>{
@@ -73,40 +73,44 @@ TEST(MainWindow, WarnsAboutTheFormulasThatSolveReads)
 TEST(MainWindow, ShowsResultsAsGroupedNumbers)
 {
     SolveFixture f;
-    f.display.EditSolutn[2].setText("kept");
+    f.display.elements().EditSolutn[2]->setText("kept");
     f.handlers.DisplaySols(2, 1234.5L, {0.5L, -1.0L / 3, 7, 7, 7}, {1, 5, 0, 0, 0});
-    EXPECT_EQ(f.display.EditBestVal.text(), "1,234.5000000");
-    EXPECT_EQ(f.display.EditSolutn[0].text(), "0.50000");
-    EXPECT_EQ(f.display.EditSolutn[4].text(), "-0.33333");
-    EXPECT_EQ(f.display.EditSolutn[2].text(), "kept");
+    EXPECT_EQ(f.display.elements().EditBestVal.text(), "1,234.5000000");
+    EXPECT_EQ(f.display.elements().EditSolutn[0]->text(), "0.50000");
+    EXPECT_EQ(f.display.elements().EditSolutn[4]->text(), "-0.33333");
+    EXPECT_EQ(f.display.elements().EditSolutn[2]->text(), "kept");
 }
 
 TEST(MainWindow, LimitsTheRunConditions)
 {
     struct Case {
-        MemoryField MemoryDisplay::*field;
+        Field* (*field)(const DisplayElements&);
         std::string typed, shown;
     };
     const Case cases[] = {
-        {&MemoryDisplay::EditNofPop, "750", "500"},  {&MemoryDisplay::EditNofPop, "500", "500"},
-        {&MemoryDisplay::EditNofGen, "120", "100"},  {&MemoryDisplay::EditNofGen, "100", "100"},
-        {&MemoryDisplay::EditPrbCrs, "1.5", "1.0"},  {&MemoryDisplay::EditPrbCrs, "1", "1"},
-        {&MemoryDisplay::EditPrbMut, "-0.2", "0.0"}, {&MemoryDisplay::EditPrbMut, "0", "0"},
+        {[](const DisplayElements& e) { return &e.EditNofPop; }, "750", "500"},
+        {[](const DisplayElements& e) { return &e.EditNofPop; }, "500", "500"},
+        {[](const DisplayElements& e) { return &e.EditNofGen; }, "120", "100"},
+        {[](const DisplayElements& e) { return &e.EditNofGen; }, "100", "100"},
+        {[](const DisplayElements& e) { return &e.EditPrbCrs; }, "1.5", "1.0"},
+        {[](const DisplayElements& e) { return &e.EditPrbCrs; }, "1", "1"},
+        {[](const DisplayElements& e) { return &e.EditPrbMut; }, "-0.2", "0.0"},
+        {[](const DisplayElements& e) { return &e.EditPrbMut; }, "0", "0"},
     };
     for (const Case& k : cases) {
         SolveFixture f;
-        f.display.EditMaxItr.setText("2");
-        (f.display.*k.field).setText(k.typed);
+        f.display.elements().EditMaxItr.setText("2");
+        k.field(f.display.elements())->setText(k.typed);
         f.handlers.BtSolvClick();
-        EXPECT_EQ((f.display.*k.field).text(), k.shown) << k.typed;
+        EXPECT_EQ(k.field(f.display.elements())->text(), k.shown) << k.typed;
         EXPECT_TRUE(f.display.dialogs.messages.empty());
     }
     SolveFixture f;
-    f.display.EditNofPop.setText("750");
-    f.display.EditNofGen.setText("120");
-    f.display.EditPrbCrs.setText("1.5");
-    f.display.EditPrbMut.setText("-0.2");
-    f.display.EditMaxItr.setText("1");
+    f.display.elements().EditNofPop.setText("750");
+    f.display.elements().EditNofGen.setText("120");
+    f.display.elements().EditPrbCrs.setText("1.5");
+    f.display.elements().EditPrbMut.setText("-0.2");
+    f.display.elements().EditMaxItr.setText("1");
     f.handlers.BtSolvClick();
     const RunConditions& c = f.handlers.problem().conditions;
     EXPECT_EQ(c.NofPop, 500);
@@ -118,30 +122,34 @@ TEST(MainWindow, LimitsTheRunConditions)
 TEST(MainWindow, RefusesConditionsBelowOne)
 {
     struct Case {
-        MemoryField MemoryDisplay::*field;
+        Field* (*field)(const DisplayElements&);
         std::string typed, message;
     };
     const Case cases[] = {
-        {&MemoryDisplay::EditNofPop, "0", "Number of Population must be at least 1."},
-        {&MemoryDisplay::EditNofGen, "-3", "Number of Genes must be at least 1."},
-        {&MemoryDisplay::EditMaxItr, "0", "Maximum Generation must be at least 1."},
-        {&MemoryDisplay::EditNofPop, "", "Check Computational Conditions"},
+        {[](const DisplayElements& e) { return &e.EditNofPop; }, "0",
+         "Number of Population must be at least 1."},
+        {[](const DisplayElements& e) { return &e.EditNofGen; }, "-3",
+         "Number of Genes must be at least 1."},
+        {[](const DisplayElements& e) { return &e.EditMaxItr; }, "0",
+         "Maximum Generation must be at least 1."},
+        {[](const DisplayElements& e) { return &e.EditNofPop; }, "",
+         "Check Computational Conditions"},
     };
     for (const Case& k : cases) {
         SolveFixture f;
-        (f.display.*k.field).setText(k.typed);
+        k.field(f.display.elements())->setText(k.typed);
         f.handlers.BtSolvClick();
         EXPECT_EQ(f.display.dialogs.messages, std::vector<std::string>{k.message});
-        EXPECT_EQ(f.display.EditBestVal.text(), "");
+        EXPECT_EQ(f.display.elements().EditBestVal.text(), "");
         EXPECT_EQ(f.display.Gauge1.repaints, 0);
     }
     // The empty population is refused before anything changes.
     SolveFixture f;
-    f.display.EditNofPop.setText("");
-    f.display.EditBestVal.setText("old");
+    f.display.elements().EditNofPop.setText("");
+    f.display.elements().EditBestVal.setText("old");
     f.handlers.BtSolvClick();
-    EXPECT_EQ(f.display.EditBestVal.text(), "old");
-    EXPECT_EQ(f.display.EditNofUkw.text(), "");
+    EXPECT_EQ(f.display.elements().EditBestVal.text(), "old");
+    EXPECT_EQ(f.display.elements().EditNofUkw.text(), "");
 }
 
 // Solve refuses, changing nothing, a problem it would misread: an empty function, and
@@ -157,54 +165,54 @@ TEST(MainWindow, RefusesAnEmptyFunctionAndConstraintsWithoutAMethod)
         std::string message;
     };
     const Case cases[] = {
-        {"empty function", [](SolveFixture& f) { f.display.EditFunctEqn.setText(""); },
+        {"empty function", [](SolveFixture& f) { f.display.elements().EditFunctEqn.setText(""); },
          NoFunctionMessage},
-        {"blank function", [](SolveFixture& f) { f.display.EditFunctEqn.setText("  "); },
+        {"blank function", [](SolveFixture& f) { f.display.elements().EditFunctEqn.setText("  "); },
          NoFunctionMessage},
         {"no method, constraint 2",
          [](SolveFixture& f) {
              f.constrain(2, "x", "1");
-             f.display.RGCnstMthd.setItemIndex(-1);
+             f.display.elements().RGCnstMthd.setItemIndex(-1);
          },
          "Constraint 2 is" + askMethod},
         {"no method, both",
          [](SolveFixture& f) {
              f.constrain(1, "x", "1");
              f.constrain(2, "y", "1");
-             f.display.RGCnstMthd.setItemIndex(-1);
+             f.display.elements().RGCnstMthd.setItemIndex(-1);
          },
          "Constraints 1 and 2 are" + askMethod},
     };
     for (const Case& k : cases) {
         SolveFixture f;
         f.handlers.BtSolvClick();
-        const std::string shown = f.display.EditBestVal.text();
+        const std::string shown = f.display.elements().EditBestVal.text();
         const std::string rpn = f.display.Equation.EditFunctRPN.text();
         const int repaints = f.display.Gauge1.repaints;
         k.apply(f);
         f.handlers.BtSolvClick();
         EXPECT_EQ(f.display.dialogs.messages, std::vector<std::string>{k.message}) << k.what;
-        EXPECT_EQ(f.display.EditBestVal.text(), shown) << k.what;
+        EXPECT_EQ(f.display.elements().EditBestVal.text(), shown) << k.what;
         EXPECT_EQ(f.display.Equation.EditFunctRPN.text(), rpn) << k.what;
         EXPECT_EQ(f.display.Gauge1.repaints, repaints) << k.what;
     }
     // Without a method and without constraints in use, Solve runs.
     SolveFixture f;
-    f.display.RGCnstMthd.setItemIndex(-1);
+    f.display.elements().RGCnstMthd.setItemIndex(-1);
     f.handlers.BtSolvClick();
     EXPECT_TRUE(f.display.dialogs.messages.empty());
-    EXPECT_NE(f.display.EditBestVal.text(), "");
+    EXPECT_NE(f.display.elements().EditBestVal.text(), "");
 }
 
 TEST(MainWindow, EvaluatesTheBoundsOfTheUnknownsInUseBySlot)
 {
     SolveFixture f("x*v");
-    f.display.EditMaxItr.setText("1");
-    f.display.EditMaxVal[0].setText("2*pi");
-    f.display.EditMinVal[0].setText("x+1");  // an unknown in a bound stands for 0
-    f.display.EditMaxVal[4].setText("10^3");
-    f.display.EditMinVal[4].setText("5");
-    f.display.EditMinVal[1].setText("not used");
+    f.display.elements().EditMaxItr.setText("1");
+    f.display.elements().EditMaxVal[0]->setText("2*pi");
+    f.display.elements().EditMinVal[0]->setText("x+1");  // an unknown in a bound stands for 0
+    f.display.elements().EditMaxVal[4]->setText("10^3");
+    f.display.elements().EditMinVal[4]->setText("5");
+    f.display.elements().EditMinVal[1]->setText("not used");
     f.handlers.BtSolvClick();
     const RunConditions& c = f.handlers.problem().conditions;
     EXPECT_EQ(c.MaxVal[0], 2 * 3.14159265358979323846264338327950288L);
@@ -222,14 +230,15 @@ TEST(MainWindow, AllClearEmptiesEverything)
     f.handlers.BtSolvClick();
     f.handlers.AClearClick();
     const MemoryDisplay& d = f.display;
-    for (const MemoryField* field :
-         {&d.EditFunctEqn, &d.EditCnst1Eqn, &d.EditCnst1RHV, &d.EditNofPop, &d.EditNofGen,
-          &d.EditMaxItr, &d.EditPrbCrs, &d.EditPrbMut, &d.EditNofUkw, &d.EditBestVal,
-          &d.EditMaxVal[0], &d.EditMinVal[4], &d.EditSolutn[1], &d.Equation.EditFunctRPN,
-          &d.Equation.EditCnst1RHV})
+    const DisplayElements& e = d.elements();
+    for (const Field* field : std::initializer_list<const Field*>{
+             &e.EditFunctEqn, &e.EditCnst1Eqn, &e.EditCnst1RHV, &e.EditNofPop, &e.EditNofGen,
+             &e.EditMaxItr, &e.EditPrbCrs, &e.EditPrbMut, &e.EditNofUkw, &e.EditBestVal,
+             e.EditMaxVal[0], e.EditMinVal[4], e.EditSolutn[1], &d.Equation.EditFunctRPN,
+             &d.Equation.EditCnst1RHV})
         EXPECT_EQ(field->text(), "");
-    EXPECT_FALSE(d.CBCnstrnt1.checked());
-    EXPECT_EQ(d.RGCnstMthd.itemIndex(), -1);
+    EXPECT_FALSE(e.CBCnstrnt1.checked());
+    EXPECT_EQ(e.RGCnstMthd.itemIndex(), -1);
     EXPECT_EQ(f.handlers.problem().conditions.NofPop, 0);
 }
 
@@ -237,30 +246,30 @@ TEST(MainWindow, AllClearEmptiesEverything)
 TEST(MainWindow, ConversionErrorsNameTheField)
 {
     struct Case {
-        MemoryField MemoryDisplay::*field;
+        Field* (*field)(const DisplayElements&);
         std::string typed, message;
     };
     const Case cases[] = {
-        {&MemoryDisplay::EditNofGen, "",
+        {[](const DisplayElements& e) { return &e.EditNofGen; }, "",
          "Number of Genes (digits): '' is not a valid integer value"},
-        {&MemoryDisplay::EditNofPop, "1e2",
+        {[](const DisplayElements& e) { return &e.EditNofPop; }, "1e2",
          "Number of Population: '1e2' is not a valid integer value"},
-        {&MemoryDisplay::EditMaxItr, "ten",
+        {[](const DisplayElements& e) { return &e.EditMaxItr; }, "ten",
          "Maximum Generation (Iteration): 'ten' is not a valid integer value"},
-        {&MemoryDisplay::EditPrbCrs, "0,9",
+        {[](const DisplayElements& e) { return &e.EditPrbCrs; }, "0,9",
          "Probability of Crossover: '0,9' is not a valid floating point value"},
-        {&MemoryDisplay::EditPrbMut, "",
+        {[](const DisplayElements& e) { return &e.EditPrbMut; }, "",
          "Probability of Mutation: '' is not a valid floating point value"},
-        {&MemoryDisplay::EditCnst1RHV, "x",
+        {[](const DisplayElements& e) { return &e.EditCnst1RHV; }, "x",
          "Constraint 1 (right-hand value): 'x' is not a valid floating point value"},
-        {&MemoryDisplay::EditCnst2RHV, "",
+        {[](const DisplayElements& e) { return &e.EditCnst2RHV; }, "",
          "Constraint 2 (right-hand value): '' is not a valid floating point value"},
     };
     for (const Case& k : cases) {
         SolveFixture f;
         f.constrain(1, "x", "1");
         f.constrain(2, "y", "1");
-        (f.display.*k.field).setText(k.typed);
+        k.field(f.display.elements())->setText(k.typed);
         f.handlers.BtSolvClick();
         EXPECT_EQ(f.display.dialogs.messages, std::vector<std::string>{k.message});
     }
@@ -277,19 +286,21 @@ TEST(MainWindow, KnowsWhenClosingWouldLoseWork)
     };
     const Case cases[] = {
         {"nothing", [](MemoryDisplay&) {}, false},
-        {"a typed bound", [](MemoryDisplay& d) { d.EditMinVal[3].setText("1"); }, true},
-        {"a typed formula", [](MemoryDisplay& d) { d.EditCnst2Eqn.setText("x"); }, true},
-        {"a ticked constraint", [](MemoryDisplay& d) { d.CBCnstrnt2.setChecked(true); }, true},
-        {"another method", [](MemoryDisplay& d) { d.RGCnstMthd.setItemIndex(0); }, true},
-        {"a result", [](MemoryDisplay& d) { d.EditSolutn[4].setText("1.00000"); }, true},
-        {"the hidden count", [](MemoryDisplay& d) { d.EditNofUkw.setText("2"); }, false},
+        {"a typed bound", [](MemoryDisplay& d) { d.elements().EditMinVal[3]->setText("1"); }, true},
+        {"a typed formula", [](MemoryDisplay& d) { d.elements().EditCnst2Eqn.setText("x"); }, true},
+        {"a ticked constraint", [](MemoryDisplay& d) { d.elements().CBCnstrnt2.setChecked(true); },
+         true},
+        {"another method", [](MemoryDisplay& d) { d.elements().RGCnstMthd.setItemIndex(0); }, true},
+        {"a result", [](MemoryDisplay& d) { d.elements().EditSolutn[4]->setText("1.00000"); },
+         true},
+        {"the hidden count", [](MemoryDisplay& d) { d.elements().EditNofUkw.setText("2"); }, false},
         {"a formula window field", [](MemoryDisplay& d) { d.Equation.EditFunctRPN.setText("x"); },
          false},
     };
     for (const Case& k : cases) {
         MemoryDisplay display;
         Random random;
-        DisplayHandlers handlers(display.elements(), random);
+        DisplayHandlers handlers(display.elements(), random, display.typedWork());
         k.change(display);
         EXPECT_EQ(handlers.workWouldBeLost(), k.lost) << k.what;
     }

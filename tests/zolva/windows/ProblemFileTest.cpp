@@ -46,47 +46,48 @@ TEST_F(ProblemFile, FillsTheFieldsLineByLine)
          "", "", "", ""},
     };
     for (const Case& k : cases) {
-        f.display.EditCnst1Eqn.setText("old");
-        f.display.EditMaxVal[0].setText("old");
+        f.display.elements().EditCnst1Eqn.setText("old");
+        f.display.elements().EditMaxVal[0]->setText("old");
         f.handlers.OpenFilesRt(write(k.text));
         EXPECT_TRUE(f.display.dialogs.messages.empty()) << k.text;
         const MemoryDisplay& d = f.display;
-        EXPECT_EQ(d.EditFunctEqn.text(), k.function);
-        EXPECT_EQ(d.EditNofPop.text(), "100");
-        EXPECT_EQ(d.EditPrbMut.text(), "0.1");
-        EXPECT_EQ(d.EditMaxVal[0].text(), "");  // X is not used: its bounds are emptied
-        EXPECT_EQ(d.EditMaxVal[1].text(), k.maxY);
-        EXPECT_EQ(d.EditMinVal[4].text(), k.minV);
-        EXPECT_EQ(d.CBCnstrnt1.checked(), k.use1);
-        EXPECT_EQ(d.CBCnstrnt2.checked(), k.use2);
-        EXPECT_EQ(d.EditCnst1Eqn.text(), k.cnst1);
-        EXPECT_EQ(d.EditCnst1RHV.text(), k.rhv1);
-        EXPECT_EQ(d.EditCnst2Eqn.text(), k.cnst2);
-        EXPECT_EQ(d.EditCnst2RHV.text(), k.rhv2);
+        EXPECT_EQ(d.elements().EditFunctEqn.text(), k.function);
+        EXPECT_EQ(d.elements().EditNofPop.text(), "100");
+        EXPECT_EQ(d.elements().EditPrbMut.text(), "0.1");
+        EXPECT_EQ(d.elements().EditMaxVal[0]->text(), "");  // X is not used: its bounds are emptied
+        EXPECT_EQ(d.elements().EditMaxVal[1]->text(), k.maxY);
+        EXPECT_EQ(d.elements().EditMinVal[4]->text(), k.minV);
+        EXPECT_EQ(d.elements().CBCnstrnt1.checked(), k.use1);
+        EXPECT_EQ(d.elements().CBCnstrnt2.checked(), k.use2);
+        EXPECT_EQ(d.elements().EditCnst1Eqn.text(), k.cnst1);
+        EXPECT_EQ(d.elements().EditCnst1RHV.text(), k.rhv1);
+        EXPECT_EQ(d.elements().EditCnst2Eqn.text(), k.cnst2);
+        EXPECT_EQ(d.elements().EditCnst2RHV.text(), k.rhv2);
     }
 }
 
 // Every input of the main window and the results, as one list of texts.
 std::vector<std::string> windowState(const MemoryDisplay& d)
 {
-    std::vector<std::string> texts{d.EditFunctEqn.text(),
-                                   d.EditCnst1Eqn.text(),
-                                   d.EditCnst1RHV.text(),
-                                   d.EditCnst2Eqn.text(),
-                                   d.EditCnst2RHV.text(),
-                                   d.EditNofPop.text(),
-                                   d.EditNofGen.text(),
-                                   d.EditMaxItr.text(),
-                                   d.EditPrbCrs.text(),
-                                   d.EditPrbMut.text(),
-                                   d.EditNofUkw.text(),
-                                   d.EditBestVal.text(),
-                                   std::to_string(d.CBCnstrnt1.checked()),
-                                   std::to_string(d.CBCnstrnt2.checked()),
-                                   std::to_string(d.RGCnstMthd.itemIndex())};
+    std::vector<std::string> texts{d.elements().EditFunctEqn.text(),
+                                   d.elements().EditCnst1Eqn.text(),
+                                   d.elements().EditCnst1RHV.text(),
+                                   d.elements().EditCnst2Eqn.text(),
+                                   d.elements().EditCnst2RHV.text(),
+                                   d.elements().EditNofPop.text(),
+                                   d.elements().EditNofGen.text(),
+                                   d.elements().EditMaxItr.text(),
+                                   d.elements().EditPrbCrs.text(),
+                                   d.elements().EditPrbMut.text(),
+                                   d.elements().EditNofUkw.text(),
+                                   d.elements().EditBestVal.text(),
+                                   std::to_string(d.elements().CBCnstrnt1.checked()),
+                                   std::to_string(d.elements().CBCnstrnt2.checked()),
+                                   std::to_string(d.elements().RGCnstMthd.itemIndex())};
     for (int row = 0; row < 5; ++row)
-        for (const auto* fields : {&d.EditMaxVal, &d.EditMinVal, &d.EditSolutn})
-            texts.push_back((*fields)[row].text());
+        for (const auto* fields :
+             {&d.elements().EditMaxVal, &d.elements().EditMinVal, &d.elements().EditSolutn})
+            texts.push_back((*fields)[row]->text());
     return texts;
 }
 
@@ -127,8 +128,8 @@ TEST_F(ProblemFile, AFailedLoadLeavesTheWindowAsItWasAndNamesFileLineAndWhatIsMi
             text += (static_cast<int>(n) + 1 == k.changed ? k.text : full[n]) + "\r\n";
         SolveFixture fresh;
         fresh.handlers.OpenFilesRt(good);
-        fresh.display.RGCnstMthd.setItemIndex(0);
-        fresh.display.EditBestVal.setText("12.5");
+        fresh.display.elements().RGCnstMthd.setItemIndex(0);
+        fresh.display.elements().EditBestVal.setText("12.5");
         const std::vector<std::string> before = windowState(fresh.display);
 
         fresh.handlers.OpenFilesRt(write(text, "short.txt"));
@@ -146,7 +147,7 @@ TEST_F(ProblemFile, AFailedLoadLeavesTheWindowAsItWasAndNamesFileLineAndWhatIsMi
         return text;
     }()));
     EXPECT_TRUE(f.display.dialogs.messages.empty());
-    EXPECT_EQ(f.display.EditCnst2RHV.text(), "3");
+    EXPECT_EQ(f.display.elements().EditCnst2RHV.text(), "3");
 }
 
 // In a file with the labels Save Problem writes, a missing line is named by its label, where the
@@ -200,21 +201,21 @@ TEST_F(ProblemFile, LoadSampleAndOpenFile)
         f.display.dialogs.messages,
         std::vector<std::string>{
             "ZolvaInput.txt line 3: Number of Genes (digits) is missing (the file has 2 lines)"});
-    EXPECT_EQ(f.display.EditFunctEqn.text(), "10-(x-1)^2-(y-2)^2");
+    EXPECT_EQ(f.display.elements().EditFunctEqn.text(), "10-(x-1)^2-(y-2)^2");
 
     f.display.dialogs.messages.clear();
     write(std::string("F,x\n") + Conditions + "X,1,0\nC1,no\nC2,no\n", "ZolvaInput.txt");
     f.display.dialogs.answer = [](const std::string&) { return true; };  // replace typed work
     f.handlers.LoadFlClick();
-    EXPECT_EQ(f.display.EditFunctEqn.text(), "x");
+    EXPECT_EQ(f.display.elements().EditFunctEqn.text(), "x");
 
     const std::string other = write(std::string("F,y\n") + Conditions + "Y,1,0\nC1,no\nC2,no\n");
     f.handlers.OpenFlClick(std::nullopt);  // cancelled
-    EXPECT_EQ(f.display.EditFunctEqn.text(), "x");
+    EXPECT_EQ(f.display.elements().EditFunctEqn.text(), "x");
     f.handlers.OpenFlClick(folder.file("missing.txt"));
-    EXPECT_EQ(f.display.EditFunctEqn.text(), "x");
+    EXPECT_EQ(f.display.elements().EditFunctEqn.text(), "x");
     f.handlers.OpenFlClick(other);
-    EXPECT_EQ(f.display.EditFunctEqn.text(), "y");
+    EXPECT_EQ(f.display.elements().EditFunctEqn.text(), "y");
     EXPECT_TRUE(f.display.dialogs.messages.empty());
     std::filesystem::current_path(previous);
 }
@@ -238,15 +239,16 @@ TEST_F(ProblemFile, LoadsAskBeforeReplacingWork)
     const Case cases[] = {
         {"a fresh window", [](MemoryDisplay&, DisplayHandlers&) {}, false},
         {"a typed function",
-         [](MemoryDisplay& d, DisplayHandlers&) { d.EditFunctEqn.setText("y"); }, true},
-        {"another method", [](MemoryDisplay& d, DisplayHandlers&) { d.RGCnstMthd.setItemIndex(0); },
-         true},
-        {"a result", [](MemoryDisplay& d, DisplayHandlers&) { d.EditBestVal.setText("1"); }, true},
+         [](MemoryDisplay& d, DisplayHandlers&) { d.elements().EditFunctEqn.setText("y"); }, true},
+        {"another method",
+         [](MemoryDisplay& d, DisplayHandlers&) { d.elements().RGCnstMthd.setItemIndex(0); }, true},
+        {"a result",
+         [](MemoryDisplay& d, DisplayHandlers&) { d.elements().EditBestVal.setText("1"); }, true},
         {"a loaded file", [&](MemoryDisplay&, DisplayHandlers& h) { h.OpenFilesRt(sample); },
          false},
         {"All Clear after typing",
          [](MemoryDisplay& d, DisplayHandlers& h) {
-             d.EditFunctEqn.setText("y");
+             d.elements().EditFunctEqn.setText("y");
              h.AClearClick();
          },
          false},
@@ -259,7 +261,7 @@ TEST_F(ProblemFile, LoadsAskBeforeReplacingWork)
         for (const auto& load : loads) {
             MemoryDisplay d;
             Random random;
-            DisplayHandlers h(d.elements(), random);
+            DisplayHandlers h(d.elements(), random, d.typedWork());
             k.work(d, h);
             load(h);  // answered No
             const std::vector<std::string> asked =
@@ -267,25 +269,25 @@ TEST_F(ProblemFile, LoadsAskBeforeReplacingWork)
                                                   "ZolvaInput.txt?"}
                        : std::vector<std::string>{};
             EXPECT_EQ(d.dialogs.destructive, asked) << k.what;
-            EXPECT_EQ(d.EditNofPop.text(), k.lost ? "" : "100") << k.what;
+            EXPECT_EQ(d.elements().EditNofPop.text(), k.lost ? "" : "100") << k.what;
             d.dialogs.answer = [](const std::string&) { return true; };
             load(h);
-            EXPECT_EQ(d.EditNofPop.text(), "100") << k.what;
+            EXPECT_EQ(d.elements().EditNofPop.text(), "100") << k.what;
             // The loaded problem is the new baseline; a result stays until the next Solve.
-            EXPECT_EQ(h.workWouldBeLost(), !d.EditBestVal.text().empty()) << k.what;
+            EXPECT_EQ(h.workWouldBeLost(), !d.elements().EditBestVal.text().empty()) << k.what;
         }
     }
 
     MemoryDisplay d;
     Random random;
-    DisplayHandlers h(d.elements(), random);
-    d.EditFunctEqn.setText("y");
+    DisplayHandlers h(d.elements(), random, d.typedWork());
+    d.elements().EditFunctEqn.setText("y");
     h.OpenFlClick(shortFile);  // refused
     EXPECT_EQ(d.dialogs.messages.size(), 1u);
-    EXPECT_EQ(d.EditFunctEqn.text(), "y");
+    EXPECT_EQ(d.elements().EditFunctEqn.text(), "y");
     h.OpenFilesRt(sample);
     EXPECT_TRUE(d.dialogs.questions.empty());
-    EXPECT_EQ(d.EditFunctEqn.text(), "x");
+    EXPECT_EQ(d.elements().EditFunctEqn.text(), "x");
     std::filesystem::current_path(previous);
 }
 
@@ -331,14 +333,14 @@ TEST_F(ProblemFile, ASavedProblemOpensIntoTheSameFields)
     // Typed texts that need quotes: blanks, commas, double quotes, empty values; three unknowns
     // whose bound lines follow the unknowns list.
     SolveFixture typed("v * \"x\", z");
-    typed.display.EditNofPop.setText("");
-    typed.display.EditPrbMut.setText(" 0.1");
-    typed.display.EditMaxVal[0].setText("2, 3");
-    typed.display.EditMinVal[2].setText("");
-    typed.display.EditMaxVal[4].setText("pi / 2");
+    typed.display.elements().EditNofPop.setText("");
+    typed.display.elements().EditPrbMut.setText(" 0.1");
+    typed.display.elements().EditMaxVal[0]->setText("2, 3");
+    typed.display.elements().EditMinVal[2]->setText("");
+    typed.display.elements().EditMaxVal[4]->setText("pi / 2");
     for (const int unused : {1, 3}) {  // Y and U: the file has no bounds for them
-        typed.display.EditMaxVal[unused].setText("");
-        typed.display.EditMinVal[unused].setText("");
+        typed.display.elements().EditMaxVal[unused]->setText("");
+        typed.display.elements().EditMinVal[unused]->setText("");
     }
     typed.constrain(1, "x + y", "1,5");
     typed.constrain(2, "\"z\"", "");
@@ -348,8 +350,8 @@ TEST_F(ProblemFile, ASavedProblemOpensIntoTheSameFields)
     // The lines as a user reads them; a constraint not in use is saved as off, without texts.
     SolveFixture off;
     off.constrain(1, "x", "1");
-    off.display.EditCnst2Eqn.setText("y");
-    off.display.EditCnst2RHV.setText("2");
+    off.display.elements().EditCnst2Eqn.setText("y");
+    off.display.elements().EditCnst2RHV.setText("2");
     off.handlers.SavePrbClick(folder.file("off.txt"));
     EXPECT_EQ(
         readTextFileLines(folder.file("off.txt")),

@@ -31,9 +31,9 @@ struct HistoryFixture : SolveFixture {
 TEST(RunHistory, ARowHoldsTheRunsConditionsSeedAndTheResultItShowedWithAllDigits)
 {
     HistoryFixture f;
-    f.display.EditNofPop.setText("900");  // limited to 500
-    f.display.EditMaxItr.setText("120");
-    f.display.RGCnstMthd.setItemIndex(0);
+    f.display.elements().EditNofPop.setText("900");  // limited to 500
+    f.display.elements().EditMaxItr.setText("120");
+    f.display.elements().RGCnstMthd.setItemIndex(0);
     f.constrain(1, "x+y", "1");
     f.solve();
     ASSERT_EQ(f.history.rows().size(), 1u);
@@ -47,10 +47,11 @@ TEST(RunHistory, ARowHoldsTheRunsConditionsSeedAndTheResultItShowedWithAllDigits
 
     // The value and X, Y as shown, with every digit: they convert back to what was shown.
     ASSERT_TRUE(row.result);
-    EXPECT_EQ(groupedNumberText(textToExtended(texts[6]), 15, 7), f.display.EditBestVal.text());
+    EXPECT_EQ(groupedNumberText(textToExtended(texts[6]), 15, 7),
+              f.display.elements().EditBestVal.text());
     for (int r = 0; r < 2; ++r)
         EXPECT_EQ(groupedNumberText(textToExtended(texts[7 + r]), 12, 5),
-                  f.display.EditSolutn[r].text());
+                  f.display.elements().EditSolutn[r]->text());
     EXPECT_EQ(textToExtended(texts[6]), row.result->value);
     EXPECT_GT(texts[6].size(), 18u);  // 21 significant digits, not the 15 of the window
     EXPECT_EQ(texts[9] + texts[10] + texts[11], "");  // Z, U and V are not used
@@ -75,11 +76,11 @@ TEST(RunHistory, ARunThatEndsEarlyKeepsTheResultLastShownAndSaysHow)
     };
     for (const Case& k : cases) {
         HistoryFixture f(k.function);
-        f.display.EditMaxItr.setText("500");
+        f.display.elements().EditMaxItr.setText("500");
         if (k.infeasible)
             f.constrain(1, "x", "-5");
         if (k.function == "x")
-            f.display.RGCnstMthd.setItemIndex(0);
+            f.display.elements().RGCnstMthd.setItemIndex(0);
         f.solve(k.escapeAtPoll);
         ASSERT_EQ(f.history.rows().size(), 1u) << k.end;
         const HistoryRow& row = f.history.rows()[0];
@@ -88,7 +89,8 @@ TEST(RunHistory, ARunThatEndsEarlyKeepsTheResultLastShownAndSaysHow)
         EXPECT_EQ(row.result.has_value(), k.result) << k.end;
         if (row.result) {
             // Shown after generation 100, not the better best of generation 149.
-            EXPECT_EQ(groupedNumberText(row.result->value, 15, 7), f.display.EditBestVal.text());
+            EXPECT_EQ(groupedNumberText(row.result->value, 15, 7),
+                      f.display.elements().EditBestVal.text());
         }
     }
 }
@@ -100,10 +102,13 @@ TEST(RunHistory, NoRowWhenSolveStartsNoRun)
         std::function<void(HistoryFixture&)> change;
     };
     const Case cases[] = {
-        {"empty population", [](HistoryFixture& f) { f.display.EditNofPop.setText(""); }},
-        {"no generations", [](HistoryFixture& f) { f.display.EditMaxItr.setText("0"); }},
-        {"genes not a number", [](HistoryFixture& f) { f.display.EditNofGen.setText("abc"); }},
-        {"unreadable function", [](HistoryFixture& f) { f.display.EditFunctEqn.setText("x)"); }},
+        {"empty population",
+         [](HistoryFixture& f) { f.display.elements().EditNofPop.setText(""); }},
+        {"no generations", [](HistoryFixture& f) { f.display.elements().EditMaxItr.setText("0"); }},
+        {"genes not a number",
+         [](HistoryFixture& f) { f.display.elements().EditNofGen.setText("abc"); }},
+        {"unreadable function",
+         [](HistoryFixture& f) { f.display.elements().EditFunctEqn.setText("x)"); }},
     };
     for (const Case& k : cases) {
         HistoryFixture f;
@@ -119,8 +124,8 @@ TEST(RunHistory, EveryRunAddsItsOwnRowWithTheSeedItBeganFrom)
     HistoryFixture f;
     std::uint32_t next = 1000;
     f.random.setSeedSource([&] { return next++; });
-    f.display.RGCnstMthd.setItemIndex(-1);
-    f.display.EditMaxItr.setText("200");
+    f.display.elements().RGCnstMthd.setItemIndex(-1);
+    f.display.elements().EditMaxItr.setText("200");
     f.solve();
     f.solve(10);  // shows nothing: the first run's result is not this run's
     ASSERT_EQ(f.history.rows().size(), 2u);
@@ -137,16 +142,16 @@ TEST(RunHistory, ContinuedAndRefinedRunsSaySo)
 {
     HistoryFixture f;
     f.solve();  // MaxItr 20
-    f.display.CBContinue.setChecked(true);
-    f.display.EditMaxItr.setText("15");
+    f.display.elements().CBContinue.setChecked(true);
+    f.display.elements().EditMaxItr.setText("15");
     f.solve(4);  // Escape after generation 24, of 35 + 1
     f.solve();  // 15 more: generations 25 to 39, as one run of MaxItr 38 breeds
-    f.display.CBContinue.setChecked(false);
-    f.display.CBRefine.setChecked(true);
+    f.display.elements().CBContinue.setChecked(false);
+    f.display.elements().CBRefine.setChecked(true);
     f.solve();
     f.solve(17);  // 16 polls of generations, then the refinement's first
-    f.display.CBContinue.setChecked(true);
-    f.display.EditNofGen.setText("9");
+    f.display.elements().CBContinue.setChecked(true);
+    f.display.elements().EditNofGen.setText("9");
     f.solve();  // refused: no row
     ASSERT_EQ(f.history.rows().size(), 5u);
     const std::vector<std::pair<std::string, std::string>> expected{

@@ -45,14 +45,14 @@ TEST_F(ZolvaGuiTest, SampleSessionSolvesAsTheHandlerLogicDoesAndFillsTheFormulaW
     MemoryDisplay memory;
     Random memoryRandom;
     memoryRandom.setSeedSource([] { return 7u; });
-    DisplayHandlers handlers(memory.elements(), memoryRandom);
+    DisplayHandlers handlers(memory.elements(), memoryRandom, memory.typedWork());
     handlers.OpenFilesRt(folder.file("ZolvaInput.txt"));
     handlers.BtSolvClick();
-    EXPECT_FALSE(memory.EditBestVal.text().empty());
-    EXPECT_EQ(text("EditBestVal"), memory.EditBestVal.text());
+    EXPECT_FALSE(memory.elements().EditBestVal.text().empty());
+    EXPECT_EQ(text("EditBestVal"), memory.elements().EditBestVal.text());
     for (int row = 1; row <= 5; ++row)
         EXPECT_EQ(text(("EditSolutn" + std::to_string(row)).c_str()),
-                  memory.EditSolutn[row - 1].text());
+                  memory.elements().EditSolutn[row - 1]->text());
     EXPECT_EQ(formula("EditFunctEqn").text().toStdString(), memory.Equation.EditFunctEqn.text());
     EXPECT_EQ(formula("EditFunctRPN").text().toStdString(), memory.Equation.EditFunctRPN.text());
     EXPECT_EQ(formula("EditCnst1RPN").text(), QStringLiteral(" x , y , + , "));
@@ -75,19 +75,19 @@ TEST_F(ZolvaGuiTest, GradedPenaltyRefineAndContinueReachTheHandlerLogic)
     MemoryDisplay memory;
     Random memoryRandom;
     memoryRandom.setSeedSource([] { return 7u; });
-    DisplayHandlers handlers(memory.elements(), memoryRandom);
+    DisplayHandlers handlers(memory.elements(), memoryRandom, memory.typedWork());
     handlers.OpenFilesRt(folder.file("ZolvaInput.txt"));
-    memory.RGCnstMthd.setItemIndex(2);
-    memory.CBRefine.setChecked(true);
+    memory.elements().RGCnstMthd.setItemIndex(2);
+    memory.elements().CBRefine.setChecked(true);
     handlers.BtSolvClick();
-    memory.EditMaxItr.setText("50");
-    memory.CBContinue.setChecked(true);
+    memory.elements().EditMaxItr.setText("50");
+    memory.elements().CBContinue.setChecked(true);
     handlers.BtSolvClick();
     ASSERT_TRUE(memory.dialogs.messages.empty());
     EXPECT_EQ(handlers.engine().lastRun()->Gen, 151);
-    EXPECT_EQ(text("EditBestVal"), memory.EditBestVal.text());
-    EXPECT_EQ(text("EditSolutn1"), memory.EditSolutn[0].text());
-    EXPECT_EQ(text("EditSolutn2"), memory.EditSolutn[1].text());
+    EXPECT_EQ(text("EditBestVal"), memory.elements().EditBestVal.text());
+    EXPECT_EQ(text("EditSolutn1"), memory.elements().EditSolutn[0]->text());
+    EXPECT_EQ(text("EditSolutn2"), memory.elements().EditSolutn[1]->text());
     // -(x-1)^2-(y-2)^2+10 under x+y < 2: 9.5 at x = 0.5, y = 1.5.
     EXPECT_EQ(text("EditBestVal"), "9.5000000");
 }
