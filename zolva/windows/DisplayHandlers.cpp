@@ -116,6 +116,7 @@ void DisplayHandlers::DisplaySols(int count, Extended bestVal, const TUkwValues&
 
 void DisplayHandlers::solve()
 {
+    report_.reset();
     if (elements_.EditNofPop.text().empty()) {
         elements_.dialogs.showMessage("Check Computational Conditions");
         return;

@@ -77,7 +77,8 @@ public:
     const TEngine& engine() const { return engine_; }
     // The problem the last Solve read; empty before it and after All Clear.
     const Problem& problem() const { return problem_; }
-    // The report of the last run that Solve started; nothing before it.
+    // The report of the last Solve's run; nothing before the first Solve, and nothing when the
+    // last one was refused before its run began.
     const std::optional<RunReport>& report() const { return report_; }
     // The result the fields show; nothing while they are empty.
     const std::optional<ShownResult>& shownResult() const { return shown_; }

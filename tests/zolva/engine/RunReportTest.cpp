@@ -78,6 +78,13 @@ TEST(RunReport, CountsGenerationsEvaluationsAndHowTheRunEnded)
     EXPECT_EQ(r.lastGeneration, 31);
     EXPECT_EQ(r.evaluations, 6 * 10);
     EXPECT_EQ(r.seed, 12345u);
+
+    // A refused continuation runs nothing and so reports nothing: a caller that adds up the
+    // evaluations of every Solve does not count the last run twice.
+    f.display.elements().EditFunctEqn.setText("x");
+    f.handlers.BtSolvClick();
+    EXPECT_EQ(f.display.dialogs.messages.size(), 1u);
+    EXPECT_FALSE(f.handlers.report());
 }
 
 // The texts of a constraint not in use, and the options and probabilities, do not shape the
