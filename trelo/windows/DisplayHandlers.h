@@ -64,6 +64,9 @@ public:
     const std::vector<std::string>& columnNames() const { return columnNames_; }
     // The known outputs of the rows to estimate, as the last import gave them.
     const KnownRows& knownRows() const { return known_; }
+    // While the rows to estimate are still the known rows: each with its known outputs, as a
+    // results line holds inputs and estimates; else empty.
+    std::vector<std::string> knownLines() const;
     // After a Train with the early stop on: what it did, else empty.
     const std::string& trainingNote() const { return trainingNote_; }
     // After an Estimate of rows whose outputs are known: "RMSE=... [Accuracy=...]", else empty.

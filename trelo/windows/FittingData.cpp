@@ -76,9 +76,15 @@ FittingPlot fittingPlot(GraphKind kind, const DataSet& validation, const DataSet
 
 FittingPlot FittingGraph::draw(GraphKind kind,
                                const std::function<std::optional<std::string>()>& chooseFile,
-                               const Memo& results, const Columns& columns)
+                               const Memo& results, const Columns& columns,
+                               const std::vector<std::string>& known)
 {
-    if (const auto file = chooseFile(); file && !file->empty())
+    if (!known.empty())
+        validation_ = loadDataSet(
+            KnownOutputsName, known,
+            {columns.validationX, columnName(ValidationDataCaption, ColumnForXCaption)},
+            {columns.validationY, columnName(ValidationDataCaption, ColumnForYCaption)});
+    else if (const auto file = chooseFile(); file && !file->empty())
         validation_ = loadDataSet(
             shownFileName(*file), readTextFileLines(*file),
             {columns.validationX, columnName(ValidationDataCaption, ColumnForXCaption)},

@@ -22,6 +22,7 @@ struct DataSet {
 // each column.
 inline constexpr const char* EstimatedDataCaption = "Estimated Data";
 inline constexpr const char* ValidationDataCaption = "Validation Data";
+inline constexpr const char* KnownOutputsName = "Known outputs";
 inline constexpr const char* ColumnForXCaption = "Column for X";
 inline constexpr const char* ColumnForYCaption = "Column for Y";
 
@@ -64,11 +65,13 @@ public:
     };
 
     // Loads the validation data from the file that `chooseFile` names (nothing chosen keeps the
-    // previous validation data), then the estimated data from the lines of `results`, and returns
-    // the points to plot. A failing load leaves that data set as it was; its error names the file
-    // or the memo by its caption, and the line.
+    // previous validation data), or from `known` without asking when it holds lines (the rows to
+    // estimate with their known outputs, in the columns of the results); then the estimated data
+    // from the lines of `results`, and returns the points to plot. A failing load leaves that data
+    // set as it was; its error names the file or the memo by its caption, and the line.
     FittingPlot draw(GraphKind kind, const std::function<std::optional<std::string>()>& chooseFile,
-                     const Memo& results, const Columns& columns);
+                     const Memo& results, const Columns& columns,
+                     const std::vector<std::string>& known = {});
 
     const DataSet& validation() const { return validation_; }
     const DataSet& estimated() const { return estimated_; }

@@ -150,6 +150,22 @@ void DisplayHandlers::trainWithHeldOut(std::optional<int> patience)
                     " (held-out error norm " + scientificText(best.bestNorm(), 5) + ")";
 }
 
+std::vector<std::string> DisplayHandlers::knownLines() const
+{
+    std::vector<std::string> lines;
+    if (!knownRowsHold())
+        return lines;
+    for (std::size_t r = 0; r < known_.inputs.size(); ++r) {
+        std::vector<std::string> items;
+        for (const Extended x : known_.inputs[r])
+            items.push_back(exactText(x));
+        for (const Extended y : known_.outputs[r])
+            items.push_back(exactText(y));
+        lines.push_back(joinCommaText(items));
+    }
+    return lines;
+}
+
 std::string DisplayHandlers::summaryLine() const
 {
     std::string line = trainingNote_;

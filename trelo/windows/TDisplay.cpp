@@ -314,6 +314,11 @@ const Memo& TDisplay::results() const
     return elements_->MemoResults;
 }
 
+std::vector<std::string> TDisplay::knownLines() const
+{
+    return handlers_->knownLines();
+}
+
 void TDisplay::OpenFlClick()
 {
     handlers_->OpenFlClick(openDialog_->chooseOpenFile("Open"));

@@ -76,6 +76,8 @@ public:
     Random& random() { return random_; }  // tests and the screenshot session fix its seed
     const Memo& results() const;
     const MemoryCurve& curve() const { return curve_; }
+    // The rows to estimate with their known outputs, for the fitting graph; empty without them.
+    std::vector<std::string> knownLines() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

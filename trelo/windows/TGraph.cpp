@@ -191,7 +191,8 @@ void TGraph::BtRDrawClick()
     runHandler(dialogs_, [this] {
         const Columns columns(*this);
         const auto kind = RGCD->checkedId() == 0 ? GraphKind::XY : GraphKind::YY;
-        plot(data_.draw(kind, chooseFile_, results_, columns.fields()));
+        plot(data_.draw(kind, chooseFile_, results_, columns.fields(),
+                        knownLines_ ? knownLines_() : std::vector<std::string>{}));
     });
 }
 

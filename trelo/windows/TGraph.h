@@ -6,6 +6,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <QWidget>
 
@@ -35,6 +37,14 @@ public:
            QWidget* parent = nullptr);
     ~TGraph() override;
 
+    // The rows to estimate with their known outputs, in the results' columns (empty when they
+    // carry none): while there are any, Draw plots them as the validation data without asking
+    // for a file.
+    void setKnownOutputs(std::function<std::vector<std::string>()> knownLines)
+    {
+        knownLines_ = std::move(knownLines);
+    }
+
     // Shows the window with an empty chart. With a column, both "Column for Y" fields start at
     // it: the first output column of the results after an Estimate.
     void DrawRsGraph(std::optional<int> firstOutputColumn = std::nullopt);
@@ -58,6 +68,7 @@ private:
 
     const Memo& results_;
     ChooseFile chooseFile_;
+    std::function<std::vector<std::string>()> knownLines_;
     std::unique_ptr<UserDialogs> ownDialogs_;
     UserDialogs& dialogs_;
     FittingGraph data_;

@@ -21,6 +21,7 @@ TreloWindows::TreloWindows(TDisplay::Services services)
       Draw(drawSource(Display), Display.dialogs()), Curve(Display.curve())
 {
     Display.attachWindows(Draw, Graph, Help, Curve);
+    Graph.setKnownOutputs([this] { return Display.knownLines(); });
 }
 
 }  // namespace trelo

@@ -12,6 +12,7 @@
 #include <QLogValueAxis>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScatterSeries>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -185,6 +186,16 @@ TEST_F(ImportSession, HeldOutLineEarlyStopAndStatusLine)
     display.BtRslEstmClick();
     EXPECT_TRUE(status->text().startsWith("Rows to estimate against their known outputs: RMSE="))
         << status->text().toStdString();
+
+    // The fitting graph plots the known outputs as its validation data, asking for no file.
+    display.BtGraphClick();
+    TGraph& graph = windows.Graph;
+    const std::size_t asked = openDialog.captions.size();
+    graph.BtRDrawClick();
+    EXPECT_EQ(openDialog.captions.size(), asked);
+    EXPECT_EQ(dialogs.messages.size(), 1u) << dialogs.messages.back();
+    EXPECT_EQ(graph.Series1().count(), 2);  // the two held-out rows
+    EXPECT_EQ(graph.Series2().count(), 2);
     dialogs.answer = [](const std::string&) { return true; };
     display.BtCndRsetClick();
     EXPECT_EQ(status->text(), "");

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/CommaText.h"
+#include "platform/NumberText.h"
 #include "platform/TextLines.h"
 #include "tests/support/TreloDataSets.h"
 #include "tests/support/TreloWindow.h"
@@ -137,11 +138,24 @@ TEST(TreloImport, HeldOutRowsLeaveTrainingAsItWas)
     EXPECT_NE(a.handlers.heldOutScores().find(" Accuracy="), std::string::npos);
     EXPECT_EQ(b.handlers.heldOutScores(), "");
     EXPECT_EQ(a.handlers.trainingNote(), "");
+    // The known rows in the results' columns, for the fitting graph: inputs, then known outputs.
+    const std::vector<std::string> known = a.handlers.knownLines();
+    ASSERT_EQ(known.size(), a.handlers.knownRows().inputs.size());
+    for (std::size_t r = 0; r < known.size(); ++r) {
+        const std::vector<std::string> items = splitCommaText(known[r]);
+        ASSERT_EQ(items.size(), 4u + 3u);
+        for (std::size_t j = 0; j < 4; ++j)
+            EXPECT_EQ(textToExtended(items[j]), a.handlers.knownRows().inputs[r][j]);
+        for (std::size_t k = 0; k < 3; ++k)
+            EXPECT_EQ(textToExtended(items[4 + k]), a.handlers.knownRows().outputs[r][k]);
+    }
+    EXPECT_TRUE(b.handlers.knownLines().empty());
 
     // Rows edited after the import are no longer the known rows: no scores.
     a.w.elements().MemoResults.setLine(0, "1,1,1,1");
     a.handlers.BtRslEstmClick();
     EXPECT_EQ(a.handlers.heldOutScores(), "");
+    EXPECT_TRUE(a.handlers.knownLines().empty());
 }
 
 // Held-out outputs opposite to the trained ones get worse as training goes: the run stops K
