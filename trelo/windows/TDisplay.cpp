@@ -319,6 +319,11 @@ std::vector<std::string> TDisplay::knownLines() const
     return handlers_->knownLines();
 }
 
+std::vector<std::string> TDisplay::columnNames() const
+{
+    return handlers_->columnNames();
+}
+
 void TDisplay::OpenFlClick()
 {
     handlers_->OpenFlClick(openDialog_->chooseOpenFile("Open"));

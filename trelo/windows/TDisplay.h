@@ -78,6 +78,8 @@ public:
     const MemoryCurve& curve() const { return curve_; }
     // The rows to estimate with their known outputs, for the fitting graph; empty without them.
     std::vector<std::string> knownLines() const;
+    // The imported columns' names, inputs then outputs; empty without an import.
+    std::vector<std::string> columnNames() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

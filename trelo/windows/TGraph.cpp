@@ -13,6 +13,7 @@
 #include <QScatterSeries>
 #include <QValueAxis>
 
+#include "platform/NumberText.h"
 #include "shared/QtElements/ChartAxes.h"
 #include "shared/QtElements/QtDialogs.h"
 #include "shared/QtElements/QtField.h"
@@ -191,14 +192,28 @@ void TGraph::BtRDrawClick()
     runHandler(dialogs_, [this] {
         const Columns columns(*this);
         const auto kind = RGCD->checkedId() == 0 ? GraphKind::XY : GraphKind::YY;
-        plot(data_.draw(kind, chooseFile_, results_, columns.fields(),
-                        knownLines_ ? knownLines_() : std::vector<std::string>{}));
+        const FittingPlot points =
+            data_.draw(kind, chooseFile_, results_, columns.fields(),
+                       knownLines_ ? knownLines_() : std::vector<std::string>{});
+        // The columns were read by the draw: their numbers are whole.
+        const std::vector<std::string> names =
+            columnNames_ ? columnNames_() : std::vector<std::string>{};
+        const auto name = [&names](const TVyEdit* column) {
+            const auto c = static_cast<std::size_t>(textToInt(stdText(column->text())));
+            return c >= 1 && c <= names.size() ? QString::fromStdString(names[c - 1]) : QString();
+        };
+        if (kind == GraphKind::XY) {
+            plot(points, name(EditCC1), name(EditCC2));
+            return;
+        }
+        const QString x = name(EditCV2), y = name(EditCC2);
+        plot(points, x.isEmpty() ? x : "known " + x, y.isEmpty() ? y : "estimated " + y);
     });
 }
 
 // The axes span the validation data; estimated points far off them (a diverged network) are
 // clipped, and the axes' titles say so.
-void TGraph::plot(const FittingPlot& points)
+void TGraph::plot(const FittingPlot& points, const QString& titleX, const QString& titleY)
 {
     QList<QPointF> correct, estimated;
     std::vector<double> correctX, correctY, estimatedX, estimatedY;
@@ -218,8 +233,8 @@ void TGraph::plot(const FittingPlot& points)
     series2_->replace(viewPoints(estimated, x, y));
     applyScale(*axisX_, x);
     applyScale(*axisY_, y);
-    axisX_->setTitleText(axisTitle(QString(), x.clipped));
-    axisY_->setTitleText(axisTitle(QString(), y.clipped));
+    axisX_->setTitleText(axisTitle(titleX, x.clipped));
+    axisY_->setTitleText(axisTitle(titleY, y.clipped));
 }
 
 }  // namespace trelo

@@ -44,6 +44,12 @@ public:
     {
         knownLines_ = std::move(knownLines);
     }
+    // The names of the results' columns (imported inputs, then outputs; empty without an
+    // import): the axes are titled with the plotted columns' names.
+    void setColumnNames(std::function<std::vector<std::string>()> columnNames)
+    {
+        columnNames_ = std::move(columnNames);
+    }
 
     // Shows the window with an empty chart. With a column, both "Column for Y" fields start at
     // it: the first output column of the results after an Estimate.
@@ -53,7 +59,8 @@ public:
     // the chart empties, as when the window opens, until the next "Draw".
     void FollowData();
     void EnblSelCol();  // the x columns are used by the X-Y graph only
-    void plot(const FittingPlot& points);  // draws the points loaded
+    // Draws the points loaded, with the axes' titles where the columns have names.
+    void plot(const FittingPlot& points, const QString& titleX = {}, const QString& titleY = {});
 
     QLineSeries& Series1() { return *series1_; }
     QScatterSeries& Series2() { return *series2_; }
@@ -69,6 +76,7 @@ private:
     const Memo& results_;
     ChooseFile chooseFile_;
     std::function<std::vector<std::string>()> knownLines_;
+    std::function<std::vector<std::string>()> columnNames_;
     std::unique_ptr<UserDialogs> ownDialogs_;
     UserDialogs& dialogs_;
     FittingGraph data_;

@@ -22,6 +22,7 @@ TreloWindows::TreloWindows(TDisplay::Services services)
 {
     Display.attachWindows(Draw, Graph, Help, Curve);
     Graph.setKnownOutputs([this] { return Display.knownLines(); });
+    Graph.setColumnNames([this] { return Display.columnNames(); });
 }
 
 }  // namespace trelo

@@ -16,6 +16,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QValueAxis>
 
 #include "platform/MemoryElements.h"
 #include "platform/TextLines.h"
@@ -196,6 +197,9 @@ TEST_F(ImportSession, HeldOutLineEarlyStopAndStatusLine)
     EXPECT_EQ(dialogs.messages.size(), 1u) << dialogs.messages.back();
     EXPECT_EQ(graph.Series1().count(), 2);  // the two held-out rows
     EXPECT_EQ(graph.Series2().count(), 2);
+    // The axes carry the imported columns' names.
+    EXPECT_EQ(graph.axisX().titleText(), "x");
+    EXPECT_EQ(graph.axisY().titleText(), "y");
     dialogs.answer = [](const std::string&) { return true; };
     display.BtCndRsetClick();
     EXPECT_EQ(status->text(), "");
