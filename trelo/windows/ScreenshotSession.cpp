@@ -1,12 +1,18 @@
 #include "trelo/windows/ScreenshotSession.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTextStream>
+#include <QTimer>
 
 #include "platform/MemoryElements.h"
 #include "platform/TextLines.h"
 #include "shared/QtElements/ScriptedFileChooser.h"
+#include "trelo/windows/ImportDialog.h"
 #include "trelo/windows/TreloWindows.h"
 
 namespace trelo {
@@ -15,6 +21,7 @@ namespace {
 
 constexpr std::uint32_t SessionSeed = 20240601;
 const char* const ValidationFile = "Trelovalid.txt";
+const char* const TableFile = "Flowers.csv";
 
 bool save(QWidget& window, const QDir& directory, const char* name)
 {
@@ -23,6 +30,45 @@ bool save(QWidget& window, const QDir& directory, const char* name)
     const bool saved = window.grab().save(path);
     QTextStream(stderr) << (saved ? "wrote " : "could not write ") << path << '\n';
     return saved;
+}
+
+// Import Data on the three-class table with 30% held out, as a user would fill the dialog (shown
+// in its own picture); then Train with momentum, the per-pass check and the early stop, and
+// Estimate: the main window with its status line and the curve with the held-out line.
+bool importSession(TreloWindows& windows, ScriptedDialogs& dialogs, ScriptedFileChooser& openDialog,
+                   const QDir& out)
+{
+    TDisplay& display = windows.Display;
+    bool ok = true;
+    openDialog.answers.push_back(TableFile);
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<ImportDialog*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            ok = false;
+            return;
+        }
+        dialog->findChild<QLineEdit*>("EditInputColumns")->setText("1-4");
+        dialog->findChild<QLineEdit*>("EditOutputColumns")->setText("5-7");
+        dialog->findChild<QRadioButton*>("RadioHeldOut")->setChecked(true);
+        dialog->findChild<QLineEdit*>("EditHeldOutShare")->setText("0.3");
+        ok = save(*dialog, out, "trelo-import.png");
+        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    });
+    dialogs.answer = [](const std::string& question) { return question.starts_with("Replace "); };
+    display.ImportDataClick();
+    dialogs.answer = nullptr;
+
+    DisplayElements& e = display.elements();
+    e.EditNofHdNd.setText("6");
+    e.EditMaxIter.setText("20000");
+    e.EditAccParm.setText("0.9");
+    e.CBPerPass.setChecked(true);
+    e.CBEarlyStop.setChecked(true);
+    display.BtDatTraiClick();
+    display.BtRslEstmClick();
+    ok = save(display, out, "trelo-main-import.png") && ok;
+    display.BtCurveClick();
+    return save(windows.Curve, out, "trelo-training-heldout.png") && ok;
 }
 
 }  // namespace
@@ -72,6 +118,9 @@ int runScreenshotSession(const QString& directory)
     e.CheckBox2.setChecked(true);
     display.BtCnnctDrawClick();
     ok = save(windows.Draw, out, "trelo-connections-large.png") && ok;
+
+    if (fileExists(TableFile))
+        ok = importSession(windows, dialogs, openDialog, out) && ok;
     return ok ? 0 : 1;
 }
 
