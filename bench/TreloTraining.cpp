@@ -78,6 +78,26 @@ struct Problem {
     }
 };
 
+// Times the engine repeating the run the problem's Train made; counts its iterations per second
+// and forward passes per iteration.
+void timeRuns(benchmark::State& state, Problem& problem)
+{
+    const std::string iterations = problem.w.elements().EditLbIter.text();
+    const std::uint64_t passes = problem.w.engine->forwardPasses();
+    long long runs = 0;
+    for (auto _ : state) {
+        problem.w.engine->StartComput();
+        ++runs;
+    }
+    const double perRun = std::stod(iterations);
+    state.counters["it/s"] =
+        benchmark::Counter(perRun * static_cast<double>(runs), benchmark::Counter::kIsRate);
+    state.counters["passes/it"] =
+        static_cast<double>(problem.w.engine->forwardPasses() - passes) / (perRun * runs);
+    state.SetLabel(iterations + " iterations, ErrorNorm " +
+                   problem.w.elements().EditErrorNorm.text());
+}
+
 void runEngine(benchmark::State& state, const char* tolerance,
                const char* (*maxIter)(const Network&))
 {
@@ -92,18 +112,7 @@ void runEngine(benchmark::State& state, const char* tolerance,
         state.SkipWithError("the engine and the plain loop end differently");
         return;
     }
-    const std::uint64_t passes = problem.w.engine->forwardPasses();
-    long long runs = 0;
-    for (auto _ : state) {
-        problem.w.engine->StartComput();
-        ++runs;
-    }
-    const double perRun = std::stod(iterations);
-    state.counters["it/s"] =
-        benchmark::Counter(perRun * static_cast<double>(runs), benchmark::Counter::kIsRate);
-    state.counters["passes/it"] =
-        static_cast<double>(problem.w.engine->forwardPasses() - passes) / (perRun * runs);
-    state.SetLabel(iterations + " iterations, ErrorNorm " + norm);
+    timeRuns(state, problem);
 }
 
 void runPlain(benchmark::State& state, const char* tolerance,
@@ -160,20 +169,7 @@ void perPassReached(benchmark::State& state)
 {
     const Network& net = Networks[state.range(0)];
     Problem problem(net, net.reachedTolerance, "20000", true);
-    const std::string iterations = problem.w.elements().EditLbIter.text();
-    const std::uint64_t passes = problem.w.engine->forwardPasses();
-    long long runs = 0;
-    for (auto _ : state) {
-        problem.w.engine->StartComput();
-        ++runs;
-    }
-    const double perRun = std::stod(iterations);
-    state.counters["it/s"] =
-        benchmark::Counter(perRun * static_cast<double>(runs), benchmark::Counter::kIsRate);
-    state.counters["passes/it"] =
-        static_cast<double>(problem.w.engine->forwardPasses() - passes) / (perRun * runs);
-    state.SetLabel(iterations + " iterations, ErrorNorm " +
-                   problem.w.elements().EditErrorNorm.text());
+    timeRuns(state, problem);
 }
 
 // 10,000 samples of 10 inputs (a 10-10-1 network, working-scale values put into the engine, more
