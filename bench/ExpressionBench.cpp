@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/MemoryElements.h"
+#include "shared/Logic/MemoryElements.h"
 #include "zolva/expression/CompiledFormula.h"
 #include "zolva/expression/Equation.h"
 

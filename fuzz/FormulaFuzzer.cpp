@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "platform/Errors.h"
-#include "platform/MemoryElements.h"
+#include "shared/Logic/MemoryElements.h"
 #include "zolva/expression/CompiledFormula.h"
 #include "zolva/expression/Equation.h"
 #include "zolva/expression/FormulaError.h"

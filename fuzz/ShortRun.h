@@ -3,7 +3,7 @@
 // `most`. Any other text stays, for the program to refuse as it would.
 #include <cstdint>
 
-#include "platform/Elements.h"
+#include "shared/Logic/Elements.h"
 
 namespace fuzz {
 

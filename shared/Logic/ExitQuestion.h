@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/Elements.h"
+#include "shared/Logic/Elements.h"
 
 class ExitQuestion {
 public:

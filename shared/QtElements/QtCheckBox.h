@@ -4,7 +4,7 @@
 // the state the box already has runs nothing.
 #include <QCheckBox>
 
-#include "platform/Elements.h"
+#include "shared/Logic/Elements.h"
 #include "shared/QtElements/QtText.h"
 
 class QtCheckBox : public CheckBox {

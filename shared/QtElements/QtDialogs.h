@@ -5,7 +5,7 @@
 #include <QMessageBox>
 #include <QString>
 
-#include "platform/Elements.h"
+#include "shared/Logic/Elements.h"
 
 class QtDialogs : public UserDialogs {
 public:

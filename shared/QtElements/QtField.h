@@ -5,7 +5,7 @@
 
 #include <QLineEdit>
 
-#include "platform/Elements.h"
+#include "shared/Logic/Elements.h"
 #include "shared/QtElements/QtText.h"
 
 class QtField : public Field {

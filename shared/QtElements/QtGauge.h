@@ -4,7 +4,7 @@
 // reset (value below its minimum): the window sets it to 0.
 #include <QProgressBar>
 
-#include "platform/Elements.h"
+#include "shared/Logic/Elements.h"
 
 class QtGauge : public Gauge {
 public:

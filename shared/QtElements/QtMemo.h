@@ -7,7 +7,7 @@
 
 #include <QPlainTextEdit>
 
-#include "platform/Elements.h"
+#include "shared/Logic/Elements.h"
 
 class QtMemo : public Memo {
 public:

@@ -2,7 +2,7 @@
 // A menu item (or any action) that the handler logic enables and disables.
 #include <QAction>
 
-#include "platform/Elements.h"
+#include "shared/Logic/Elements.h"
 
 class QtMenuItem : public Control {
 public:

@@ -3,7 +3,7 @@
 // were added to the group; -1 means that no button is checked.
 #include <QButtonGroup>
 
-#include "platform/Elements.h"
+#include "shared/Logic/Elements.h"
 
 class QtRadioGroup : public RadioGroup {
 public:

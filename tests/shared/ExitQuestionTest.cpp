@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/MemoryElements.h"
+#include "shared/Logic/MemoryElements.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/MemoryElements.h"
+#include "shared/Logic/MemoryElements.h"
 #include "tests/support/OptimiserPlainGeneration.h"
 #include "zolva/engine/ConstraintSet.h"
 #include "zolva/engine/GeneticOperators.h"

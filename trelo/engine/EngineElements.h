@@ -1,6 +1,6 @@
 #pragma once
 // The main window's elements that the network engine reads and writes, by their names.
-#include "platform/Elements.h"
+#include "shared/Logic/Elements.h"
 #include "trelo/engine/ErrorCurve.h"
 
 namespace trelo {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Elements.h"
+#include "shared/Logic/Elements.h"
 #include "platform/Extended.h"
 
 namespace trelo {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "platform/Elements.h"
+#include "shared/Logic/Elements.h"
 
 namespace trelo {
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/WorkBaseline.h"
+#include "shared/Logic/WorkBaseline.h"
 #include "trelo/engine/HeldOut.h"
 #include "trelo/engine/NetworkFile.h"
 #include "trelo/engine/TEngine.h"

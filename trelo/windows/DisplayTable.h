@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/WorkBaseline.h"
+#include "shared/Logic/WorkBaseline.h"
 #include "shared/Logic/ElementsByName.h"
 #include "trelo/windows/DisplayElements.h"
 

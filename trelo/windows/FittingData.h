@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Elements.h"
+#include "shared/Logic/Elements.h"
 #include "platform/Extended.h"
 
 namespace trelo {

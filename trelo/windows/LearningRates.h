@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/Elements.h"
+#include "shared/Logic/Elements.h"
 
 namespace trelo {
 

@@ -6,7 +6,7 @@
 // the tests and the benchmark use it.
 #include <memory>
 
-#include "platform/MemoryElements.h"
+#include "shared/Logic/MemoryElements.h"
 #include "trelo/windows/DisplayHandlers.h"
 #include "trelo/windows/DisplayTable.h"
 

@@ -9,7 +9,7 @@
 #include <QTextStream>
 #include <QTimer>
 
-#include "platform/MemoryElements.h"
+#include "shared/Logic/MemoryElements.h"
 #include "platform/TextLines.h"
 #include "shared/QtElements/ScriptedFileChooser.h"
 #include "trelo/windows/ImportDialog.h"

@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QWidget>
 
-#include "platform/Elements.h"
+#include "shared/Logic/Elements.h"
 
 class QScrollArea;
 

@@ -11,7 +11,7 @@
 
 #include <QWidget>
 
-#include "platform/Elements.h"
+#include "shared/Logic/Elements.h"
 #include "trelo/windows/FittingData.h"
 
 class QButtonGroup;

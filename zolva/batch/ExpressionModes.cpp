@@ -4,7 +4,7 @@
 
 #include "platform/CommandLine.h"
 #include "platform/Errors.h"
-#include "platform/MemoryElements.h"
+#include "shared/Logic/MemoryElements.h"
 #include "platform/NumberText.h"
 #include "zolva/expression/CompiledFormula.h"
 #include "zolva/expression/Equation.h"

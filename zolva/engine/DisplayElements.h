@@ -3,7 +3,7 @@
 // write, by their window names. The Qt windows and the in-memory batch/test windows fill it.
 #include <array>
 
-#include "platform/Elements.h"
+#include "shared/Logic/Elements.h"
 
 namespace zolva {
 

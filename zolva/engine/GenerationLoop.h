@@ -3,7 +3,7 @@
 // after generation until the maximum generation, an evaluation failure or Escape.
 #include <functional>
 
-#include "platform/Elements.h"
+#include "shared/Logic/Elements.h"
 #include "platform/Random.h"
 #include "zolva/engine/EngineTypes.h"
 #include "zolva/engine/ProgressLog.h"

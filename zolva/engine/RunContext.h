@@ -1,6 +1,6 @@
 #pragma once
 // What the steps of one run share besides the run's tables.
-#include "platform/Elements.h"
+#include "shared/Logic/Elements.h"
 #include "platform/Random.h"
 #include "zolva/engine/ConstraintSet.h"
 #include "zolva/engine/EngineTypes.h"

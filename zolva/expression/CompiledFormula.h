@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/Elements.h"
+#include "shared/Logic/Elements.h"
 #include "platform/Extended.h"
 #include "zolva/expression/FormulaTree.h"
 #include "zolva/expression/Program.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Elements.h"
+#include "shared/Logic/Elements.h"
 #include "platform/Extended.h"
 #include "zolva/expression/TokenList.h"
 #include "zolva/expression/Unknowns.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Elements.h"
+#include "shared/Logic/Elements.h"
 #include "platform/Extended.h"
 #include "zolva/expression/Arithmetic.h"
 #include "zolva/expression/TokenList.h"

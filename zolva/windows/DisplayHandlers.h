@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/Random.h"
-#include "platform/WorkBaseline.h"
+#include "shared/Logic/WorkBaseline.h"
 #include "zolva/engine/DisplayElements.h"
 #include "zolva/engine/EngineTypes.h"
 #include "zolva/engine/TEngine.h"

@@ -11,7 +11,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "platform/Elements.h"
+#include "shared/Logic/Elements.h"
 #include "platform/TextLines.h"
 #include "shared/QtElements/QtText.h"
 #include "shared/QtElements/WindowFont.h"

@@ -2,8 +2,8 @@
 // Zolva's two windows in memory, for zolva-batch, the tests and the benchmarks: the main window's
 // fields, check boxes and constraint method made from its table (every field empty, every box
 // clear, the method the default, as the window opens), and the formula window's fields.
-#include "platform/MemoryElements.h"
-#include "platform/WorkBaseline.h"
+#include "shared/Logic/MemoryElements.h"
+#include "shared/Logic/WorkBaseline.h"
 #include "zolva/engine/DisplayElements.h"
 #include "zolva/windows/DisplayTable.h"
 

@@ -4,7 +4,7 @@
 #include <deque>
 #include <memory>
 
-#include "platform/WorkBaseline.h"
+#include "shared/Logic/WorkBaseline.h"
 #include "shared/QtElements/QtCheckBox.h"
 #include "shared/QtElements/QtField.h"
 #include "shared/QtElements/QtGauge.h"

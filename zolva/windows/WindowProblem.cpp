@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/NamedNumbers.h"
 #include "platform/NumberText.h"
+#include "shared/Logic/FieldNumbers.h"
 #include "zolva/engine/CompiledRun.h"
 #include "zolva/engine/FieldCaptions.h"
 #include "zolva/expression/Equation.h"

@@ -14,7 +14,7 @@
 #include <QScatterSeries>
 #include <QValueAxis>
 
-#include "platform/MemoryElements.h"
+#include "shared/Logic/MemoryElements.h"
 #include "shared/Logic/AxisScale.h"
 #include "trelo/windows/TCurve.h"
 #include "trelo/windows/TGraph.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Errors.h"
-#include "platform/MemoryElements.h"
+#include "shared/Logic/MemoryElements.h"
 #include "trelo/windows/ConnectionDiagram.h"
 
 namespace trelo {

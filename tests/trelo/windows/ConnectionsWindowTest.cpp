@@ -6,7 +6,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
-#include "platform/MemoryElements.h"
+#include "shared/Logic/MemoryElements.h"
 #include "shared/QtElements/ScriptedFileChooser.h"
 #include "tests/support/TempFolder.h"
 #include "trelo/windows/TreloWindows.h"

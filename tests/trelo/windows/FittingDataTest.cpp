@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "platform/Errors.h"
-#include "platform/MemoryElements.h"
+#include "shared/Logic/MemoryElements.h"
 #include "tests/support/TempFolder.h"
 #include "trelo/windows/FittingData.h"
 

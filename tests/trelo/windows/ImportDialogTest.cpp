@@ -18,7 +18,7 @@
 #include <QTimer>
 #include <QValueAxis>
 
-#include "platform/MemoryElements.h"
+#include "shared/Logic/MemoryElements.h"
 #include "platform/TextLines.h"
 #include "shared/QtElements/ScriptedFileChooser.h"
 #include "trelo/windows/ImportDialog.h"

@@ -14,7 +14,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "platform/MemoryElements.h"
+#include "shared/Logic/MemoryElements.h"
 #include "platform/TextLines.h"
 #include "shared/QtElements/ScriptedFileChooser.h"
 #include "trelo/windows/TreloWindows.h"

@@ -16,7 +16,7 @@
 #include <QValueAxis>
 
 #include "platform/CommaText.h"
-#include "platform/MemoryElements.h"
+#include "shared/Logic/MemoryElements.h"
 #include "platform/TextLines.h"
 #include "shared/QtElements/ScriptedFileChooser.h"
 #include "shared/VyEdit/TVyEdit.h"

@@ -11,7 +11,7 @@
 #include <QTemporaryDir>
 #include <QValueAxis>
 
-#include "platform/MemoryElements.h"
+#include "shared/Logic/MemoryElements.h"
 #include "platform/TextLines.h"
 #include "shared/QtElements/ScriptedFileChooser.h"
 #include "trelo/windows/TreloWindows.h"

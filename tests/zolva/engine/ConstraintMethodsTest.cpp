@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/MemoryElements.h"
+#include "shared/Logic/MemoryElements.h"
 #include "zolva/engine/ConstraintMethods.h"
 #include "zolva/engine/GradedPenalty.h"
 #include "zolva/expression/Equation.h"

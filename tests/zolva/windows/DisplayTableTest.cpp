@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/MemoryElements.h"
-#include "platform/WorkBaseline.h"
+#include "shared/Logic/MemoryElements.h"
+#include "shared/Logic/WorkBaseline.h"
 #include "zolva/windows/DisplayTable.h"
 
 namespace zolva {

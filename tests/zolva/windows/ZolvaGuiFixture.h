@@ -13,7 +13,7 @@
 #include <QDir>
 #include <QLineEdit>
 
-#include "platform/MemoryElements.h"
+#include "shared/Logic/MemoryElements.h"
 #include "platform/Random.h"
 #include "shared/QtElements/ScriptedFileChooser.h"
 #include "tests/support/QtTestApplication.h"

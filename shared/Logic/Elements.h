@@ -85,4 +85,4 @@ public:
 template <typename Handler>
 bool runHandler(UserDialogs& dialogs, Handler&& handler);
 
-#include "platform/RunHandler.inl"
+#include "shared/Logic/RunHandler.inl"

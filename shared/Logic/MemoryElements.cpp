@@ -1,4 +1,4 @@
-#include "platform/MemoryElements.h"
+#include "shared/Logic/MemoryElements.h"
 
 #include "platform/Errors.h"
 

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Elements.h"
+#include "shared/Logic/Elements.h"
 
 class MemoryControl : public Control {
 public:

@@ -1,4 +1,4 @@
-#include "platform/WorkBaseline.h"
+#include "shared/Logic/WorkBaseline.h"
 
 WorkBaseline::WorkBaseline(Inputs inputs) : inputs_(std::move(inputs))
 {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Elements.h"
+#include "shared/Logic/Elements.h"
 
 class WorkBaseline {
 public:
