@@ -12,7 +12,7 @@
 
 #include "tests/support/TreloPlainTraining.h"
 #include "tests/support/TreloSamples.h"
-#include "trelo/windows/MemoryDisplay.h"
+#include "trelo/handlers/MemoryDisplay.h"
 
 namespace trelo {
 

@@ -1,6 +1,6 @@
 # Trelo's training speed against a plain loop of the same arithmetic.
 add_executable(trelo_bench TreloTraining.cpp)
-target_link_libraries(trelo_bench PRIVATE trelo_display benchmark::benchmark)
+target_link_libraries(trelo_bench PRIVATE trelo_handlers benchmark::benchmark)
 
 # What the live training curve costs a run (needs the Qt windows, built with WITH_GUI).
 if(TARGET trelo_gui)

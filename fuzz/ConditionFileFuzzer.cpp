@@ -6,7 +6,7 @@
 
 #include "fuzz/InputFile.h"
 #include "fuzz/ShortRun.h"
-#include "trelo/windows/MemoryDisplay.h"
+#include "trelo/handlers/MemoryDisplay.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "fuzz/InputFile.h"
-#include "trelo/windows/MemoryDisplay.h"
+#include "trelo/handlers/MemoryDisplay.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

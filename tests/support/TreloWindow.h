@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "tests/support/TempFolder.h"
-#include "trelo/windows/MemoryDisplay.h"
+#include "trelo/handlers/MemoryDisplay.h"
 
 namespace trelo {
 

@@ -15,7 +15,7 @@
 #include "platform/Errors.h"
 #include "platform/NumberText.h"
 #include "platform/TextLines.h"
-#include "trelo/windows/MemoryDisplay.h"
+#include "trelo/handlers/MemoryDisplay.h"
 
 namespace trelo {
 

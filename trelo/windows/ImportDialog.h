@@ -8,8 +8,8 @@
 
 #include <QDialog>
 
+#include "trelo/table/DataImport.h"
 #include "trelo/table/DataTable.h"
-#include "trelo/windows/DataImport.h"
 
 class QLabel;
 class QLineEdit;

@@ -9,8 +9,8 @@
 #include <QTextStream>
 #include <QTimer>
 
-#include "shared/Logic/MemoryElements.h"
 #include "platform/TextLines.h"
+#include "shared/Logic/MemoryElements.h"
 #include "shared/QtElements/ScriptedFileChooser.h"
 #include "trelo/windows/ImportDialog.h"
 #include "trelo/windows/TreloWindows.h"

@@ -8,7 +8,7 @@
 
 #include "platform/Random.h"
 #include "shared/QtElements/FileChooser.h"
-#include "trelo/windows/DisplayElements.h"
+#include "trelo/handlers/DisplayElements.h"
 
 class ExitQuestion;
 class MenuShortcuts;

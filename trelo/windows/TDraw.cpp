@@ -12,7 +12,7 @@
 
 #include "platform/Errors.h"
 #include "shared/QtElements/WindowPlacement.h"
-#include "trelo/windows/ConnectionDiagram.h"
+#include "trelo/handlers/ConnectionDiagram.h"
 
 namespace trelo {
 

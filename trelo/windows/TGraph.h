@@ -12,7 +12,7 @@
 #include <QWidget>
 
 #include "shared/Logic/Elements.h"
-#include "trelo/windows/FittingData.h"
+#include "trelo/handlers/FittingData.h"
 
 class QButtonGroup;
 class QChart;

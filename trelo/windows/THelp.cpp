@@ -3,6 +3,7 @@
 #include <QTextCursor>
 
 #include "shared/QtElements/WindowPlacement.h"
+#include "trelo/handlers/HelpText.h"
 
 namespace trelo {
 

@@ -12,7 +12,4 @@ public:
     void Help1Click();  // shows the window from the top of the text
 };
 
-// The help text as HTML.
-const char* treloHelpText();
-
 }  // namespace trelo

@@ -10,8 +10,8 @@
 #include "trelo/engine/HeldOut.h"
 #include "trelo/engine/NetworkFile.h"
 #include "trelo/engine/TEngine.h"
-#include "trelo/windows/DataImport.h"
-#include "trelo/windows/DisplayElements.h"
+#include "trelo/handlers/DisplayElements.h"
+#include "trelo/table/DataImport.h"
 
 namespace trelo {
 

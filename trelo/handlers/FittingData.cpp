@@ -1,4 +1,4 @@
-#include "trelo/windows/FittingData.h"
+#include "trelo/handlers/FittingData.h"
 
 #include <algorithm>
 

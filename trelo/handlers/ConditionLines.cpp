@@ -1,4 +1,4 @@
-#include "trelo/windows/ConditionLines.h"
+#include "trelo/handlers/ConditionLines.h"
 
 #include "platform/AsciiCase.h"
 

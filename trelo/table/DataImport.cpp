@@ -1,5 +1,5 @@
 // The chosen columns of a table as supervised data, rows to estimate and known outputs.
-#include "trelo/windows/DataImport.h"
+#include "trelo/table/DataImport.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "trelo/windows/ConnectionDiagram.h"
+#include "trelo/handlers/ConnectionDiagram.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "shared/Logic/Elements.h"
 #include "platform/Extended.h"
+#include "shared/Logic/Elements.h"
 
 namespace trelo {
 

@@ -5,7 +5,7 @@
 #include "platform/Errors.h"
 #include "shared/Logic/MemoryElements.h"
 #include "tests/support/TempFolder.h"
-#include "trelo/windows/FittingData.h"
+#include "trelo/handlers/FittingData.h"
 
 namespace trelo {
 

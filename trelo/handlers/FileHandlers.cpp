@@ -3,8 +3,8 @@
 #include "platform/NumberText.h"
 #include "platform/TextLines.h"
 #include "trelo/engine/NetworkFile.h"
-#include "trelo/windows/ConditionFileWriter.h"
-#include "trelo/windows/DisplayHandlers.h"
+#include "trelo/handlers/ConditionFileWriter.h"
+#include "trelo/handlers/DisplayHandlers.h"
 
 namespace trelo {
 

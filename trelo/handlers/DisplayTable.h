@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "shared/Logic/WorkBaseline.h"
 #include "shared/Logic/ElementsByName.h"
-#include "trelo/windows/DisplayElements.h"
+#include "shared/Logic/WorkBaseline.h"
+#include "trelo/handlers/DisplayElements.h"
 
 namespace trelo {
 

@@ -8,7 +8,7 @@
 #include "platform/NumberText.h"
 #include "platform/TextLines.h"
 #include "trelo/engine/FieldCaptions.h"
-#include "trelo/windows/DisplayHandlers.h"
+#include "trelo/handlers/DisplayHandlers.h"
 
 namespace trelo {
 

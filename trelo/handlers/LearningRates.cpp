@@ -1,4 +1,4 @@
-#include "trelo/windows/LearningRates.h"
+#include "trelo/handlers/LearningRates.h"
 
 #include "platform/Errors.h"
 #include "platform/NumberText.h"

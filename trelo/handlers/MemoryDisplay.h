@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "shared/Logic/MemoryElements.h"
-#include "trelo/windows/DisplayHandlers.h"
-#include "trelo/windows/DisplayTable.h"
+#include "trelo/handlers/DisplayHandlers.h"
+#include "trelo/handlers/DisplayTable.h"
 
 namespace trelo {
 

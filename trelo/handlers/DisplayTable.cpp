@@ -1,8 +1,8 @@
-#include "trelo/windows/DisplayTable.h"
+#include "trelo/handlers/DisplayTable.h"
 
 #include <array>
 
-#include "trelo/windows/LearningRates.h"
+#include "trelo/handlers/LearningRates.h"
 
 namespace trelo {
 

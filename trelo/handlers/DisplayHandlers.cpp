@@ -1,4 +1,4 @@
-#include "trelo/windows/DisplayHandlers.h"
+#include "trelo/handlers/DisplayHandlers.h"
 
 #include <utility>
 #include <vector>
@@ -8,9 +8,9 @@
 #include "platform/FileNames.h"
 #include "platform/TextLines.h"
 #include "trelo/engine/FieldCaptions.h"
-#include "trelo/windows/ConditionFileWriter.h"
-#include "trelo/windows/ConditionLines.h"
-#include "trelo/windows/LearningRates.h"
+#include "trelo/handlers/ConditionFileWriter.h"
+#include "trelo/handlers/ConditionLines.h"
+#include "trelo/handlers/LearningRates.h"
 
 namespace trelo {
 

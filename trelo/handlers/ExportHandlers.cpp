@@ -2,7 +2,7 @@
 #include "platform/CommaText.h"
 #include "platform/NumberText.h"
 #include "platform/TextLines.h"
-#include "trelo/windows/DisplayHandlers.h"
+#include "trelo/handlers/DisplayHandlers.h"
 
 namespace trelo {
 

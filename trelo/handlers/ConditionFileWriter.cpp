@@ -1,7 +1,7 @@
-#include "trelo/windows/ConditionFileWriter.h"
+#include "trelo/handlers/ConditionFileWriter.h"
 
 #include "platform/CommaText.h"
-#include "trelo/windows/ConditionLines.h"
+#include "trelo/handlers/ConditionLines.h"
 
 namespace trelo {
 

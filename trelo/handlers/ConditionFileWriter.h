@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/Errors.h"
-#include "trelo/windows/DisplayElements.h"
+#include "trelo/handlers/DisplayElements.h"
 
 namespace trelo {
 

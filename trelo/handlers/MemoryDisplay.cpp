@@ -1,4 +1,4 @@
-#include "trelo/windows/MemoryDisplay.h"
+#include "trelo/handlers/MemoryDisplay.h"
 
 namespace trelo {
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "trelo/windows/DisplayElements.h"
+#include "trelo/handlers/DisplayElements.h"
 
 namespace trelo {
 

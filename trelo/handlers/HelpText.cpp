@@ -1,4 +1,4 @@
-#include "trelo/windows/THelp.h"
+#include "trelo/handlers/HelpText.h"
 
 namespace trelo {
 

@@ -2,7 +2,7 @@
 
 #include "platform/Errors.h"
 #include "shared/Logic/MemoryElements.h"
-#include "trelo/windows/ConnectionDiagram.h"
+#include "trelo/handlers/ConnectionDiagram.h"
 
 namespace trelo {
 
