@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "shared/Logic/Elements.h"
 #include "platform/Extended.h"
+#include "shared/Logic/Elements.h"
 
 namespace trelo {
 

@@ -14,8 +14,8 @@
 #include <QScatterSeries>
 #include <QValueAxis>
 
-#include "shared/Logic/MemoryElements.h"
 #include "shared/Logic/AxisScale.h"
+#include "shared/Logic/MemoryElements.h"
 #include "trelo/windows/TCurve.h"
 #include "trelo/windows/TGraph.h"
 

@@ -18,8 +18,8 @@
 #include <QTimer>
 #include <QValueAxis>
 
-#include "shared/Logic/MemoryElements.h"
 #include "platform/TextLines.h"
+#include "shared/Logic/MemoryElements.h"
 #include "shared/QtElements/ScriptedFileChooser.h"
 #include "trelo/windows/ImportDialog.h"
 #include "trelo/windows/TreloWindows.h"

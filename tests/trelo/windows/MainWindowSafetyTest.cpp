@@ -14,8 +14,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "shared/Logic/MemoryElements.h"
 #include "platform/TextLines.h"
+#include "shared/Logic/MemoryElements.h"
 #include "shared/QtElements/ScriptedFileChooser.h"
 #include "trelo/windows/TreloWindows.h"
 

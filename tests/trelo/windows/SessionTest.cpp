@@ -16,8 +16,8 @@
 #include <QValueAxis>
 
 #include "platform/CommaText.h"
-#include "shared/Logic/MemoryElements.h"
 #include "platform/TextLines.h"
+#include "shared/Logic/MemoryElements.h"
 #include "shared/QtElements/ScriptedFileChooser.h"
 #include "shared/VyEdit/TVyEdit.h"
 #include "tests/support/TempFolder.h"

@@ -11,8 +11,8 @@
 #include <QTemporaryDir>
 #include <QValueAxis>
 
-#include "shared/Logic/MemoryElements.h"
 #include "platform/TextLines.h"
+#include "shared/Logic/MemoryElements.h"
 #include "shared/QtElements/ScriptedFileChooser.h"
 #include "trelo/windows/TreloWindows.h"
 
