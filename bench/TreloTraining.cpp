@@ -1,4 +1,4 @@
-// Training speed: the engine's StartComput through the in-memory window beside the plain
+// Training speed: StartComput through the in-memory window beside the plain
 // as-written loop of tests/support on the same normalised samples and the same seed, (a) on a
 // run that reaches its tolerance and (b) on a fixed budget of iterations whose tolerance is never
 // reached. Both must end identically; the counters give training iterations per second and
@@ -86,7 +86,7 @@ void timeRuns(benchmark::State& state, Problem& problem)
     const std::uint64_t passes = problem.w.engine->forwardPasses();
     long long runs = 0;
     for (auto _ : state) {
-        problem.w.engine->StartComput();
+        problem.w.handlers->training().StartComput();
         ++runs;
     }
     const double perRun = std::stod(iterations);
@@ -189,7 +189,8 @@ void largeTable(benchmark::State& state)
     w.elements().EditCoefSgm.setText("1.0");
     w.elements().CBPerPass.setChecked(perPass);
     TEngine& e = *w.engine;
-    if (!e.CndtConfirm()) {
+    TrainingHandlers& training = w.handlers->training();
+    if (!training.CndtConfirm()) {
         state.SkipWithError("node counts refused");
         return;
     }
@@ -197,6 +198,7 @@ void largeTable(benchmark::State& state)
     values.setSeed(Seed);
     e.SupvX = TSmplTable(Rows);
     e.SupvY = TSmplTable(Rows);
+    e.Bias = 1;
     for (int r = 1; r <= Rows; ++r) {
         Extended sum = 0;
         for (int i = 1; i <= Inputs; ++i) {
@@ -211,7 +213,7 @@ void largeTable(benchmark::State& state)
     std::uint64_t passes = 0;
     for (auto _ : state) {
         const std::uint64_t before = e.forwardPasses();
-        e.StartComput();
+        training.StartComput();
         passes += e.forwardPasses() - before;
         updates += std::stoll(w.elements().EditLbIter.text());
     }

@@ -29,6 +29,7 @@ struct TreloWindow {
     MemoryDisplay& w = *owned;
     TEngine& engine = *w.engine;
     DisplayHandlers& handlers = *w.handlers;
+    TrainingHandlers& training = w.handlers->training();
     int reseeds = 0;
 
     TreloWindow()

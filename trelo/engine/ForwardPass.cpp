@@ -24,7 +24,7 @@ void TEngine::NeuralCompt(const TNodeRow& x, TNodeRow& h, TNodeRow& o, Extended 
             s = x[i] * WghtIH[i][j] + s;
         h[j] = nodeValue(s, Coef, Thr);
     }
-    h[NofHdNd] = biasValue();
+    h[NofHdNd] = Bias;
     for (int k = 1; k <= NofOpNd; ++k) {
         Extended s = 0;
         for (int j = 1; j <= NofHdNd; ++j)

@@ -47,13 +47,9 @@ HeldOutSet::HeldOutSet(const TEngine& engine, const KnownRows& known, Extended b
 
 Extended HeldOutSet::norm(const TEngine& engine, Extended Coef, Extended Thr) const
 {
-    TNodeRow h, o;
     Extended sum = 0;
-    for (std::size_t r = 0; r < x_.size(); ++r) {
-        engine.NeuralCompt(x_[r], h, o, Coef, Thr);
-        for (int k = 1; k <= engine.NofOpNd; ++k)
-            sum = (o[k] - t_[r][k]) * (o[k] - t_[r][k]) + sum;
-    }
+    for (std::size_t r = 0; r < x_.size(); ++r)
+        sum = engine.addRowError(x_[r], t_[r], Coef, Thr, sum);
     return fp::divide(sum, static_cast<Extended>(x_.size()), "held-out error norm");
 }
 
@@ -62,12 +58,10 @@ ValueRows estimateRows(const TEngine& engine, const KnownRows& known, Extended b
 {
     std::vector<TNodeRow> x = mappedRows(known.inputs, engine.MaxX, engine.MinX);
     ValueRows estimates;
-    TNodeRow h, o;
+    estimates.reserve(x.size());
     for (TNodeRow& row : x) {
         row[engine.NofIpNd] = bias;
-        engine.NeuralCompt(row, h, o, Coef, Thr);
-        TEngine::RTransRange(o, engine.MaxY, engine.MinY, engine.NofOpNd);
-        estimates.emplace_back(o.begin() + 1, o.begin() + 1 + engine.NofOpNd);
+        estimates.push_back(engine.EstimateOut(row, Coef, Thr));
     }
     return estimates;
 }

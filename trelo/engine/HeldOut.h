@@ -7,10 +7,9 @@
 #include <vector>
 
 #include "trelo/engine/TEngine.h"
+#include "trelo/engine/ValueRows.h"
 
 namespace trelo {
-
-using ValueRows = std::vector<std::vector<Extended>>;
 
 // Inputs and known outputs per row, raw scale, in the order of the rows to estimate.
 struct KnownRows {

@@ -1,29 +1,6 @@
 #include "trelo/engine/TEngine.h"
 
-#include "trelo/engine/FieldCaptions.h"
-#include "trelo/engine/NodeCounts.h"
-
 namespace trelo {
-
-TEngine::TEngine(const EngineElements& window, Random& random) : window_(window), random_(random)
-{}
-
-bool TEngine::CndtConfirm()
-{
-    const auto inputs = readNodeCount(window_.EditNofIpNd, Layer::Input, window_.dialogs);
-    if (!inputs)
-        return false;
-    NofIpNd = *inputs + 1;
-    const auto hidden = readNodeCount(window_.EditNofHdNd, Layer::Hidden, window_.dialogs);
-    if (!hidden)
-        return false;
-    NofHdNd = *hidden + 1;
-    const auto outputs = readNodeCount(window_.EditNofOpNd, Layer::Output, window_.dialogs);
-    if (!outputs)
-        return false;
-    NofOpNd = *outputs;
-    return true;
-}
 
 void TEngine::IntlzArrays()
 {
@@ -46,16 +23,6 @@ void TEngine::GnrtIniWght()
             WghtHO[j][k] = random_.nextReal();
     Updates = 0;
     LastErrNorm = 0;
-}
-
-Extended TEngine::biasValue() const
-{
-    return window_.CheckBox2.checked() ? 1.0L : 0.0L;
-}
-
-Extended TEngine::threshold() const
-{
-    return window_.CheckBox2.checked() ? 0.0L : realField(window_.EditThrshld);
 }
 
 }  // namespace trelo

@@ -1,26 +1,17 @@
 #pragma once
-// The network engine: the one network of the program (shape, samples, ranges, weights) and the
-// steps that confirm its conditions, read the samples, train it and estimate with it. It reads
-// and writes the main window only through EngineElements.
+// The network engine: the one network of the program (shape, weights, ranges), its samples as
+// numbers, and the steps that normalise them, train the network and estimate with it. It takes
+// values and gives values; the handler logic reads and writes the window.
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "platform/Random.h"
-#include "trelo/engine/EngineElements.h"
 #include "trelo/engine/Network.h"
+#include "trelo/engine/ValueRows.h"
 
 namespace trelo {
-
-// Where a memo's lines were loaded from: line `firstLine` of the file is the memo's line 1, as
-// long as the memo still holds `lines`.
-struct LinesFromFile {
-    std::string fileName;
-    int firstLine = 0;
-    std::vector<std::string> lines;
-};
 
 // What one error measurement gives: the error norm and whether training goes on.
 struct Convergence {
@@ -31,20 +22,19 @@ struct Convergence {
 // The engine's network store is a Network, which network() gives and setNetwork() takes.
 class TEngine : public Network {
 public:
-    TEngine(const EngineElements& window, Random& random);
+    explicit TEngine(Random& random) : random_(random) {}
 
-    // Shape and initial weights.
-    // Reads the three node counts, in order; refuses a count outside its limits with a message
-    // and returns false (counts assigned before it keep their new values).
-    [[nodiscard]] bool CndtConfirm();
     void IntlzArrays();  // clears the sample columns in use
     // Reseeds the generator and draws every weight in [0, 1): no update made, no norm measured.
     void GnrtIniWght();
 
-    // Sample readers. False after a message (too many rows, a short line, a supervised column
-    // that holds one value only): nothing normalised.
-    [[nodiscard]] bool DataConfirm();  // MemoLoadData into SupvX, SupvY, ranges, normalised
-    [[nodiscard]] bool InptConfirm();  // MemoResults into EstmX, normalised with MaxX, MinX
+    // The supervised samples (each row its inputs, then its outputs, on the raw scale) into
+    // SupvX and SupvY with `bias` behind the inputs, their ranges found and the samples
+    // normalised. A column whose samples all hold one value has no range: its 1-based number
+    // (inputs first) comes back and nothing is normalised.
+    [[nodiscard]] std::optional<int> DataConfirm(const ValueRows& samples, Extended bias);
+    // The rows to estimate (inputs, raw scale) into EstmX, normalised with MaxX and MinX.
+    void InptConfirm(const ValueRows& rows, Extended bias);
 
     // Range normalisation between the raw scale and the working range 0.1..0.9.
     static void FindMaxMinX(const TSmplTable& table, int rows, int columns, TNodeRow& Max,
@@ -65,35 +55,30 @@ public:
     void MomentumStep(const TNodeRow& x, const TNodeRow& h, const TNodeRow& o, const TNodeRow& t,
                       Extended Eta, Extended Alpha);
 
-    // Training run; returns normally after convergence, Escape or No at the maximum question.
-    // It continues the network when "Continue training" is ticked and the network has been
-    // trained, else it starts from fresh weights.
-    void StartComput();
     // Asked now and then within a long measurement, so that the window keeps painting; true
     // when Escape was pressed.
     using Poll = std::function<bool()>;
-    // The error norm over all samples, and whether it is above Tol.
+    // The error norm over samples 1..NSmpl, and whether it is above Tol.
     Convergence EstCnvrgnce(int NSmpl, Extended Coef, Extended Thr, Extended Tol) const;
+    // One row's share of an error norm: the sum over the outputs of (o - t) × (o - t) + `sum`,
+    // where o is the network's output for the normalised inputs x and t the normalised targets.
+    Extended addRowError(const TNodeRow& x, const TNodeRow& t, Extended Coef, Extended Thr,
+                         Extended sum) const;
 
-    // Writes the estimated outputs behind the inputs of the rows to estimate.
-    void EstimateOut();
+    // The estimated outputs (1..NofOpNd, raw scale) for one normalised row of inputs.
+    std::vector<Extended> EstimateOut(const TNodeRow& x, Extended Coef, Extended Thr) const;
 
     const Network& network() const { return *this; }
     void setNetwork(const Network& network) { static_cast<Network&>(*this) = network; }
 
-    // Where the supervised data and the rows to estimate were loaded from, if from a file: a
-    // message on one of their lines names the file's line too.
-    std::optional<LinesFromFile> samplesFile, rowsFile;
+    // The bias nodes' value, 1 with bias nodes and 0 without: behind the inputs of every row and
+    // as the hidden layer's last node. DataConfirm and InptConfirm set it with their rows.
+    Extended Bias = 0;
 
     // The samples, indexed from 1.
     TSmplTable SupvX{};
     TSmplTable SupvY{};
     TSmplTable EstmX{};
-
-    // Called at every full measurement of a training run (each point of the curve) with its
-    // iteration and error norm; false ends the run there, without the question at the maximum.
-    // Empty: training runs as always.
-    std::function<bool(std::int64_t Iter, Extended ErrNorm)> onMeasurement;
 
     Random& random() { return random_; }  // the program's generator
 
@@ -103,20 +88,6 @@ public:
 private:
     friend class Trainer;  // steps and measures the network
 
-    Extended biasValue() const;  // 1.0 with "Use Bias Nodes", else 0.0
-    Extended threshold() const;  // 0 with bias nodes, else the threshold field
-    // A memo that holds rows, and the field that shows their count, with their captions.
-    struct MemoSource {
-        Memo& memo;
-        Field& countField;
-        const std::optional<LinesFromFile>& file;
-    };
-    // "line r of <memo>", and the file's line when the memo holds the lines loaded from it.
-    static std::string memoLineName(const MemoSource& source, int r);
-    [[nodiscard]] bool readRows(const MemoSource& source, int itemsNeeded, TSmplTable& X,
-                                TSmplTable* Y);
-    [[nodiscard]] bool rangesHaveWidth(int inputs);  // false after a message on a constant column
-    void showGauge(std::int64_t Iter, std::int64_t MaxIter);
     // The error norm summed in EstCnvrgnce's order; with `stopEarly` the sum stops as soon as it
     // proves the norm above Tol (then `complete` is false and ErrNorm only a lower bound).
     // `poll`, when given, is asked every PollSamples samples; true stops the sum (incomplete).
@@ -125,7 +96,6 @@ private:
     // True when no sample can overflow the node function with the current weights.
     bool cannotFault(const TNodeRow& largestInput, Extended Coef, Extended Thr) const;
 
-    EngineElements window_;
     Random& random_;
     mutable std::uint64_t forwardPasses_ = 0;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/Errors.h"
 #include "platform/FloatFaults.h"
 
 namespace trelo {
@@ -37,10 +38,40 @@ bool safeNetInput(Extended bound, Extended Coef, Extended Thr)
 
 }  // namespace
 
+// Position (Iter * 100) / MaxIter for Iter >= 1, halves to even, held within 0..100. Worked out
+// in whole numbers, once per update: for a maximum below 2^50 the quotient's fraction never lies
+// within an Extended rounding of one half, so this is the position the Extended quotient rounds
+// to. A maximum of 0 is a division by zero.
+int gaugePosition(std::int64_t Iter, std::int64_t MaxIter)
+{
+    if (MaxIter == 0)
+        throw DivisionByZero("gauge position");
+    if (MaxIter < 0)
+        return 0;
+    if (Iter >= MaxIter)
+        return 100;
+    const std::int64_t scaled = Iter * 100;
+    std::int64_t position = scaled / MaxIter;
+    const std::int64_t twiceRest = 2 * (scaled % MaxIter);
+    if (twiceRest > MaxIter || (twiceRest == MaxIter && position % 2 == 1))
+        ++position;
+    return static_cast<int>(position);
+}
+
 Convergence TEngine::EstCnvrgnce(int NSmpl, Extended Coef, Extended Thr, Extended Tol) const
 {
     bool complete = true;
     return measureError(NSmpl, Coef, Thr, Tol, false, complete, {});
+}
+
+Extended TEngine::addRowError(const TNodeRow& x, const TNodeRow& t, Extended Coef, Extended Thr,
+                              Extended sum) const
+{
+    TNodeRow h, o;
+    NeuralCompt(x, h, o, Coef, Thr);
+    for (int k = 1; k <= NofOpNd; ++k)
+        sum = (o[k] - t[k]) * (o[k] - t[k]) + sum;
+    return sum;
 }
 
 // The terms are never negative and rounding is monotone, so a partial sum divided by NSmpl that
@@ -48,16 +79,13 @@ Convergence TEngine::EstCnvrgnce(int NSmpl, Extended Coef, Extended Thr, Extende
 Convergence TEngine::measureError(int NSmpl, Extended Coef, Extended Thr, Extended Tol,
                                   bool stopEarly, bool& complete, const Poll& poll) const
 {
-    TNodeRow h, o;
     Extended sum = 0;
     for (int r = 1; r <= NSmpl; ++r) {
         if (r % PollSamples == 0 && poll && poll()) {
             complete = false;
             return {sum / NSmpl, true};
         }
-        NeuralCompt(SupvX[r], h, o, Coef, Thr);
-        for (int k = 1; k <= NofOpNd; ++k)
-            sum = (o[k] - SupvY[r][k]) * (o[k] - SupvY[r][k]) + sum;
+        sum = addRowError(SupvX[r], SupvY[r], Coef, Thr, sum);
         if (stopEarly && r < NSmpl && sum / NSmpl > Tol) {
             complete = false;
             return {sum / NSmpl, true};
@@ -170,7 +198,7 @@ void Trainer::plot()
 {
     curve_.addPoint(measuredAt_, engine_.LastErrNorm);
     plottedAt_ = measuredAt_;
-    if (engine_.onMeasurement && !engine_.onMeasurement(measuredAt_, engine_.LastErrNorm))
+    if (onMeasurement && !onMeasurement(measuredAt_, engine_.LastErrNorm))
         stopped_ = true;
 }
 

@@ -2,10 +2,11 @@
 // Training as steps and measurements, without fields or questions: each step draws one random
 // sample, moves the weights once and measures the error norm over every sample. The measurement
 // is complete whenever it will be shown, and elsewhere stops as soon as it proves the norm above
-// the tolerance. Full measurements go to the error curve and to the engine's onMeasurement hook.
+// the tolerance. Full measurements go to the error curve and to the onMeasurement hook.
 // Checked once per pass, only every NSmpl-th step measures, in full. A measurement polls Escape
 // now and then.
 #include <cstdint>
+#include <functional>
 
 #include "platform/Random.h"
 #include "trelo/engine/ErrorCurve.h"
@@ -55,7 +56,11 @@ public:
     // True once Escape was seen within a measurement.
     bool escaped() const { return escaped_; }
 
-    // True once the engine's onMeasurement hook has ended the run.
+    // Called at every full measurement (each point of the curve) with its iteration and error
+    // norm; false ends the run there, without the question at the maximum. Empty: training runs
+    // as always.
+    std::function<bool(std::int64_t Iter, Extended ErrNorm)> onMeasurement;
+    // True once the onMeasurement hook has ended the run.
     bool stopped() const { return stopped_; }
 
     // Ends the run: the last weights measured in full and on the curve.

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "trelo/engine/NodeCounts.h"
+#include "trelo/handlers/NodeCounts.h"
 
 namespace trelo {
 

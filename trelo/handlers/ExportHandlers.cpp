@@ -1,8 +1,8 @@
-// Export Results: the rows to estimate as CSV with a header.
+#include "trelo/handlers/ExportHandlers.h"
+
 #include "platform/CommaText.h"
 #include "platform/NumberText.h"
 #include "platform/TextLines.h"
-#include "trelo/handlers/DisplayHandlers.h"
 
 namespace trelo {
 
@@ -19,18 +19,19 @@ std::vector<std::string> numberedNames(const char* name, int count)
 
 }  // namespace
 
-ExportedResults DisplayHandlers::exportLines() const
+ExportedResults ExportHandlers::exportLines() const
 {
-    const int inputs = engine_.NofIpNd - 1;
-    const int outputs = engine_.NofOpNd;
+    const int inputs = s_.engine.NofIpNd - 1;
+    const int outputs = s_.engine.NofOpNd;
     std::vector<std::string> inputNames = numberedNames("input", inputs);
     std::vector<std::string> outputNames = numberedNames("output", outputs);
     const std::size_t columns = inputNames.size() + outputNames.size();
-    if (columnNames_.size() == columns) {
-        inputNames.assign(columnNames_.begin(), columnNames_.begin() + inputs);
-        outputNames.assign(columnNames_.begin() + inputs, columnNames_.end());
+    if (s_.imported.columnNames.size() == columns) {
+        inputNames.assign(s_.imported.columnNames.begin(),
+                          s_.imported.columnNames.begin() + inputs);
+        outputNames.assign(s_.imported.columnNames.begin() + inputs, s_.imported.columnNames.end());
     }
-    const bool known = knownRowsHold();
+    const bool known = s_.knownRowsHold();
     std::vector<std::string> header = inputNames;
     for (const std::string& name : outputNames)
         header.push_back(name + " estimate");
@@ -38,7 +39,7 @@ ExportedResults DisplayHandlers::exportLines() const
         header.insert(header.end(), outputNames.begin(), outputNames.end());
 
     std::vector<std::string> lines = {joinCommaText(header)};
-    const std::vector<std::string> results = window_.MemoResults.lines();
+    const std::vector<std::string> results = s_.window.MemoResults.lines();
     std::size_t row = 0;
     for (std::size_t n = 0; n < results.size(); ++n) {
         std::vector<std::string> items = splitCommaText(results[n]);
@@ -49,7 +50,7 @@ ExportedResults DisplayHandlers::exportLines() const
                     "Export Results: line " + std::to_string(n + 1) +
                         " of Results holds no estimates; click Estimate first"};
         if (known)
-            for (const Extended value : known_.outputs[row])
+            for (const Extended value : s_.imported.known.outputs[row])
                 items.push_back(plainNumberText(value, 12, 5));
         lines.push_back(joinCommaText(items));
         ++row;
@@ -57,22 +58,20 @@ ExportedResults DisplayHandlers::exportLines() const
     return {lines, {}};
 }
 
-void DisplayHandlers::ExportClick(const std::optional<std::string>& fileName)
+void ExportHandlers::exportResults(const std::optional<std::string>& fileName)
 {
-    runHandler(window_.dialogs, [&] {
-        if (!fileName)
-            return;
-        if (!trained_) {
-            window_.dialogs.showMessage("Export Results: no trained network; click Train and "
-                                        "Estimate first");
-            return;
-        }
-        const ExportedResults exported = exportLines();
-        if (!exported.error.empty())
-            window_.dialogs.showMessage(exported.error);
-        else
-            writeTextFile(*fileName, joinLines(exported.lines));
-    });
+    if (!fileName)
+        return;
+    if (!s_.trained) {
+        s_.window.dialogs.showMessage("Export Results: no trained network; click Train and "
+                                      "Estimate first");
+        return;
+    }
+    const ExportedResults exported = exportLines();
+    if (!exported.error.empty())
+        s_.window.dialogs.showMessage(exported.error);
+    else
+        writeTextFile(*fileName, joinLines(exported.lines));
 }
 
 }  // namespace trelo

@@ -1,14 +1,42 @@
-// The main window's network and condition files: Save Network, Open Network, Save Conditions.
+#include "trelo/handlers/FileHandlers.h"
+
+#include <vector>
+
+#include "platform/CommaText.h"
+#include "platform/Errors.h"
 #include "platform/FileNames.h"
 #include "platform/NumberText.h"
 #include "platform/TextLines.h"
-#include "trelo/engine/NetworkFile.h"
 #include "trelo/handlers/ConditionFileWriter.h"
-#include "trelo/handlers/DisplayHandlers.h"
+#include "trelo/handlers/ConditionLines.h"
+#include "trelo/handlers/FieldCaptions.h"
+#include "trelo/handlers/LearningRates.h"
 
 namespace trelo {
 
 namespace {
+
+// The conditions, one ignored line, one more line.
+constexpr std::size_t ConditionFileLines = ConditionLines.size() + 2;
+
+// The value of condition line `lineNumber`: its second item.
+std::string conditionValue(const DisplayElements& w, const std::string& fileName,
+                           const std::string& line, int lineNumber)
+{
+    const std::vector<std::string> items = splitCommaText(line);
+    if (items.size() < 2)
+        throw ListIndexError(
+            fileLineName(fileName, lineNumber) + ": the value of " +
+            captionName(ConditionLines[static_cast<std::size_t>(lineNumber - 1)].caption(w)) +
+            " is missing; the line holds a label, then the value");
+    return items[1];
+}
+
+std::string replaceQuestion(const std::string& fileName)
+{
+    return "Replace the conditions, samples, results and network with " + shownFileName(fileName) +
+           "?";
+}
 
 // Every line ends with CR LF, so that a last empty line reads back too.
 void writeLines(const std::string& fileName, const std::vector<std::string>& lines)
@@ -18,49 +46,162 @@ void writeLines(const std::string& fileName, const std::vector<std::string>& lin
 
 }  // namespace
 
-void DisplayHandlers::SaveNetClick(const std::optional<std::string>& fileName)
+void FileHandlers::allClear()
 {
-    runHandler(window_.dialogs, [&] {
-        if (!fileName)
-            return;
-        if (!trained_) {
-            window_.dialogs.showMessage("Train the network before saving it");
-            return;
-        }
-        writeLines(*fileName, networkFileLines(savedNetwork()));
-    });
+    DisplayElements& w = s_.window;
+    s_.trained = false;
+    s_.graphOutputColumn.reset();
+    s_.forgetImport();
+    w.EditNofIpNd.setEnabled(true);
+    w.EditNofHdNd.setEnabled(true);
+    w.EditNofOpNd.setEnabled(true);
+    for (Field* field :
+         {&w.EditNofIpNd, &w.EditNofHdNd, &w.EditNofOpNd, &w.EditMaxIter, &w.EditCoefSgm,
+          &w.EditThrshld, &w.EditTolranc, &w.EditNofData, &w.EditNofEstm})
+        field->setText("0");
+    w.EditRlxParm.setText(DefaultLearningRate);
+    w.EditAccParm.setText(DefaultMomentum);
+    // The shape of the counts just cleared: no inputs and no hidden nodes but the bias nodes.
+    s_.engine.NofIpNd = 1;
+    s_.engine.NofHdNd = 1;
+    s_.engine.NofOpNd = 0;
+    w.CheckBox1.setChecked(false);
+    w.CheckBox2.setChecked(false);
+    for (Field* field : {&w.EditLbIter, &w.EditErrorNorm, &w.EditIterInc})
+        field->setText("0");
+    w.MemoResults.clear();
+    w.Fitting1.setEnabled(false);
+    w.MemoLoadData.clear();
+    s_.engine.GnrtIniWght();
+    s_.baseline.capture();
 }
 
-void DisplayHandlers::OpenNetClick(const std::optional<std::string>& fileName)
+void FileHandlers::openConditions(const std::optional<std::string>& fileName)
 {
-    runHandler(window_.dialogs, [&] {
-        if (!fileName)
-            return;
-        if (!fileExists(*fileName)) {
-            window_.dialogs.showMessage(*fileName + ": no such file");
-            return;
-        }
-        const SavedNetwork network = readNetworkFile(*fileName);
-        if (!mayReplaceWork(window_.dialogs, workWouldBeLost(),
-                            "Replace the conditions and network with " + shownFileName(*fileName) +
-                                "?"))
-            return;
-        restore(network);
-    });
+    if (fileName && fileExists(*fileName))
+        loadConditions(*fileName, WithAllClear::Yes);
 }
 
-void DisplayHandlers::SaveCndClick(const std::optional<std::string>& fileName)
+void FileHandlers::loadSamples()
 {
-    runHandler(window_.dialogs, [&] {
-        if (fileName)
-            writeLines(*fileName, conditionFileLines(window_));
-    });
+    if (!fileExists(DefaultConditionFile)) {
+        s_.window.dialogs.showMessage(std::string("File not found: ") + DefaultConditionFile);
+        return;
+    }
+    loadConditions(DefaultConditionFile, WithAllClear::Yes);
+}
+
+void FileHandlers::loadConditionsSilently(const std::string& fileName)
+{
+    loadConditions(fileName, WithAllClear::No, Replacing::Silently);
+}
+
+// Lines 1 to 7 hold the conditions, line 8 is ignored; from line 9 on come the samples, one
+// separator line (a line of exactly one item) and the rows to estimate. The whole file is read
+// and checked before the window changes, so a file that fails to load leaves it as it was.
+void FileHandlers::loadConditions(const std::string& fileName, WithAllClear clearFirst,
+                                  Replacing replacing)
+{
+    DisplayElements& w = s_.window;
+    const std::vector<std::string> lines = readTextFileLines(fileName);
+    if (lines.size() < ConditionFileLines) {
+        w.dialogs.showMessage(
+            "Invalid Conditions: " + shownFileName(fileName) + " has " +
+            std::to_string(lines.size()) + (lines.size() == 1 ? " line" : " lines") +
+            "; a condition file has at least " + std::to_string(ConditionFileLines));
+        return;
+    }
+    std::vector<std::string> values;
+    for (int n = 1; n <= static_cast<int>(ConditionLines.size()); ++n)
+        values.push_back(conditionValue(w, fileName, lines[static_cast<std::size_t>(n - 1)], n));
+
+    std::vector<std::string> samples, rowsToEstimate;
+    bool separatorSeen = false;
+    for (std::size_t n = ConditionLines.size() + 1; n < lines.size(); ++n) {
+        if (separatorSeen)
+            rowsToEstimate.push_back(lines[n]);
+        else if (splitCommaText(lines[n]).size() == 1)
+            separatorSeen = true;
+        else
+            samples.push_back(lines[n]);
+    }
+
+    if (replacing == Replacing::AfterAsking &&
+        !mayReplaceWork(w.dialogs, s_.workWouldBeLost(), replaceQuestion(fileName)))
+        return;
+    if (clearFirst == WithAllClear::Yes)
+        allClear();
+    s_.forgetImport();
+    w.MemoLoadData.clear();
+    w.MemoResults.clear();
+    for (std::size_t n = 0; n < ConditionLines.size(); ++n)
+        ConditionLines[n].setValue(w, values[n]);
+    readRates(lines[7]);
+    w.MemoLoadData.setLines(samples);
+    w.MemoResults.setLines(rowsToEstimate);
+    const int firstSample = static_cast<int>(ConditionLines.size()) + 2;
+    s_.samplesFile = LinesFromFile{fileName, firstSample, w.MemoLoadData.lines()};
+    s_.rowsFile = LinesFromFile{fileName, firstSample + static_cast<int>(samples.size()) + 1,
+                                w.MemoResults.lines()};
+    s_.baseline.capture();
+}
+
+// Line 8's "LearningRate" and "Momentum" items are followed by the fields' texts, unchecked like
+// every condition until Train.
+void FileHandlers::readRates(const std::string& line)
+{
+    const std::vector<std::string> items = splitCommaText(line);
+    for (std::size_t n = 0; n + 1 < items.size(); ++n) {
+        if (items[n] == RateLabels[0])
+            s_.window.EditRlxParm.setText(items[n + 1]);
+        else if (items[n] == RateLabels[1])
+            s_.window.EditAccParm.setText(items[n + 1]);
+    }
+}
+
+void FileHandlers::saveResults(const std::optional<std::string>& fileName)
+{
+    if (fileName)
+        writeTextFile(*fileName, joinLines(s_.window.MemoResults.lines()));
+}
+
+void FileHandlers::saveNetwork(const std::optional<std::string>& fileName)
+{
+    if (!fileName)
+        return;
+    if (!s_.trained) {
+        s_.window.dialogs.showMessage("Train the network before saving it");
+        return;
+    }
+    writeLines(*fileName, networkFileLines(savedNetwork()));
+}
+
+void FileHandlers::openNetwork(const std::optional<std::string>& fileName)
+{
+    if (!fileName)
+        return;
+    if (!fileExists(*fileName)) {
+        s_.window.dialogs.showMessage(*fileName + ": no such file");
+        return;
+    }
+    const SavedNetwork network = readNetworkFile(*fileName);
+    if (!mayReplaceWork(s_.window.dialogs, s_.workWouldBeLost(),
+                        "Replace the conditions and network with " + shownFileName(*fileName) +
+                            "?"))
+        return;
+    restore(network);
+}
+
+void FileHandlers::saveConditions(const std::optional<std::string>& fileName)
+{
+    if (fileName)
+        writeLines(*fileName, conditionFileLines(s_.window));
 }
 
 // The network as the engine holds it; the conditions as the fields show them.
-SavedNetwork DisplayHandlers::savedNetwork() const
+SavedNetwork FileHandlers::savedNetwork() const
 {
-    const DisplayElements& w = window_;
+    const DisplayElements& w = s_.window;
     return {.threshold = w.EditThrshld.text(),
             .tolerance = w.EditTolranc.text(),
             .maxIter = w.EditMaxIter.text(),
@@ -68,14 +209,14 @@ SavedNetwork DisplayHandlers::savedNetwork() const
             .momentum = w.EditAccParm.text(),
             .iterationIncrement = w.EditIterInc.text(),
             .bias = w.CheckBox2.checked(),
-            .network = engine_.network()};
+            .network = s_.engine.network()};
 }
 
 // As after a Train: the network is ready for Estimate and for Continue training, and the input
 // and output counts are locked until All Clear. Its curve starts anew.
-void DisplayHandlers::restore(const SavedNetwork& saved)
+void FileHandlers::restore(const SavedNetwork& saved)
 {
-    DisplayElements& w = window_;
+    DisplayElements& w = s_.window;
     const Network& n = saved.network;
     w.EditNofIpNd.setText(intToText(n.NofIpNd - 1));
     w.EditNofHdNd.setText(intToText(n.NofHdNd - 1));
@@ -92,10 +233,10 @@ void DisplayHandlers::restore(const SavedNetwork& saved)
     w.EditCoefSgm.setText("1.0");
     w.EditNofIpNd.setEnabled(false);
     w.EditNofOpNd.setEnabled(false);
-    engine_.setNetwork(n);
+    s_.engine.setNetwork(n);
     w.Curve.startCurve();
-    trained_ = true;
-    baseline_.capture();
+    s_.trained = true;
+    s_.baseline.capture();
 }
 
 }  // namespace trelo

@@ -8,7 +8,7 @@
 #include "platform/NamedNumbers.h"
 #include "platform/NumberText.h"
 #include "platform/TextLines.h"
-#include "trelo/engine/FieldCaptions.h"
+#include "trelo/handlers/FieldCaptions.h"
 
 namespace trelo {
 

@@ -2,7 +2,7 @@
 
 #include "platform/Errors.h"
 #include "platform/NumberText.h"
-#include "trelo/engine/FieldCaptions.h"
+#include "trelo/handlers/FieldCaptions.h"
 
 namespace trelo {
 

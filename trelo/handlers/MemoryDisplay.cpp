@@ -22,7 +22,7 @@ MemoryDisplay::MemoryDisplay()
     elements_.MemoLoadData.setLines({""});
     elements_.MemoResults.setLines({""});
     Fitting1.setEnabled(false);
-    engine = std::make_unique<TEngine>(elements_.engine(), random);
+    engine = std::make_unique<TEngine>(random);
     handlers = std::make_unique<DisplayHandlers>(elements_, *engine, typedWork(controls_));
     controls_.checkBoxOf("CheckBox1").onClick = [this] { handlers->fixHiddenNode(); };
 }

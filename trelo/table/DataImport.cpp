@@ -107,13 +107,16 @@ ImportedData importData(const DataTable& data, const ImportChoice& choice, Rando
     }
     for (std::size_t r = 0; r < data.rows.size(); ++r) {
         if (held[r]) {
-            result.estimates.push_back(rowLine(data, r, inputs.columns));
+            result.estimates.lines.push_back(rowLine(data, r, inputs.columns));
+            result.estimates.values.push_back(inputValues.rows[r]);
             result.known.inputs.push_back(inputValues.rows[r]);
             result.known.outputs.push_back(outputValues.rows[r]);
         } else {
             std::vector<std::size_t> both = inputs.columns;
             both.insert(both.end(), outputs.columns.begin(), outputs.columns.end());
-            result.samples.push_back(rowLine(data, r, both));
+            result.samples.lines.push_back(rowLine(data, r, both));
+            std::vector<Extended>& values = result.samples.values.emplace_back(inputValues.rows[r]);
+            values.insert(values.end(), outputValues.rows[r].begin(), outputValues.rows[r].end());
         }
     }
 
@@ -132,18 +135,21 @@ ImportedData importData(const DataTable& data, const ImportChoice& choice, Rando
         if (!known.ok())
             return refused(known.error);
         for (std::size_t r = 0; r < other.rows.size(); ++r)
-            result.estimates.push_back(rowLine(other, r, *otherInputs));
+            result.estimates.lines.push_back(rowLine(other, r, *otherInputs));
+        result.estimates.values.insert(result.estimates.values.end(), values.rows.begin(),
+                                       values.rows.end());
         if (otherOutputs) {
             result.known.inputs = values.rows;
             result.known.outputs = known.rows;
         }
     }
-    if (result.samples.size() > static_cast<std::size_t>(MaxSampleRows))
-        return refused(tooMany(data, "rows to train on", result.samples.size(), MaxSampleRows));
-    if (result.estimates.size() > static_cast<std::size_t>(MaxSampleRows))
+    if (result.samples.lines.size() > static_cast<std::size_t>(MaxSampleRows))
+        return refused(
+            tooMany(data, "rows to train on", result.samples.lines.size(), MaxSampleRows));
+    if (result.estimates.lines.size() > static_cast<std::size_t>(MaxSampleRows))
         return refused(
             tooMany(estimateTable && choice.rows == EstimateRows::File ? *estimateTable : data,
-                    "rows to estimate", result.estimates.size(), MaxSampleRows));
+                    "rows to estimate", result.estimates.lines.size(), MaxSampleRows));
     return result;
 }
 

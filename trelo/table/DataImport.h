@@ -1,6 +1,6 @@
 #pragma once
 // A table of data turned into what the main window holds: the node counts of inputs and outputs,
-// the supervised data lines, the rows to estimate and the known outputs of those rows. Shared by
+// the supervised data and the rows to estimate and the known outputs of those rows. Shared by
 // "File > Import Data..." and trelo-batch --csv.
 #include <optional>
 #include <string>
@@ -22,10 +22,16 @@ struct ImportChoice {
     Extended share = 0;  // with HeldOut: the share of the rows held out, above 0 and below 1
 };
 
+// Rows as memo lines and as the numbers those lines hold, line by line.
+struct RowsAsNumbers {
+    std::vector<std::string> lines;
+    ValueRows values;
+};
+
 struct ImportedData {
     std::vector<std::string> inputNames, outputNames;
-    std::vector<std::string> samples;  // supervised data lines: inputs, then outputs
-    std::vector<std::string> estimates;  // rows to estimate: inputs
+    RowsAsNumbers samples;  // supervised data: inputs, then outputs
+    RowsAsNumbers estimates;  // rows to estimate: inputs
     KnownRows known;  // the rows to estimate with their outputs, when they are known
     std::string error;  // what was refused, by file, line and column; nothing else is set then
     bool ok() const { return error.empty(); }

@@ -191,7 +191,7 @@ TDisplay::TDisplay(Services services, QWidget* parent)
     fittingAdapter_ = std::make_unique<QtMenuItem>(*Fitting1);
     elements_ = std::make_unique<DisplayElements>(
         bindDisplay(*controls_, *gaugeAdapter_, *fittingAdapter_, *dialogs_, curve_));
-    engine_ = std::make_unique<TEngine>(elements_->engine(), random_);
+    engine_ = std::make_unique<TEngine>(random_);
     handlers_ = std::make_unique<DisplayHandlers>(*elements_, *engine_, typedWork(*controls_));
 
     // The layout is fixed: the window keeps the size of its controls, the menu and status bars.

@@ -12,7 +12,7 @@ TEST(TreloEngine, ConfirmsShapeAndDrawsWeightsInOrder)
 {
     TreloWindow t;
     t.conditions("2", "3", "1", true);
-    ASSERT_TRUE(t.engine.CndtConfirm());
+    ASSERT_TRUE(t.training.CndtConfirm());
     EXPECT_EQ(t.engine.NofIpNd, 3);
     EXPECT_EQ(t.engine.NofHdNd, 4);
     EXPECT_EQ(t.engine.NofOpNd, 1);
@@ -33,7 +33,7 @@ TEST(TreloEngine, ClearsOnlyTheSampleColumnsInUse)
 {
     TreloWindow t;
     t.conditions("2", "1", "1", false);
-    ASSERT_TRUE(t.engine.CndtConfirm());
+    ASSERT_TRUE(t.training.CndtConfirm());
     for (int r = 1; r <= MaxSampleRows; ++r)
         for (int c = 1; c <= 4; ++c)
             t.engine.SupvX[r][c] = t.engine.SupvY[r][c] = 7;
@@ -60,14 +60,14 @@ TEST(TreloEngine, RefusesNodeCountsOutsideTheTables)
          }) {
         TreloWindow t;
         t.conditions(c.inputs, c.hidden, c.outputs, true);
-        EXPECT_FALSE(t.engine.CndtConfirm());
+        EXPECT_FALSE(t.training.CndtConfirm());
         EXPECT_EQ(t.w.dialogs.messages, std::vector<std::string>{c.message});
     }
     TreloWindow t;
     t.conditions("29", "29", "30", true);
-    EXPECT_TRUE(t.engine.CndtConfirm());
+    EXPECT_TRUE(t.training.CndtConfirm());
     t.conditions("1", "x", "1", true);
-    EXPECT_THROW(static_cast<void>(t.engine.CndtConfirm()), ConversionError);
+    EXPECT_THROW(static_cast<void>(t.training.CndtConfirm()), ConversionError);
 }
 
 TEST(TreloEngine, NormalisesThereAndBack)
@@ -116,7 +116,8 @@ TEST(TreloEngine, WorkedExampleOfOneStep)
 {
     TreloWindow t;
     t.conditions("1", "1", "1", true);
-    ASSERT_TRUE(t.engine.CndtConfirm());
+    ASSERT_TRUE(t.training.CndtConfirm());
+    t.engine.Bias = 1;
     for (int i = 1; i <= 2; ++i)
         for (int j = 1; j <= 2; ++j)
             t.engine.WghtIH[i][j] = t.engine.WghtHO[i][1] = 0.5L;
@@ -145,7 +146,7 @@ TEST(TreloEngine, BiasWeightsStayWithoutBiasNodes)
 {
     TreloWindow t;
     t.conditions("2", "2", "2", false);
-    ASSERT_TRUE(t.engine.CndtConfirm());
+    ASSERT_TRUE(t.training.CndtConfirm());
     t.engine.GnrtIniWght();
     const TWghtTable IH = t.engine.WghtIH, HO = t.engine.WghtHO;
     TNodeRow x{}, h{}, o{}, target{};
@@ -167,7 +168,7 @@ TEST(TreloEngine, OverflowingNodeFunctionIsRaised)
 {
     TreloWindow t;
     t.conditions("1", "1", "1", false);
-    ASSERT_TRUE(t.engine.CndtConfirm());
+    ASSERT_TRUE(t.training.CndtConfirm());
     TNodeRow x{}, h{}, o{};
     x[1] = 0.5L;
     EXPECT_THROW(t.engine.NeuralCompt(x, h, o, 1, 20000), FloatOverflow);

@@ -14,7 +14,7 @@ struct Estimation : TreloWindow {
     Estimation()
     {
         conditions("2", "1", "2", true);
-        EXPECT_TRUE(engine.CndtConfirm());
+        EXPECT_TRUE(training.CndtConfirm());
         w.elements().EditCoefSgm.setText("1.0");
         for (int j = 1; j <= 2; ++j)
             engine.MaxX[j] = 10, engine.MinX[j] = 0;
@@ -24,8 +24,8 @@ struct Estimation : TreloWindow {
     std::vector<std::string> estimate(const std::vector<std::string>& lines)
     {
         w.elements().MemoResults.setLines(lines);
-        EXPECT_TRUE(engine.InptConfirm());
-        engine.EstimateOut();
+        EXPECT_TRUE(training.InptConfirm());
+        training.EstimateOut();
         return w.elements().MemoResults.lines();
     }
 };
@@ -48,7 +48,7 @@ TEST(TreloEstimation, QuotesItemsThatNeedIt)
 {
     Estimation t;
     t.conditions("1", "1", "2", true);
-    ASSERT_TRUE(t.engine.CndtConfirm());
+    ASSERT_TRUE(t.training.CndtConfirm());
     EXPECT_EQ(t.estimate({"\" 3\"", "4"}),
               (std::vector<std::string>{"\" 3\", 0.42000, 1234.50000", "4, 0.42000, 1234.50000"}));
 }

@@ -95,7 +95,7 @@ TEST(TreloPerPass, LongMeasurementsPollEscape)
         // the second, at the maximum, in full: four polls inside it.
         int polls = 0;
         t.w.dialogs.escape = [&polls] { return ++polls == 0; };
-        e.StartComput();
+        t.training.StartComput();
         EXPECT_EQ(polls, 2 + 4);
         EXPECT_EQ(t.w.elements().EditLbIter.text(), "2");
 
@@ -104,7 +104,7 @@ TEST(TreloPerPass, LongMeasurementsPollEscape)
         polls = 0;
         t.w.dialogs.questions.clear();
         t.w.dialogs.escape = [&polls] { return ++polls == 4; };
-        e.StartComput();
+        t.training.StartComput();
         EXPECT_EQ(polls, 2 + 2 + 4);
         EXPECT_TRUE(t.w.dialogs.questions.empty());
         EXPECT_EQ(t.w.elements().EditLbIter.text(), "2");

@@ -13,7 +13,7 @@ struct Reader : TreloWindow {
     explicit Reader(const std::vector<std::string>& lines)
     {
         conditions("2", "1", "1", true);
-        EXPECT_TRUE(engine.CndtConfirm());
+        EXPECT_TRUE(training.CndtConfirm());
         w.elements().MemoLoadData.setLines(lines);
     }
 };
@@ -21,7 +21,7 @@ struct Reader : TreloWindow {
 TEST(TreloReader, CountsRowsAndNormalises)
 {
     Reader t({"1,2,3", "4 5 6,9", ""});
-    ASSERT_TRUE(t.engine.DataConfirm());
+    ASSERT_TRUE(t.training.DataConfirm());
     EXPECT_EQ(t.w.elements().EditNofData.text(), "2");
     EXPECT_EQ(t.engine.MaxX[1], 4);
     EXPECT_EQ(t.engine.MinX[2], 2);
@@ -36,7 +36,7 @@ TEST(TreloReader, CountsRowsAndNormalises)
 TEST(TreloReader, EmptyMemoReadsNothing)
 {
     Reader t({""});
-    EXPECT_TRUE(t.engine.DataConfirm());
+    EXPECT_TRUE(t.training.DataConfirm());
     EXPECT_EQ(t.w.elements().EditNofData.text(), "0");
 }
 
@@ -46,18 +46,16 @@ TEST(TreloReader, ShortLineStopsBeforeNormalising)
         std::vector<std::string> lines;
         const char* count;
         const char* message;
-        Extended firstInput;  // row 1 stays on the raw scale
     };
     for (const Case& c :
-         {Case{
-              {"1,2,3", "", "4,5,6"}, "2", "Number of data is few at line 2 of Supervised Data", 1},
-          Case{{"7,8,9", "1,2"}, "2", "Number of data is few at line 2 of Supervised Data", 7},
-          Case{{"   "}, "1", "Number of data is few at line 1 of Supervised Data", 0}}) {
+         {Case{{"1,2,3", "", "4,5,6"}, "2", "Number of data is few at line 2 of Supervised Data"},
+          Case{{"7,8,9", "1,2"}, "2", "Number of data is few at line 2 of Supervised Data"},
+          Case{{"   "}, "1", "Number of data is few at line 1 of Supervised Data"}}) {
         Reader t(c.lines);
-        EXPECT_FALSE(t.engine.DataConfirm());
+        EXPECT_FALSE(t.training.DataConfirm());
         EXPECT_EQ(t.w.elements().EditNofData.text(), c.count);
         EXPECT_EQ(t.w.dialogs.messages, std::vector<std::string>{c.message});
-        EXPECT_EQ(t.engine.SupvX[1][1], c.firstInput);
+        EXPECT_EQ(t.engine.SupvX[1][1], 0);  // nothing reaches the engine
     }
 }
 
@@ -67,7 +65,7 @@ TEST(TreloReader, ItemThatIsNoNumberRaises)
          {std::pair{"1,,2,3", "''"}, std::pair{"1,2,x", "'x'"}, std::pair{"1;2,3,4", "'1;2'"}}) {
         Reader t({"0,0,0", line});
         try {
-            static_cast<void>(t.engine.DataConfirm());
+            static_cast<void>(t.training.DataConfirm());
             ADD_FAILURE() << line;
         } catch (const ConversionError& error) {
             EXPECT_EQ(error.what(), "Supervised Data line 2: " + std::string(item) +
@@ -93,7 +91,7 @@ TEST(TreloReader, ConstantColumnIsNamedAndNothingIsNormalised)
              Case{{"1,2,3"}, "Column 1 of the supervised data has one value only; ranges need two"},
          }) {
         Reader t(c.lines);
-        EXPECT_FALSE(t.engine.DataConfirm());
+        EXPECT_FALSE(t.training.DataConfirm());
         EXPECT_EQ(t.w.dialogs.messages, std::vector<std::string>{c.message});
         EXPECT_EQ(t.engine.SupvX[1][1], 1);  // still on the raw scale
         EXPECT_EQ(t.engine.SupvY[1][1], 3);
@@ -107,29 +105,29 @@ TEST(TreloReader, RefusesMoreThanTwoHundredRows)
     for (int r = 0; r < 201; ++r)
         lines.push_back(std::to_string(r) + "," + std::to_string(r % 7) + ",1");
     Reader t(lines);
-    EXPECT_FALSE(t.engine.DataConfirm());
+    EXPECT_FALSE(t.training.DataConfirm());
     EXPECT_EQ(t.w.dialogs.messages,
               std::vector<std::string>{"Number of Supervised Data 201 is out of range 0..200"});
     EXPECT_EQ(t.engine.SupvX[1][1], 0);
 
     t.w.elements().MemoResults.setLines(std::vector<std::string>(201, "1 2"));
-    EXPECT_FALSE(t.engine.InptConfirm());
+    EXPECT_FALSE(t.training.InptConfirm());
     EXPECT_EQ(t.w.dialogs.messages.back(), "Number of Data to Estimate 201 is out of range 0..200");
 }
 
 TEST(TreloReader, RowsToEstimateUseTheSupervisedRanges)
 {
     Reader t({"2,0,1", "6,10,3"});
-    ASSERT_TRUE(t.engine.DataConfirm());
+    ASSERT_TRUE(t.training.DataConfirm());
     t.w.elements().MemoResults.setLines({"8 5 0.5", "0,0", "1", ""});
-    EXPECT_FALSE(t.engine.InptConfirm());
+    EXPECT_FALSE(t.training.InptConfirm());
     EXPECT_EQ(t.w.elements().EditNofEstm.text(), "3");
     EXPECT_EQ(t.w.dialogs.messages,
               std::vector<std::string>{"Number of data is few at line 3 of Results"});
-    EXPECT_EQ(t.engine.EstmX[1][1], 8);  // not normalised after the short line
+    EXPECT_EQ(t.engine.EstmX[1][1], 0);  // nothing reaches the engine after the short line
 
     t.w.elements().MemoResults.setLines({"8 5 0.5", "0,0", ""});
-    ASSERT_TRUE(t.engine.InptConfirm());
+    ASSERT_TRUE(t.training.InptConfirm());
     EXPECT_NEAR(t.engine.EstmX[1][1], 1.3L, 1e-18L);
     EXPECT_NEAR(t.engine.EstmX[1][2], 0.5L, 1e-18L);
     EXPECT_NEAR(t.engine.EstmX[2][1], -0.3L, 1e-18L);

@@ -38,11 +38,11 @@ struct Training : TreloWindow {
             w.elements().EditCoefSgm.setText("1.0");
             w.elements().EditRlxParm.setText("0.3");
             w.elements().EditAccParm.setText("0.0");
-            if (!engine.CndtConfirm())
+            if (!training.CndtConfirm())
                 return;
             engine.IntlzArrays();
-            if (engine.DataConfirm())
-                engine.StartComput();
+            if (training.DataConfirm())
+                training.StartComput();
         });
     }
 };

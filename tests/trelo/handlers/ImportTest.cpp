@@ -60,6 +60,39 @@ TEST(TreloImport, FillsCountsMemosAndKnownRows)
     EXPECT_TRUE(t.handlers.columnNames().empty());
 }
 
+// The engine takes the imported numbers while a memo holds the lines the import gave it, and the
+// memo's text once the user has changed it; a network narrower than the table takes the first
+// columns either way.
+TEST(TreloImport, EditedMemosTrainOnTheirText)
+{
+    TempFolder folder;
+    const std::string data = folder.write("d.csv", "x1,x2,a,b\n1,2,0,1\n3,4,1,0\n5,8,1,1\n");
+    const std::string rows = folder.write("r.csv", "x1,x2\n2,3\n4,6\n");
+    TreloWindow t;
+    t.w.elements().EditNofHdNd.setText("2");
+    t.handlers.ImportClick(data, choose("1-2", "3-4", EstimateRows::File), rows);
+    ASSERT_TRUE(t.w.dialogs.messages.empty()) << t.w.dialogs.messages[0];
+    ASSERT_TRUE(t.training.CndtConfirm());
+    ASSERT_TRUE(t.training.DataConfirm());
+    EXPECT_EQ(t.engine.MaxX[2], 8);
+    EXPECT_NEAR(t.engine.SupvY[1][2], 0.9L, 1e-18L);
+
+    t.w.elements().MemoLoadData.setLine(2, "5,9,1,1");
+    t.w.elements().MemoResults.setLine(1, "5,6");
+    ASSERT_TRUE(t.training.DataConfirm());
+    EXPECT_EQ(t.engine.MaxX[2], 9);
+    ASSERT_TRUE(t.training.InptConfirm());
+    EXPECT_NEAR(t.engine.EstmX[2][1], 0.9L, 1e-18L);  // 5 tops the first input's range
+
+    t.w.elements().MemoLoadData.setLine(2, "5,8,1,1");
+    t.w.elements().EditNofOpNd.setText("1");
+    ASSERT_TRUE(t.training.CndtConfirm());
+    ASSERT_TRUE(t.training.DataConfirm());
+    EXPECT_EQ(t.engine.MaxX[2], 8);
+    EXPECT_NEAR(t.engine.SupvY[1][1], 0.1L, 1e-18L);  // column a, not b
+    EXPECT_NEAR(t.engine.SupvY[2][1], 0.9L, 1e-18L);
+}
+
 TEST(TreloImport, RefusedFileChangesNothing)
 {
     TempFolder folder;

@@ -1,11 +1,10 @@
 // The training run as the window shows it: the trainer steps and measures; this writes the
 // gauge, the counter and the norm, polls Escape and asks whether to go on at the maximum.
-#include "platform/Errors.h"
 #include "platform/NumberText.h"
-#include "trelo/engine/FieldCaptions.h"
 #include "trelo/engine/NetworkFile.h"
-#include "trelo/engine/TEngine.h"
 #include "trelo/engine/Trainer.h"
+#include "trelo/handlers/FieldCaptions.h"
+#include "trelo/handlers/TrainingHandlers.h"
 
 namespace trelo {
 
@@ -15,42 +14,25 @@ constexpr const char* OverMaxQuestion = "Over Max Iteration.  Continue?";
 
 }  // namespace
 
-// Position (Iter * 100) / MaxIter for Iter >= 1, halves to even, held within 0..100. Worked out
-// in whole numbers, once per update: for a maximum below 2^50 the quotient's fraction never lies
-// within an Extended rounding of one half, so this is the position the Extended quotient rounds
-// to. A maximum of 0 is a division by zero.
-int gaugePosition(std::int64_t Iter, std::int64_t MaxIter)
-{
-    if (MaxIter == 0)
-        throw DivisionByZero("gauge position");
-    if (MaxIter < 0)
-        return 0;
-    if (Iter >= MaxIter)
-        return 100;
-    const std::int64_t scaled = Iter * 100;
-    std::int64_t position = scaled / MaxIter;
-    const std::int64_t twiceRest = 2 * (scaled % MaxIter);
-    if (twiceRest > MaxIter || (twiceRest == MaxIter && position % 2 == 1))
-        ++position;
-    return static_cast<int>(position);
-}
-
 // The gauge is painted only on a change of position.
-void TEngine::showGauge(std::int64_t Iter, std::int64_t MaxIter)
+void TrainingHandlers::showGauge(std::int64_t Iter, std::int64_t MaxIter)
 {
     const int position = gaugePosition(Iter, MaxIter);
-    if (position != window_.Gauge1.position())
-        window_.Gauge1.setPosition(position);
+    if (position != s_.window.Gauge1.position())
+        s_.window.Gauge1.setPosition(position);
 }
 
 // Each iteration whose number is a multiple of the display interval first shows that number and
 // the norm measured in the iteration before. At the end the fields show the updates made and the
 // norm last measured for the weights as they are.
-void TEngine::StartComput()
+void TrainingHandlers::StartComput(const MeasurementHook& onMeasurement)
 {
-    EngineElements& w = window_;
-    const bool fresh = !w.CheckBox1.checked() || Updates <= 0;
-    Trainer trainer(*this, random_, w.Curve, fresh, [&w] { return w.dialogs.escapePressed(); });
+    DisplayElements& w = s_.window;
+    TEngine& engine = s_.engine;
+    const bool fresh = !w.CheckBox1.checked() || engine.Updates <= 0;
+    Trainer trainer(engine, engine.random(), w.Curve, fresh,
+                    [&w] { return w.dialogs.escapePressed(); });
+    trainer.onMeasurement = onMeasurement;
     if (fresh)
         w.EditIterInc.setText(w.EditMaxIter.text());
 

@@ -1,4 +1,4 @@
-#include "trelo/engine/FieldCaptions.h"
+#include "trelo/handlers/FieldCaptions.h"
 
 #include "platform/NamedNumbers.h"
 

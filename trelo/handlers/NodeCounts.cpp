@@ -1,8 +1,8 @@
-#include "trelo/engine/NodeCounts.h"
+#include "trelo/handlers/NodeCounts.h"
 
 #include "platform/NumberText.h"
-#include "trelo/engine/FieldCaptions.h"
 #include "trelo/engine/NetworkTables.h"
+#include "trelo/handlers/FieldCaptions.h"
 
 namespace trelo {
 

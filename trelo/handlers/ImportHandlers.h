@@ -1,0 +1,30 @@
+#pragma once
+// Import Data: the chosen columns of a table file into the node counts of inputs and outputs,
+// both memos (as text to show, and as numbers for the engine) and the known outputs of the rows
+// to estimate.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "trelo/handlers/Session.h"
+#include "trelo/table/DataImport.h"
+
+namespace trelo {
+
+class ImportHandlers {
+public:
+    explicit ImportHandlers(Session& session) : s_(session) {}
+
+    // The chosen columns of `dataFile` (and with EstimateRows::File the rows of
+    // `estimateFile`). A refused file changes nothing and says what was wrong.
+    void importTable(const std::string& dataFile, const ImportChoice& choice,
+                     const std::optional<std::string>& estimateFile);
+    // While the rows to estimate are still the known rows: each with its known outputs, as a
+    // results line holds inputs and estimates; else empty.
+    std::vector<std::string> knownLines() const;
+
+private:
+    Session& s_;
+};
+
+}  // namespace trelo

@@ -1,0 +1,118 @@
+// The supervised samples and the rows to estimate, read from their memos (or taken as numbers
+// while a memo still holds the rows an import gave it) and handed to the engine.
+#include <string>
+
+#include "platform/CommaText.h"
+#include "platform/FileNames.h"
+#include "platform/NamedNumbers.h"
+#include "platform/NumberText.h"
+#include "platform/TextLines.h"
+#include "trelo/handlers/FieldCaptions.h"
+#include "trelo/handlers/TrainingHandlers.h"
+
+namespace trelo {
+
+namespace {
+
+// A memo that holds rows, the field that shows their count, where its lines were loaded from,
+// and the rows it was given as numbers.
+struct RowSource {
+    const Memo& memo;
+    Field& countField;
+    const std::optional<LinesFromFile>& file;
+    const RowsAsNumbers& numbers;
+};
+
+// "line r of <memo>", and the file's line when the memo holds the lines loaded from it.
+std::string memoLineName(const RowSource& source, const std::vector<std::string>& lines, int r)
+{
+    std::string name = "line " + intToText(r) + " of " + captionName(source.memo.caption());
+    if (source.file && source.file->lines == lines)
+        name += " (" + fileLineName(source.file->fileName, source.file->firstLine + r - 1) + ")";
+    return name;
+}
+
+// The first `itemsNeeded` numbers of every row, when the memo still holds the rows it was given
+// as numbers and each has that many; the items of those lines are the numbers' own texts.
+std::optional<ValueRows> givenNumbers(const RowSource& source,
+                                      const std::vector<std::string>& lines,
+                                      std::size_t itemsNeeded)
+{
+    if (lines != source.numbers.lines)
+        return std::nullopt;
+    ValueRows rows;
+    rows.reserve(source.numbers.values.size());
+    for (const std::vector<Extended>& row : source.numbers.values) {
+        if (row.size() < itemsNeeded)
+            return std::nullopt;
+        rows.emplace_back(row.begin(), row.begin() + static_cast<long>(itemsNeeded));
+    }
+    return rows;
+}
+
+// Counts the rows of the memo (its lines less the empty ones), writes the count into the count
+// field and reads rows 1..count, `itemsNeeded` items each. A short line or too many rows end the
+// reading with a message; an item that is no number raises a ConversionError naming the memo
+// and the line.
+std::optional<ValueRows> readRows(const RowSource& source, std::size_t itemsNeeded,
+                                  UserDialogs& dialogs)
+{
+    const std::vector<std::string> lines = source.memo.lines();
+    const int rows = countNonEmptyLines(lines);
+    source.countField.setText(intToText(rows));
+    if (rows > MaxSampleRows) {
+        dialogs.showMessage(captionName(source.countField.caption()) + " " + intToText(rows) +
+                            " is out of range 0.." + intToText(MaxSampleRows));
+        return std::nullopt;
+    }
+    if (auto given = givenNumbers(source, lines, itemsNeeded))
+        return given;
+    ValueRows values;
+    values.reserve(static_cast<std::size_t>(rows));
+    for (int r = 1; r <= rows; ++r) {
+        const std::vector<std::string> items =
+            splitCommaText(lines[static_cast<std::size_t>(r - 1)]);
+        if (items.size() < itemsNeeded) {
+            dialogs.showMessage("Number of data is few at " + memoLineName(source, lines, r));
+            return std::nullopt;
+        }
+        const std::string where = source.memo.caption() + " line " + intToText(r);
+        std::vector<Extended>& row = values.emplace_back();
+        row.reserve(itemsNeeded);
+        for (std::size_t j = 0; j < itemsNeeded; ++j)
+            row.push_back(textToExtended(items[j], where));
+    }
+    return values;
+}
+
+}  // namespace
+
+bool TrainingHandlers::DataConfirm()
+{
+    DisplayElements& w = s_.window;
+    TEngine& e = s_.engine;
+    const auto samples =
+        readRows({w.MemoLoadData, w.EditNofData, s_.samplesFile, s_.imported.samples},
+                 static_cast<std::size_t>(e.NofIpNd - 1 + e.NofOpNd), w.dialogs);
+    if (!samples)
+        return false;
+    if (const auto column = e.DataConfirm(*samples, bias())) {
+        w.dialogs.showMessage("Column " + intToText(*column) +
+                              " of the supervised data has one value only; ranges need two");
+        return false;
+    }
+    return true;
+}
+
+bool TrainingHandlers::InptConfirm()
+{
+    DisplayElements& w = s_.window;
+    const auto rows = readRows({w.MemoResults, w.EditNofEstm, s_.rowsFile, s_.imported.estimates},
+                               static_cast<std::size_t>(s_.engine.NofIpNd - 1), w.dialogs);
+    if (!rows)
+        return false;
+    s_.engine.InptConfirm(*rows, bias());
+    return true;
+}
+
+}  // namespace trelo

@@ -1,0 +1,61 @@
+#pragma once
+// What the main window's handlers share: the window's elements, the engine, the typed-work
+// baseline, and what the last load, import, Train and Estimate left behind.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "shared/Logic/WorkBaseline.h"
+#include "trelo/engine/HeldOut.h"
+#include "trelo/engine/TEngine.h"
+#include "trelo/handlers/DisplayElements.h"
+#include "trelo/table/DataImport.h"
+
+namespace trelo {
+
+// Where a memo's lines were loaded from: line `firstLine` of the file is the memo's line 1, as
+// long as the memo still holds `lines`.
+struct LinesFromFile {
+    std::string fileName;
+    int firstLine = 0;
+    std::vector<std::string> lines;
+};
+
+// What the last import left: the columns' names, the samples and rows to estimate as numbers
+// (they stand for a memo's text while it still holds their lines), and the known outputs of the
+// rows to estimate.
+struct ImportedRows {
+    std::vector<std::string> columnNames;  // inputs, then outputs
+    RowsAsNumbers samples, estimates;
+    KnownRows known;
+};
+
+struct Session {
+    Session(const DisplayElements& elements, TEngine& theEngine, WorkBaseline::Inputs typedWork)
+        : window(elements), engine(theEngine), baseline(std::move(typedWork))
+    {}
+
+    // Whether closing or loading would lose work: a typed condition, sample or result differs
+    // from start, the last load or All Clear, or a training has run (its iteration shows).
+    bool workWouldBeLost() const { return baseline.changed() || window.EditLbIter.text() != "0"; }
+    // The import, and the notes on it, go with the memos they belong to.
+    void forgetImport()
+    {
+        imported = {};
+        trainingNote.clear();
+        heldOutScores.clear();
+    }
+    // The rows to estimate still hold the inputs of the known rows, in the network's shape.
+    bool knownRowsHold() const;
+
+    DisplayElements window;
+    TEngine& engine;
+    WorkBaseline baseline;
+    bool trained = false;  // the last Train ended its run normally and no All Clear came after
+    std::optional<int> graphOutputColumn;  // set by each Estimate, taken by the fitting graph
+    ImportedRows imported;
+    std::optional<LinesFromFile> samplesFile, rowsFile;
+    std::string trainingNote, heldOutScores;
+};
+
+}  // namespace trelo
