@@ -1,5 +1,7 @@
 #include "trelo/handlers/ConditionLines.h"
 
+#include <stdexcept>
+
 #include "platform/AsciiCase.h"
 
 namespace trelo {
@@ -58,5 +60,15 @@ const std::array<ConditionLine, 7> ConditionLines = {
     fieldLine<tolerance>("Tolerance"),
     fieldLine<maxIter>("MaxIteration"),
 };
+
+void setCondition(const DisplayElements& window, std::string_view label, const std::string& value)
+{
+    for (const ConditionLine& line : ConditionLines)
+        if (label == line.label) {
+            line.setValue(window, value);
+            return;
+        }
+    throw std::logic_error("no condition line " + std::string(label));
+}
 
 }  // namespace trelo

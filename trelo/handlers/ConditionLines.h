@@ -4,6 +4,7 @@
 // this one table.
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "trelo/handlers/DisplayElements.h"
 
@@ -17,5 +18,9 @@ struct ConditionLine {
 };
 
 extern const std::array<ConditionLine, 7> ConditionLines;
+
+// Sets the condition of the line labelled `label` ("Hidden", "MaxIteration") as a condition file
+// sets it; a label that no line bears is a programming error.
+void setCondition(const DisplayElements& window, std::string_view label, const std::string& value);
 
 }  // namespace trelo

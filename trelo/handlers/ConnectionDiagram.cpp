@@ -55,6 +55,12 @@ std::optional<LayerCounts> readLayerCounts(const Field& inputs, const Field& hid
     return counts;
 }
 
+std::optional<LayerCounts> readLayerCounts(const DisplayElements& window, UserDialogs& dialogs)
+{
+    return readLayerCounts(window.EditNofIpNd, window.EditNofHdNd, window.EditNofOpNd,
+                           window.CheckBox2, dialogs);
+}
+
 ConnectionDiagram connectionDiagram(const LayerCounts& counts)
 {
     ConnectionDiagram diagram;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "shared/Logic/Elements.h"
+#include "trelo/handlers/DisplayElements.h"
 
 namespace trelo {
 
@@ -22,6 +23,8 @@ struct LayerCounts {
 std::optional<LayerCounts> readLayerCounts(const Field& inputs, const Field& hidden,
                                            const Field& outputs, const CheckBox& useBias,
                                            UserDialogs& dialogs);
+// The main window's node counts and bias nodes, read so.
+std::optional<LayerCounts> readLayerCounts(const DisplayElements& window, UserDialogs& dialogs);
 
 struct Circle {
     int x;  // top-left corner of the 30 x 30 bounding box

@@ -12,6 +12,7 @@
 #include "platform/TextLines.h"
 #include "shared/Logic/MemoryElements.h"
 #include "shared/QtElements/ScriptedFileChooser.h"
+#include "trelo/handlers/ConditionLines.h"
 #include "trelo/windows/ImportDialog.h"
 #include "trelo/windows/TreloWindows.h"
 
@@ -59,8 +60,8 @@ bool importSession(TreloWindows& windows, ScriptedDialogs& dialogs, ScriptedFile
     dialogs.answer = nullptr;
 
     DisplayElements& e = display.elements();
-    e.EditNofHdNd.setText("6");
-    e.EditMaxIter.setText("20000");
+    setCondition(e, "Hidden", "6");
+    setCondition(e, "MaxIteration", "20000");
     e.EditAccParm.setText("0.9");
     e.CBPerPass.setChecked(true);
     e.CBEarlyStop.setChecked(true);
@@ -113,8 +114,8 @@ int runScreenshotSession(const QString& directory)
     // The largest network, whose window scrolls.
     DisplayElements& e = display.elements();
     e.CheckBox1.setChecked(false);
-    for (Field* count : {&e.EditNofIpNd, &e.EditNofHdNd, &e.EditNofOpNd})
-        count->setText("29");
+    for (const char* count : {"Inputs", "Hidden", "Outputs"})
+        setCondition(e, count, "29");
     e.CheckBox2.setChecked(true);
     display.BtCnnctDrawClick();
     ok = save(windows.Draw, out, "trelo-connections-large.png") && ok;

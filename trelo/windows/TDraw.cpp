@@ -54,8 +54,8 @@ private:
     const QImage& picture_;
 };
 
-TDraw::TDraw(Source source, UserDialogs& dialogs, QWidget* parent)
-    : QWidget(parent, Qt::Window), source_(source), dialogs_(dialogs),
+TDraw::TDraw(const DisplayElements& window, UserDialogs& dialogs, QWidget* parent)
+    : QWidget(parent, Qt::Window), window_(window), dialogs_(dialogs),
       scrollArea_(new QScrollArea(this)), surface_(new Surface(picture_))
 {
     setObjectName("Draw");
@@ -70,8 +70,7 @@ TDraw::TDraw(Source source, UserDialogs& dialogs, QWidget* parent)
 
 void TDraw::CnnctDrawing()
 {
-    const auto counts =
-        readLayerCounts(source_.inputs, source_.hidden, source_.outputs, source_.useBias, dialogs_);
+    const auto counts = readLayerCounts(window_, dialogs_);
     if (!counts)
         return;
     show();
@@ -86,8 +85,7 @@ void TDraw::FollowData()
     Unshown unshown;
     std::optional<LayerCounts> counts;
     try {
-        counts = readLayerCounts(source_.inputs, source_.hidden, source_.outputs, source_.useBias,
-                                 unshown);
+        counts = readLayerCounts(window_, unshown);
     } catch (const ConversionError&) {
         // a count that is no integer: the empty diagram
     }

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "shared/Logic/Elements.h"
+#include "trelo/handlers/DisplayElements.h"
 
 class QScrollArea;
 
@@ -16,14 +17,8 @@ struct ConnectionDiagram;
 class TDraw : public QWidget {
     Q_OBJECT
 public:
-    struct Source {
-        const Field& inputs;
-        const Field& hidden;
-        const Field& outputs;
-        const CheckBox& useBias;
-    };
-
-    TDraw(Source source, UserDialogs& dialogs, QWidget* parent = nullptr);
+    // `window`: the main window's elements, whose node counts it draws.
+    TDraw(const DisplayElements& window, UserDialogs& dialogs, QWidget* parent = nullptr);
 
     // Reads the counts first: for a count that is not an integer (ConversionError) or that Train
     // refuses (a message) nothing is shown or drawn. Otherwise shows the window, sized to the
@@ -45,7 +40,7 @@ private:
 
     void paint(const ConnectionDiagram& diagram);
 
-    Source source_;
+    const DisplayElements& window_;
     UserDialogs& dialogs_;
     QImage picture_;
     QScrollArea* scrollArea_;
