@@ -38,3 +38,25 @@ std::optional<std::string> inputFileProblem(const std::string& name)
         return errno != 0 ? std::strerror(errno) : "cannot be opened";
     return std::nullopt;
 }
+
+std::string ArgumentReader::takeValue(const std::string& option)
+{
+    if (!valueFollows())
+        throw UsageError(option + " needs a value");
+    return take();
+}
+
+void ArgumentReader::takeFile(const std::string& arg, std::optional<std::string>& file)
+{
+    if (arg.starts_with("-") || file)
+        throw UsageError("unexpected argument '" + arg + "'");
+    file = arg;
+}
+
+std::uint32_t seedArgument(std::string_view text)
+{
+    const std::optional<std::uint32_t> seed = parseSeed(text);
+    if (!seed)
+        throw UsageError("bad seed '" + std::string(text) + "'");
+    return *seed;
+}

@@ -1,10 +1,13 @@
 #pragma once
 // Arguments of the batch runners: counts, seeds and the input file, checked before a run starts.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 // Decimal digits only (no sign, no blanks), at most `limit`; nullopt otherwise, also for a value
 // too large for any integer.
@@ -17,6 +20,29 @@ std::optional<std::uint32_t> parseSeed(std::string_view text);
 // reason it cannot be opened), or nullopt when it can be read. Pipes and other special files that
 // open for reading count as readable; nothing is read from them here.
 std::optional<std::string> inputFileProblem(const std::string& name);
+
+// A batch runner's arguments, read front to back: options, the values that follow them, and one
+// file.
+class ArgumentReader {
+public:
+    explicit ArgumentReader(std::vector<std::string> args) : args_(std::move(args)) {}
+
+    bool atEnd() const { return next_ == args_.size(); }
+    bool valueFollows() const { return next_ < args_.size(); }
+    std::string take() { return args_[next_++]; }
+    // The value after `option`; a UsageError "<option> needs a value" when none follows.
+    std::string takeValue(const std::string& option);
+    // `arg` as the runner's one file: a UsageError "unexpected argument '<arg>'" for an option
+    // or a second file.
+    static void takeFile(const std::string& arg, std::optional<std::string>& file);
+
+private:
+    std::vector<std::string> args_;
+    std::size_t next_ = 0;
+};
+
+// A seed given on the command line; a UsageError "bad seed '<text>'" when it is none.
+std::uint32_t seedArgument(std::string_view text);
 
 // Wrong command-line arguments: a batch runner's main prints the reason and the usage text to
 // standard error and exits with status 2.

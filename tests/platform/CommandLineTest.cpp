@@ -28,3 +28,33 @@ TEST(CommandLine, InputFilesThatCannotBeRead)
     EXPECT_EQ(inputFileProblem(folder.path().string()), "is a folder");
     EXPECT_EQ(inputFileProblem(""), "no such file");
 }
+
+// The reader's refusals, each as the runners print them.
+TEST(CommandLine, ReaderTakesValuesAndOneFile)
+{
+    ArgumentReader args({"--seed", "7", "in.txt", "--seed"});
+    EXPECT_EQ(args.take(), "--seed");
+    EXPECT_EQ(seedArgument(args.takeValue("--seed")), 7u);
+    std::optional<std::string> file;
+    ArgumentReader::takeFile(args.take(), file);
+    EXPECT_EQ(file, "in.txt");
+    EXPECT_EQ(args.take(), "--seed");
+    EXPECT_TRUE(args.atEnd());
+    EXPECT_FALSE(args.valueFollows());
+
+    const auto refusal = [](auto&& read) {
+        try {
+            read();
+        } catch (const UsageError& error) {
+            return std::string(error.what());
+        }
+        return std::string("accepted");
+    };
+    EXPECT_EQ(refusal([&] { args.takeValue("--seed"); }), "--seed needs a value");
+    EXPECT_EQ(refusal([&] { ArgumentReader::takeFile("other.txt", file); }),
+              "unexpected argument 'other.txt'");
+    std::optional<std::string> none;
+    EXPECT_EQ(refusal([&] { ArgumentReader::takeFile("--sede", none); }),
+              "unexpected argument '--sede'");
+    EXPECT_EQ(refusal([] { seedArgument("4294967296"); }), "bad seed '4294967296'");
+}

@@ -117,48 +117,38 @@ void writeCurve(const std::string& fileName, const MemoryCurve& curve)
 Options parseArguments(int argc, char** argv)
 {
     Options options;
-    bool haveFile = false;
-    for (int a = 1; a < argc; ++a) {
-        const std::string arg = argv[a];
+    std::optional<std::string> file;
+    ArgumentReader args({argv + 1, argv + argc});
+    while (!args.atEnd()) {
+        const std::string arg = args.take();
         if (arg == "--check-per-pass") {
             options.checkPerPass = true;
-        } else if (arg == "--seed" || arg == "--extend") {
-            if (a + 1 == argc)
-                throw UsageError(arg + " needs a value");
-            const std::string value = argv[++a];
-            if (arg == "--seed") {
-                options.seed = parseSeed(value);
-                if (!options.seed)
-                    throw UsageError("bad seed '" + value + "'");
-            } else {
-                const auto extend = parseCount(value, INT32_MAX);
-                if (!extend)
-                    throw UsageError("bad --extend count '" + value + "'");
-                options.extend = static_cast<long long>(*extend);
-            }
+        } else if (arg == "--seed") {
+            options.seed = seedArgument(args.takeValue(arg));
+        } else if (arg == "--extend") {
+            const std::string value = args.takeValue(arg);
+            const auto extend = parseCount(value, INT32_MAX);
+            if (!extend)
+                throw UsageError("bad --extend count '" + value + "'");
+            options.extend = static_cast<long long>(*extend);
         } else if (arg == "--early-stop") {
-            if (a + 1 == argc)
-                throw UsageError(arg + " needs a value");
-            const std::string value = argv[++a];
+            const std::string value = args.takeValue(arg);
             const auto patience = parseCount(value, INT32_MAX);
             if (!patience || *patience < 1 || options.earlyStop)
                 throw UsageError("bad --early-stop count '" + value + "'");
             options.earlyStop = static_cast<int>(*patience);
         } else if (std::optional<std::string>* value = textOption(options, arg)) {
-            if (a + 1 == argc)
-                throw UsageError(arg + " needs a value");
+            const std::string text = args.takeValue(arg);
             if (*value)
                 throw UsageError(arg + " given twice");
-            *value = argv[++a];
-        } else if (arg.starts_with("-") || haveFile) {
-            throw UsageError("unexpected argument '" + arg + "'");
+            *value = text;
         } else {
-            options.file = arg;
-            haveFile = true;
+            ArgumentReader::takeFile(arg, file);
         }
     }
-    if (!haveFile)
+    if (!file)
         throw UsageError("no condition file given");
+    options.file = *file;
     if (const auto problem = inputFileProblem(options.file))
         throw UsageError("cannot read '" + options.file + "': " + *problem);
     // A saved network is only estimated with: nothing that trains goes with it.
