@@ -91,9 +91,9 @@ bool TrainingHandlers::DataConfirm()
 {
     DisplayElements& w = s_.window;
     TEngine& e = s_.engine;
-    const auto samples =
-        readRows({w.MemoLoadData, w.EditNofData, s_.samplesFile, s_.imported.samples},
-                 static_cast<std::size_t>(e.NofIpNd - 1 + e.NofOpNd), w.dialogs);
+    const auto samples = readRows(
+        {w.MemoLoadData, w.EditNofData, s_.samplesFile, s_.imported.samples},
+        static_cast<std::size_t>(e.NofIpNd - 1) + static_cast<std::size_t>(e.NofOpNd), w.dialogs);
     if (!samples)
         return false;
     if (const auto column = e.DataConfirm(*samples, bias())) {
