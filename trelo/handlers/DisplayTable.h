@@ -41,42 +41,29 @@ struct ControlEntry {
 std::span<const ControlEntry> displayControls();
 
 // The window's fields, check boxes and memos by their names.
-class NamedElements {
-public:
-    virtual ~NamedElements() = default;
-    virtual Field& field(std::string_view name) = 0;
-    virtual CheckBox& checkBox(std::string_view name) = 0;
-    virtual Memo& memo(std::string_view name) = 0;
-};
+using NamedElements = ::NamedElements<Field, CheckBox, Memo>;
 
 // Elements kept by name, one per control of its kind, each constructed from the tuple of
 // arguments that `make.field(entry)`, `make.checkBox(entry)` or `make.memo(entry)` gives.
 template <typename FieldT, typename CheckBoxT, typename MemoT>
-class ElementsByName : public NamedElements {
+class ElementsByName
+    : public ::ElementsByName<ElementKind<Field, FieldT>, ElementKind<CheckBox, CheckBoxT>,
+                              ElementKind<Memo, MemoT>> {
+    using Elements = ::ElementsByName<ElementKind<Field, FieldT>, ElementKind<CheckBox, CheckBoxT>,
+                                      ElementKind<Memo, MemoT>>;
+
 public:
     template <typename Make>
-    explicit ElementsByName(Make&& make)
-    {
-        for (const ControlEntry& entry : displayControls()) {
-            if (entry.kind == ControlKind::Field)
-                fields_.add(entry.name, make.field(entry));
-            else if (entry.kind == ControlKind::CheckBox)
-                boxes_.add(entry.name, make.checkBox(entry));
-            else if (entry.kind == ControlKind::Memo)
-                memos_.add(entry.name, make.memo(entry));
-        }
-    }
-    Field& field(std::string_view name) override { return fields_.at(name); }
-    CheckBox& checkBox(std::string_view name) override { return boxes_.at(name); }
-    Memo& memo(std::string_view name) override { return memos_.at(name); }
-    FieldT& fieldOf(std::string_view name) { return fields_.at(name); }
-    CheckBoxT& checkBoxOf(std::string_view name) { return boxes_.at(name); }
-    MemoT& memoOf(std::string_view name) { return memos_.at(name); }
-
-private:
-    ElementsOfKind<FieldT> fields_;
-    ElementsOfKind<CheckBoxT> boxes_;
-    ElementsOfKind<MemoT> memos_;
+    explicit ElementsByName(const Make& make)
+        : Elements(displayControls(), [&make](const ControlEntry& entry, Elements& elements) {
+              if (entry.kind == ControlKind::Field)
+                  elements.template add<Field>(entry.name, make.field(entry));
+              else if (entry.kind == ControlKind::CheckBox)
+                  elements.template add<CheckBox>(entry.name, make.checkBox(entry));
+              else if (entry.kind == ControlKind::Memo)
+                  elements.template add<Memo>(entry.name, make.memo(entry));
+          })
+    {}
 };
 
 // The handler logic's view of the window.

@@ -24,7 +24,7 @@ MemoryDisplay::MemoryDisplay()
     Fitting1.setEnabled(false);
     engine = std::make_unique<TEngine>(random);
     handlers = std::make_unique<DisplayHandlers>(elements_, *engine, typedWork(controls_));
-    controls_.checkBoxOf("CheckBox1").onClick = [this] { handlers->fixHiddenNode(); };
+    controls_.of<MemoryCheckBox>("CheckBox1").onClick = [this] { handlers->fixHiddenNode(); };
 }
 
 }  // namespace trelo
