@@ -1,12 +1,8 @@
 #include "platform/CommaText.h"
 
-namespace {
+#include "platform/Blanks.h"
 
-bool isBlank(char c)  // codes 1 to 32
-{
-    const auto code = static_cast<unsigned char>(c);
-    return code >= 1 && code <= 32;
-}
+namespace {
 
 bool isSeparatorOrControl(char c)  // codes 0 to 32
 {
@@ -21,7 +17,7 @@ std::vector<std::string> splitCommaText(std::string_view line)
     line = line.substr(0, line.find('\0'));  // a NUL character ends the line
     std::size_t i = 0;
     const std::size_t n = line.size();
-    while (i < n && isBlank(line[i]))
+    while (i < n && isCommaTextBlank(line[i]))
         ++i;
     while (i < n) {
         std::string item;
@@ -44,13 +40,13 @@ std::vector<std::string> splitCommaText(std::string_view line)
                 item += line[i++];
         }
         items.push_back(std::move(item));
-        while (i < n && isBlank(line[i]))
+        while (i < n && isCommaTextBlank(line[i]))
             ++i;
         if (i < n && line[i] == ',') {
             if (i + 1 == n)
                 items.emplace_back();
             ++i;
-            while (i < n && isBlank(line[i]))
+            while (i < n && isCommaTextBlank(line[i]))
                 ++i;
         }
     }

@@ -3,21 +3,13 @@
 
 #include <algorithm>
 
+#include "platform/Blanks.h"
 #include "platform/Errors.h"
 #include "platform/NumberText.h"
 
 namespace trelo {
 
 namespace {
-
-std::string_view trimmed(std::string_view text)
-{
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
-        text.remove_suffix(1);
-    return text;
-}
 
 bool allDigits(std::string_view text)
 {

@@ -4,6 +4,7 @@
 #include <array>
 #include <fstream>
 
+#include "platform/Blanks.h"
 #include "platform/Errors.h"
 #include "platform/NumberText.h"
 
@@ -14,26 +15,12 @@ namespace {
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::size_t DetectionLines = 10;  // rows that detection looks at
 
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t';
-}
-
 bool isBlankLine(std::string_view line)
 {
     for (const char c : line)
-        if (!isBlank(c))
+        if (!isSpaceOrTab(c))
             return false;
     return true;
-}
-
-std::string_view trimmed(std::string_view text)
-{
-    while (!text.empty() && isBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
 }
 
 char separatorChar(Separator separator)
@@ -109,10 +96,10 @@ std::vector<std::string> splitCells(std::string_view line, Separator separator,
     cells.reserve(expected);
     const bool blanks = separator == Separator::Blank;
     const char mark = separatorChar(separator);
-    const auto isSeparator = [&](char c) { return blanks ? isBlank(c) : c == mark; };
+    const auto isSeparator = [&](char c) { return blanks ? isSpaceOrTab(c) : c == mark; };
     std::size_t i = 0;
     const auto skipBlanks = [&] {
-        while (i < line.size() && isBlank(line[i]) &&
+        while (i < line.size() && isSpaceOrTab(line[i]) &&
                !(separator == Separator::Tab && line[i] == '\t'))
             ++i;
     };
