@@ -95,14 +95,6 @@ std::string overlapError(const DataTable& table, const std::vector<std::size_t>&
     return {};
 }
 
-std::string numberText(const std::string& cell, const Dialect& dialect)
-{
-    std::string text(trimmed(cell));
-    if (dialect.decimalComma)
-        std::replace(text.begin(), text.end(), ',', '.');
-    return text;
-}
-
 NumberRows numberRows(const DataTable& table, const std::vector<std::size_t>& columns)
 {
     NumberRows result;

@@ -1,6 +1,7 @@
 // Reading delimited text tables: dialect detection, cell splitting, header detection.
 #include "trelo/table/DataTable.h"
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 
@@ -75,12 +76,7 @@ std::string_view withoutByteOrderMark(std::string_view text)
 bool isNumberCell(const std::string& cell, const Dialect& dialect)
 {
     try {
-        std::string text = cell;
-        if (dialect.decimalComma)
-            for (char& c : text)
-                if (c == ',')
-                    c = '.';
-        textToExtended(text);
+        textToExtended(numberText(cell, dialect));
         return true;
     } catch (const ConversionError&) {
         return false;
@@ -88,6 +84,14 @@ bool isNumberCell(const std::string& cell, const Dialect& dialect)
 }
 
 }  // namespace
+
+std::string numberText(const std::string& cell, const Dialect& dialect)
+{
+    std::string text(trimmed(cell));
+    if (dialect.decimalComma)
+        std::replace(text.begin(), text.end(), ',', '.');
+    return text;
+}
 
 std::vector<std::string> splitCells(std::string_view line, Separator separator,
                                     std::size_t expected)
