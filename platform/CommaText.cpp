@@ -1,6 +1,7 @@
 #include "platform/CommaText.h"
 
 #include "platform/Blanks.h"
+#include "platform/QuotedText.h"
 
 namespace {
 
@@ -22,19 +23,9 @@ std::vector<std::string> splitCommaText(std::string_view line)
     while (i < n) {
         std::string item;
         if (line[i] == '"') {
-            ++i;
-            while (i < n) {
-                if (line[i] == '"') {
-                    if (i + 1 < n && line[i + 1] == '"') {
-                        item += '"';
-                        i += 2;
-                        continue;
-                    }
-                    ++i;
-                    break;
-                }
-                item += line[i++];
-            }
+            QuotedItem quoted = readQuoted(line, i);
+            item = std::move(quoted.text);
+            i = quoted.end;
         } else {
             while (i < n && line[i] != ',' && !isSeparatorOrControl(line[i]))
                 item += line[i++];

@@ -8,6 +8,7 @@
 #include "platform/Blanks.h"
 #include "platform/Errors.h"
 #include "platform/NumberText.h"
+#include "platform/QuotedText.h"
 
 namespace trelo {
 
@@ -113,20 +114,9 @@ std::vector<std::string> splitCells(std::string_view line, Separator separator,
     while (true) {
         std::string cell;
         if (i < line.size() && line[i] == '"') {
-            // Quoted: up to the closing quote, "" standing for one; an unclosed quote runs on.
-            for (++i; i < line.size(); ++i) {
-                if (line[i] == '"') {
-                    if (i + 1 < line.size() && line[i + 1] == '"') {
-                        cell += '"';
-                        ++i;
-                    } else {
-                        ++i;
-                        break;
-                    }
-                } else {
-                    cell += line[i];
-                }
-            }
+            QuotedItem quoted = readQuoted(line, i);
+            cell = std::move(quoted.text);
+            i = quoted.end;
             while (i < line.size() && !isSeparator(line[i]))
                 ++i;  // text after the closing quote up to the separator is dropped
         } else {
