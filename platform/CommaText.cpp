@@ -1,12 +1,9 @@
 #include "platform/CommaText.h"
 
-namespace {
+#include "platform/Blanks.h"
+#include "platform/QuotedText.h"
 
-bool isBlank(char c)  // codes 1 to 32
-{
-    const auto code = static_cast<unsigned char>(c);
-    return code >= 1 && code <= 32;
-}
+namespace {
 
 bool isSeparatorOrControl(char c)  // codes 0 to 32
 {
@@ -21,36 +18,26 @@ std::vector<std::string> splitCommaText(std::string_view line)
     line = line.substr(0, line.find('\0'));  // a NUL character ends the line
     std::size_t i = 0;
     const std::size_t n = line.size();
-    while (i < n && isBlank(line[i]))
+    while (i < n && isCommaTextBlank(line[i]))
         ++i;
     while (i < n) {
         std::string item;
         if (line[i] == '"') {
-            ++i;
-            while (i < n) {
-                if (line[i] == '"') {
-                    if (i + 1 < n && line[i + 1] == '"') {
-                        item += '"';
-                        i += 2;
-                        continue;
-                    }
-                    ++i;
-                    break;
-                }
-                item += line[i++];
-            }
+            QuotedItem quoted = readQuoted(line, i);
+            item = std::move(quoted.text);
+            i = quoted.end;
         } else {
             while (i < n && line[i] != ',' && !isSeparatorOrControl(line[i]))
                 item += line[i++];
         }
         items.push_back(std::move(item));
-        while (i < n && isBlank(line[i]))
+        while (i < n && isCommaTextBlank(line[i]))
             ++i;
         if (i < n && line[i] == ',') {
             if (i + 1 == n)
                 items.emplace_back();
             ++i;
-            while (i < n && isBlank(line[i]))
+            while (i < n && isCommaTextBlank(line[i]))
                 ++i;
         }
     }

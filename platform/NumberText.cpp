@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "platform/Blanks.h"
 #include "platform/CLocale.h"
 #include "platform/Errors.h"
 
@@ -15,11 +16,6 @@ namespace {
 bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
-}
-
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t';
 }
 
 [[noreturn]] void notAFloat(std::string_view text)
@@ -33,7 +29,7 @@ bool isFloatSyntax(std::string_view t)
 {
     std::size_t i = 0;
     const std::size_t n = t.size();
-    while (i < n && isBlank(t[i]))
+    while (i < n && isSpaceOrTab(t[i]))
         ++i;
     if (i < n && (t[i] == '+' || t[i] == '-'))
         ++i;
@@ -57,7 +53,7 @@ bool isFloatSyntax(std::string_view t)
         if (exponentDigits == 0)
             return false;
     }
-    while (i < n && isBlank(t[i]))
+    while (i < n && isSpaceOrTab(t[i]))
         ++i;
     return i == n;
 }

@@ -27,6 +27,19 @@ TEST(CommaText, SplitsAsTheRulesSay)
         EXPECT_EQ(splitCommaText(line), items) << "line: " << line;
 }
 
+// Control codes separate as blanks do; DEL and bytes above 127 (UTF-8 letters) belong to items.
+TEST(CommaText, EveryCodeFrom1To32IsABlank)
+{
+    const std::vector<std::pair<std::string, Items>> cases = {
+        {"p\x01q\x1Fr", {"p", "q", "r"}},
+        {"\r\n p\v,\fq\x1B", {"p", "q"}},
+        {"caf\xC3\xA9 \xA0x", {"caf\xC3\xA9", "\xA0x"}},
+        {"p\x7Fq", {"p\x7Fq"}},
+    };
+    for (const auto& [line, items] : cases)
+        EXPECT_EQ(splitCommaText(line), items) << "line: " << line;
+}
+
 TEST(CommaText, JoinsWithQuotesWhereNeeded)
 {
     EXPECT_EQ(joinCommaText({"0.5", "1.2"}), "0.5,1.2");

@@ -3,21 +3,13 @@
 
 #include <algorithm>
 
+#include "platform/Blanks.h"
 #include "platform/Errors.h"
 #include "platform/NumberText.h"
 
 namespace trelo {
 
 namespace {
-
-std::string_view trimmed(std::string_view text)
-{
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
-        text.remove_suffix(1);
-    return text;
-}
 
 bool allDigits(std::string_view text)
 {
@@ -101,14 +93,6 @@ std::string overlapError(const DataTable& table, const std::vector<std::size_t>&
         if (std::find(inputs.begin(), inputs.end(), column) != inputs.end())
             return chosenTwice(table, column);
     return {};
-}
-
-std::string numberText(const std::string& cell, const Dialect& dialect)
-{
-    std::string text(trimmed(cell));
-    if (dialect.decimalComma)
-        std::replace(text.begin(), text.end(), ',', '.');
-    return text;
 }
 
 NumberRows numberRows(const DataTable& table, const std::vector<std::size_t>& columns)

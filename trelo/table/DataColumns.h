@@ -26,9 +26,6 @@ ColumnChoice chooseColumns(std::string_view text, const DataTable& table);
 std::string overlapError(const DataTable& table, const std::vector<std::size_t>& inputs,
                          const std::vector<std::size_t>& outputs);
 
-// A cell's text as a number is written: trimmed, a decimal comma turned into a point.
-std::string numberText(const std::string& cell, const Dialect& dialect);
-
 // The chosen columns of every row as numbers, or the first cell that is not one, named by file,
 // line and column ("iris.csv line 2, column 'sepal width (cm)': 'x3.5' is not a number").
 struct NumberRows {

@@ -1,11 +1,14 @@
 // Reading delimited text tables: dialect detection, cell splitting, header detection.
 #include "trelo/table/DataTable.h"
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 
+#include "platform/Blanks.h"
 #include "platform/Errors.h"
 #include "platform/NumberText.h"
+#include "platform/QuotedText.h"
 
 namespace trelo {
 
@@ -14,26 +17,12 @@ namespace {
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::size_t DetectionLines = 10;  // rows that detection looks at
 
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t';
-}
-
 bool isBlankLine(std::string_view line)
 {
     for (const char c : line)
-        if (!isBlank(c))
+        if (!isSpaceOrTab(c))
             return false;
     return true;
-}
-
-std::string_view trimmed(std::string_view text)
-{
-    while (!text.empty() && isBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
 }
 
 char separatorChar(Separator separator)
@@ -88,12 +77,7 @@ std::string_view withoutByteOrderMark(std::string_view text)
 bool isNumberCell(const std::string& cell, const Dialect& dialect)
 {
     try {
-        std::string text = cell;
-        if (dialect.decimalComma)
-            for (char& c : text)
-                if (c == ',')
-                    c = '.';
-        textToExtended(text);
+        textToExtended(numberText(cell, dialect));
         return true;
     } catch (const ConversionError&) {
         return false;
@@ -102,6 +86,14 @@ bool isNumberCell(const std::string& cell, const Dialect& dialect)
 
 }  // namespace
 
+std::string numberText(const std::string& cell, const Dialect& dialect)
+{
+    std::string text(trimmed(cell));
+    if (dialect.decimalComma)
+        std::replace(text.begin(), text.end(), ',', '.');
+    return text;
+}
+
 std::vector<std::string> splitCells(std::string_view line, Separator separator,
                                     std::size_t expected)
 {
@@ -109,10 +101,10 @@ std::vector<std::string> splitCells(std::string_view line, Separator separator,
     cells.reserve(expected);
     const bool blanks = separator == Separator::Blank;
     const char mark = separatorChar(separator);
-    const auto isSeparator = [&](char c) { return blanks ? isBlank(c) : c == mark; };
+    const auto isSeparator = [&](char c) { return blanks ? isSpaceOrTab(c) : c == mark; };
     std::size_t i = 0;
     const auto skipBlanks = [&] {
-        while (i < line.size() && isBlank(line[i]) &&
+        while (i < line.size() && isSpaceOrTab(line[i]) &&
                !(separator == Separator::Tab && line[i] == '\t'))
             ++i;
     };
@@ -122,20 +114,9 @@ std::vector<std::string> splitCells(std::string_view line, Separator separator,
     while (true) {
         std::string cell;
         if (i < line.size() && line[i] == '"') {
-            // Quoted: up to the closing quote, "" standing for one; an unclosed quote runs on.
-            for (++i; i < line.size(); ++i) {
-                if (line[i] == '"') {
-                    if (i + 1 < line.size() && line[i + 1] == '"') {
-                        cell += '"';
-                        ++i;
-                    } else {
-                        ++i;
-                        break;
-                    }
-                } else {
-                    cell += line[i];
-                }
-            }
+            QuotedItem quoted = readQuoted(line, i);
+            cell = std::move(quoted.text);
+            i = quoted.end;
             while (i < line.size() && !isSeparator(line[i]))
                 ++i;  // text after the closing quote up to the separator is dropped
         } else {

@@ -44,6 +44,9 @@ Dialect detectDialect(std::string_view text);
 std::vector<std::string> splitCells(std::string_view line, Separator separator,
                                     std::size_t expected = 0);
 
+// A cell's text as a number is written: trimmed, a decimal comma turned into a point.
+std::string numberText(const std::string& cell, const Dialect& dialect);
+
 // Reads `text` (LF or CRLF line ends, an optional UTF-8 byte-order mark, blank lines skipped).
 // The first row is a header when one of its cells is not a number. With `maxRows`, reading
 // stops after that many data rows (a preview). A row with fewer cells than the first is refused.

@@ -214,6 +214,12 @@ TEST(TreloConditionFile, LoadsAskBeforeReplacingWork)
          true},
         {"a ticked box", [](TreloWindow& t) { t.w.elements().CheckBox2.setChecked(true); }, true},
         {"a loaded file", [&](TreloWindow& t) { t.handlers.BtCndLoadClick(file); }, false},
+        {"a sample typed over after a load",
+         [&](TreloWindow& t) {
+             t.handlers.BtCndLoadClick(file);
+             t.w.elements().MemoLoadData.setLine(1, "2,4");
+         },
+         true},
         {"a training",
          [&](TreloWindow& t) {
              t.handlers.BtCndLoadClick(file);

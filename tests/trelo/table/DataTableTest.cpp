@@ -167,6 +167,16 @@ TEST(TreloDataTable, DecimalCommasReadAsTheSameNumbers)
     EXPECT_EQ(numberText(semicolon.table.rows[0][0], semicolon.table.dialect), "5.1");
 }
 
+// Quoted cells keep their blanks; the number text drops them and turns only a decimal comma.
+TEST(TreloDataTable, NumberTextTrimsAndTurnsDecimalCommas)
+{
+    const Dialect semicolon{Separator::Semicolon, true};
+    const Dialect comma{Separator::Comma, false};
+    EXPECT_EQ(numberText(" 5,1\t", semicolon), "5.1");
+    EXPECT_EQ(numberText("-0,25e1", semicolon), "-0.25e1");
+    EXPECT_EQ(numberText("\t5,1 ", comma), "5,1");
+}
+
 TEST(TreloDataTable, ChoosesColumnsByNameNumberAndRange)
 {
     const DataTable t = readTable("a,b,c,d,e,f,g,5-7\n1,2,3,4,5,6,7,8\n", "t.csv").table;
