@@ -11,8 +11,8 @@
 #include "zolva/engine/GeneticOperators.h"
 #include "zolva/engine/ProgressLog.h"
 #include "zolva/expression/Equation.h"
-#include "zolva/windows/DisplayHandlers.h"
-#include "zolva/windows/MemoryDisplay.h"
+#include "zolva/handlers/DisplayHandlers.h"
+#include "zolva/handlers/MemoryDisplay.h"
 
 namespace zolva {
 

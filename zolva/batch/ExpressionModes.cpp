@@ -4,8 +4,8 @@
 
 #include "platform/CommandLine.h"
 #include "platform/Errors.h"
-#include "shared/Logic/MemoryElements.h"
 #include "platform/NumberText.h"
+#include "shared/Logic/MemoryElements.h"
 #include "zolva/expression/CompiledFormula.h"
 #include "zolva/expression/Equation.h"
 #include "zolva/expression/FormulaWarnings.h"

@@ -3,8 +3,8 @@
 // after generation until the maximum generation, an evaluation failure or Escape.
 #include <functional>
 
-#include "shared/Logic/Elements.h"
 #include "platform/Random.h"
+#include "shared/Logic/Elements.h"
 #include "zolva/engine/EngineTypes.h"
 #include "zolva/engine/ProgressLog.h"
 #include "zolva/engine/RunContext.h"

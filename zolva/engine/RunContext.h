@@ -1,7 +1,7 @@
 #pragma once
 // What the steps of one run share besides the run's tables.
-#include "shared/Logic/Elements.h"
 #include "platform/Random.h"
+#include "shared/Logic/Elements.h"
 #include "zolva/engine/ConstraintSet.h"
 #include "zolva/engine/EngineTypes.h"
 #include "zolva/expression/CompiledFormula.h"

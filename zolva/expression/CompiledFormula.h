@@ -5,8 +5,8 @@
 #include <optional>
 #include <vector>
 
-#include "shared/Logic/Elements.h"
 #include "platform/Extended.h"
+#include "shared/Logic/Elements.h"
 #include "zolva/expression/FormulaTree.h"
 #include "zolva/expression/Program.h"
 #include "zolva/expression/TokenList.h"

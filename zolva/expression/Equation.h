@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "shared/Logic/Elements.h"
 #include "platform/Extended.h"
+#include "shared/Logic/Elements.h"
 #include "zolva/expression/TokenList.h"
 #include "zolva/expression/Unknowns.h"
 

@@ -10,8 +10,8 @@
 #include "shared/QtElements/QtGauge.h"
 #include "shared/QtElements/QtRadioGroup.h"
 #include "zolva/engine/DisplayElements.h"
+#include "zolva/handlers/DisplayTable.h"
 #include "zolva/windows/DisplayControls.h"
-#include "zolva/windows/DisplayTable.h"
 
 namespace zolva {
 

@@ -9,9 +9,9 @@
 #include <string>
 
 #include "platform/Random.h"
-#include "zolva/windows/DisplayHandlers.h"
-#include "zolva/windows/MemoryDisplay.h"
-#include "zolva/windows/WindowProblem.h"
+#include "zolva/handlers/DisplayHandlers.h"
+#include "zolva/handlers/MemoryDisplay.h"
+#include "zolva/handlers/WindowProblem.h"
 
 namespace zolva {
 

@@ -1,4 +1,4 @@
-#include "zolva/windows/WindowProblem.h"
+#include "zolva/handlers/WindowProblem.h"
 
 #include <algorithm>
 

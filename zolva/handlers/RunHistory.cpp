@@ -1,4 +1,4 @@
-#include "zolva/windows/RunHistory.h"
+#include "zolva/handlers/RunHistory.h"
 
 #include <chrono>
 #include <ctime>

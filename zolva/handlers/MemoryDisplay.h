@@ -5,7 +5,7 @@
 #include "shared/Logic/MemoryElements.h"
 #include "shared/Logic/WorkBaseline.h"
 #include "zolva/engine/DisplayElements.h"
-#include "zolva/windows/DisplayTable.h"
+#include "zolva/handlers/DisplayTable.h"
 
 namespace zolva {
 

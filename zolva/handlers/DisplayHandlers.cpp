@@ -1,4 +1,4 @@
-#include "zolva/windows/DisplayHandlers.h"
+#include "zolva/handlers/DisplayHandlers.h"
 
 #include <algorithm>
 #include <utility>
@@ -9,8 +9,8 @@
 #include "platform/TextLines.h"
 #include "zolva/engine/ConstraintMethodTable.h"
 #include "zolva/expression/Unknowns.h"
+#include "zolva/handlers/WindowProblem.h"
 #include "zolva/problem/ProblemFile.h"
-#include "zolva/windows/WindowProblem.h"
 
 namespace zolva {
 

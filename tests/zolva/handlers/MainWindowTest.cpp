@@ -3,8 +3,8 @@
 #include <functional>
 
 #include "tests/zolva/engine/SolveFixture.h"
-#include "zolva/windows/ProblemWarnings.h"
-#include "zolva/windows/WindowProblem.h"
+#include "zolva/handlers/ProblemWarnings.h"
+#include "zolva/handlers/WindowProblem.h"
 
 namespace zolva {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "shared/Logic/WorkBaseline.h"
 #include "shared/Logic/ElementsByName.h"
+#include "shared/Logic/WorkBaseline.h"
 #include "zolva/engine/DisplayElements.h"
 
 namespace zolva {

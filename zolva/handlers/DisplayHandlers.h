@@ -10,8 +10,8 @@
 #include "zolva/engine/DisplayElements.h"
 #include "zolva/engine/EngineTypes.h"
 #include "zolva/engine/TEngine.h"
+#include "zolva/handlers/RunHistory.h"
 #include "zolva/problem/ProblemFile.h"
-#include "zolva/windows/RunHistory.h"
 
 namespace zolva {
 

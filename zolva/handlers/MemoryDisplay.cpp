@@ -1,4 +1,4 @@
-#include "zolva/windows/MemoryDisplay.h"
+#include "zolva/handlers/MemoryDisplay.h"
 
 #include <tuple>
 
