@@ -43,7 +43,7 @@ bool breedIdentically(int nofPop)
     for (int gen = 1; gen <= Generations; ++gen) {
         engine.breed(false, gen);
         plainRun.breed(true, gen);
-        if (!engine.sameAs(plainRun) || engine.stopFlag)
+        if (!engine.sameAs(plainRun) || engine.stopped)
             return false;
     }
     return true;

@@ -22,10 +22,9 @@ public:
     ConstraintMethod method() const { return method_; }
     const ConstraintSet& constraints() const { return constraints_; }
 
-    RunContext context(const RunConditions& c, UnknownsList unknowns, Random& random,
-                       UserDialogs& dialogs)
+    RunContext context(const RunConditions& c, UnknownsList unknowns, Random& random)
     {
-        return RunContext{c, unknowns, method_, function_, constraints_, random, dialogs};
+        return RunContext{c, unknowns, method_, function_, constraints_, random};
     }
 
 private:

@@ -1,7 +1,6 @@
 #pragma once
 // What the steps of one run share besides the run's tables.
 #include "platform/Random.h"
-#include "shared/Logic/Elements.h"
 #include "zolva/engine/ConstraintSet.h"
 #include "zolva/engine/EngineTypes.h"
 #include "zolva/expression/CompiledFormula.h"
@@ -15,7 +14,6 @@ struct RunContext {
     const CompiledFormula& function;
     ConstraintSet& constraints;
     Random& random;
-    UserDialogs& dialogs;
 };
 
 }  // namespace zolva

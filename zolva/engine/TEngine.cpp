@@ -19,18 +19,26 @@ RunReport TEngine::ExecutionGA(const Problem& problem)
     lastStopped_ = true;  // until the generations have ended without an error
     RunReport report;
     report.continued = resume;
-    const SolutionDisplay show = [&](int count, Extended value, const TUkwValues& point,
-                                     const UnknownsList& unknowns) {
-        report.result = RunResult{count, value, point, unknowns};
-        displaySols_(count, value, point, unknowns);
-    };
+    const RunCallbacks callbacks{[this](const RunProgress& progress) {
+                                     Gauge& gauge = elements_.Gauge1;
+                                     if (!progress.phase.empty())
+                                         gauge.showPhase(progress.phase);
+                                     else if (progress.percent != gauge.position())
+                                         gauge.setPosition(progress.percent);
+                                 },
+                                 [this] { return elements_.dialogs.escapePressed(); },
+                                 [&](const RunResult& shown) {
+                                     report.result = shown;
+                                     displaySols_(shown.count, shown.value, shown.point,
+                                                  shown.unknowns);
+                                 }};
     const RunConditions& c = problem.conditions;
     CompiledRun compiled(problem, elements_.Equation);
-    RunContext run = compiled.context(c, problem.unknowns, random_, elements_.dialogs);
+    RunContext run = compiled.context(c, problem.unknowns, random_);
     const std::int64_t robustBefore = last_->Robust.evaluations;
     const GenerationsEnd generations =
-        problem.robust ? ExecutionRobust(elements_.Gauge1, run, show, *last_, resume, progress_)
-                       : zolva::ExecutionGA(elements_.Gauge1, run, show, *last_, resume, progress_);
+        problem.robust ? ExecutionRobust(run, callbacks, *last_, resume, progress_)
+                       : zolva::ExecutionGA(run, callbacks, *last_, resume, progress_);
     report.end = generations.end;
     report.generations = generations.limit;
     report.lastGeneration = last_->Gen;
@@ -39,20 +47,24 @@ RunReport TEngine::ExecutionGA(const Problem& problem)
     report.evaluations = problem.robust ? last_->Robust.evaluations - robustBefore
                                         : static_cast<long long>(c.NofPop) * generations.evaluated;
     report.robust = problem.robust;
-    if (report.end == RunEnd::Stopped)
+    if (report.end == RunEnd::Stopped) {
+        for (const std::string& message : generations.fault->messages)
+            elements_.dialogs.showMessage(message);
         return report;
+    }
     lastStopped_ = false;
     if (last_->BestVal == NoBestValue) {
         elements_.dialogs.showMessage(NoSolutionMessage);
         return report;
     }
     if (report.end == RunEnd::Completed && problem.refine) {
-        elements_.Gauge1.showPhase(RefiningPhase);
-        const Refined refined = RefineBest(run, last_->BestVal, last_->BestSol);
+        callbacks.progress(RunProgress{0, RefiningPhase});
+        const Refined refined =
+            RefineBest(run, last_->BestVal, last_->BestSol, callbacks.escapePressed);
         report.evaluations += refined.evaluations;
         report.refined = true;
         report.refineEscaped = refined.escaped;
-        show(c.NofUkw, refined.value, refined.point, problem.unknowns);
+        callbacks.result(RunResult{c.NofUkw, refined.value, refined.point, problem.unknowns});
     }
     return report;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The optimiser engine: runs the genetic algorithm on a problem that Solve hands it and reports
 // how the run went. It keeps the state the last run left, from which a continued run goes on.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +15,9 @@
 #include "zolva/engine/RunState.h"
 
 namespace zolva {
+
+// Shows a result: the count of unknowns, the best value, the values and the unknowns list.
+using SolutionDisplay = std::function<void(int, Extended, const TUkwValues&, const UnknownsList&)>;
 
 inline constexpr const char* NoSolutionMessage =
     "No individual met the constraints: there is no solution to show.";

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/Extended.h"
+#include "zolva/expression/Evaluation.h"
 #include "zolva/expression/Program.h"
 
 namespace zolva {
@@ -28,8 +29,9 @@ public:
     // Thrown by evaluate() when a division fails.
     struct DivisionFailed {};
 
-    // The bottom value; Log and Ln of a negative value set `errorFlag`.
-    Extended evaluate(const program::UnknownValues& unknowns, bool& errorFlag) const;
+    // The bottom value; a fault where a function refused its value (ln or log of a negative
+    // value).
+    Evaluation evaluate(const program::UnknownValues& unknowns) const;
 
     enum class Kind : std::uint8_t { Node, Number, Unknown };
     struct Operand {

@@ -8,6 +8,7 @@
 #include "platform/NumberText.h"
 #include "platform/TextLines.h"
 #include "zolva/engine/ConstraintMethodTable.h"
+#include "zolva/expression/FaultAfterMessages.h"
 #include "zolva/expression/Unknowns.h"
 #include "zolva/handlers/WindowProblem.h"
 #include "zolva/problem/ProblemFile.h"
@@ -40,7 +41,16 @@ DisplayHandlers::DisplayHandlers(const DisplayElements& elements, Random& random
 
 void DisplayHandlers::BtSolvClick()
 {
-    runHandler(elements_.dialogs, [this] { solve(); });
+    runHandler(elements_.dialogs, [this] {
+        try {
+            solve();
+        } catch (const FaultAfterMessages& fault) {
+            // The evaluator's messages come first; the top-level handler shows the fault's own.
+            for (const std::string& message : fault.messages())
+                elements_.dialogs.showMessage(message);
+            throw;
+        }
+    });
 }
 
 void DisplayHandlers::AClearClick()

@@ -50,26 +50,34 @@ RunConditions CndtConfirm(const DisplayElements& e)
 }
 
 // A bound is a formula without unknowns: any unknown in it stands for 0.
-Extended boundValue(const std::string& text, bool& errorFlag, UserDialogs& dialogs)
+Evaluation boundValue(const std::string& text)
 {
     TokenList rpn;
     std::string rpnText;
     StdToRPlshN(text, rpnText, rpn);
-    Extended value = 0;
-    ComputRPolN(rpn, 0, UnknownsList{}, ValuesList{}, value, errorFlag, dialogs);
-    return value;
+    return ComputRPolN(rpn, 0, UnknownsList{}, ValuesList{});
 }
 
 void RangConfirm(const DisplayElements& e, UnknownsList unknowns, RunConditions& c)
 {
-    // One flag for the whole pass: after a failing bound every later one reports again.
-    bool errorFlag = false;
+    // After a bound that fails, every later bound of the pass warns again.
+    bool failed = false;
+    const auto bound = [&](const Field& field) {
+        const Evaluation value = boundValue(field.text());
+        failed = failed || value.faulty();
+        if (value.faulty())
+            for (const std::string& message : value.fault->messages)
+                e.dialogs.showMessage(message);
+        else if (failed)
+            e.dialogs.showMessage(FormulaWarning);
+        return value.value;
+    };
     for (int u = 0; u < c.NofUkw; ++u) {
         const int k = unknowns[u];
         if (k < 1 || k > 5)
             continue;
-        c.MaxVal[u] = boundValue(e.EditMaxVal[k - 1]->text(), errorFlag, e.dialogs);
-        c.MinVal[u] = boundValue(e.EditMinVal[k - 1]->text(), errorFlag, e.dialogs);
+        c.MaxVal[u] = bound(*e.EditMaxVal[k - 1]);
+        c.MinVal[u] = bound(*e.EditMinVal[k - 1]);
     }
 }
 
