@@ -1,9 +1,10 @@
 #pragma once
-// How a run reaches its caller while it goes on: how far it has come, the Escape key and the
-// results to show. The handler logic shows what the callbacks say.
+// How a run reaches its caller while it goes on: the formulas it compiled, how far it has come,
+// the Escape key and the results to show. The handler logic shows what the callbacks say.
 #include <functional>
 #include <string>
 
+#include "zolva/engine/CompiledRun.h"
 #include "zolva/engine/RunReport.h"
 
 namespace zolva {
@@ -16,6 +17,9 @@ struct RunProgress {
 };
 
 struct RunCallbacks {
+    // The function's RPN text, then each constraint's in use, as the run starts: a formula the
+    // run cannot convert ends it with a FormulaError after the texts of those before it.
+    FormulaCompiled compiled;
     // Each generation's percentage (the same one again, too), and the refinement's phase.
     std::function<void(const RunProgress&)> progress;
     // Polled once per generation and once per sweep of the refinement: whether Escape was pressed

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "platform/Extended.h"
-#include "shared/Logic/Elements.h"
 #include "zolva/expression/Arithmetic.h"
 #include "zolva/expression/Evaluation.h"
 #include "zolva/expression/TokenList.h"

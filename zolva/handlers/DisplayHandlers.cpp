@@ -7,9 +7,9 @@
 #include "platform/FileNames.h"
 #include "platform/NumberText.h"
 #include "platform/TextLines.h"
-#include "zolva/engine/ConstraintMethodTable.h"
 #include "zolva/expression/FaultAfterMessages.h"
 #include "zolva/expression/Unknowns.h"
+#include "zolva/handlers/ConstraintMethodTable.h"
 #include "zolva/handlers/WindowProblem.h"
 #include "zolva/problem/ProblemFile.h"
 
@@ -18,6 +18,26 @@ namespace zolva {
 namespace {
 
 constexpr const char* SampleFileName = "ZolvaInput.txt";
+
+// The formula window's field of formula k's RPN text: the function's (0) or a constraint's.
+Field& rpnField(const EquationElements& equation, int k)
+{
+    const std::array<Field*, 3> fields{&equation.EditFunctRPN, &equation.EditCnst1RPN,
+                                       &equation.EditCnst2RPN};
+    return *fields[static_cast<std::size_t>(k)];
+}
+
+// The formula window gets the formulas and right-hand values of a run, whether or not the
+// constraints are in use; the RPN texts follow as the run compiles them.
+void showFormulas(const Problem& problem, const EquationElements& equation)
+{
+    const std::array<ConstraintText, 2>& k = problem.constraints;
+    equation.EditFunctEqn.setText(problem.function);
+    equation.EditCnst1Eqn.setText(k[0].formula);
+    equation.EditCnst2Eqn.setText(k[1].formula);
+    equation.EditCnst1RHV.setText(k[0].rightHand);
+    equation.EditCnst2RHV.setText(k[1].rightHand);
+}
 
 void fillConstraint(const ConstraintText& constraint, CheckBox& box, Field& formula,
                     Field& rightHand)
@@ -31,12 +51,7 @@ void fillConstraint(const ConstraintText& constraint, CheckBox& box, Field& form
 
 DisplayHandlers::DisplayHandlers(const DisplayElements& elements, Random& random,
                                  WorkBaseline::Inputs typedWork)
-    : elements_(elements), engine_(elements.runElements(), random,
-                                   [this](int count, Extended bestVal, const TUkwValues& values,
-                                          const UnknownsList& unknowns) {
-                                       DisplaySols(count, bestVal, values, unknowns);
-                                   }),
-      baseline_(std::move(typedWork))
+    : elements_(elements), engine_(random), baseline_(std::move(typedWork))
 {}
 
 void DisplayHandlers::BtSolvClick()
@@ -157,9 +172,32 @@ void DisplayHandlers::solve()
         }
         clearResults();
     }
-    report_ = engine_.ExecutionGA(problem_);
+    showFormulas(problem_, elements_.Equation);
+    report_ = engine_.ExecutionGA(problem_, runCallbacks());
+    for (const std::string& message : report_->messages)
+        elements_.dialogs.showMessage(message);
     if (history_)
         addHistoryRow(*report_);
+}
+
+RunCallbacks DisplayHandlers::runCallbacks()
+{
+    return {
+        [this](int k, const std::string& rpnText) {
+            rpnField(elements_.Equation, k).setText(rpnText);
+        },
+        [this](const RunProgress& progress) {
+            Gauge& gauge = elements_.Gauge1;
+            if (!progress.phase.empty())
+                gauge.showPhase(progress.phase);
+            else if (progress.percent != gauge.position())
+                gauge.setPosition(progress.percent);  // paints only a new position
+        },
+        [this] { return elements_.dialogs.escapePressed(); },
+        [this](const RunResult& shown) {
+            DisplaySols(shown.count, shown.value, shown.point, shown.unknowns);
+        },
+    };
 }
 
 void DisplayHandlers::addHistoryRow(const RunReport& report)

@@ -9,7 +9,7 @@
 
 #include "shared/Logic/ElementsByName.h"
 #include "shared/Logic/WorkBaseline.h"
-#include "zolva/engine/DisplayElements.h"
+#include "zolva/handlers/DisplayElements.h"
 
 namespace zolva {
 

@@ -1,7 +1,7 @@
 #include "zolva/handlers/HelpText.h"
 
-#include "zolva/engine/ConstraintMethodTable.h"
 #include "zolva/expression/Functions.h"
+#include "zolva/handlers/ConstraintMethodTable.h"
 
 namespace zolva {
 

@@ -2,7 +2,7 @@
 
 #include <tuple>
 
-#include "zolva/engine/ConstraintMethodTable.h"
+#include "zolva/handlers/ConstraintMethodTable.h"
 
 namespace zolva {
 

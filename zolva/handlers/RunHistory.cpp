@@ -5,7 +5,7 @@
 
 #include "platform/CommaText.h"
 #include "platform/NumberText.h"
-#include "zolva/engine/ConstraintMethodTable.h"
+#include "zolva/handlers/ConstraintMethodTable.h"
 
 namespace zolva {
 

@@ -4,9 +4,9 @@
 
 #include "platform/NumberText.h"
 #include "shared/Logic/FieldNumbers.h"
-#include "zolva/engine/CompiledRun.h"
 #include "zolva/engine/FieldCaptions.h"
 #include "zolva/expression/Equation.h"
+#include "zolva/handlers/ConstraintMethodTable.h"
 
 namespace zolva {
 
@@ -88,6 +88,11 @@ UnknownsList FunctnCnfrm(const DisplayElements& elements)
     const UnknownsList unknowns = unknownsOf(elements.EditFunctEqn.text());
     elements.EditNofUkw.setText(intToText(unknownsCount(unknowns)));
     return unknowns;
+}
+
+ConstraintMethod SelectedMethod(const RadioGroup& group)
+{
+    return methodOfItem(group.itemIndex());
 }
 
 bool functionIsEmpty(const DisplayElements& elements)

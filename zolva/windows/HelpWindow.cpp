@@ -1,5 +1,8 @@
 #include "zolva/windows/HelpWindow.h"
 
+#include <QFont>
+#include <QString>
+
 #include "shared/QtElements/WindowPlacement.h"
 #include "zolva/handlers/HelpText.h"
 

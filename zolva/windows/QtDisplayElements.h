@@ -4,12 +4,14 @@
 #include <deque>
 #include <memory>
 
+#include <QLineEdit>
+
 #include "shared/Logic/WorkBaseline.h"
 #include "shared/QtElements/QtCheckBox.h"
 #include "shared/QtElements/QtField.h"
 #include "shared/QtElements/QtGauge.h"
 #include "shared/QtElements/QtRadioGroup.h"
-#include "zolva/engine/DisplayElements.h"
+#include "zolva/handlers/DisplayElements.h"
 #include "zolva/handlers/DisplayTable.h"
 #include "zolva/windows/DisplayControls.h"
 
