@@ -10,6 +10,7 @@
 #include "zolva/expression/FaultAfterMessages.h"
 #include "zolva/expression/Unknowns.h"
 #include "zolva/handlers/ConstraintMethodTable.h"
+#include "zolva/handlers/ProblemFields.h"
 #include "zolva/handlers/WindowProblem.h"
 #include "zolva/problem/ProblemFile.h"
 
@@ -39,14 +40,6 @@ void showFormulas(const Problem& problem, const EquationElements& equation)
     equation.EditCnst2RHV.setText(k[1].rightHand);
 }
 
-void fillConstraint(const ConstraintText& constraint, CheckBox& box, Field& formula,
-                    Field& rightHand)
-{
-    box.setChecked(constraint.used);
-    formula.setText(constraint.formula);
-    rightHand.setText(constraint.rightHand);
-}
-
 }  // namespace
 
 DisplayHandlers::DisplayHandlers(const DisplayElements& elements, Random& random,
@@ -73,20 +66,9 @@ void DisplayHandlers::AClearClick()
     runHandler(elements_.dialogs, [this] {
         problem_ = Problem{};
         clearResults();
-        for (Field* field :
-             {&elements_.EditFunctEqn, &elements_.EditCnst1Eqn, &elements_.EditCnst1RHV,
-              &elements_.EditCnst2Eqn, &elements_.EditCnst2RHV})
-            field->setText("");
-        elements_.CBCnstrnt1.setChecked(false);
-        elements_.CBCnstrnt2.setChecked(false);
+        fillFields(problemFields(elements_), ProblemText{});
+        elements_.EditNofUkw.setText("");
         elements_.RGCnstMthd.setItemIndex(-1);
-        for (Field* field : {&elements_.EditNofUkw, &elements_.EditNofGen, &elements_.EditNofPop,
-                             &elements_.EditMaxItr, &elements_.EditPrbMut, &elements_.EditPrbCrs})
-            field->setText("");
-        for (int row = 0; row < 5; ++row) {
-            elements_.EditMaxVal[row]->setText("");
-            elements_.EditMinVal[row]->setText("");
-        }
         baseline_.capture();
     });
 }
@@ -248,40 +230,15 @@ void DisplayHandlers::loadProblem(const std::string& name, Replacing replacing)
         !mayReplaceWork(elements_.dialogs, workWouldBeLost(),
                         "Replace the problem and the result with " + shownFileName(name) + "?"))
         return;
-    elements_.EditFunctEqn.setText(p.function);
+    fillFields(problemFields(elements_), p);
     UnknownsList unknowns{};
     FunctnCnfrm(unknowns);
-    const std::array<Field*, 5> conditionFields{&elements_.EditNofPop, &elements_.EditNofGen,
-                                                &elements_.EditMaxItr, &elements_.EditPrbCrs,
-                                                &elements_.EditPrbMut};
-    for (int j = 0; j < 5; ++j)
-        conditionFields[j]->setText(p.conditions[j]);
-    for (int row = 0; row < 5; ++row) {
-        elements_.EditMaxVal[row]->setText(p.upper[row]);
-        elements_.EditMinVal[row]->setText(p.lower[row]);
-    }
-    fillConstraint(p.constraints[0], elements_.CBCnstrnt1, elements_.EditCnst1Eqn,
-                   elements_.EditCnst1RHV);
-    fillConstraint(p.constraints[1], elements_.CBCnstrnt2, elements_.EditCnst2Eqn,
-                   elements_.EditCnst2RHV);
     baseline_.capture();
 }
 
 ProblemText DisplayHandlers::problemText() const
 {
-    const DisplayElements& e = elements_;
-    ProblemText p;
-    p.function = e.EditFunctEqn.text();
-    p.conditions = {e.EditNofPop.text(), e.EditNofGen.text(), e.EditMaxItr.text(),
-                    e.EditPrbCrs.text(), e.EditPrbMut.text()};
-    for (int row = 0; row < 5; ++row) {
-        p.upper[row] = e.EditMaxVal[row]->text();
-        p.lower[row] = e.EditMinVal[row]->text();
-    }
-    p.constraints = {
-        ConstraintText{e.CBCnstrnt1.checked(), e.EditCnst1Eqn.text(), e.EditCnst1RHV.text()},
-        ConstraintText{e.CBCnstrnt2.checked(), e.EditCnst2Eqn.text(), e.EditCnst2RHV.text()}};
-    return p;
+    return problemTexts(problemFields(elements_));
 }
 
 void DisplayHandlers::SavePrbClick(const std::optional<std::string>& fileName)

@@ -7,6 +7,7 @@
 #include "zolva/engine/FieldCaptions.h"
 #include "zolva/expression/Equation.h"
 #include "zolva/handlers/ConstraintMethodTable.h"
+#include "zolva/handlers/ProblemFields.h"
 
 namespace zolva {
 
@@ -58,12 +59,13 @@ Evaluation boundValue(const std::string& text)
     return ComputRPolN(rpn, 0, UnknownsList{}, ValuesList{});
 }
 
-void RangConfirm(const DisplayElements& e, UnknownsList unknowns, RunConditions& c)
+void RangConfirm(const DisplayElements& e, const ProblemText& texts, UnknownsList unknowns,
+                 RunConditions& c)
 {
     // After a bound that fails, every later bound of the pass warns again.
     bool failed = false;
-    const auto bound = [&](const Field& field) {
-        const Evaluation value = boundValue(field.text());
+    const auto bound = [&](const std::string& text) {
+        const Evaluation value = boundValue(text);
         failed = failed || value.faulty();
         if (value.faulty())
             for (const std::string& message : value.fault->messages)
@@ -76,8 +78,8 @@ void RangConfirm(const DisplayElements& e, UnknownsList unknowns, RunConditions&
         const int k = unknowns[u];
         if (k < 1 || k > 5)
             continue;
-        c.MaxVal[u] = bound(*e.EditMaxVal[k - 1]);
-        c.MinVal[u] = bound(*e.EditMinVal[k - 1]);
+        c.MaxVal[u] = bound(texts.upper[k - 1]);
+        c.MinVal[u] = bound(texts.lower[k - 1]);
     }
 }
 
@@ -141,11 +143,10 @@ std::optional<Problem> readWindowProblem(const DisplayElements& e)
             return std::nullopt;
         }
     }
-    RangConfirm(e, p.unknowns, p.conditions);
-    p.function = e.EditFunctEqn.text();
-    p.constraints = {
-        ConstraintText{e.CBCnstrnt1.checked(), e.EditCnst1Eqn.text(), e.EditCnst1RHV.text()},
-        ConstraintText{e.CBCnstrnt2.checked(), e.EditCnst2Eqn.text(), e.EditCnst2RHV.text()}};
+    const ProblemText texts = problemTexts(problemFields(e));
+    RangConfirm(e, texts, p.unknowns, p.conditions);
+    p.function = texts.function;
+    p.constraints = texts.constraints;
     p.method = SelectedMethod(e.RGCnstMthd);
     p.continueRun = e.CBContinue.checked();
     p.refine = e.CBRefine.checked();
