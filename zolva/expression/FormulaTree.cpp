@@ -232,10 +232,10 @@ std::optional<FormulaTree> FormulaTree::build(const std::vector<program::Instruc
 FormulaTree::Operand FormulaTree::add(Node node)
 {
     if (node.a.kind == Kind::Number && node.b.kind == Kind::Number) {
-        bool flag = false;
+        bool flagged = false;
         try {
-            const Extended folded = node.evaluate(node, Context{nullptr, nullptr, flag});
-            if (!flag)
+            const Extended folded = node.evaluate(node, Context{nullptr, nullptr, flagged});
+            if (!flagged)
                 return {Kind::Number, 0, folded};
         } catch (const FloatError&) {  // the fault belongs to every evaluation
         } catch (const DivisionFailed&) {

@@ -2,9 +2,9 @@
 // A formula's instructions as a tree of operations, evaluated with the values in registers
 // instead of on a value stack. The tree takes the stack depths that the instructions meet when
 // no division fails; it evaluates the operations in the instructions' order with the same
-// arithmetic, so it gives the machine's value, flag and faults, and it reports a failed division
-// (from which the machine's depths differ) instead of going on. Operations on constants alone
-// are computed once when the tree is built, unless they fail or set the flag.
+// arithmetic, so it gives the machine's value, fault and floating-point faults, and it reports a
+// failed division (from which the machine's depths differ) instead of going on. Operations on
+// constants alone are computed once when the tree is built, unless they fail or find an error.
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -17,7 +17,7 @@ namespace zolva {
 
 class FormulaTree {
 public:
-    // The tree of `instructions`; none when they set the flag for a missing value, show a
+    // The tree of `instructions`; none when they find an error for a missing value, have a
     // message for a bad number, work below the bottom of the stack or nest more than MaxHeight
     // levels of operations (the machine does those).
     static std::optional<FormulaTree> build(const std::vector<program::Instruction>& instructions);

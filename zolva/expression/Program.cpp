@@ -70,7 +70,7 @@ Step binaryStep(Op op, int slot)
 }
 
 // With fewer than two values: "+" does nothing, "-" negates, "e" pushes Euler's number, and
-// "*", "/", "^" set the error flag.
+// "*", "/", "^" find an error.
 Step shortOfValues(Op op, int depth, int& depthAfter)
 {
     switch (op) {

@@ -95,7 +95,7 @@ TEST(Refinement, RejectsTrialPointsWhoseEvaluationFailsWithoutAMessage)
         Extended optimum;
     };
     const Case cases[] = {
-        // ln of a negative value: the evaluator's error flag. Best at x = 1, y = 0.
+        // ln of a negative value: a faulty evaluation. Best at x = 1, y = 0.
         {"ln(x)-x-y^2", {0.01L, 0.5L}, -1},
         // 1/0 at x = 0 and a negative base with a fractional power left of it: faults.
         {"0-x-y^2+0*(x^0.5)-1/(x*1E300*1E300)", {0.5L, 0.5L}, -1E-6L},
