@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "shared/Logic/MemoryElements.h"
 #include "zolva/expression/CompiledFormula.h"
 #include "zolva/expression/Equation.h"
 
@@ -29,11 +28,9 @@ void compiledFormula(benchmark::State& state)
     const CompiledFormula formula(rpn);
     const UnknownsList unknowns{1, 2, 4, 0, 0};
     ValuesList values{0.75L, 1.5L, 0.25L, 0, 0};
-    ScriptedDialogs messages;
-    bool errorFlag = false;
     for (auto _ : state) {
         benchmark::DoNotOptimize(values);
-        benchmark::DoNotOptimize(formula.evaluate(3, unknowns, values, errorFlag, messages));
+        benchmark::DoNotOptimize(formula.evaluate(3, unknowns, values).value);
     }
     state.SetLabel(Formulas[state.range(0)]);
 }

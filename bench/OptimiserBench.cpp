@@ -11,8 +11,8 @@
 #include "zolva/engine/GeneticOperators.h"
 #include "zolva/engine/ProgressLog.h"
 #include "zolva/expression/Equation.h"
-#include "zolva/windows/DisplayHandlers.h"
-#include "zolva/windows/MemoryDisplay.h"
+#include "zolva/handlers/DisplayHandlers.h"
+#include "zolva/handlers/MemoryDisplay.h"
 
 namespace zolva {
 
@@ -43,7 +43,7 @@ bool breedIdentically(int nofPop)
     for (int gen = 1; gen <= Generations; ++gen) {
         engine.breed(false, gen);
         plainRun.breed(true, gen);
-        if (!engine.sameAs(plainRun) || engine.stopFlag)
+        if (!engine.sameAs(plainRun) || engine.stopped)
             return false;
     }
     return true;

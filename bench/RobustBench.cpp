@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "zolva/windows/DisplayHandlers.h"
-#include "zolva/windows/MemoryDisplay.h"
+#include "zolva/handlers/DisplayHandlers.h"
+#include "zolva/handlers/MemoryDisplay.h"
 
 namespace zolva {
 

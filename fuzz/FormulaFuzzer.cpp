@@ -1,8 +1,8 @@
 // Zolva's formula engine: the first line of the input is a formula, tokenised, converted to RPN
 // and evaluated with each unknown it names bound to a value drawn from the rest of the input. The
-// stack machine and the compiled formula must agree to the last bit, in flag, messages and
-// faults; a floating-point fault is the program's FloatError, a formula it cannot convert its
-// FormulaError.
+// stack machine and the compiled formula must agree to the last bit, in fault, messages and
+// floating-point faults; a floating-point fault is the program's FloatError, a formula it cannot
+// convert its FormulaError.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "platform/Errors.h"
-#include "shared/Logic/MemoryElements.h"
 #include "zolva/expression/CompiledFormula.h"
 #include "zolva/expression/Equation.h"
+#include "zolva/expression/FaultAfterMessages.h"
 #include "zolva/expression/FormulaError.h"
 #include "zolva/expression/FormulaWarnings.h"
 #include "zolva/expression/Unknowns.h"
@@ -45,9 +45,9 @@ Extended drawValue(FuzzedDataProvider& input)
 
 struct Outcome {
     std::uint8_t bits[10] = {};
-    bool flag = false;
+    bool flag = false;  // the evaluation found an error
     std::vector<std::string> messages;
-    std::string fault;  // the fault's class and message; empty without a fault
+    std::string fault;  // the floating-point fault's class and message; empty without one
 
     bool operator==(const Outcome& other) const
     {
@@ -56,19 +56,25 @@ struct Outcome {
     }
 };
 
-template <typename Evaluation>
-Outcome outcomeOf(Evaluation evaluation)
+template <typename Evaluate>
+Outcome outcomeOf(Evaluate evaluate)
 {
     Outcome outcome;
-    Extended value = -12345;  // stays when a fault leaves the result unwritten
-    ScriptedDialogs messages;
+    Extended value = -12345;  // stays when a fault leaves no result
     try {
-        evaluation(value, outcome.flag, messages);
+        const zolva::Evaluation evaluation = evaluate();
+        value = evaluation.value;
+        outcome.flag = evaluation.faulty();
+        if (evaluation.fault)
+            outcome.messages = evaluation.fault->messages;
+    } catch (const zolva::FaultAfterMessages& fault) {
+        outcome.flag = true;
+        outcome.messages = fault.messages();
+        outcome.fault = std::string(typeid(fault).name()) + ": " + fault.what();
     } catch (const FloatError& fault) {
         outcome.fault = std::string(typeid(fault).name()) + ": " + fault.what();
     }
     std::memcpy(outcome.bits, &value, sizeof outcome.bits);
-    outcome.messages = messages.messages;
     return outcome;
 }
 
@@ -96,13 +102,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int i = 0; i < nofUkw; ++i)
         values[static_cast<std::size_t>(i)] = drawValue(rest);
 
-    const Outcome machine = outcomeOf([&](Extended& result, bool& flag, UserDialogs& messages) {
-        zolva::ComputRPolN(rpn, nofUkw, unknowns, values, result, flag, messages);
-    });
+    const Outcome machine =
+        outcomeOf([&] { return zolva::ComputRPolN(rpn, nofUkw, unknowns, values); });
     const zolva::CompiledFormula compiled(rpn);
-    const Outcome fast = outcomeOf([&](Extended& result, bool& flag, UserDialogs& messages) {
-        result = compiled.evaluate(nofUkw, unknowns, values, flag, messages);
-    });
+    const Outcome fast = outcomeOf([&] { return compiled.evaluate(nofUkw, unknowns, values); });
     if (!(machine == fast))
         __builtin_trap();
     return 0;

@@ -6,7 +6,6 @@
 #include <memory>
 #include <string>
 
-#include "shared/Logic/MemoryElements.h"
 #include "tests/support/OptimiserPlainGeneration.h"
 #include "zolva/engine/ConstraintSet.h"
 #include "zolva/engine/GeneticOperators.h"
@@ -26,7 +25,7 @@ struct BreedingRun {
         random.setSeedSource([seed] { return seed; });
         PopEmergenc(*genes, c, random);
         RunContext run = context();
-        Evaluations(0, *genes, fitness, bestVal, bestSol, run, stopFlag);
+        stopped = Evaluations(0, *genes, fitness, bestVal, bestSol, run).has_value();
     }
     // The constraints point into the run itself.
     BreedingRun(const BreedingRun&) = delete;
@@ -43,7 +42,7 @@ struct BreedingRun {
 
     RunContext context()
     {
-        return RunContext{c, {1, 2, 0, 0, 0}, method, function, constraints, random, dialogs};
+        return RunContext{c, {1, 2, 0, 0, 0}, method, function, constraints, random};
     }
 
     void breed(bool plainGeneration, int gen)
@@ -51,10 +50,10 @@ struct BreedingRun {
         RunContext run = context();
         if (plainGeneration) {
             plain::GAOperation(*genes, fitness, c, random);
-            plain::Evaluations(gen, *genes, fitness, bestVal, bestSol, run, stopFlag);
+            stopped = plain::Evaluations(gen, *genes, fitness, bestVal, bestSol, run).has_value();
         } else {
             GAOperation(*genes, fitness, c, random);
-            Evaluations(gen, *genes, fitness, bestVal, bestSol, run, stopFlag);
+            stopped = Evaluations(gen, *genes, fitness, bestVal, bestSol, run).has_value();
         }
     }
 
@@ -79,12 +78,11 @@ struct BreedingRun {
     CompiledFormula function{rpn[0]};
     ConstraintSet constraints{rpn, {true, false}, {"1", "1"}};
     Random random;
-    ScriptedDialogs dialogs;
     std::unique_ptr<TGeneTable> genes = std::make_unique<TGeneTable>();
     TFitTable fitness{};
     Extended bestVal = NoBestValue;
     TUkwValues bestSol{};
-    bool stopFlag = false;
+    bool stopped = false;  // an evaluation failed
 };
 
 }  // namespace zolva

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <optional>
 
 #include "platform/Random.h"
 #include "zolva/engine/ChromosomeCode.h"
@@ -149,8 +150,8 @@ inline void DecodeToVal(TChromosome chromosome, TUkwValues& values, const RunCon
     }
 }
 
-inline void Evaluations(int gen, TGeneTable& genes, TFitTable& fitness, Extended& bestVal,
-                        TUkwValues& bestSol, RunContext& run, bool& stopFlag)
+inline std::optional<Fault> Evaluations(int gen, TGeneTable& genes, TFitTable& fitness,
+                                        Extended& bestVal, TUkwValues& bestSol, RunContext& run)
 {
     const RunConditions& c = run.conditions;
     if (gen == 0)
@@ -164,9 +165,10 @@ inline void Evaluations(int gen, TGeneTable& genes, TFitTable& fitness, Extended
         plain::DecodeToVal(chromosome, values, c);
         bool constraintFlag = false;
         if (run.method == ConstraintMethod::Discard) {
-            DiscardGene(run, values, constraintFlag, stopFlag);
-            if (stopFlag)
-                return;
+            const Checked<bool> replaced = DiscardGene(run, values);
+            if (replaced.faulty())
+                return replaced.fault;
+            constraintFlag = replaced.value;
             if (constraintFlag) {
                 EncodeFrVal(chromosome, values, c);
                 for (int u = 0; u < c.NofUkw; ++u)
@@ -174,13 +176,16 @@ inline void Evaluations(int gen, TGeneTable& genes, TFitTable& fitness, Extended
                         genes[u][i][b] = chromosome[u][b];
             }
         }
-        Extended f = run.function.evaluate(c.NofUkw, run.unknowns, values, stopFlag, run.dialogs);
-        if (stopFlag)
-            return;
+        const Evaluation evaluation = run.function.evaluate(c.NofUkw, run.unknowns, values);
+        if (evaluation.faulty())
+            return evaluation.fault;
+        Extended f = evaluation.value;
         if (run.method == ConstraintMethod::Penalty) {
-            PenaltyFunc(run, values, f, bestVal, constraintFlag, stopFlag);
-            if (stopFlag)
-                return;
+            const Checked<Penalised> penalty = PenaltyFunc(run, values, f, bestVal);
+            if (penalty.faulty())
+                return penalty.fault;
+            f = penalty.value.value;
+            constraintFlag = penalty.value.penalised;
         }
         if (!constraintFlag && f > bestVal) {
             bestVal = f;
@@ -189,6 +194,7 @@ inline void Evaluations(int gen, TGeneTable& genes, TFitTable& fitness, Extended
         }
         fitness[i] = f;
     }
+    return std::nullopt;
 }
 
 }  // namespace plain

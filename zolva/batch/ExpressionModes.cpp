@@ -4,10 +4,10 @@
 
 #include "platform/CommandLine.h"
 #include "platform/Errors.h"
-#include "shared/Logic/MemoryElements.h"
 #include "platform/NumberText.h"
 #include "zolva/expression/CompiledFormula.h"
 #include "zolva/expression/Equation.h"
+#include "zolva/expression/FaultAfterMessages.h"
 #include "zolva/expression/FormulaWarnings.h"
 #include "zolva/expression/Unknowns.h"
 
@@ -44,6 +44,13 @@ Bindings readBindings(const std::vector<std::string>& args, std::size_t from)
         bindings.given[row] = true;
     }
     return bindings;
+}
+
+// The evaluator's messages, one line each, as the message boxes would show them one by one.
+void printMessages(const std::vector<std::string>& messages, std::ostream& err)
+{
+    for (const std::string& message : messages)
+        err << message << '\n';
 }
 
 void printWarnings(const std::string& formula, std::ostream& err)
@@ -88,21 +95,24 @@ int runEvalMode(const std::vector<std::string>& args, std::ostream& out, std::os
             ++nofUkw;
         }
 
-    ScriptedDialogs messages;
-    messages.onMessage = [&err](const std::string& text) { err << text << '\n'; };
-    bool errorFlag = false;
-    Extended value = 0;
+    Evaluation value;
     try {
         std::string rpnText;
         TokenList tokens;
         StdToRPlshN(args[0], rpnText, tokens);
-        ComputRPolN(tokens, nofUkw, unknowns, values, value, errorFlag, messages);
+        value = ComputRPolN(tokens, nofUkw, unknowns, values);
+    } catch (const FaultAfterMessages& fault) {
+        printMessages(fault.messages(), err);
+        err << fault.what() << '\n';
+        return 1;
     } catch (const PlatformError& error) {
         err << error.what() << '\n';
         return 1;
     }
-    out << "value=" << exactText(value) << '\n';
-    return errorFlag ? 1 : 0;
+    if (value.faulty())
+        printMessages(value.fault->messages, err);
+    out << "value=" << exactText(value.value) << '\n';
+    return value.faulty() ? 1 : 0;
 }
 
 }  // namespace zolva

@@ -8,12 +8,12 @@
 #include "platform/CommandLine.h"
 #include "platform/NumberText.h"
 #include "platform/Random.h"
-#include "zolva/engine/ConstraintMethodTable.h"
 #include "zolva/expression/Unknowns.h"
-#include "zolva/windows/DisplayHandlers.h"
-#include "zolva/windows/MemoryDisplay.h"
-#include "zolva/windows/ProblemWarnings.h"
-#include "zolva/windows/WindowProblem.h"
+#include "zolva/handlers/ConstraintMethodTable.h"
+#include "zolva/handlers/DisplayHandlers.h"
+#include "zolva/handlers/MemoryDisplay.h"
+#include "zolva/handlers/ProblemWarnings.h"
+#include "zolva/handlers/WindowProblem.h"
 
 namespace zolva {
 

@@ -1,49 +1,34 @@
 #include "zolva/engine/CompiledRun.h"
 
-#include "zolva/engine/ConstraintMethodTable.h"
 #include "zolva/expression/Equation.h"
 
 namespace zolva {
 
 namespace {
 
-void compile(const std::string& formula, Field& rpnField, TokenList& rpn)
+TRpnSet compileFormulas(const Problem& problem, const FormulaCompiled& compiled)
 {
-    std::string rpnText;
-    StdToRPlshN(formula, rpnText, rpn);
-    rpnField.setText(rpnText);
-}
-
-TRpnSet compileFormulas(const Problem& problem, const EquationElements& equation)
-{
-    const std::array<ConstraintText, 2>& k = problem.constraints;
-    equation.EditFunctEqn.setText(problem.function);
-    equation.EditCnst1Eqn.setText(k[0].formula);
-    equation.EditCnst2Eqn.setText(k[1].formula);
-    equation.EditCnst1RHV.setText(k[0].rightHand);
-    equation.EditCnst2RHV.setText(k[1].rightHand);
-
+    const std::array<std::string, 3> formulas{problem.function, problem.constraints[0].formula,
+                                              problem.constraints[1].formula};
+    const std::array<bool, 3> inUse{true, problem.constraints[0].used, problem.constraints[1].used};
     TRpnSet rpn;
-    compile(problem.function, equation.EditFunctRPN, rpn[0]);
-    if (k[0].used)
-        compile(k[0].formula, equation.EditCnst1RPN, rpn[1]);
-    if (k[1].used)
-        compile(k[1].formula, equation.EditCnst2RPN, rpn[2]);
+    for (int k = 0; k < 3; ++k) {
+        if (!inUse[k])
+            continue;
+        std::string rpnText;
+        StdToRPlshN(formulas[k], rpnText, rpn[k]);
+        compiled(k, rpnText);
+    }
     return rpn;
 }
 
 }  // namespace
 
-CompiledRun::CompiledRun(const Problem& problem, const EquationElements& equation)
-    : rpn_(compileFormulas(problem, equation)), function_(rpn_[0]),
+CompiledRun::CompiledRun(const Problem& problem, const FormulaCompiled& compiled)
+    : rpn_(compileFormulas(problem, compiled)), function_(rpn_[0]),
       constraints_(rpn_, {problem.constraints[0].used, problem.constraints[1].used},
                    {problem.constraints[0].rightHand, problem.constraints[1].rightHand}),
       method_(problem.method)
 {}
-
-ConstraintMethod SelectedMethod(const RadioGroup& group)
-{
-    return methodOfItem(group.itemIndex());
-}
 
 }  // namespace zolva

@@ -1,9 +1,11 @@
 #pragma once
 // The formulas of one run, compiled from its problem when the run starts, and its constraint
 // method.
+#include <functional>
+#include <string>
+
 #include "platform/Random.h"
 #include "zolva/engine/ConstraintSet.h"
-#include "zolva/engine/DisplayElements.h"
 #include "zolva/engine/EngineTypes.h"
 #include "zolva/engine/Problem.h"
 #include "zolva/engine/RunContext.h"
@@ -11,21 +13,23 @@
 
 namespace zolva {
 
+// Formula k compiled (0 the function, 1 and 2 the constraints), with its RPN text.
+using FormulaCompiled = std::function<void(int k, const std::string& rpnText)>;
+
 class CompiledRun {
 public:
-    // Copies the formulas and right-hand texts into the formula window, then compiles the
-    // function and the constraints in use, writing their RPN texts there.
-    CompiledRun(const Problem& problem, const EquationElements& equation);
+    // Compiles the function, then the constraints in use, telling `compiled` of each as it is
+    // done; a formula that does not convert throws FormulaError.
+    CompiledRun(const Problem& problem, const FormulaCompiled& compiled);
     CompiledRun(const CompiledRun&) = delete;
     CompiledRun& operator=(const CompiledRun&) = delete;
 
     ConstraintMethod method() const { return method_; }
     const ConstraintSet& constraints() const { return constraints_; }
 
-    RunContext context(const RunConditions& c, UnknownsList unknowns, Random& random,
-                       UserDialogs& dialogs)
+    RunContext context(const RunConditions& c, UnknownsList unknowns, Random& random)
     {
-        return RunContext{c, unknowns, method_, function_, constraints_, random, dialogs};
+        return RunContext{c, unknowns, method_, function_, constraints_, random};
     }
 
 private:
@@ -34,8 +38,5 @@ private:
     ConstraintSet constraints_;
     ConstraintMethod method_;
 };
-
-// The method of RGCnstMthd's item; no item (or an unknown one) applies no constraints.
-ConstraintMethod SelectedMethod(const RadioGroup& group);
 
 }  // namespace zolva

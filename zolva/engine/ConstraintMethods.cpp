@@ -1,5 +1,7 @@
 #include "zolva/engine/ConstraintMethods.h"
 
+#include <utility>
+
 #include "platform/FloatFaults.h"
 
 namespace zolva {
@@ -9,78 +11,84 @@ namespace {
 constexpr Extended DiscardMargin = 1E-15L;
 constexpr int DiscardPasses = 1000;
 
-Extended constraintValue(RunContext& run, int k, const TUkwValues& values, bool& stopFlag)
+Evaluation constraintValue(const RunContext& run, int k, const TUkwValues& values)
 {
-    return run.constraints.formula(k).evaluate(run.conditions.NofUkw, run.unknowns, values,
-                                               stopFlag, run.dialogs);
+    return run.constraints.formula(k).evaluate(run.conditions.NofUkw, run.unknowns, values);
+}
+
+// The slack of constraint k, whose right-hand value is `rightHand`.
+Checked<Extended> slack(const RunContext& run, int k, Extended rightHand, const TUkwValues& values,
+                        std::string_view what)
+{
+    Evaluation g = constraintValue(run, k, values);
+    if (g.faulty())
+        return {0, std::move(g.fault)};
+    return {fp::checked(rightHand - g.value, what)};
 }
 
 }  // namespace
 
-void PenaltyFunc(RunContext& run, const TUkwValues& values, Extended& f, Extended bestVal,
-                 bool& constraintFlag, bool& stopFlag)
+Checked<Penalised> PenaltyFunc(RunContext& run, const TUkwValues& values, Extended f,
+                               Extended bestVal)
 {
-    constraintFlag = false;
-    const std::array<Extended, 2>& rightHands = run.constraints.rightHands();
+    Penalised result{f, false};
+    const Slacks& rightHands = run.constraints.rightHands();
     for (int k = 1; k <= 2; ++k) {
         if (!run.constraints.inUse(k))
             continue;
-        const Extended g = constraintValue(run, k, values, stopFlag);
-        if (stopFlag)
-            return;
-        const Extended d = fp::checked(rightHands[k - 1] - g, "penalty");
-        if (d < 0) {
-            constraintFlag = true;
-            const Extended q = (1 - d) / d + 1;
-            f = fp::checked((q * f) * q, "penalty");
-            if (f > bestVal)
-                f = bestVal;
+        Checked<Extended> d = slack(run, k, rightHands[k - 1], values, "penalty");
+        if (d.faulty())
+            return {result, std::move(d.fault)};
+        if (d.value < 0) {
+            result.penalised = true;
+            const Extended q = (1 - d.value) / d.value + 1;
+            result.value = fp::checked((q * result.value) * q, "penalty");
+            if (result.value > bestVal)
+                result.value = bestVal;
         }
     }
+    return {result};
 }
 
-void DiscardGene(RunContext& run, TUkwValues& values, bool& constraintFlag, bool& stopFlag)
+Checked<bool> DiscardGene(RunContext& run, TUkwValues& values)
 {
-    constraintFlag = false;
-    const std::array<Extended, 2>& rightHands = run.constraints.rightHands();
+    bool replaced = false;
+    const Slacks& rightHands = run.constraints.rightHands();
     for (int passes = 1;; ++passes) {
-        if (passes > DiscardPasses) {
-            run.dialogs.showMessage(NoFeasibleSolutionMessage);
-            stopFlag = true;
-            return;
-        }
+        if (passes > DiscardPasses)
+            return {replaced, Fault{{NoFeasibleSolutionMessage}}};
         bool violated = false;
         for (int k = 1; k <= 2 && !violated; ++k) {
             if (!run.constraints.inUse(k))
                 continue;
-            const Extended g = constraintValue(run, k, values, stopFlag);
-            if (stopFlag)
-                return;
-            violated = rightHands[k - 1] - g < DiscardMargin;
+            Evaluation g = constraintValue(run, k, values);
+            if (g.faulty())
+                return {replaced, std::move(g.fault)};
+            violated = rightHands[k - 1] - g.value < DiscardMargin;
         }
         if (!violated)
-            return;
+            return {replaced};
         NewValueGen(values, run.conditions, run.random);
-        constraintFlag = true;
+        replaced = true;
     }
 }
 
-std::array<Extended, 2> ConstraintSlacks(RunContext& run, const TUkwValues& values, bool& stopFlag)
+Checked<Slacks> ConstraintSlacks(RunContext& run, const TUkwValues& values, std::string_view what)
 {
-    std::array<Extended, 2> slacks{};
-    const std::array<Extended, 2>& rightHands = run.constraints.rightHands();
+    Slacks slacks{};
+    const Slacks& rightHands = run.constraints.rightHands();
     for (int k = 1; k <= 2; ++k) {
         if (!run.constraints.inUse(k))
             continue;
-        const Extended g = constraintValue(run, k, values, stopFlag);
-        if (stopFlag)
-            return slacks;
-        slacks[k - 1] = fp::checked(rightHands[k - 1] - g, "constraint");
+        Checked<Extended> s = slack(run, k, rightHands[k - 1], values, what);
+        if (s.faulty())
+            return {slacks, std::move(s.fault)};
+        slacks[k - 1] = s.value;
     }
-    return slacks;
+    return {slacks};
 }
 
-bool MeetsConstraints(const RunContext& run, const std::array<Extended, 2>& slacks)
+bool MeetsConstraints(const RunContext& run, const Slacks& slacks)
 {
     if (run.method == ConstraintMethod::None)
         return true;

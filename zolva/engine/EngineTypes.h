@@ -40,7 +40,7 @@ struct RunConditions {
     std::array<Extended, UnknownSlots> MaxVal{};
 };
 
-// The constraint methods of RGCnstMthd's items, by item index; None when no item is chosen.
+// The constraint methods, numbered as the window's items of them; None applies no constraints.
 enum class ConstraintMethod { None = -1, Penalty = 0, Discard = 1, Graded = 2 };
 
 }  // namespace zolva

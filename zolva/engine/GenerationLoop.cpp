@@ -1,6 +1,8 @@
 #include "zolva/engine/GenerationLoop.h"
 
 #include <cmath>
+#include <functional>
+#include <utility>
 
 #include "platform/FloatFaults.h"
 #include "zolva/engine/ChromosomeCode.h"
@@ -24,16 +26,12 @@ void storeValues(TGeneTable& genes, int i, const TUkwValues& values, const RunCo
         genes[u][i] = chromosome[u];
 }
 
-// Moves the gauge to gen × 100 / maxItr (nearest, ties to even), painting only a new position.
-void showProgress(Gauge& gauge, int& shown, int gen, int maxItr)
+// gen × 100 / maxItr, to the nearest whole number, ties to even.
+int percentOf(int gen, int maxItr)
 {
     const Extended percent =
         fp::divide(static_cast<Extended>(gen) * 100, static_cast<Extended>(maxItr), "progress");
-    const int position = static_cast<int>(std::nearbyint(percent));
-    if (position != shown) {
-        gauge.setPosition(position);
-        shown = position;
-    }
+    return static_cast<int>(std::nearbyint(percent));
 }
 
 }  // namespace
@@ -47,8 +45,8 @@ void PopEmergenc(TGeneTable& genes, const RunConditions& c, Random& random)
                 genes[u][i][b] = random.nextBelow(2) == 1 ? 1 : 0;
 }
 
-void Evaluations(int gen, TGeneTable& genes, TFitTable& fitness, Extended& bestVal,
-                 TUkwValues& bestSol, RunContext& run, bool& stopFlag)
+std::optional<Fault> Evaluations(int gen, TGeneTable& genes, TFitTable& fitness, Extended& bestVal,
+                                 TUkwValues& bestSol, RunContext& run)
 {
     const RunConditions& c = run.conditions;
     if (gen == 0)
@@ -61,27 +59,31 @@ void Evaluations(int gen, TGeneTable& genes, TFitTable& fitness, Extended& bestV
             values[u] = DecodeValue(genes[u][i], c.NofGen, c.MinVal[u], c.MaxVal[u]);
         bool constraintFlag = false;
         if (run.method == ConstraintMethod::Discard) {
-            DiscardGene(run, values, constraintFlag, stopFlag);
-            if (stopFlag)
-                return;
+            Checked<bool> replaced = DiscardGene(run, values);
+            if (replaced.faulty())
+                return std::move(replaced.fault);
+            constraintFlag = replaced.value;
             if (constraintFlag)
                 storeValues(genes, i, values, c);
         }
-        Extended f = run.function.evaluate(c.NofUkw, run.unknowns, values, stopFlag, run.dialogs);
-        if (stopFlag)
-            return;
+        Evaluation evaluation = run.function.evaluate(c.NofUkw, run.unknowns, values);
+        if (evaluation.faulty())
+            return std::move(evaluation.fault);
+        Extended f = evaluation.value;
         if (run.method == ConstraintMethod::Penalty) {
-            PenaltyFunc(run, values, f, bestVal, constraintFlag, stopFlag);
-            if (stopFlag)
-                return;
+            Checked<Penalised> penalty = PenaltyFunc(run, values, f, bestVal);
+            if (penalty.faulty())
+                return std::move(penalty.fault);
+            f = penalty.value.value;
+            constraintFlag = penalty.value.penalised;
         }
         if (graded) {
-            const Extended violation = ConstraintViolation(run, values, stopFlag);
-            if (stopFlag)
-                return;
-            constraintFlag = violation > 0;
+            Checked<Extended> violation = ConstraintViolation(run, values);
+            if (violation.faulty())
+                return std::move(violation.fault);
+            constraintFlag = violation.value > 0;
             generation.values[i] = f;
-            generation.violations[i] = violation;
+            generation.violations[i] = violation.value;
         }
         if (!constraintFlag && f > bestVal) {
             bestVal = f;
@@ -92,63 +94,59 @@ void Evaluations(int gen, TGeneTable& genes, TFitTable& fitness, Extended& bestV
     }
     if (graded)
         GradedFitness(generation, c.NofPop, fitness);
+    return std::nullopt;
 }
 
 namespace {
 
-// One step of a run: the first generation, or breeding and evaluating the next one.
-using RunStep = std::function<void(bool& stopFlag)>;
+// One step of a run: the first generation, or breeding and evaluating the next one; the fault
+// that stopped it, if any.
+using RunStep = std::function<std::optional<Fault>()>;
 
 // The generations of either search, with `start` making generation 0 and `breed` generation
 // state.Gen; both leave the population's fitness in state.Fitness.
-GenerationsEnd runGenerations(Gauge& gauge, RunContext& run, const SolutionDisplay& displaySols,
-                              RunState& state, bool resume, ProgressLog* progress,
-                              const RunStep& start, const RunStep& breed)
+GenerationsEnd runGenerations(RunContext& run, const RunCallbacks& callbacks, RunState& state,
+                              bool resume, ProgressLog* log, const RunStep& start,
+                              const RunStep& breed)
 {
     const RunConditions& c = run.conditions;
     // A new run counts its generations from 0 to MaxItr; a resumed one the MaxItr after the
     // last generation bred, as the longer run it continues would have.
     const int base = resume ? state.Gen - 1 : 0;
     const int limit = base + c.MaxItr;
-    bool stopFlag = false;
     int evaluated = 0;
     const auto showIfDue = [&] {
         if ((state.Gen % 100 == 0 || state.Gen == limit) && state.BestVal != NoBestValue)
-            displaySols(c.NofUkw, state.BestVal, state.BestSol, run.unknowns);
+            callbacks.result(RunResult{c.NofUkw, state.BestVal, state.BestSol, run.unknowns});
     };
-    const auto recordProgress = [&] {
-        if (progress)
-            progress->record(state.Gen, state.BestVal, state.Fitness, c.NofPop);
+    const auto record = [&] {
+        if (log)
+            log->record(state.Gen, state.BestVal, state.Fitness, c.NofPop);
+    };
+    const auto end = [&](RunEnd how, std::optional<Fault> fault = std::nullopt) {
+        state.seed = run.random.seed();
+        return GenerationsEnd{how, limit, evaluated, std::move(fault)};
     };
     if (resume) {
         run.random.setSeed(state.seed);
         showIfDue();  // the last generation bred before, where the longer run would show it
     } else {
-        if (progress)
-            progress->restart();
-        start(stopFlag);
-        if (!stopFlag)
-            ++evaluated;
+        if (log)
+            log->restart();
+        if (std::optional<Fault> fault = start())
+            return end(RunEnd::Stopped, std::move(fault));
+        ++evaluated;
+        record();
     }
-    const auto end = [&](RunEnd how) {
-        state.seed = run.random.seed();
-        return GenerationsEnd{how, limit, evaluated};
-    };
-    if (stopFlag)
-        return end(RunEnd::Stopped);
-    if (!resume)
-        recordProgress();
-    int shown = gauge.position();
     while (state.Gen <= limit) {
-        showProgress(gauge, shown, state.Gen - base, limit - base);
-        if (run.dialogs.escapePressed())
+        callbacks.progress(RunProgress{percentOf(state.Gen - base, limit - base), {}});
+        if (callbacks.escapePressed())
             return end(RunEnd::Escaped);
         ++state.Gen;
-        breed(stopFlag);
-        if (stopFlag)
-            return end(RunEnd::Stopped);
+        if (std::optional<Fault> fault = breed())
+            return end(RunEnd::Stopped, std::move(fault));
         ++evaluated;
-        recordProgress();
+        record();
         showIfDue();
     }
     return end(RunEnd::Completed);
@@ -156,36 +154,39 @@ GenerationsEnd runGenerations(Gauge& gauge, RunContext& run, const SolutionDispl
 
 }  // namespace
 
-GenerationsEnd ExecutionGA(Gauge& gauge, RunContext& run, const SolutionDisplay& displaySols,
-                           RunState& state, bool resume, ProgressLog* progress)
+GenerationsEnd ExecutionGA(RunContext& run, const RunCallbacks& callbacks, RunState& state,
+                           bool resume, ProgressLog* log)
 {
-    const auto start = [&](bool& stopFlag) {
+    const auto start = [&] {
         state.Fitness.fill(0);
         PopEmergenc(state.Genes, run.conditions, run.random);
-        Evaluations(0, state.Genes, state.Fitness, state.BestVal, state.BestSol, run, stopFlag);
+        return Evaluations(0, state.Genes, state.Fitness, state.BestVal, state.BestSol, run);
     };
-    const auto breed = [&](bool& stopFlag) {
+    const auto breed = [&] {
         GAOperation(state.Genes, state.Fitness, run.conditions, run.random);
-        Evaluations(state.Gen, state.Genes, state.Fitness, state.BestVal, state.BestSol, run,
-                    stopFlag);
+        return Evaluations(state.Gen, state.Genes, state.Fitness, state.BestVal, state.BestSol,
+                           run);
     };
-    return runGenerations(gauge, run, displaySols, state, resume, progress, start, breed);
+    return runGenerations(run, callbacks, state, resume, log, start, breed);
 }
 
-GenerationsEnd ExecutionRobust(Gauge& gauge, RunContext& run, const SolutionDisplay& displaySols,
-                               RunState& state, bool resume, ProgressLog* progress)
+GenerationsEnd ExecutionRobust(RunContext& run, const RunCallbacks& callbacks, RunState& state,
+                               bool resume, ProgressLog* log)
 {
-    const auto start = [&](bool& stopFlag) {
-        RobustStart(run, state.Robust, state.BestVal, state.BestSol, stopFlag);
-        if (!stopFlag)
+    const auto start = [&] {
+        std::optional<Fault> fault = RobustStart(run, state.Robust, state.BestVal, state.BestSol);
+        if (!fault)
             state.Fitness = RobustFitness(run, state.Robust);
+        return fault;
     };
-    const auto breed = [&](bool& stopFlag) {
-        RobustGeneration(run, state.Robust, state.BestVal, state.BestSol, stopFlag);
-        if (!stopFlag)
+    const auto breed = [&] {
+        std::optional<Fault> fault =
+            RobustGeneration(run, state.Robust, state.BestVal, state.BestSol);
+        if (!fault)
             state.Fitness = RobustFitness(run, state.Robust);
+        return fault;
     };
-    return runGenerations(gauge, run, displaySols, state, resume, progress, start, breed);
+    return runGenerations(run, callbacks, state, resume, log, start, breed);
 }
 
 }  // namespace zolva

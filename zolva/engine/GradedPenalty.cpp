@@ -2,27 +2,23 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "platform/FloatFaults.h"
+#include "zolva/engine/ConstraintMethods.h"
 
 namespace zolva {
 
-Extended ConstraintViolation(RunContext& run, const TUkwValues& values, bool& stopFlag)
+Checked<Extended> ConstraintViolation(RunContext& run, const TUkwValues& values)
 {
-    const std::array<Extended, 2>& rightHands = run.constraints.rightHands();
+    Checked<Slacks> slacks = ConstraintSlacks(run, values, "graded penalty");
+    if (slacks.faulty())
+        return {0, std::move(slacks.fault)};
     Extended sum = 0;
-    for (int k = 1; k <= 2; ++k) {
-        if (!run.constraints.inUse(k))
-            continue;
-        const Extended g = run.constraints.formula(k).evaluate(run.conditions.NofUkw, run.unknowns,
-                                                               values, stopFlag, run.dialogs);
-        if (stopFlag)
-            return 0;
-        const Extended excess = fp::checked(g - rightHands[k - 1], "graded penalty");
-        if (excess > 0)
-            sum = fp::checked(sum + excess, "graded penalty");
-    }
-    return sum;
+    for (const Extended slack : slacks.value)
+        if (slack < 0)
+            sum = fp::checked(sum - slack, "graded penalty");
+    return {sum};
 }
 
 void GradedFitness(const GradedGeneration& generation, int nofPop, TFitTable& fitness)

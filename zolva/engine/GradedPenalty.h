@@ -5,6 +5,7 @@
 // feasible individual so ranks above any infeasible one, and a smaller violation above a larger.
 #include "zolva/engine/EngineTypes.h"
 #include "zolva/engine/RunContext.h"
+#include "zolva/expression/Evaluation.h"
 
 namespace zolva {
 
@@ -14,10 +15,10 @@ struct GradedGeneration {
     TFitTable violations;  // 0 for a feasible individual
 };
 
-// The sum over the constraints in force of g - R where the formula's value g exceeds its
-// right-hand value R (g = R counts as met, as in the penalty method). A constraint that fails to
-// evaluate sets `stopFlag`; the sum is then meaningless.
-Extended ConstraintViolation(RunContext& run, const TUkwValues& values, bool& stopFlag);
+// The sum over the constraints in force of the excess g - R where the formula's value g exceeds
+// its right-hand value R (g = R counts as met, as in the penalty method): the negated slacks
+// below 0. Faulty where a constraint fails to evaluate.
+Checked<Extended> ConstraintViolation(RunContext& run, const TUkwValues& values);
 
 // Fills fitness[0..nofPop-1] from the generation's values and violations.
 void GradedFitness(const GradedGeneration& generation, int nofPop, TFitTable& fitness);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <optional>
 
@@ -22,18 +23,6 @@ constexpr Extended Minus = -std::numeric_limits<Extended>::infinity();
 
 using Direction = std::array<Extended, UnknownSlots>;
 
-// Trial points report nothing: a failure only rejects the point. Escape is still the run's.
-class QuietDialogs : public UserDialogs {
-public:
-    explicit QuietDialogs(UserDialogs& run) : run_(run) {}
-    void showMessage(const std::string&) override {}
-    bool askYesNo(const std::string&) override { return false; }
-    bool escapePressed() override { return run_.escapePressed(); }
-
-private:
-    UserDialogs& run_;
-};
-
 // A point of the search and what it is worth there: the function value plus the barrier term.
 struct Place {
     TUkwValues point;
@@ -42,9 +31,9 @@ struct Place {
 
 class Search {
 public:
-    Search(RunContext& run, Extended value, const TUkwValues& point)
-        : dialogs_(run.dialogs), quiet_{run.conditions,  run.unknowns, run.method, run.function,
-                                        run.constraints, run.random,   dialogs_},
+    Search(RunContext& run, Extended value, const TUkwValues& point,
+           const std::function<bool()>& escapePressed)
+        : run_(run), escapePressed_(escapePressed),
           n_(run.conditions.NofUkw), best_{value, point, 0, false}
     {}
 
@@ -53,8 +42,8 @@ public:
 
     bool constrained() const
     {
-        return quiet_.method != ConstraintMethod::None &&
-               (quiet_.constraints.inUse(1) || quiet_.constraints.inUse(2));
+        return run_.method != ConstraintMethod::None &&
+               (run_.constraints.inUse(1) || run_.constraints.inUse(2));
     }
 
     // The place of `point` under the barrier weight `mu`; a merit of minus infinity where the
@@ -83,7 +72,7 @@ public:
         for (;;) {
             if (stopped_)
                 return false;
-            if (dialogs_.escapePressed()) {
+            if (escapePressed_()) {
                 stopped_ = best_.escaped = true;
                 return false;
             }
@@ -118,7 +107,7 @@ private:
     // there when its merit is greater.
     bool tryStep(Place& from, const Direction& direction, Extended step, Extended mu)
     {
-        const RunConditions& c = quiet_.conditions;
+        const RunConditions& c = run_.conditions;
         TUkwValues trial = from.point;
         for (int i = 0; i < n_; ++i) {
             const Extended range = c.MaxVal[i] - c.MinVal[i];
@@ -135,24 +124,23 @@ private:
 
     // The function value at a point that meets the constraints, plus mu times the sum of the
     // logarithms of the constraints' slacks; keeps the best function value met. Nothing where the
-    // point breaks a constraint or its evaluation fails.
+    // point breaks a constraint or its evaluation fails: a fault only rejects the point.
     std::optional<Extended> merit(const TUkwValues& point, Extended mu)
     {
         try {
-            bool failed = false;
             Extended barrier = 0;
             if (constrained()) {
-                const std::array<Extended, 2> slacks = ConstraintSlacks(quiet_, point, failed);
-                if (failed || !MeetsConstraints(quiet_, slacks))
+                const Checked<Slacks> slacks = ConstraintSlacks(run_, point);
+                if (slacks.faulty() || !MeetsConstraints(run_, slacks.value))
                     return std::nullopt;
                 for (int k = 1; k <= 2 && mu > 0; ++k)
-                    if (quiet_.constraints.inUse(k))
-                        barrier += slacks[k - 1] > 0 ? std::log(slacks[k - 1]) : Minus;
+                    if (run_.constraints.inUse(k))
+                        barrier += slacks.value[k - 1] > 0 ? std::log(slacks.value[k - 1]) : Minus;
             }
-            const Extended value =
-                quiet_.function.evaluate(n_, quiet_.unknowns, point, failed, dialogs_);
-            if (failed)
+            const Evaluation evaluation = run_.function.evaluate(n_, run_.unknowns, point);
+            if (evaluation.faulty())
                 return std::nullopt;
+            const Extended value = evaluation.value;
             if (value > best_.value) {
                 best_.value = value;
                 best_.point = point;
@@ -193,8 +181,8 @@ private:
         directions = turned;
     }
 
-    QuietDialogs dialogs_;
-    RunContext quiet_;
+    RunContext& run_;
+    const std::function<bool()>& escapePressed_;
     int n_;
     Refined best_;
     bool stopped_ = false;
@@ -202,9 +190,10 @@ private:
 
 }  // namespace
 
-Refined RefineBest(RunContext& run, Extended value, const TUkwValues& point)
+Refined RefineBest(RunContext& run, Extended value, const TUkwValues& point,
+                   const std::function<bool()>& escapePressed)
 {
-    Search search(run, value, point);
+    Search search(run, value, point, escapePressed);
     if (run.conditions.NofUkw == 0)
         return search.result();
     // Inside the constraints: climb the function plus a logarithmic barrier whose weight falls

@@ -13,6 +13,8 @@
 // with the run's compiled formulas. A trial point whose evaluation fails (the expression engine's
 // error, or a floating-point fault such as a division by zero) is rejected like a worse one,
 // without a message.
+#include <functional>
+
 #include "zolva/engine/EngineTypes.h"
 #include "zolva/engine/RunContext.h"
 
@@ -29,6 +31,8 @@ struct Refined {
 };
 
 // Refines the feasible point `point` of value `value`; the result is never worse than it.
-Refined RefineBest(RunContext& run, Extended value, const TUkwValues& point);
+// `escapePressed` is polled once per sweep over the directions.
+Refined RefineBest(RunContext& run, Extended value, const TUkwValues& point,
+                   const std::function<bool()>& escapePressed);
 
 }  // namespace zolva

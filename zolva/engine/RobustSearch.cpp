@@ -1,6 +1,7 @@
 #include "zolva/engine/RobustSearch.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/FloatFaults.h"
 #include "zolva/engine/ConstraintMethods.h"
@@ -19,33 +20,40 @@ constexpr Extended ScaleSpan = 0.9L;
 // generation starts afresh from random points, the best so far kept aside.
 constexpr Extended RestartSpread = 1E-8L;
 
-// Evaluates `one.point` under the run's constraint method. False when the discard method
-// discarded it unevaluated, or when an evaluation failed (`stopFlag`).
-bool evaluate(RunContext& run, RobustIndividual& one, Extended bestVal, std::int64_t& evaluations,
-              bool& stopFlag)
+// Evaluates `one.point` under the run's constraint method; false when the discard method
+// discarded it unevaluated. Faulty when an evaluation failed.
+Checked<bool> evaluate(RunContext& run, RobustIndividual& one, Extended bestVal,
+                       std::int64_t& evaluations)
 {
     if (run.method == ConstraintMethod::Discard) {
-        const std::array<Extended, 2> slacks = ConstraintSlacks(run, one.point, stopFlag);
-        if (stopFlag || !MeetsConstraints(run, slacks))
-            return false;
+        Checked<Slacks> slacks = ConstraintSlacks(run, one.point);
+        if (slacks.faulty())
+            return {false, std::move(slacks.fault)};
+        if (!MeetsConstraints(run, slacks.value))
+            return {false};
     }
     const RunConditions& c = run.conditions;
-    Extended f = run.function.evaluate(c.NofUkw, run.unknowns, one.point, stopFlag, run.dialogs);
+    Evaluation f = run.function.evaluate(c.NofUkw, run.unknowns, one.point);
     ++evaluations;
-    if (stopFlag)
-        return false;
+    if (f.faulty())
+        return {false, std::move(f.fault)};
     one.violation = 0;
     one.feasible = true;
+    one.fitness = f.value;
     if (run.method == ConstraintMethod::Penalty) {
-        bool penalised = false;
-        PenaltyFunc(run, one.point, f, bestVal, penalised, stopFlag);
-        one.feasible = !penalised;
+        Checked<Penalised> penalty = PenaltyFunc(run, one.point, f.value, bestVal);
+        if (penalty.faulty())
+            return {false, std::move(penalty.fault)};
+        one.fitness = penalty.value.value;
+        one.feasible = !penalty.value.penalised;
     } else if (run.method == ConstraintMethod::Graded) {
-        one.violation = ConstraintViolation(run, one.point, stopFlag);
+        Checked<Extended> violation = ConstraintViolation(run, one.point);
+        if (violation.faulty())
+            return {false, std::move(violation.fault)};
+        one.violation = violation.value;
         one.feasible = one.violation <= 0;
     }
-    one.fitness = f;
-    return !stopFlag;
+    return {true};
 }
 
 void keepBest(const RobustIndividual& one, int nofUkw, Extended& bestVal, TUkwValues& bestSol)
@@ -142,59 +150,61 @@ bool converged(const std::vector<RobustIndividual>& individuals, const RunCondit
 }
 
 // A new random population (the discard method's replacements as in the first generation).
-void scatter(RunContext& run, RobustPopulation& population, Extended& bestVal, TUkwValues& bestSol,
-             bool& stopFlag)
+std::optional<Fault> scatter(RunContext& run, RobustPopulation& population, Extended& bestVal,
+                             TUkwValues& bestSol)
 {
     const RunConditions& c = run.conditions;
     for (RobustIndividual& one : population.individuals) {
         one = RobustIndividual{};
         NewValueGen(one.point, c, run.random);
         if (run.method == ConstraintMethod::Discard) {
-            bool replaced = false;
-            DiscardGene(run, one.point, replaced, stopFlag);
-            if (stopFlag)
-                return;
+            Checked<bool> replaced = DiscardGene(run, one.point);
+            if (replaced.faulty())
+                return std::move(replaced.fault);
         }
-        if (!evaluate(run, one, bestVal, population.evaluations, stopFlag))
-            return;
+        Checked<bool> evaluated = evaluate(run, one, bestVal, population.evaluations);
+        if (evaluated.faulty())
+            return std::move(evaluated.fault);
+        if (!evaluated.value)
+            return std::nullopt;
         keepBest(one, c.NofUkw, bestVal, bestSol);
     }
+    return std::nullopt;
 }
 
 }  // namespace
 
-void RobustStart(RunContext& run, RobustPopulation& population, Extended& bestVal,
-                 TUkwValues& bestSol, bool& stopFlag)
+std::optional<Fault> RobustStart(RunContext& run, RobustPopulation& population, Extended& bestVal,
+                                 TUkwValues& bestSol)
 {
     const RunConditions& c = run.conditions;
     bestVal = NoBestValue;
     population.individuals.assign(static_cast<std::size_t>(c.NofPop), RobustIndividual{});
     population.evaluations = 0;
     run.random.reseed();
-    scatter(run, population, bestVal, bestSol, stopFlag);
+    return scatter(run, population, bestVal, bestSol);
 }
 
-void RobustGeneration(RunContext& run, RobustPopulation& population, Extended& bestVal,
-                      TUkwValues& bestSol, bool& stopFlag)
+std::optional<Fault> RobustGeneration(RunContext& run, RobustPopulation& population,
+                                      Extended& bestVal, TUkwValues& bestSol)
 {
     const RunConditions& c = run.conditions;
-    if (c.NofPop > 1 && converged(population.individuals, c)) {
-        scatter(run, population, bestVal, bestSol, stopFlag);
-        return;
-    }
+    if (c.NofPop > 1 && converged(population.individuals, c))
+        return scatter(run, population, bestVal, bestSol);
     std::vector<RobustIndividual> next = population.individuals;
     for (int i = 0; i < c.NofPop; ++i) {
         RobustIndividual trial = trialOf(population.individuals, i, c, run.random);
-        if (!evaluate(run, trial, bestVal, population.evaluations, stopFlag)) {
-            if (stopFlag)
-                return;
+        Checked<bool> evaluated = evaluate(run, trial, bestVal, population.evaluations);
+        if (evaluated.faulty())
+            return std::move(evaluated.fault);
+        if (!evaluated.value)
             continue;
-        }
         keepBest(trial, c.NofUkw, bestVal, bestSol);
         if (replaces(run.method, trial, population.individuals[i]))
             next[i] = trial;
     }
     population.individuals = std::move(next);
+    return std::nullopt;
 }
 
 TFitTable RobustFitness(const RunContext& run, const RobustPopulation& population)

@@ -22,10 +22,12 @@
 // Every function evaluation is counted; a run of G generations (0..G) evaluates at most
 // population × (G + 1) points.
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "zolva/engine/EngineTypes.h"
 #include "zolva/engine/RunContext.h"
+#include "zolva/expression/Evaluation.h"
 
 namespace zolva {
 
@@ -47,14 +49,14 @@ struct RobustPopulation {
 
 // The first generation: resets the population, reseeds the generator and evaluates NofPop random
 // points, keeping the best feasible one in `bestVal` and `bestSol` (from NoBestValue). An
-// evaluation that fails sets `stopFlag` and ends the call.
-void RobustStart(RunContext& run, RobustPopulation& population, Extended& bestVal,
-                 TUkwValues& bestSol, bool& stopFlag);
+// evaluation that fails ends the call with its fault.
+std::optional<Fault> RobustStart(RunContext& run, RobustPopulation& population, Extended& bestVal,
+                                 TUkwValues& bestSol);
 
 // One generation of trial points and replacements, or of fresh random points after the population
 // has converged; keeps the best feasible point as above.
-void RobustGeneration(RunContext& run, RobustPopulation& population, Extended& bestVal,
-                      TUkwValues& bestSol, bool& stopFlag);
+std::optional<Fault> RobustGeneration(RunContext& run, RobustPopulation& population,
+                                      Extended& bestVal, TUkwValues& bestSol);
 
 // The population's fitness as the progress chart reads it: the value as ranked, and for the
 // graded penalty the designed loop's graded fitness.

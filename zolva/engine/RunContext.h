@@ -1,6 +1,5 @@
 #pragma once
 // What the steps of one run share besides the run's tables.
-#include "shared/Logic/Elements.h"
 #include "platform/Random.h"
 #include "zolva/engine/ConstraintSet.h"
 #include "zolva/engine/EngineTypes.h"
@@ -15,7 +14,6 @@ struct RunContext {
     const CompiledFormula& function;
     ConstraintSet& constraints;
     Random& random;
-    UserDialogs& dialogs;
 };
 
 }  // namespace zolva

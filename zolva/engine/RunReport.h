@@ -2,6 +2,8 @@
 // What a run gives back to the window, the history and the batch runner.
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "zolva/engine/EngineTypes.h"
 #include "zolva/expression/Unknowns.h"
@@ -36,6 +38,9 @@ struct RunReport {
     bool refined = false;  // the result is the refined best point
     bool robust = false;  // searched by the robust search
     bool refineEscaped = false;  // Escape stopped the refinement
+    // What the run has to tell the user, in order: the messages of the fault that stopped it, or
+    // that no individual met the constraints.
+    std::vector<std::string> messages;
 };
 
 }  // namespace zolva

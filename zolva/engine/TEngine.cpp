@@ -1,15 +1,17 @@
 #include "zolva/engine/TEngine.h"
 
+#include <utility>
+
 #include "zolva/engine/CompiledRun.h"
+#include "zolva/engine/GenerationLoop.h"
 #include "zolva/engine/Refinement.h"
 
 namespace zolva {
 
-TEngine::TEngine(const RunElements& elements, Random& random, SolutionDisplay displaySols)
-    : elements_(elements), random_(random), displaySols_(std::move(displaySols))
+TEngine::TEngine(Random& random) : random_(random)
 {}
 
-RunReport TEngine::ExecutionGA(const Problem& problem)
+RunReport TEngine::ExecutionGA(const Problem& problem, const RunCallbacks& callbacks)
 {
     const bool resume = problem.continueRun;
     if (!resume) {
@@ -19,18 +21,19 @@ RunReport TEngine::ExecutionGA(const Problem& problem)
     lastStopped_ = true;  // until the generations have ended without an error
     RunReport report;
     report.continued = resume;
-    const SolutionDisplay show = [&](int count, Extended value, const TUkwValues& point,
-                                     const UnknownsList& unknowns) {
-        report.result = RunResult{count, value, point, unknowns};
-        displaySols_(count, value, point, unknowns);
+    // The report keeps the result the run showed last.
+    RunCallbacks reporting = callbacks;
+    reporting.result = [&](const RunResult& shown) {
+        report.result = shown;
+        callbacks.result(shown);
     };
     const RunConditions& c = problem.conditions;
-    CompiledRun compiled(problem, elements_.Equation);
-    RunContext run = compiled.context(c, problem.unknowns, random_, elements_.dialogs);
+    CompiledRun compiled(problem, callbacks.compiled);
+    RunContext run = compiled.context(c, problem.unknowns, random_);
     const std::int64_t robustBefore = last_->Robust.evaluations;
-    const GenerationsEnd generations =
-        problem.robust ? ExecutionRobust(elements_.Gauge1, run, show, *last_, resume, progress_)
-                       : zolva::ExecutionGA(elements_.Gauge1, run, show, *last_, resume, progress_);
+    GenerationsEnd generations =
+        problem.robust ? ExecutionRobust(run, reporting, *last_, resume, progress_)
+                       : zolva::ExecutionGA(run, reporting, *last_, resume, progress_);
     report.end = generations.end;
     report.generations = generations.limit;
     report.lastGeneration = last_->Gen;
@@ -39,20 +42,23 @@ RunReport TEngine::ExecutionGA(const Problem& problem)
     report.evaluations = problem.robust ? last_->Robust.evaluations - robustBefore
                                         : static_cast<long long>(c.NofPop) * generations.evaluated;
     report.robust = problem.robust;
-    if (report.end == RunEnd::Stopped)
+    if (report.end == RunEnd::Stopped) {
+        report.messages = std::move(generations.fault->messages);
         return report;
+    }
     lastStopped_ = false;
     if (last_->BestVal == NoBestValue) {
-        elements_.dialogs.showMessage(NoSolutionMessage);
+        report.messages.emplace_back(NoSolutionMessage);
         return report;
     }
     if (report.end == RunEnd::Completed && problem.refine) {
-        elements_.Gauge1.showPhase(RefiningPhase);
-        const Refined refined = RefineBest(run, last_->BestVal, last_->BestSol);
+        callbacks.progress(RunProgress{0, RefiningPhase});
+        const Refined refined =
+            RefineBest(run, last_->BestVal, last_->BestSol, callbacks.escapePressed);
         report.evaluations += refined.evaluations;
         report.refined = true;
         report.refineEscaped = refined.escaped;
-        show(c.NofUkw, refined.value, refined.point, problem.unknowns);
+        reporting.result(RunResult{c.NofUkw, refined.value, refined.point, problem.unknowns});
     }
     return report;
 }

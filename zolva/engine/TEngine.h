@@ -6,10 +6,10 @@
 #include <string>
 
 #include "platform/Random.h"
-#include "zolva/engine/DisplayElements.h"
 #include "zolva/engine/EngineTypes.h"
-#include "zolva/engine/GenerationLoop.h"
 #include "zolva/engine/Problem.h"
+#include "zolva/engine/ProgressLog.h"
+#include "zolva/engine/RunCallbacks.h"
 #include "zolva/engine/RunReport.h"
 #include "zolva/engine/RunState.h"
 
@@ -23,15 +23,16 @@ inline constexpr const char* RefiningPhase = "Refining the best point";
 
 class TEngine {
 public:
-    // A run writes its formulas into the formula window, moves the gauge, polls Escape and shows
-    // its messages through `elements`, and its results through `displaySols`.
-    TEngine(const RunElements& elements, Random& random, SolutionDisplay displaySols);
+    // `random` is the program's one generator.
+    explicit TEngine(Random& random);
 
-    // One optimisation run of `problem`. With "Continue run" it goes on from the last run for
-    // MaxItr more generations; the caller has made sure that ContinueRefusal allows it. With
-    // "Refine the best point" a completed run ends with the refinement of its best. A run that
-    // ends without any individual meeting the constraints says so.
-    RunReport ExecutionGA(const Problem& problem);
+    // One optimisation run of `problem`, which tells `callbacks` of its formulas, its progress
+    // and its results as it goes and polls Escape through them. With "Continue run" it goes on
+    // from the last run for MaxItr more generations; the caller has made sure that
+    // ContinueRefusal allows it. With "Refine the best point" a completed run ends with the
+    // refinement of its best. A run that ends without any individual meeting the constraints
+    // says so in the report's messages.
+    RunReport ExecutionGA(const Problem& problem, const RunCallbacks& callbacks);
     // Runs from now on record their progress into `log` (none: nullptr), which must outlive
     // them.
     void recordProgress(ProgressLog* log) { progress_ = log; }
@@ -43,9 +44,7 @@ public:
     const RunState* lastRun() const { return last_.get(); }
 
 private:
-    RunElements elements_;
     Random& random_;
-    SolutionDisplay displaySols_;
     std::unique_ptr<RunState> last_;
     Problem lastProblem_;  // the problem of the run that the last run continues, or its own
     bool lastStopped_ = false;  // the last run ended with an error: its state is incomplete

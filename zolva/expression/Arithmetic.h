@@ -129,15 +129,10 @@ Extended hyperbolicTan(Extended v);
 Extended log10(Extended v);
 Extended ln(Extended v);
 
-// A logarithm as the evaluator applies it: a negative v sets the error flag and stays.
-template <Extended (*Log)(Extended)>
-Extended flaggedLog(Extended v, bool& errorFlag)
+// The values outside the logarithms' domain that the evaluator refuses as an error.
+inline bool negative(Extended v)
 {
-    if (v < 0) {
-        errorFlag = true;
-        return v;
-    }
-    return Log(v);
+    return v < 0;
 }
 
 // The operators between two values, a and b, apart from the division (tryDivide).

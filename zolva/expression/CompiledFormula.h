@@ -1,12 +1,12 @@
 #pragma once
 // An RPN token list turned once into a fast program. evaluate() gives exactly what ComputRPolN
-// gives for the same token list: the same value to the last bit, the same error flag, the same
-// messages and the same floating-point faults.
+// gives for the same token list: the same value to the last bit, the same fault with the same
+// messages, and the same floating-point faults.
 #include <optional>
 #include <vector>
 
-#include "shared/Logic/Elements.h"
 #include "platform/Extended.h"
+#include "zolva/expression/Evaluation.h"
 #include "zolva/expression/FormulaTree.h"
 #include "zolva/expression/Program.h"
 #include "zolva/expression/TokenList.h"
@@ -18,8 +18,7 @@ class CompiledFormula {
 public:
     explicit CompiledFormula(const TokenList& rpn);
 
-    Extended evaluate(int nofUkw, const UnknownsList& unknowns, const ValuesList& values,
-                      bool& errorFlag, UserDialogs& messages) const;
+    Evaluation evaluate(int nofUkw, const UnknownsList& unknowns, const ValuesList& values) const;
 
 private:
     std::vector<program::Instruction> instructions_;

@@ -4,11 +4,10 @@
 
 namespace zolva {
 
-void ComputRPolN(const TokenList& rpn, int nofUkw, const UnknownsList& unknowns,
-                 const ValuesList& values, Extended& result, bool& errorFlag, UserDialogs& messages)
+Evaluation ComputRPolN(const TokenList& rpn, int nofUkw, const UnknownsList& unknowns,
+                       const ValuesList& values)
 {
-    result = program::evaluate(program::readInstructions(rpn), rpn.count(), nofUkw, unknowns,
-                               values, errorFlag, messages);
+    return program::evaluate(program::readInstructions(rpn), rpn.count(), nofUkw, unknowns, values);
 }
 
 }  // namespace zolva

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "shared/Logic/Elements.h"
 #include "platform/Extended.h"
+#include "zolva/expression/Evaluation.h"
 #include "zolva/expression/TokenList.h"
 #include "zolva/expression/Unknowns.h"
 
@@ -28,11 +28,11 @@ std::optional<std::vector<int>> rpnOrder(const TokenList& tokens);
 void StdToRPlshN(const std::string& formula, std::string& rpnText, TokenList& tokens);
 
 // Evaluates an RPN token list with the unknowns of the first `nofUkw` entries of `unknowns`
-// bound to `values` (the others are 0). Detected errors set `errorFlag` (never cleared) and
-// "Function or constraint may be wrong." is shown when the flag is set at the end. Uncaught
-// floating-point faults throw FloatError and leave `result` and `errorFlag` untouched.
-void ComputRPolN(const TokenList& rpn, int nofUkw, const UnknownsList& unknowns,
-                 const ValuesList& values, Extended& result, bool& errorFlag,
-                 UserDialogs& messages);
+// bound to `values` (the others are 0). An error it detects makes the evaluation faulty and it
+// goes on; the fault's messages are those of the numbers that did not convert, then
+// "Function or constraint may be wrong.". Uncaught floating-point faults throw FloatError, or
+// FaultAfterMessages after a number that did not convert.
+Evaluation ComputRPolN(const TokenList& rpn, int nofUkw, const UnknownsList& unknowns,
+                       const ValuesList& values);
 
 }  // namespace zolva

@@ -15,10 +15,11 @@ using Kind = FormulaTree::Kind;
 using Node = FormulaTree::Node;
 using Operand = FormulaTree::Operand;
 
+// One evaluation: the nodes, the unknowns' values and whether a function refused its value.
 struct FormulaTree::Context {
     const Node* nodes;
     const Extended* const* unknowns;
-    bool& errorFlag;
+    bool& flagged;
 };
 
 namespace {
@@ -95,8 +96,15 @@ Extended binary(const Node& node, const Context& c)
 template <std::size_t F, Kind A>
 Extended unary(const Node& node, const Context& c)
 {
-    constexpr auto apply = Functions[F].apply;
-    return apply(value<A>(node.a, c), c.errorFlag);
+    constexpr NamedFunction function = Functions[F];
+    const Extended v = value<A>(node.a, c);
+    if constexpr (function.refuses != nullptr) {
+        if (function.refuses(v)) {
+            c.flagged = true;
+            return v;
+        }
+    }
+    return function.apply(v);
 }
 
 template <Kind A>
@@ -224,10 +232,10 @@ std::optional<FormulaTree> FormulaTree::build(const std::vector<program::Instruc
 FormulaTree::Operand FormulaTree::add(Node node)
 {
     if (node.a.kind == Kind::Number && node.b.kind == Kind::Number) {
-        bool flag = false;
+        bool flagged = false;
         try {
-            const Extended folded = node.evaluate(node, Context{nullptr, nullptr, flag});
-            if (!flag)
+            const Extended folded = node.evaluate(node, Context{nullptr, nullptr, flagged});
+            if (!flagged)
                 return {Kind::Number, 0, folded};
         } catch (const FloatError&) {  // the fault belongs to every evaluation
         } catch (const DivisionFailed&) {
@@ -237,17 +245,26 @@ FormulaTree::Operand FormulaTree::add(Node node)
     return {Kind::Node, static_cast<int>(nodes_.size()) - 1};
 }
 
-Extended FormulaTree::evaluate(const program::UnknownValues& unknowns, bool& errorFlag) const
+namespace {
+
+// Out of line: an evaluation without a fault builds no message.
+[[gnu::noinline]] Evaluation warned(Extended value)
+{
+    return {value, Fault{{FormulaWarning}}};
+}
+
+}  // namespace
+
+Evaluation FormulaTree::evaluate(const program::UnknownValues& unknowns) const
 {
     if (roots_.empty())
-        return 0;
-    const Context c{nodes_.data(), unknowns.data(), errorFlag};
-    if (roots_.size() == 1)
-        return valueOf(roots_[0], c);
-    const Extended result = valueOf(roots_[0], c);
+        return {0};
+    bool flagged = false;
+    const Context c{nodes_.data(), unknowns.data(), flagged};
+    Extended result = valueOf(roots_[0], c);
     for (std::size_t k = 1; k < roots_.size(); ++k)
         valueOf(roots_[k], c);
-    return result;
+    return flagged ? warned(result) : Evaluation{result};
 }
 
 }  // namespace zolva

@@ -2,21 +2,22 @@
 // A formula's instructions as a tree of operations, evaluated with the values in registers
 // instead of on a value stack. The tree takes the stack depths that the instructions meet when
 // no division fails; it evaluates the operations in the instructions' order with the same
-// arithmetic, so it gives the machine's value, flag and faults, and it reports a failed division
-// (from which the machine's depths differ) instead of going on. Operations on constants alone
-// are computed once when the tree is built, unless they fail or set the flag.
+// arithmetic, so it gives the machine's value, fault and floating-point faults, and it reports a
+// failed division (from which the machine's depths differ) instead of going on. Operations on
+// constants alone are computed once when the tree is built, unless they fail or find an error.
 #include <cstdint>
 #include <optional>
 #include <vector>
 
 #include "platform/Extended.h"
+#include "zolva/expression/Evaluation.h"
 #include "zolva/expression/Program.h"
 
 namespace zolva {
 
 class FormulaTree {
 public:
-    // The tree of `instructions`; none when they set the flag for a missing value, show a
+    // The tree of `instructions`; none when they find an error for a missing value, have a
     // message for a bad number, work below the bottom of the stack or nest more than MaxHeight
     // levels of operations (the machine does those).
     static std::optional<FormulaTree> build(const std::vector<program::Instruction>& instructions);
@@ -28,8 +29,9 @@ public:
     // Thrown by evaluate() when a division fails.
     struct DivisionFailed {};
 
-    // The bottom value; Log and Ln of a negative value set `errorFlag`.
-    Extended evaluate(const program::UnknownValues& unknowns, bool& errorFlag) const;
+    // The bottom value; a fault where a function refused its value (ln or log of a negative
+    // value).
+    Evaluation evaluate(const program::UnknownValues& unknowns) const;
 
     enum class Kind : std::uint8_t { Node, Number, Unknown };
     struct Operand {

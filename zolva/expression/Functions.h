@@ -13,35 +13,26 @@ namespace zolva {
 
 struct NamedFunction {
     std::string_view name;  // in lower case; formulas may write it in any case
-    Extended (*apply)(Extended v, bool& errorFlag);  // the value that replaces v
+    Extended (*apply)(Extended v);  // the value that replaces v
+    // The values that the evaluator refuses as an error, leaving v as it is; nullptr for none.
+    bool (*refuses)(Extended v);
     std::string_view help;  // what it computes, for the help text
 };
 
-namespace functions {
-
-// A function that never sets the error flag.
-template <Extended (*F)(Extended)>
-Extended plain(Extended v, bool&)
-{
-    return F(v);
-}
-
-}  // namespace functions
-
 inline constexpr NamedFunction Functions[] = {
-    {"abs", functions::plain<arithmetic::absolute>, "absolute value"},
-    {"acos", functions::plain<arithmetic::arcCos>, "arccosine"},
-    {"asin", functions::plain<arithmetic::arcSin>, "arcsine"},
-    {"atan", functions::plain<arithmetic::arcTan>, "arctangent"},
-    {"cos", functions::plain<arithmetic::cosine>, "cosine"},
-    {"cosh", functions::plain<arithmetic::hyperbolicCos>, "hyperbolic cosine"},
-    {"exp", functions::plain<arithmetic::exp>, "e to the power of the value"},
-    {"ln", arithmetic::flaggedLog<arithmetic::ln>, "natural logarithm"},
-    {"log", arithmetic::flaggedLog<arithmetic::log10>, "logarithm to base 10"},
-    {"sin", functions::plain<arithmetic::sine>, "sine"},
-    {"sinh", functions::plain<arithmetic::hyperbolicSin>, "hyperbolic sine"},
-    {"tan", functions::plain<arithmetic::tangent>, "tangent"},
-    {"tanh", functions::plain<arithmetic::hyperbolicTan>, "hyperbolic tangent"},
+    {"abs", arithmetic::absolute, nullptr, "absolute value"},
+    {"acos", arithmetic::arcCos, nullptr, "arccosine"},
+    {"asin", arithmetic::arcSin, nullptr, "arcsine"},
+    {"atan", arithmetic::arcTan, nullptr, "arctangent"},
+    {"cos", arithmetic::cosine, nullptr, "cosine"},
+    {"cosh", arithmetic::hyperbolicCos, nullptr, "hyperbolic cosine"},
+    {"exp", arithmetic::exp, nullptr, "e to the power of the value"},
+    {"ln", arithmetic::ln, arithmetic::negative, "natural logarithm"},
+    {"log", arithmetic::log10, arithmetic::negative, "logarithm to base 10"},
+    {"sin", arithmetic::sine, nullptr, "sine"},
+    {"sinh", arithmetic::hyperbolicSin, nullptr, "hyperbolic sine"},
+    {"tan", arithmetic::tangent, nullptr, "tangent"},
+    {"tanh", arithmetic::hyperbolicTan, nullptr, "hyperbolic tangent"},
 };
 
 inline constexpr std::size_t FunctionCount = std::size(Functions);

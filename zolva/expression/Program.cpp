@@ -3,6 +3,7 @@
 #include <numbers>
 
 #include "platform/AsciiCase.h"
+#include "zolva/expression/FaultAfterMessages.h"
 #include "zolva/expression/Functions.h"
 #include "zolva/expression/NumberToken.h"
 
@@ -69,7 +70,7 @@ Step binaryStep(Op op, int slot)
 }
 
 // With fewer than two values: "+" does nothing, "-" negates, "e" pushes Euler's number, and
-// "*", "/", "^" set the error flag.
+// "*", "/", "^" find an error.
 Step shortOfValues(Op op, int depth, int& depthAfter)
 {
     switch (op) {
@@ -85,13 +86,14 @@ Step shortOfValues(Op op, int depth, int& depthAfter)
     }
 }
 
-// The machine's state: the value stack and where the unknowns' values are.
+// The machine's state: the value stack, where the unknowns' values are, whether an error was
+// found and the messages of the numbers that did not convert.
 struct Machine {
     const std::vector<Instruction>& instructions;
     UnknownValues unknowns;
     std::vector<Extended> slots;
-    bool& errorFlag;
-    UserDialogs& messages;
+    bool flagged = false;
+    std::vector<std::string> messages;
 };
 
 // Runs the step of instruction `index`; false when it was a division that failed.
@@ -103,7 +105,7 @@ bool perform(const Step& step, std::size_t index, Machine& m)
     case Action::None:
         break;
     case Action::Flag:
-        m.errorFlag = true;
+        m.flagged = true;
         break;
     case Action::Load:
         s[i] = step.number;
@@ -112,21 +114,26 @@ bool perform(const Step& step, std::size_t index, Machine& m)
         s[i] = *m.unknowns[step.unknown];
         break;
     case Action::LoadBad:
-        m.messages.showMessage(badNumberMessage(i, m.instructions[index].text));
-        m.errorFlag = true;
+        m.messages.push_back(badNumberMessage(i, m.instructions[index].text));
+        m.flagged = true;
         break;
     case Action::Negate:
         s[i] = -s[i];
         break;
-    case Action::Function:
-        s[i] = Functions[step.function].apply(s[i], m.errorFlag);
+    case Action::Function: {
+        const NamedFunction& function = Functions[step.function];
+        if (function.refuses && function.refuses(s[i]))
+            m.flagged = true;
+        else
+            s[i] = function.apply(s[i]);
         break;
+    }
     case Action::Operate:
         s[i] = arithmetic::operate(step.op, s[i], s[i + 1]);
         break;
     case Action::Divide:
         if (!arithmetic::tryDivide(s[i], s[i + 1], s[i])) {
-            m.errorFlag = true;
+            m.flagged = true;
             return false;
         }
         break;
@@ -170,32 +177,38 @@ Step resolve(const std::vector<Instruction>& instructions, int index, int depth,
     }
 }
 
-Extended evaluate(const std::vector<Instruction>& instructions, int tokenCount, int nofUkw,
-                  const UnknownsList& unknowns, const ValuesList& values, bool& errorFlag,
-                  UserDialogs& messages)
+Evaluation evaluate(const std::vector<Instruction>& instructions, int tokenCount, int nofUkw,
+                    const UnknownsList& unknowns, const ValuesList& values)
 {
-    if (tokenCount == 0) {  // nothing to evaluate: no value, so 0 with an error
-        errorFlag = true;
-        messages.showMessage(FormulaWarning);
-        return 0;
-    }
+    if (tokenCount == 0)  // nothing to evaluate: no value, so 0 with an error
+        return {0, Fault{{FormulaWarning}}};
 
     // Each instruction pushes at most one value: slots 0 to instructions + 1 hold every depth
     // and the result's slot 1.
-    Machine m{instructions, bindUnknowns(nofUkw, unknowns, values),
-              std::vector<Extended>(instructions.size() + 2, Extended{0}), errorFlag, messages};
+    Machine m{instructions,
+              bindUnknowns(nofUkw, unknowns, values),
+              std::vector<Extended>(instructions.size() + 2, Extended{0}),
+              false,
+              {}};
     int depth = 0;
-    for (std::size_t index = 0; index < instructions.size(); ++index) {
-        int depthAfter = 0;
-        const Step step = resolve(instructions, static_cast<int>(index), depth, depthAfter);
-        if (perform(step, index, m))
-            depth = depthAfter;
+    try {
+        for (std::size_t index = 0; index < instructions.size(); ++index) {
+            int depthAfter = 0;
+            const Step step = resolve(instructions, static_cast<int>(index), depth, depthAfter);
+            if (perform(step, index, m))
+                depth = depthAfter;
+        }
+    } catch (const FloatError& fault) {
+        if (m.messages.empty())
+            throw;
+        throw FaultAfterMessages(fault, std::move(m.messages));
     }
 
     const Extended result = m.slots[1];
-    if (errorFlag)
-        messages.showMessage(FormulaWarning);
-    return result;
+    if (!m.flagged)
+        return {result};
+    m.messages.emplace_back(FormulaWarning);
+    return {result, Fault{std::move(m.messages)}};
 }
 
 std::string badNumberMessage(int depth, const std::string& text)

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "shared/Logic/Elements.h"
 #include "platform/Extended.h"
 #include "zolva/expression/Arithmetic.h"
+#include "zolva/expression/Evaluation.h"
 #include "zolva/expression/TokenList.h"
 #include "zolva/expression/Unknowns.h"
 
@@ -86,15 +86,13 @@ inline UnknownValues bindUnknowns(int nofUkw, const UnknownsList& unknowns,
     return bound;
 }
 
-// One evaluation of an RPN token list of `tokenCount` tokens read into `instructions`.
-Extended evaluate(const std::vector<Instruction>& instructions, int tokenCount, int nofUkw,
-                  const UnknownsList& unknowns, const ValuesList& values, bool& errorFlag,
-                  UserDialogs& messages);
+// One evaluation of an RPN token list of `tokenCount` tokens read into `instructions`. A
+// floating-point fault after a number that did not convert is thrown as FaultAfterMessages.
+Evaluation evaluate(const std::vector<Instruction>& instructions, int tokenCount, int nofUkw,
+                    const UnknownsList& unknowns, const ValuesList& values);
 
 // The message box text of a number token that does not convert, at depth `depth` after its push.
 std::string badNumberMessage(int depth, const std::string& text);
-
-inline constexpr const char* FormulaWarning = "Function or constraint may be wrong.";
 
 }  // namespace program
 

@@ -13,9 +13,9 @@
 #include <QRadioButton>
 
 #include "shared/VyEdit/TVyEdit.h"
-#include "zolva/engine/ConstraintMethodTable.h"
 #include "zolva/expression/Unknowns.h"
-#include "zolva/windows/DisplayTable.h"
+#include "zolva/handlers/ConstraintMethodTable.h"
+#include "zolva/handlers/DisplayTable.h"
 #include "zolva/windows/Placement.h"
 #include "zolva/windows/WarningLine.h"
 

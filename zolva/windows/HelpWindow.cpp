@@ -1,7 +1,10 @@
 #include "zolva/windows/HelpWindow.h"
 
+#include <QFont>
+#include <QString>
+
 #include "shared/QtElements/WindowPlacement.h"
-#include "zolva/windows/HelpText.h"
+#include "zolva/handlers/HelpText.h"
 
 namespace zolva {
 
@@ -14,7 +17,7 @@ HelpWindow::HelpWindow(QWidget* owner) : QTextBrowser(owner)
     // Running text reads better in DejaVu Sans than in the windows' Tahoma, whose lines sit close.
     setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
     document()->setDefaultStyleSheet(QStringLiteral("p, li { line-height: 125%; }"));
-    setHtml(zolvaHelpText());
+    setHtml(QString::fromStdString(zolvaHelpText()));
     resize(560, 600);
 }
 

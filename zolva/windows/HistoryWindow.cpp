@@ -11,12 +11,12 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "shared/Logic/Elements.h"
 #include "platform/TextLines.h"
+#include "shared/Logic/Elements.h"
 #include "shared/QtElements/QtText.h"
 #include "shared/QtElements/WindowFont.h"
 #include "shared/QtElements/WindowPlacement.h"
-#include "zolva/windows/RunHistory.h"
+#include "zolva/handlers/RunHistory.h"
 
 namespace zolva {
 

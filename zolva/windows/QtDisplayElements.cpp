@@ -2,6 +2,10 @@
 
 #include <tuple>
 
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QLineEdit>
+
 #include "shared/VyEdit/TVyEdit.h"
 #include "zolva/windows/EquationWindow.h"
 

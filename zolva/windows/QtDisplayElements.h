@@ -4,14 +4,16 @@
 #include <deque>
 #include <memory>
 
+#include <QLineEdit>
+
 #include "shared/Logic/WorkBaseline.h"
 #include "shared/QtElements/QtCheckBox.h"
 #include "shared/QtElements/QtField.h"
 #include "shared/QtElements/QtGauge.h"
 #include "shared/QtElements/QtRadioGroup.h"
-#include "zolva/engine/DisplayElements.h"
+#include "zolva/handlers/DisplayElements.h"
+#include "zolva/handlers/DisplayTable.h"
 #include "zolva/windows/DisplayControls.h"
-#include "zolva/windows/DisplayTable.h"
 
 namespace zolva {
 

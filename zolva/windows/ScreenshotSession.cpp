@@ -6,8 +6,8 @@
 #include <QDir>
 #include <QPixmap>
 
-#include "shared/Logic/MemoryElements.h"
 #include "platform/Random.h"
+#include "shared/Logic/MemoryElements.h"
 #include "zolva/windows/EquationWindow.h"
 #include "zolva/windows/HelpWindow.h"
 #include "zolva/windows/HistoryWindow.h"

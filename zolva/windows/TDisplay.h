@@ -10,8 +10,8 @@
 #include "shared/QtElements/QtDialogs.h"
 #include "shared/QtElements/QtFileChooser.h"
 #include "zolva/engine/ProgressLog.h"
+#include "zolva/handlers/RunHistory.h"
 #include "zolva/windows/DisplayControls.h"
-#include "zolva/windows/RunHistory.h"
 
 class MenuShortcuts;
 class QAction;

@@ -10,9 +10,9 @@
 #include "platform/Random.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TempFolder.h"
-#include "zolva/windows/DisplayHandlers.h"
-#include "zolva/windows/MemoryDisplay.h"
-#include "zolva/windows/RunHistory.h"
+#include "zolva/handlers/DisplayHandlers.h"
+#include "zolva/handlers/MemoryDisplay.h"
+#include "zolva/handlers/RunHistory.h"
 
 namespace zolva {
 

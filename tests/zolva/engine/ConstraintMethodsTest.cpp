@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "shared/Logic/MemoryElements.h"
 #include "zolva/engine/ConstraintMethods.h"
 #include "zolva/engine/GradedPenalty.h"
 #include "zolva/expression/Equation.h"
@@ -22,8 +21,7 @@ struct ConstraintRun {
 
     RunContext context()
     {
-        return RunContext{conditions,  {1, 2, 0, 0, 0}, method, function,
-                          constraints, random,          dialogs};
+        return RunContext{conditions, {1, 2, 0, 0, 0}, method, function, constraints, random};
     }
 
     static TRpnSet compile()
@@ -44,7 +42,6 @@ struct ConstraintRun {
     ConstraintSet constraints{
         rpn, {!rightHand1.empty(), !rightHand2.empty()}, {rightHand1, rightHand2}};
     Random random;
-    ScriptedDialogs dialogs;
 };
 
 TEST(ConstraintMethods, PenaltyDividesByTheSquaredViolationAndCaps)
@@ -69,12 +66,10 @@ TEST(ConstraintMethods, PenaltyDividesByTheSquaredViolationAndCaps)
     for (const Case& k : cases) {
         ConstraintRun run(k.rightHand1, k.rightHand2);
         RunContext context = run.context();
-        Extended f = k.f;
-        bool constraintFlag = !k.penalised, stopFlag = false;
-        PenaltyFunc(context, k.values, f, k.best, constraintFlag, stopFlag);
-        EXPECT_EQ(f, k.expected) << k.values[0] << " " << k.best;
-        EXPECT_EQ(constraintFlag, k.penalised);
-        EXPECT_FALSE(stopFlag);
+        const Checked<Penalised> penalty = PenaltyFunc(context, k.values, k.f, k.best);
+        EXPECT_EQ(penalty.value.value, k.expected) << k.values[0] << " " << k.best;
+        EXPECT_EQ(penalty.value.penalised, k.penalised);
+        EXPECT_FALSE(penalty.faulty());
     }
 }
 
@@ -85,18 +80,16 @@ TEST(ConstraintMethods, DiscardReplacesEveryValueUntilFeasible)
     RunContext context = run.context();
     run.random.setSeed(4);
     TUkwValues values{1, 1.5L};
-    bool constraintFlag = false, stopFlag = false;
-    DiscardGene(context, values, constraintFlag, stopFlag);
-    EXPECT_TRUE(constraintFlag);
-    EXPECT_FALSE(stopFlag);
+    const Checked<bool> replaced = DiscardGene(context, values);
+    EXPECT_TRUE(replaced.value);
+    EXPECT_FALSE(replaced.faulty());
     EXPECT_LT(values[0], 1);
     EXPECT_NE(values[1], 1.5L);  // y is redrawn too
 
     // Feasible values come back unchanged, with no draw.
     const std::uint32_t seed = run.random.seed();
     const TUkwValues feasible = values;
-    DiscardGene(context, values, constraintFlag, stopFlag);
-    EXPECT_FALSE(constraintFlag);
+    EXPECT_FALSE(DiscardGene(context, values).value);
     EXPECT_EQ(values, feasible);
     EXPECT_EQ(run.random.seed(), seed);
 }
@@ -132,9 +125,7 @@ TEST(ConstraintMethods, DiscardNeedsAMarginOf1E15WhereThePenaltiesNeedNone)
     RunContext context = run.context();
     for (const Extended x : {1 - 0.5E-15L, 1 - 2E-15L}) {
         TUkwValues values{x, 1};
-        bool constraintFlag = false, stopFlag = false;
-        DiscardGene(context, values, constraintFlag, stopFlag);
-        EXPECT_EQ(constraintFlag, x > 1 - 1E-15L) << static_cast<double>(x);
+        EXPECT_EQ(DiscardGene(context, values).value, x > 1 - 1E-15L) << static_cast<double>(x);
     }
 }
 
@@ -144,10 +135,9 @@ TEST(ConstraintMethods, DiscardGivesUpAfterAThousandChecks)
     RunContext context = run.context();
     run.random.setSeed(4);
     TUkwValues values{1, 1};
-    bool constraintFlag = false, stopFlag = false;
-    DiscardGene(context, values, constraintFlag, stopFlag);
-    EXPECT_TRUE(stopFlag);
-    EXPECT_EQ(run.dialogs.messages, std::vector<std::string>{NoFeasibleSolutionMessage});
+    const Checked<bool> replaced = DiscardGene(context, values);
+    ASSERT_TRUE(replaced.faulty());
+    EXPECT_EQ(replaced.fault->messages, std::vector<std::string>{NoFeasibleSolutionMessage});
     // 1000 replacements of both unknowns.
     Random replay;
     replay.setSeed(4);
@@ -173,10 +163,9 @@ TEST(ConstraintMethods, GradedViolationSumsTheExcessOfEachConstraintInForce)
     for (const Case& k : cases) {
         ConstraintRun run(k.rightHand1, k.rightHand2);
         RunContext context = run.context();
-        bool stopFlag = false;
-        EXPECT_EQ(ConstraintViolation(context, k.values, stopFlag), k.violation)
-            << k.values[0] << " " << k.values[1];
-        EXPECT_FALSE(stopFlag);
+        const Checked<Extended> violation = ConstraintViolation(context, k.values);
+        EXPECT_EQ(violation.value, k.violation) << k.values[0] << " " << k.values[1];
+        EXPECT_FALSE(violation.faulty());
     }
 }
 

@@ -9,9 +9,9 @@
 #include <string>
 
 #include "platform/Random.h"
-#include "zolva/windows/DisplayHandlers.h"
-#include "zolva/windows/MemoryDisplay.h"
-#include "zolva/windows/WindowProblem.h"
+#include "zolva/handlers/DisplayHandlers.h"
+#include "zolva/handlers/MemoryDisplay.h"
+#include "zolva/handlers/WindowProblem.h"
 
 namespace zolva {
 
@@ -45,15 +45,21 @@ std::string trace(const std::string& file, int method, std::uint32_t seed)
     handlers.OpenFilesRt(file);
     display.elements().RGCnstMthd.setItemIndex(method);
 
-    TEngine engine(
-        display.elements().runElements(), random,
-        [&out](int count, Extended bestVal, const TUkwValues& values, const UnknownsList&) {
-            out << "shown " << bits(bestVal);
-            for (int i = 0; i < count; ++i)
-                out << ' ' << bits(values[i]);
+    TEngine engine(random);
+    const RunCallbacks callbacks{
+        [](int, const std::string&) {},
+        [](const RunProgress&) {},
+        [] { return false; },
+        [&out](const RunResult& shown) {
+            out << "shown " << bits(shown.value);
+            for (int i = 0; i < shown.count; ++i)
+                out << ' ' << bits(shown.point[i]);
             out << '\n';
-        });
-    engine.ExecutionGA(*readWindowProblem(display.elements()));
+        },
+    };
+    const RunReport report = engine.ExecutionGA(*readWindowProblem(display.elements()), callbacks);
+    for (const std::string& message : report.messages)
+        out << "message " << message << '\n';
     out << "seed " << random.seed() << '\n';
 
     handlers.BtSolvClick();

@@ -190,7 +190,7 @@ TEST(GenerationLoop, BreedsAsThePlainGeneration)
         for (int gen = 1; gen <= 6; ++gen) {
             engine.breed(false, gen);
             plainRun.breed(true, gen);
-            ASSERT_FALSE(engine.stopFlag);
+            ASSERT_FALSE(engine.stopped);
             ASSERT_TRUE(engine.sameAs(plainRun)) << static_cast<int>(k.method) << " " << k.nofPop
                                                  << " " << k.nofGen << " gen " << gen;
         }

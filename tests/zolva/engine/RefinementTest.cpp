@@ -37,8 +37,8 @@ struct RefineRun {
 
     Refined refine(Extended value, const TUkwValues& point)
     {
-        RunContext run{conditions, {1, 2, 0, 0, 0}, method, function, constraints, random, dialogs};
-        return RefineBest(run, value, point);
+        RunContext run{conditions, {1, 2, 0, 0, 0}, method, function, constraints, random};
+        return RefineBest(run, value, point, escape);
     }
 
     TRpnSet rpn;
@@ -48,7 +48,7 @@ struct RefineRun {
     CompiledFormula function{rpn[0]};
     ConstraintSet constraints{rpn, {!rightHand.empty(), false}, {rightHand, ""}};
     Random random;
-    ScriptedDialogs dialogs;
+    std::function<bool()> escape = [] { return false; };
 };
 
 TEST(Refinement, ReachesOptimaInsideAndOnTheEdgeOfConstraintsFromFeasiblePoints)
@@ -73,9 +73,7 @@ TEST(Refinement, ReachesOptimaInsideAndOnTheEdgeOfConstraintsFromFeasiblePoints)
     };
     for (const Case& k : cases) {
         RefineRun run(k.function, k.constraint, k.rightHand, k.method);
-        bool failed = false;
-        const Extended start =
-            run.function.evaluate(2, {1, 2, 0, 0, 0}, k.start, failed, run.dialogs);
+        const Extended start = run.function.evaluate(2, {1, 2, 0, 0, 0}, k.start).value;
         const Refined refined = run.refine(start, k.start);
         EXPECT_NEAR(refined.value, k.optimum, 1E-9L) << k.function << " " << k.constraint;
         EXPECT_NEAR(refined.point[0], k.at[0], 1E-4L) << k.function << " " << k.constraint;
@@ -86,7 +84,6 @@ TEST(Refinement, ReachesOptimaInsideAndOnTheEdgeOfConstraintsFromFeasiblePoints)
                 refined.point[0] * refined.point[0] + refined.point[1] * refined.point[1];
             EXPECT_LE(g, k.method == ConstraintMethod::Discard ? 1 - 1E-15L : 1) << k.constraint;
         }
-        EXPECT_TRUE(run.dialogs.messages.empty());
     }
 }
 
@@ -98,21 +95,18 @@ TEST(Refinement, RejectsTrialPointsWhoseEvaluationFailsWithoutAMessage)
         Extended optimum;
     };
     const Case cases[] = {
-        // ln of a negative value: the evaluator's error flag. Best at x = 1, y = 0.
+        // ln of a negative value: a faulty evaluation. Best at x = 1, y = 0.
         {"ln(x)-x-y^2", {0.01L, 0.5L}, -1},
         // 1/0 at x = 0 and a negative base with a fractional power left of it: faults.
         {"0-x-y^2+0*(x^0.5)-1/(x*1E300*1E300)", {0.5L, 0.5L}, -1E-6L},
     };
     for (const Case& k : cases) {
         RefineRun run(k.function, "", "", ConstraintMethod::None);
-        bool failed = false;
-        const Extended start =
-            run.function.evaluate(2, {1, 2, 0, 0, 0}, k.start, failed, run.dialogs);
-        ASSERT_FALSE(failed) << k.function;
-        const Refined refined = run.refine(start, k.start);
-        EXPECT_GT(refined.value, start) << k.function;
+        const Evaluation start = run.function.evaluate(2, {1, 2, 0, 0, 0}, k.start);
+        ASSERT_FALSE(start.faulty()) << k.function;
+        const Refined refined = run.refine(start.value, k.start);
+        EXPECT_GT(refined.value, start.value) << k.function;
         EXPECT_GE(refined.point[0], 0) << k.function;
-        EXPECT_TRUE(run.dialogs.messages.empty()) << k.function;
     }
     // The first case converges to its optimum.
     RefineRun run(cases[0].function, "", "", ConstraintMethod::None);
@@ -123,7 +117,7 @@ TEST(Refinement, EscapeStopsItWithTheBestSoFar)
 {
     RefineRun run("0-(1-x)^2-100*(y-x^2)^2", "", "", ConstraintMethod::None);
     int polls = 0;
-    run.dialogs.escape = [&polls] { return ++polls == 3; };
+    run.escape = [&polls] { return ++polls == 3; };
     const Refined refined = run.refine(-404, {-1, -1});
     EXPECT_EQ(polls, 3);
     EXPECT_EQ(refined.evaluations, 4);  // two sweeps over two directions

@@ -9,6 +9,8 @@
 #include "tests/zolva/engine/SolveFixture.h"
 #include "zolva/engine/ProgressLog.h"
 #include "zolva/engine/Refinement.h"
+#include "zolva/engine/RobustSearch.h"
+#include "zolva/expression/Equation.h"
 
 namespace zolva {
 
@@ -226,6 +228,71 @@ TEST(RobustSearch, RefinementAddsItsEvaluationsToTheCount)
     f.handlers.BtSolvClick();
     EXPECT_GT(f.handlers.report()->evaluations, 10 * 22);
     EXPECT_LE(f.handlers.report()->evaluations, 10 * 22 + RefineBudget);
+}
+
+// The largest spread of an unknown over the population.
+Extended spread(const RobustPopulation& population, int nofUkw)
+{
+    Extended widest = 0;
+    for (int u = 0; u < nofUkw; ++u) {
+        Extended low = population.individuals.front().point[u];
+        Extended high = low;
+        for (const RobustIndividual& one : population.individuals) {
+            low = std::min(low, one.point[u]);
+            high = std::max(high, one.point[u]);
+        }
+        widest = std::max(widest, high - low);
+    }
+    return widest;
+}
+
+// A population gathered within 1E-8 of every range (here 8) starts afresh from random points over
+// the whole range, the best point so far kept; one spread a little wider goes on with trial
+// points, which stay near it.
+TEST(RobustSearch, RestartsFromRandomPointsOnceThePopulationHasGathered)
+{
+    struct Case {
+        Extended gathered;  // how far apart the individuals stand, in each unknown
+        bool restarts;
+    };
+    const Case cases[] = {{0, true}, {7.5E-8L, true}, {8.5E-8L, false}, {1E-6L, false}};
+    for (const Case& k : cases) {
+        RunConditions c;
+        c.NofUkw = 2;
+        c.NofPop = 10;
+        c.MinVal = {-4, -4};
+        c.MaxVal = {4, 4};
+        TokenList rpn;
+        std::string rpnText;
+        StdToRPlshN("10-(x-1)^2-(y-2)^2", rpnText, rpn);
+        const CompiledFormula function(rpn);
+        ConstraintSet constraints(TRpnSet{}, {false, false}, {"", ""});
+        Random random;
+        random.setSeed(99);
+        RunContext run{c, {1, 2, 0, 0, 0}, ConstraintMethod::None, function, constraints, random};
+
+        RobustPopulation population;
+        for (int i = 0; i < c.NofPop; ++i) {
+            RobustIndividual one;
+            one.point = {0.5L + k.gathered * i / 9, 1.5L + k.gathered * i / 9};
+            one.fitness = function.evaluate(2, run.unknowns, one.point).value;
+            population.individuals.push_back(one);
+        }
+        Extended bestVal = population.individuals.back().fitness;
+        TUkwValues bestSol = population.individuals.back().point;
+        const Extended before = bestVal;
+
+        ASSERT_FALSE(RobustGeneration(run, population, bestVal, bestSol));
+        const std::string what =
+            "gathered within " + std::to_string(static_cast<double>(k.gathered));
+        EXPECT_EQ(population.evaluations, 10) << what;
+        EXPECT_GE(bestVal, before) << what;
+        if (k.restarts) {
+            EXPECT_GT(spread(population, 2), 1) << what;
+        } else {
+            EXPECT_LT(spread(population, 2), 1E-5L) << what;
+        }
+    }
 }
 
 TEST(RobustSearch, DiscardWithoutAFeasiblePointSaysSo)

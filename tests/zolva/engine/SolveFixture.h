@@ -3,8 +3,8 @@
 #include <string>
 
 #include "platform/Random.h"
-#include "zolva/windows/DisplayHandlers.h"
-#include "zolva/windows/MemoryDisplay.h"
+#include "zolva/handlers/DisplayHandlers.h"
+#include "zolva/handlers/MemoryDisplay.h"
 
 namespace zolva {
 

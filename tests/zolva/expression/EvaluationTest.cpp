@@ -176,16 +176,6 @@ TEST(ComputRPolN, BindsUnknownsByRowNumber)
     });
 }
 
-TEST(ComputRPolN, KeepsAFlagSetOnEntryAndWarnsAgain)
-{
-    Arguments args = xyz(2);
-    args.flagOnEntry = true;
-    const Outcome outcome = evaluateFormula("x+1", args);
-    EXPECT_TRUE(sameBits(outcome.value, 3));
-    EXPECT_TRUE(outcome.flag);
-    EXPECT_EQ(outcome.messages, Warned);
-}
-
 TEST(ComputRPolN, LetsUncaughtFaultsThrough)
 {
     const struct {

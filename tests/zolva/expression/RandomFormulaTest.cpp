@@ -37,7 +37,6 @@ Arguments randomArguments(std::mt19937& random)
         args.unknowns[i] = row(random);
         args.values[i] = interesting[pick(random)];
     }
-    args.flagOnEntry = row(random) == 0;
     return args;
 }
 

@@ -8,8 +8,8 @@
 #include <QRadioButton>
 
 #include "tests/zolva/windows/ZolvaGuiFixture.h"
-#include "zolva/windows/DisplayHandlers.h"
-#include "zolva/windows/MemoryDisplay.h"
+#include "zolva/handlers/DisplayHandlers.h"
+#include "zolva/handlers/MemoryDisplay.h"
 
 namespace zolva {
 

@@ -13,8 +13,8 @@
 #include <QDir>
 #include <QLineEdit>
 
-#include "shared/Logic/MemoryElements.h"
 #include "platform/Random.h"
+#include "shared/Logic/MemoryElements.h"
 #include "shared/QtElements/ScriptedFileChooser.h"
 #include "tests/support/QtTestApplication.h"
 #include "tests/support/TempFolder.h"

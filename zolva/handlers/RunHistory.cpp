@@ -1,11 +1,11 @@
-#include "zolva/windows/RunHistory.h"
+#include "zolva/handlers/RunHistory.h"
 
 #include <chrono>
 #include <ctime>
 
 #include "platform/CommaText.h"
 #include "platform/NumberText.h"
-#include "zolva/engine/ConstraintMethodTable.h"
+#include "zolva/handlers/ConstraintMethodTable.h"
 
 namespace zolva {
 

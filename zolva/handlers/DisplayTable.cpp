@@ -1,4 +1,4 @@
-#include "zolva/windows/DisplayTable.h"
+#include "zolva/handlers/DisplayTable.h"
 
 #include <array>
 

@@ -7,11 +7,11 @@
 
 #include "platform/Random.h"
 #include "shared/Logic/WorkBaseline.h"
-#include "zolva/engine/DisplayElements.h"
 #include "zolva/engine/EngineTypes.h"
 #include "zolva/engine/TEngine.h"
+#include "zolva/handlers/DisplayElements.h"
+#include "zolva/handlers/RunHistory.h"
 #include "zolva/problem/ProblemFile.h"
-#include "zolva/windows/RunHistory.h"
 
 namespace zolva {
 
@@ -85,6 +85,8 @@ public:
 
 private:
     void solve();
+    // What a run tells the window: the RPN texts, the gauge, Escape and the results.
+    RunCallbacks runCallbacks();
     void addHistoryRow(const RunReport& report);
     void clearResults();
     enum class Replacing { Silently, AfterAsking };

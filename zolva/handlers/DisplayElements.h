@@ -1,6 +1,6 @@
 #pragma once
-// The elements of Zolva's two windows that the handler logic and the optimiser engine read and
-// write, by their window names. The Qt windows and the in-memory batch/test windows fill it.
+// The elements of Zolva's two windows that the handler logic reads and writes, by their window
+// names. The Qt windows and the in-memory batch/test windows fill it.
 #include <array>
 
 #include "shared/Logic/Elements.h"
@@ -17,14 +17,6 @@ struct EquationElements {
     Field& EditCnst2Eqn;
     Field& EditCnst2RPN;
     Field& EditCnst2RHV;
-};
-
-// What a run writes and polls: the formula window, the gauge, and the dialogs (Escape and
-// messages).
-struct RunElements {
-    EquationElements Equation;
-    Gauge& Gauge1;
-    UserDialogs& dialogs;
 };
 
 // The main window. The numbered fields of the unknowns' rows are held by row: row k (1 = X,
@@ -54,8 +46,6 @@ struct DisplayElements {
     Gauge& Gauge1;
     EquationElements Equation;
     UserDialogs& dialogs;
-
-    RunElements runElements() const { return RunElements{Equation, Gauge1, dialogs}; }
 };
 
 }  // namespace zolva

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "zolva/engine/DisplayElements.h"
 #include "zolva/engine/Problem.h"
+#include "zolva/handlers/DisplayElements.h"
 
 namespace zolva {
 
@@ -27,6 +27,9 @@ bool functionIsEmpty(const DisplayElements& elements);
 
 // The numbers (1, 2) of the constraints in use that no constraint method applies.
 std::vector<int> unappliedConstraints(const DisplayElements& elements);
+
+// The method of RGCnstMthd's item; no item (or an unknown one) applies no constraints.
+ConstraintMethod SelectedMethod(const RadioGroup& group);
 
 // "Constraint 1 is", "Constraints 1 and 2 are": the subject of a sentence on `numbers`.
 std::string constraintsSubject(const std::vector<int>& numbers);

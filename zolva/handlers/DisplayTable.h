@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "shared/Logic/WorkBaseline.h"
 #include "shared/Logic/ElementsByName.h"
-#include "zolva/engine/DisplayElements.h"
+#include "shared/Logic/WorkBaseline.h"
+#include "zolva/handlers/DisplayElements.h"
 
 namespace zolva {
 
@@ -52,39 +52,29 @@ struct ControlEntry {
 std::span<const ControlEntry> displayControls();
 
 // The window's fields, check boxes and radio groups by their names.
-class NamedElements {
-public:
-    virtual ~NamedElements() = default;
-    virtual Field& field(std::string_view name) = 0;
-    virtual CheckBox& checkBox(std::string_view name) = 0;
-    virtual RadioGroup& radioGroup(std::string_view name) = 0;
-};
+using NamedElements = ::NamedElements<Field, CheckBox, RadioGroup>;
 
 // Elements kept by name, one per control of its kind, each constructed from the tuple of
 // arguments that `make.field(entry)`, `make.checkBox(entry)` or `make.radioGroup(entry)` gives.
 template <typename FieldT, typename CheckBoxT, typename RadioGroupT>
-class ElementsByName : public NamedElements {
+class ElementsByName
+    : public ::ElementsByName<ElementKind<Field, FieldT>, ElementKind<CheckBox, CheckBoxT>,
+                              ElementKind<RadioGroup, RadioGroupT>> {
+    using Elements = ::ElementsByName<ElementKind<Field, FieldT>, ElementKind<CheckBox, CheckBoxT>,
+                                      ElementKind<RadioGroup, RadioGroupT>>;
+
 public:
     template <typename Make>
-    explicit ElementsByName(Make&& make)
-    {
-        for (const ControlEntry& entry : displayControls()) {
-            if (entry.kind == ControlKind::Field || entry.kind == ControlKind::Formula)
-                fields_.add(entry.name, make.field(entry));
-            else if (entry.kind == ControlKind::CheckBox)
-                boxes_.add(entry.name, make.checkBox(entry));
-            else if (entry.kind == ControlKind::RadioGroup)
-                groups_.add(entry.name, make.radioGroup(entry));
-        }
-    }
-    Field& field(std::string_view name) override { return fields_.at(name); }
-    CheckBox& checkBox(std::string_view name) override { return boxes_.at(name); }
-    RadioGroup& radioGroup(std::string_view name) override { return groups_.at(name); }
-
-private:
-    ElementsOfKind<FieldT> fields_;
-    ElementsOfKind<CheckBoxT> boxes_;
-    ElementsOfKind<RadioGroupT> groups_;
+    explicit ElementsByName(const Make& make)
+        : Elements(displayControls(), [&make](const ControlEntry& entry, Elements& elements) {
+              if (entry.kind == ControlKind::Field || entry.kind == ControlKind::Formula)
+                  elements.template add<Field>(entry.name, make.field(entry));
+              else if (entry.kind == ControlKind::CheckBox)
+                  elements.template add<CheckBox>(entry.name, make.checkBox(entry));
+              else if (entry.kind == ControlKind::RadioGroup)
+                  elements.template add<RadioGroup>(entry.name, make.radioGroup(entry));
+          })
+    {}
 };
 
 // The handler logic's view of the window.

@@ -8,7 +8,7 @@
 
 #include "shared/Logic/MemoryElements.h"
 #include "shared/Logic/WorkBaseline.h"
-#include "zolva/windows/DisplayTable.h"
+#include "zolva/handlers/DisplayTable.h"
 
 namespace zolva {
 

@@ -1,4 +1,4 @@
-#include "zolva/windows/DisplayHandlers.h"
+#include "zolva/handlers/DisplayHandlers.h"
 
 #include <algorithm>
 #include <utility>
@@ -7,10 +7,12 @@
 #include "platform/FileNames.h"
 #include "platform/NumberText.h"
 #include "platform/TextLines.h"
-#include "zolva/engine/ConstraintMethodTable.h"
+#include "zolva/expression/FaultAfterMessages.h"
 #include "zolva/expression/Unknowns.h"
+#include "zolva/handlers/ConstraintMethodTable.h"
+#include "zolva/handlers/ProblemFields.h"
+#include "zolva/handlers/WindowProblem.h"
 #include "zolva/problem/ProblemFile.h"
-#include "zolva/windows/WindowProblem.h"
 
 namespace zolva {
 
@@ -18,29 +20,45 @@ namespace {
 
 constexpr const char* SampleFileName = "ZolvaInput.txt";
 
-void fillConstraint(const ConstraintText& constraint, CheckBox& box, Field& formula,
-                    Field& rightHand)
+// The formula window's field of formula k's RPN text: the function's (0) or a constraint's.
+Field& rpnField(const EquationElements& equation, int k)
 {
-    box.setChecked(constraint.used);
-    formula.setText(constraint.formula);
-    rightHand.setText(constraint.rightHand);
+    const std::array<Field*, 3> fields{&equation.EditFunctRPN, &equation.EditCnst1RPN,
+                                       &equation.EditCnst2RPN};
+    return *fields[static_cast<std::size_t>(k)];
+}
+
+// The formula window gets the formulas and right-hand values of a run, whether or not the
+// constraints are in use; the RPN texts follow as the run compiles them.
+void showFormulas(const Problem& problem, const EquationElements& equation)
+{
+    const std::array<ConstraintText, 2>& k = problem.constraints;
+    equation.EditFunctEqn.setText(problem.function);
+    equation.EditCnst1Eqn.setText(k[0].formula);
+    equation.EditCnst2Eqn.setText(k[1].formula);
+    equation.EditCnst1RHV.setText(k[0].rightHand);
+    equation.EditCnst2RHV.setText(k[1].rightHand);
 }
 
 }  // namespace
 
 DisplayHandlers::DisplayHandlers(const DisplayElements& elements, Random& random,
                                  WorkBaseline::Inputs typedWork)
-    : elements_(elements), engine_(elements.runElements(), random,
-                                   [this](int count, Extended bestVal, const TUkwValues& values,
-                                          const UnknownsList& unknowns) {
-                                       DisplaySols(count, bestVal, values, unknowns);
-                                   }),
-      baseline_(std::move(typedWork))
+    : elements_(elements), engine_(random), baseline_(std::move(typedWork))
 {}
 
 void DisplayHandlers::BtSolvClick()
 {
-    runHandler(elements_.dialogs, [this] { solve(); });
+    runHandler(elements_.dialogs, [this] {
+        try {
+            solve();
+        } catch (const FaultAfterMessages& fault) {
+            // The evaluator's messages come first; the top-level handler shows the fault's own.
+            for (const std::string& message : fault.messages())
+                elements_.dialogs.showMessage(message);
+            throw;
+        }
+    });
 }
 
 void DisplayHandlers::AClearClick()
@@ -48,20 +66,9 @@ void DisplayHandlers::AClearClick()
     runHandler(elements_.dialogs, [this] {
         problem_ = Problem{};
         clearResults();
-        for (Field* field :
-             {&elements_.EditFunctEqn, &elements_.EditCnst1Eqn, &elements_.EditCnst1RHV,
-              &elements_.EditCnst2Eqn, &elements_.EditCnst2RHV})
-            field->setText("");
-        elements_.CBCnstrnt1.setChecked(false);
-        elements_.CBCnstrnt2.setChecked(false);
+        fillFields(problemFields(elements_), ProblemText{});
+        elements_.EditNofUkw.setText("");
         elements_.RGCnstMthd.setItemIndex(-1);
-        for (Field* field : {&elements_.EditNofUkw, &elements_.EditNofGen, &elements_.EditNofPop,
-                             &elements_.EditMaxItr, &elements_.EditPrbMut, &elements_.EditPrbCrs})
-            field->setText("");
-        for (int row = 0; row < 5; ++row) {
-            elements_.EditMaxVal[row]->setText("");
-            elements_.EditMinVal[row]->setText("");
-        }
         baseline_.capture();
     });
 }
@@ -147,9 +154,32 @@ void DisplayHandlers::solve()
         }
         clearResults();
     }
-    report_ = engine_.ExecutionGA(problem_);
+    showFormulas(problem_, elements_.Equation);
+    report_ = engine_.ExecutionGA(problem_, runCallbacks());
+    for (const std::string& message : report_->messages)
+        elements_.dialogs.showMessage(message);
     if (history_)
         addHistoryRow(*report_);
+}
+
+RunCallbacks DisplayHandlers::runCallbacks()
+{
+    return {
+        [this](int k, const std::string& rpnText) {
+            rpnField(elements_.Equation, k).setText(rpnText);
+        },
+        [this](const RunProgress& progress) {
+            Gauge& gauge = elements_.Gauge1;
+            if (!progress.phase.empty())
+                gauge.showPhase(progress.phase);
+            else if (progress.percent != gauge.position())
+                gauge.setPosition(progress.percent);  // paints only a new position
+        },
+        [this] { return elements_.dialogs.escapePressed(); },
+        [this](const RunResult& shown) {
+            DisplaySols(shown.count, shown.value, shown.point, shown.unknowns);
+        },
+    };
 }
 
 void DisplayHandlers::addHistoryRow(const RunReport& report)
@@ -200,40 +230,15 @@ void DisplayHandlers::loadProblem(const std::string& name, Replacing replacing)
         !mayReplaceWork(elements_.dialogs, workWouldBeLost(),
                         "Replace the problem and the result with " + shownFileName(name) + "?"))
         return;
-    elements_.EditFunctEqn.setText(p.function);
+    fillFields(problemFields(elements_), p);
     UnknownsList unknowns{};
     FunctnCnfrm(unknowns);
-    const std::array<Field*, 5> conditionFields{&elements_.EditNofPop, &elements_.EditNofGen,
-                                                &elements_.EditMaxItr, &elements_.EditPrbCrs,
-                                                &elements_.EditPrbMut};
-    for (int j = 0; j < 5; ++j)
-        conditionFields[j]->setText(p.conditions[j]);
-    for (int row = 0; row < 5; ++row) {
-        elements_.EditMaxVal[row]->setText(p.upper[row]);
-        elements_.EditMinVal[row]->setText(p.lower[row]);
-    }
-    fillConstraint(p.constraints[0], elements_.CBCnstrnt1, elements_.EditCnst1Eqn,
-                   elements_.EditCnst1RHV);
-    fillConstraint(p.constraints[1], elements_.CBCnstrnt2, elements_.EditCnst2Eqn,
-                   elements_.EditCnst2RHV);
     baseline_.capture();
 }
 
 ProblemText DisplayHandlers::problemText() const
 {
-    const DisplayElements& e = elements_;
-    ProblemText p;
-    p.function = e.EditFunctEqn.text();
-    p.conditions = {e.EditNofPop.text(), e.EditNofGen.text(), e.EditMaxItr.text(),
-                    e.EditPrbCrs.text(), e.EditPrbMut.text()};
-    for (int row = 0; row < 5; ++row) {
-        p.upper[row] = e.EditMaxVal[row]->text();
-        p.lower[row] = e.EditMinVal[row]->text();
-    }
-    p.constraints = {
-        ConstraintText{e.CBCnstrnt1.checked(), e.EditCnst1Eqn.text(), e.EditCnst1RHV.text()},
-        ConstraintText{e.CBCnstrnt2.checked(), e.EditCnst2Eqn.text(), e.EditCnst2RHV.text()}};
-    return p;
+    return problemTexts(problemFields(elements_));
 }
 
 void DisplayHandlers::SavePrbClick(const std::optional<std::string>& fileName)

@@ -1,12 +1,13 @@
-#include "zolva/windows/WindowProblem.h"
+#include "zolva/handlers/WindowProblem.h"
 
 #include <algorithm>
 
 #include "platform/NumberText.h"
 #include "shared/Logic/FieldNumbers.h"
-#include "zolva/engine/CompiledRun.h"
 #include "zolva/engine/FieldCaptions.h"
 #include "zolva/expression/Equation.h"
+#include "zolva/handlers/ConstraintMethodTable.h"
+#include "zolva/handlers/ProblemFields.h"
 
 namespace zolva {
 
@@ -50,26 +51,35 @@ RunConditions CndtConfirm(const DisplayElements& e)
 }
 
 // A bound is a formula without unknowns: any unknown in it stands for 0.
-Extended boundValue(const std::string& text, bool& errorFlag, UserDialogs& dialogs)
+Evaluation boundValue(const std::string& text)
 {
     TokenList rpn;
     std::string rpnText;
     StdToRPlshN(text, rpnText, rpn);
-    Extended value = 0;
-    ComputRPolN(rpn, 0, UnknownsList{}, ValuesList{}, value, errorFlag, dialogs);
-    return value;
+    return ComputRPolN(rpn, 0, UnknownsList{}, ValuesList{});
 }
 
-void RangConfirm(const DisplayElements& e, UnknownsList unknowns, RunConditions& c)
+void RangConfirm(const DisplayElements& e, const ProblemText& texts, UnknownsList unknowns,
+                 RunConditions& c)
 {
-    // One flag for the whole pass: after a failing bound every later one reports again.
-    bool errorFlag = false;
+    // After a bound that fails, every later bound of the pass warns again.
+    bool failed = false;
+    const auto bound = [&](const std::string& text) {
+        const Evaluation value = boundValue(text);
+        failed = failed || value.faulty();
+        if (value.faulty())
+            for (const std::string& message : value.fault->messages)
+                e.dialogs.showMessage(message);
+        else if (failed)
+            e.dialogs.showMessage(FormulaWarning);
+        return value.value;
+    };
     for (int u = 0; u < c.NofUkw; ++u) {
         const int k = unknowns[u];
         if (k < 1 || k > 5)
             continue;
-        c.MaxVal[u] = boundValue(e.EditMaxVal[k - 1]->text(), errorFlag, e.dialogs);
-        c.MinVal[u] = boundValue(e.EditMinVal[k - 1]->text(), errorFlag, e.dialogs);
+        c.MaxVal[u] = bound(texts.upper[k - 1]);
+        c.MinVal[u] = bound(texts.lower[k - 1]);
     }
 }
 
@@ -80,6 +90,11 @@ UnknownsList FunctnCnfrm(const DisplayElements& elements)
     const UnknownsList unknowns = unknownsOf(elements.EditFunctEqn.text());
     elements.EditNofUkw.setText(intToText(unknownsCount(unknowns)));
     return unknowns;
+}
+
+ConstraintMethod SelectedMethod(const RadioGroup& group)
+{
+    return methodOfItem(group.itemIndex());
 }
 
 bool functionIsEmpty(const DisplayElements& elements)
@@ -128,11 +143,10 @@ std::optional<Problem> readWindowProblem(const DisplayElements& e)
             return std::nullopt;
         }
     }
-    RangConfirm(e, p.unknowns, p.conditions);
-    p.function = e.EditFunctEqn.text();
-    p.constraints = {
-        ConstraintText{e.CBCnstrnt1.checked(), e.EditCnst1Eqn.text(), e.EditCnst1RHV.text()},
-        ConstraintText{e.CBCnstrnt2.checked(), e.EditCnst2Eqn.text(), e.EditCnst2RHV.text()}};
+    const ProblemText texts = problemTexts(problemFields(e));
+    RangConfirm(e, texts, p.unknowns, p.conditions);
+    p.function = texts.function;
+    p.constraints = texts.constraints;
     p.method = SelectedMethod(e.RGCnstMthd);
     p.continueRun = e.CBContinue.checked();
     p.refine = e.CBRefine.checked();

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "zolva/engine/GenerationLoop.h"
+#include "zolva/engine/RunReport.h"
 
 namespace zolva {
 

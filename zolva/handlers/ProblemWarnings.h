@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "zolva/engine/DisplayElements.h"
+#include "zolva/handlers/DisplayElements.h"
 
 namespace zolva {
 

@@ -1,8 +1,8 @@
-#include "zolva/windows/MemoryDisplay.h"
+#include "zolva/handlers/MemoryDisplay.h"
 
 #include <tuple>
 
-#include "zolva/engine/ConstraintMethodTable.h"
+#include "zolva/handlers/ConstraintMethodTable.h"
 
 namespace zolva {
 

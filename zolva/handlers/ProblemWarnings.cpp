@@ -1,4 +1,4 @@
-#include "zolva/windows/ProblemWarnings.h"
+#include "zolva/handlers/ProblemWarnings.h"
 
 #include "platform/AsciiCase.h"
 #include "zolva/expression/FormulaWarnings.h"

@@ -4,8 +4,8 @@
 // clear, the method the default, as the window opens), and the formula window's fields.
 #include "shared/Logic/MemoryElements.h"
 #include "shared/Logic/WorkBaseline.h"
-#include "zolva/engine/DisplayElements.h"
-#include "zolva/windows/DisplayTable.h"
+#include "zolva/handlers/DisplayElements.h"
+#include "zolva/handlers/DisplayTable.h"
 
 namespace zolva {
 

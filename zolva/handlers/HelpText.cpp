@@ -1,39 +1,40 @@
-#include "zolva/windows/HelpText.h"
+#include "zolva/handlers/HelpText.h"
 
-#include "zolva/engine/ConstraintMethodTable.h"
 #include "zolva/expression/Functions.h"
+#include "zolva/handlers/ConstraintMethodTable.h"
 
 namespace zolva {
 
 namespace {
 
 // A table of the evaluator's functions: each name beside what it computes.
-QString functionTable()
+std::string functionTable()
 {
-    QString rows;
-    for (const NamedFunction& function : Functions)
-        rows += QStringLiteral("<tr><td><code>%1</code>&nbsp;&nbsp;</td><td>%2</td></tr>\n")
-                    .arg(QString::fromUtf8(function.name.data(), function.name.size()),
-                         QString::fromUtf8(function.help.data(), function.help.size()));
-    return QStringLiteral("<table cellspacing=\"0\" cellpadding=\"1\">\n") + rows +
-           QStringLiteral("</table>");
+    std::string rows;
+    for (const NamedFunction& function : Functions) {
+        rows += "<tr><td><code>";
+        rows += function.name;
+        rows += "</code>&nbsp;&nbsp;</td><td>";
+        rows += function.help;
+        rows += "</td></tr>\n";
+    }
+    return "<table cellspacing=\"0\" cellpadding=\"1\">\n" + rows + "</table>";
 }
 
 // The constraint methods, each caption with what it does.
-QString methodList()
+std::string methodList()
 {
-    QString items;
+    std::string items;
     for (const ConstraintMethodEntry& entry : ConstraintMethodTable)
-        items += QStringLiteral("<li><b>%1</b>: %2</li>\n")
-                     .arg(QString::fromUtf8(entry.caption), QString::fromUtf8(entry.help));
-    return QStringLiteral("<ul>\n") + items;
+        items += std::string("<li><b>") + entry.caption + "</b>: " + entry.help + "</li>\n";
+    return "<ul>\n" + items;
 }
 
 }  // namespace
 
-QString zolvaHelpText()
+std::string zolvaHelpText()
 {
-    return QStringLiteral(R"html(
+    return std::string(R"html(
 <h2>Zolva</h2>
 <p>Zolva finds the values of up to five unknowns <b>X</b>, <b>Y</b>, <b>Z</b>, <b>U</b> and
 <b>V</b> that make a function as large as possible. Each unknown in use lies between a lower and
@@ -121,7 +122,7 @@ use the same search as the run it continues.</p>
 <tr><td>Constants</td><td><code>pi</code>; <code>e</code> (Euler's number, see below)</td></tr>
 <tr><td>Operators</td><td><code>+ - * / ^</code> and parentheses</td></tr>
 <tr><td>Functions</td><td>)html") +
-           functionTable() + QStringLiteral(R"html(</td></tr>
+           functionTable() + R"html(</td></tr>
 </table>
 <p>Names are read without regard to case: <code>SIN(X)</code> is <code>sin(x)</code>. Angles are
 in radians. Blanks between the parts of a formula are ignored, but a blank still ends a number or a name:
@@ -184,8 +185,8 @@ shown there. Hold the mouse over the line to read every warning. Warnings change
 <p>A constraint is a formula in the unknowns of the function and a number: the formula must stay
 below the number. Tick <b>Use Constraint 1</b> or <b>Use Constraint 2</b> to put it in force,
 and choose how the search honours it:</p>
-)html") + methodList() +
-           QStringLiteral(R"html(</ul>
+)html" + methodList() +
+           R"html(</ul>
 
 <h3>Problem files</h3>
 <p>A problem file is a plain text file. Each line starts with a label of your choice, followed by
@@ -223,7 +224,7 @@ Constraint2, no
 (as after All Clear), Solve asks for one while a constraint is in use. <b>File | Save
 Problem...</b> (Ctrl+S) writes the window's problem in this form, with these labels; a constraint
 not in use is saved as off, without its formula.</p>
-)html");
+)html";
 }
 
 }  // namespace zolva

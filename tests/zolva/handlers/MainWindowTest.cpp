@@ -3,8 +3,8 @@
 #include <functional>
 
 #include "tests/zolva/engine/SolveFixture.h"
-#include "zolva/windows/ProblemWarnings.h"
-#include "zolva/windows/WindowProblem.h"
+#include "zolva/handlers/ProblemWarnings.h"
+#include "zolva/handlers/WindowProblem.h"
 
 namespace zolva {
 
@@ -150,6 +150,47 @@ TEST(MainWindow, RefusesConditionsBelowOne)
     f.handlers.BtSolvClick();
     EXPECT_EQ(f.display.elements().EditBestVal.text(), "old");
     EXPECT_EQ(f.display.elements().EditNofUkw.text(), "");
+}
+
+// Every bound is a formula that the expression engine evaluates. After a bound that fails, every
+// later bound of the pass warns again; the run then goes on with the values the engine gave.
+TEST(MainWindow, AfterAFailingBoundEveryLaterBoundWarnsAgain)
+{
+    const std::string warning = "Function or constraint may be wrong.";
+    SolveFixture f;  // x and y in use
+    f.display.elements().EditMaxItr.setText("2");
+    f.display.elements().EditMaxVal[0]->setText("3");
+    f.display.elements().EditMinVal[0]->setText("1/0");  // fails, and keeps 1
+    f.display.elements().EditMaxVal[1]->setText("2.2.2");  // fails with its own message first
+    f.display.elements().EditMinVal[1]->setText("-1");
+    f.handlers.BtSolvClick();
+    EXPECT_EQ(f.display.dialogs.messages,
+              (std::vector<std::string>{warning, "2.error=1sstack=2.2.2", warning, warning}));
+    const RunConditions& c = f.handlers.problem().conditions;
+    EXPECT_EQ(c.MaxVal[0], 3);
+    EXPECT_EQ(c.MinVal[0], 1);
+    EXPECT_EQ(c.MaxVal[1], 0);
+    EXPECT_EQ(c.MinVal[1], -1);
+    EXPECT_NE(f.display.elements().EditBestVal.text(), "");
+}
+
+// A number that does not convert is reported as the evaluator meets it, so its message comes
+// before that of a floating-point fault later in the same formula, which ends Solve.
+TEST(MainWindow, ABadNumberIsReportedBeforeAFaultAfterIt)
+{
+    const std::vector<std::string> messages{"2.error=1sstack=1.2.3",
+                                            "Floating point overflow: exp"};
+    SolveFixture inFunction("1.2.3+exp(12000)+x");
+    inFunction.handlers.BtSolvClick();
+    EXPECT_EQ(inFunction.display.dialogs.messages, messages);
+    EXPECT_EQ(inFunction.display.Equation.EditFunctRPN.text(),
+              " 1.2.3 , 12000 , exp , + , x , + , ");
+
+    SolveFixture inBound;
+    inBound.display.elements().EditMaxVal[1]->setText("1.2.3+exp(12000)");
+    inBound.handlers.BtSolvClick();
+    EXPECT_EQ(inBound.display.dialogs.messages, messages);
+    EXPECT_EQ(inBound.display.elements().EditBestVal.text(), "");
 }
 
 // Solve refuses, changing nothing, a problem it would misread: an empty function, and

@@ -1,9 +1,9 @@
 #pragma once
 // The text of Zolva's help window (HTML).
-#include <QString>
+#include <string>
 
 namespace zolva {
 
-QString zolvaHelpText();
+std::string zolvaHelpText();
 
 }  // namespace zolva
