@@ -29,20 +29,22 @@ struct Options {
     std::string file;
 };
 
-Options parseArguments(const std::vector<std::string>& args)
+// An option that takes a value and is the last argument is an unexpected argument.
+Options parseArguments(const std::vector<std::string>& arguments)
 {
     Options options;
-    bool haveFile = false;
-    for (std::size_t a = 0; a < args.size(); ++a) {
-        const std::string& arg = args[a];
-        if (arg == "--seed" && a + 1 < args.size()) {
-            options.seed = parseSeed(args[++a]);
-            if (!options.seed)
-                throw UsageError("bad seed '" + args[a] + "'");
-        } else if (arg == "--method" && a + 1 < args.size()) {
-            const std::optional<ConstraintMethod> method = methodOfBatchWord(args[++a]);
+    std::optional<std::string> file;
+    ArgumentReader args(arguments);
+    while (!args.atEnd()) {
+        const std::string arg = args.take();
+        const bool valued = args.valueFollows();
+        if (arg == "--seed" && valued) {
+            options.seed = seedArgument(args.take());
+        } else if (arg == "--method" && valued) {
+            const std::string word = args.take();
+            const std::optional<ConstraintMethod> method = methodOfBatchWord(word);
             if (!method)
-                throw UsageError("bad method '" + args[a] + "'");
+                throw UsageError("bad method '" + word + "'");
             options.method = *method;
         } else if (arg == "--refine") {
             options.refine = true;
@@ -50,20 +52,18 @@ Options parseArguments(const std::vector<std::string>& args)
             options.robust = true;
         } else if (arg == "--precise") {
             options.precise = true;
-        } else if (arg == "--continue-for" && a + 1 < args.size()) {
-            options.continueFor = args[++a];
+        } else if (arg == "--continue-for" && valued) {
+            options.continueFor = args.take();
             if (options.continueFor->empty() ||
                 options.continueFor->find_first_not_of("0123456789") != std::string::npos)
-                throw UsageError("bad generation count '" + args[a] + "'");
-        } else if (arg.starts_with("-") || haveFile) {
-            throw UsageError("unexpected argument '" + arg + "'");
+                throw UsageError("bad generation count '" + *options.continueFor + "'");
         } else {
-            options.file = arg;
-            haveFile = true;
+            ArgumentReader::takeFile(arg, file);
         }
     }
-    if (!haveFile)
+    if (!file)
         throw UsageError("no problem file given");
+    options.file = *file;
     // Any file that opens for reading will do, a pipe such as <(cat problem.txt) included.
     std::error_code error;
     if (std::filesystem::is_directory(options.file, error))
