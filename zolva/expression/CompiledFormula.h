@@ -18,7 +18,20 @@ class CompiledFormula {
 public:
     explicit CompiledFormula(const TokenList& rpn);
 
-    Evaluation evaluate(int nofUkw, const UnknownsList& unknowns, const ValuesList& values) const;
+    // Inline: the optimiser evaluates a formula or more for every individual of a generation.
+    Evaluation evaluate(int nofUkw, const UnknownsList& unknowns, const ValuesList& values) const
+    {
+        if (tree_) {
+            try {
+                return tree_->evaluate(program::bindUnknowns(nofUkw, unknowns, values));
+            } catch (const FormulaTree::DivisionFailed&) {
+                // From the failed division on, the depths differ from the tree's: the machine
+                // evaluates again from the start. What ran before only computed values and may
+                // have found an error, which the machine finds again.
+            }
+        }
+        return program::evaluate(instructions_, tokenCount_, nofUkw, unknowns, values);
+    }
 
 private:
     std::vector<program::Instruction> instructions_;
