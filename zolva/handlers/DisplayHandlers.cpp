@@ -1,6 +1,7 @@
 #include "zolva/handlers/DisplayHandlers.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 #include <vector>
 
