@@ -98,7 +98,7 @@ Extended unary(const Node& node, const Context& c)
 {
     constexpr NamedFunction function = Functions[F];
     const Extended v = value<A>(node.a, c);
-    if constexpr (function.refuses != nullptr) {
+    if (function.refuses != nullptr) {
         if (function.refuses(v)) {
             c.flagged = true;
             return v;
