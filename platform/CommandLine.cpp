@@ -2,9 +2,10 @@
 
 #include <cerrno>
 #include <charconv>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
+#include <unistd.h>
+
+#include "platform/SystemFiles.h"
 
 std::optional<std::uint64_t> parseCount(std::string_view text, std::uint64_t limit)
 {
@@ -33,9 +34,10 @@ std::optional<std::string> inputFileProblem(const std::string& name)
         return "no such file";
     if (std::filesystem::is_directory(status))
         return "is a folder";
-    errno = 0;
-    if (!std::ifstream(name))
-        return errno != 0 ? std::strerror(errno) : "cannot be opened";
+    if (!std::filesystem::is_regular_file(status) && !std::filesystem::is_fifo(status))
+        return "is not a regular file";
+    if (::access(name.c_str(), R_OK) != 0)
+        return fileErrorReason(errno);
     return std::nullopt;
 }
 
@@ -59,4 +61,17 @@ std::uint32_t seedArgument(std::string_view text)
     if (!seed)
         throw UsageError("bad seed '" + std::string(text) + "'");
     return *seed;
+}
+
+std::optional<std::string> helpOrVersion(const std::vector<std::string>& args,
+                                         std::string_view program, std::string_view version,
+                                         std::string_view usage)
+{
+    if (args.size() != 1)
+        return std::nullopt;
+    if (args[0] == "--help" || args[0] == "-h")
+        return std::string(usage);
+    if (args[0] == "--version")
+        return std::string(program) + " " + std::string(version) + "\n";
+    return std::nullopt;
 }

@@ -16,9 +16,9 @@ std::optional<std::uint64_t> parseCount(std::string_view text, std::uint64_t lim
 // A seed for the random generator: a count of at most 2^32 - 1.
 std::optional<std::uint32_t> parseSeed(std::string_view text);
 
-// What keeps `name` from being read as an input file ("no such file", "is a folder", the system's
-// reason it cannot be opened), or nullopt when it can be read. Pipes and other special files that
-// open for reading count as readable; nothing is read from them here.
+// What keeps `name` from being read as an input file ("no such file", "is a folder", "is not a
+// regular file", the reason it cannot be read), or nullopt when it can be read: a regular file
+// or a pipe. Nothing is opened here, so a pipe such as <(cat file) is opened once, by its reader.
 std::optional<std::string> inputFileProblem(const std::string& name);
 
 // A batch runner's arguments, read front to back: options, the values that follow them, and one
@@ -40,6 +40,12 @@ private:
     std::vector<std::string> args_;
     std::size_t next_ = 0;
 };
+
+// The answer to a lone --help (the usage text) or --version ("<program> <version>"), to print on
+// standard output with status 0; nullopt for any other arguments.
+std::optional<std::string> helpOrVersion(const std::vector<std::string>& args,
+                                         std::string_view program, std::string_view version,
+                                         std::string_view usage);
 
 // A seed given on the command line; a UsageError "bad seed '<text>'" when it is none.
 std::uint32_t seedArgument(std::string_view text);

@@ -1,11 +1,8 @@
 #include "platform/TextLines.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <sstream>
 
-#include "platform/Errors.h"
+#include "platform/SystemFiles.h"
 
 std::vector<std::string> splitLines(std::string_view text)
 {
@@ -52,22 +49,10 @@ bool fileExists(const std::string& name)
 
 std::vector<std::string> readTextFileLines(const std::string& name)
 {
-    std::ifstream in(name, std::ios::binary);
-    if (!in)
-        throw FileError("Cannot open file \"" + name + "\" for reading");
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad())
-        throw FileError("Cannot read file \"" + name + "\"");
-    return splitLines(text);
+    return splitLines(readWholeFile(name));
 }
 
 void writeTextFile(const std::string& name, std::string_view text)
 {
-    std::ofstream out(name, std::ios::binary | std::ios::trunc);
-    if (!out)
-        throw FileError("Cannot open file \"" + name + "\" for writing");
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    out.close();
-    if (!out)
-        throw FileError("Cannot write file \"" + name + "\"");
+    replaceFile(name, text);
 }

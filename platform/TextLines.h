@@ -16,8 +16,9 @@ int countNonEmptyLines(const std::vector<std::string>& lines);
 
 bool fileExists(const std::string& name);
 
-// Reads a whole file as lines; FileError when it cannot be read.
+// Reads a whole file (a regular file or a pipe) as lines; FileError when it cannot be read.
 std::vector<std::string> readTextFileLines(const std::string& name);
 
-// Writes text as it stands, replacing the file's content; FileError when it cannot be written.
+// Writes text as it stands, replacing the file whole or not at all (see replaceFile); FileError
+// with the reason when it cannot be written.
 void writeTextFile(const std::string& name, std::string_view text);

@@ -23,7 +23,9 @@ TEST(CommandLine, InputFilesThatCannotBeRead)
     const TempFolder folder;
     const std::string file = folder.write("input.txt", "text\n");
     EXPECT_EQ(inputFileProblem(file), std::nullopt);
-    EXPECT_EQ(inputFileProblem("/dev/null"), std::nullopt);  // not a regular file, but readable
+    // Devices are refused before they are opened: /dev/zero would be read forever.
+    EXPECT_EQ(inputFileProblem("/dev/null"), "is not a regular file");
+    EXPECT_EQ(inputFileProblem("/dev/zero"), "is not a regular file");
     EXPECT_EQ(inputFileProblem(folder.file("missing.txt")), "no such file");
     EXPECT_EQ(inputFileProblem(folder.path().string()), "is a folder");
     EXPECT_EQ(inputFileProblem(""), "no such file");

@@ -164,6 +164,11 @@ Options parseArguments(int argc, char** argv)
 
 int runBatch(int argc, char** argv)
 {
+    if (const auto answer = helpOrVersion({argv + 1, argv + argc}, "trelo-batch", PROGRAM_VERSION,
+                                          UsageText)) {
+        std::cout << *answer;
+        return 0;
+    }
     Options options;
     try {
         options = parseArguments(argc, argv);

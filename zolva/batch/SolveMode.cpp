@@ -1,8 +1,6 @@
 #include "zolva/batch/SolveMode.h"
 
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <optional>
 
 #include "platform/CommandLine.h"
@@ -64,12 +62,12 @@ Options parseArguments(const std::vector<std::string>& arguments)
     if (!file)
         throw UsageError("no problem file given");
     options.file = *file;
-    // Any file that opens for reading will do, a pipe such as <(cat problem.txt) included.
-    std::error_code error;
-    if (std::filesystem::is_directory(options.file, error))
-        throw UsageError("'" + options.file + "' is a folder, not a problem file");
-    if (!std::ifstream(options.file))
-        throw UsageError("cannot read '" + options.file + "'");
+    // A regular file or a pipe such as <(cat problem.txt), which only its reader opens.
+    if (const auto problem = inputFileProblem(options.file)) {
+        if (*problem == "is a folder")
+            throw UsageError("'" + options.file + "' is a folder, not a problem file");
+        throw UsageError("cannot read '" + options.file + "': " + *problem);
+    }
     return options;
 }
 

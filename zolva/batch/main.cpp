@@ -42,8 +42,13 @@ int dispatch(const std::vector<std::string>& args)
 
 int main(int argc, char** argv)
 {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (const auto answer = helpOrVersion(args, "zolva-batch", PROGRAM_VERSION, zolva::UsageText)) {
+        std::cout << *answer;
+        return 0;
+    }
     try {
-        return zolva::dispatch({argv + 1, argv + argc});
+        return zolva::dispatch(args);
     } catch (const UsageError& error) {
         std::cerr << "zolva-batch: " << error.what() << '\n' << zolva::UsageText;
         return 2;

@@ -17,6 +17,9 @@ Extended complementRoot(Extended v, const char* what)
 
 // |v| at most this counts as 0 for the hyperbolic functions.
 constexpr Extended HyperbolicZero = 1e-16L;
+// Beyond this |v| the quotient of tanh is exactly +-1 (from about 23 on), while exp(|v|) would
+// overflow from about 11356 on: tanh saturates instead of raising an overflow.
+constexpr Extended TanhSaturation = 64;
 
 struct Exponentials {
     Extended plus;  // exp(v)
@@ -69,6 +72,8 @@ Extended hyperbolicTan(Extended v)
 {
     if (std::fabs(v) <= HyperbolicZero)
         return 0;
+    if (std::fabs(v) > TanhSaturation)
+        return v > 0 ? 1 : -1;
     const Exponentials e = exponentials(v, "tanh");
     return ((e.plus - e.minus) / 2) / ((e.plus + e.minus) / 2);
 }

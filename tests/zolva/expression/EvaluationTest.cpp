@@ -156,6 +156,10 @@ TEST(ComputRPolN, ComputesFunctions)
         {"sinh(x)", xyz(1e-16L), 0, false, None},
         {"cosh(x)", xyz(-1e-16L), 1, false, None},
         {"tanh(x)", xyz(1e-17L), 0, false, None},
+        // tanh saturates where its exponentials would overflow, as it does from about 23 on
+        {"tanh(x)", xyz(30), 1, false, None},
+        {"tanh(20000)", xyz(0), 1, false, None},
+        {"tanh(x)", xyz(-1e4000L), -1, false, None},
         {"sinh(x)", xyz(half), (std::exp(half) - std::exp(-half)) / 2, false, None},
         {"asin(x)", xyz(1), std::atan2(Extended{1}, Extended{0}), false, None},
         {"acos(x)", xyz(-1), Pi, false, None},
@@ -195,7 +199,6 @@ TEST(ComputRPolN, LetsUncaughtFaultsThrough)
         {"ln", xyz(0), typeid(DivisionByZero)},  // on the slot below the bottom
         {"x^(-2)", xyz(1e-3000L), typeid(DivisionByZero)},  // the power underflows to 0
         {"exp(12000)", xyz(0), typeid(FloatOverflow)},
-        {"tanh(20000)", xyz(0), typeid(FloatOverflow)},
         {"sinh(-20000)", xyz(0), typeid(FloatOverflow)},
         {"exp exp exp exp exp", xyz(0), typeid(FloatOverflow)},
         {"1e5000", xyz(0), typeid(FloatOverflow)},

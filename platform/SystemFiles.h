@@ -1,0 +1,37 @@
+#pragma once
+// Files as the system gives them: a read opens a file once and takes only regular files and
+// pipes, so a device cannot be read forever; a save replaces a file whole or not at all, so a
+// full disk or a killed program never leaves half a file where the user's old one was.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// The reason behind a failed system call on a file, in the user's words ("the disk is full").
+std::string fileErrorReason(int error);
+
+// A regular file or a pipe, open for reading until destroyed. FileError for anything else (a
+// folder, a device) and for a file that cannot be opened or read, with the reason.
+class InputFile {
+public:
+    explicit InputFile(const std::string& name);
+    ~InputFile();
+    InputFile(const InputFile&) = delete;
+    InputFile& operator=(const InputFile&) = delete;
+
+    // Up to `size` bytes into `buffer`; 0 at the end of the file.
+    std::size_t read(char* buffer, std::size_t size);
+    const std::string& name() const { return name_; }
+
+private:
+    std::string name_;
+    int descriptor_;
+};
+
+// The whole file as it stands.
+std::string readWholeFile(const std::string& name);
+
+// Writes `text` to a temporary file in the target's folder, syncs it to the disk and renames it
+// over `name`: the target then holds either its old content or the new one, never a part. A
+// replaced file keeps its permissions; a new one gets the usual ones. FileError with the reason
+// on any failure, after the temporary file is removed.
+void replaceFile(const std::string& name, std::string_view text);
