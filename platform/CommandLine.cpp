@@ -34,8 +34,6 @@ std::optional<std::string> inputFileProblem(const std::string& name)
         return "no such file";
     if (std::filesystem::is_directory(status))
         return "is a folder";
-    if (!std::filesystem::is_regular_file(status) && !std::filesystem::is_fifo(status))
-        return "is not a regular file";
     if (::access(name.c_str(), R_OK) != 0)
         return fileErrorReason(errno);
     return std::nullopt;

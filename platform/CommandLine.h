@@ -16,9 +16,9 @@ std::optional<std::uint64_t> parseCount(std::string_view text, std::uint64_t lim
 // A seed for the random generator: a count of at most 2^32 - 1.
 std::optional<std::uint32_t> parseSeed(std::string_view text);
 
-// What keeps `name` from being read as an input file ("no such file", "is a folder", "is not a
-// regular file", the reason it cannot be read), or nullopt when it can be read: a regular file
-// or a pipe. Nothing is opened here, so a pipe such as <(cat file) is opened once, by its reader.
+// What keeps `name` from being read as an input file ("no such file", "is a folder", the reason
+// it cannot be read), or nullopt. Nothing is opened here, so a pipe such as <(cat file) is opened
+// once, by its reader, which also refuses devices (InputFile).
 std::optional<std::string> inputFileProblem(const std::string& name);
 
 // A batch runner's arguments, read front to back: options, the values that follow them, and one

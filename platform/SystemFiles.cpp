@@ -138,10 +138,11 @@ InputFile::InputFile(const std::string& name) : name_(name), descriptor_(-1)
 {
     const int descriptor = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
     if (descriptor < 0)
-        throw FileError("Cannot open file " + inQuotes(name) + " for reading: " +
-                        fileErrorReason(errno));
+        throw FileError("Cannot open file " + inQuotes(name) +
+                        " for reading: " + fileErrorReason(errno));
     struct stat status {};
-    if (::fstat(descriptor, &status) != 0 || !(S_ISREG(status.st_mode) || S_ISFIFO(status.st_mode))) {
+    if (::fstat(descriptor, &status) != 0 ||
+        !(S_ISREG(status.st_mode) || S_ISFIFO(status.st_mode))) {
         ::close(descriptor);
         throw FileError("Cannot read " + inQuotes(name) + ": it is not a regular file");
     }

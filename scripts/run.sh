@@ -12,7 +12,7 @@ esac
 bin="$root/build/bin"
 cd "$root/examples"  # "Load samples" / "Load Sample" read the sample from the current folder
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
-  exec "$bin/$program"
+  exec "$bin/$program" "$sample"
 fi
 echo "No display found: running $program-batch on examples/$sample instead." >&2
 exec "$bin/$program-batch" --seed 1 "$sample"

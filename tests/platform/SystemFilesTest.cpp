@@ -1,12 +1,11 @@
 #include "platform/SystemFiles.h"
+#include <gtest/gtest.h>
 
 #include <csignal>
 #include <filesystem>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <thread>
-
-#include <gtest/gtest.h>
 
 #include "platform/CommandLine.h"
 #include "platform/Errors.h"
@@ -106,7 +105,7 @@ TEST(InputFile, ReadsRegularFilesAndPipesOnly)
     const TempFolder folder;
     EXPECT_EQ(readWholeFile(folder.write("a.txt", "a\nb")), "a\nb");
 
-    for (const std::string special : {"/dev/zero", "/dev/null"})
+    for (const std::string special : {"/dev/null", "/dev/zero"})
         EXPECT_EQ(fileErrorOf([&] { readWholeFile(special); }),
                   "Cannot read \"" + special + "\": it is not a regular file");
 
@@ -114,9 +113,7 @@ TEST(InputFile, ReadsRegularFilesAndPipesOnly)
     const std::string pipe = folder.file("pipe");
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     EXPECT_EQ(inputFileProblem(pipe), std::nullopt);
-    std::thread writer([&] {
-        std::ofstream(pipe, std::ios::binary) << "through the pipe";
-    });
+    std::thread writer([&] { std::ofstream(pipe, std::ios::binary) << "through the pipe"; });
     EXPECT_EQ(readWholeFile(pipe), "through the pipe");
     writer.join();
 }

@@ -164,8 +164,8 @@ Options parseArguments(int argc, char** argv)
 
 int runBatch(int argc, char** argv)
 {
-    if (const auto answer = helpOrVersion({argv + 1, argv + argc}, "trelo-batch", PROGRAM_VERSION,
-                                          UsageText)) {
+    if (const auto answer =
+            helpOrVersion({argv + 1, argv + argc}, "trelo-batch", PROGRAM_VERSION, UsageText)) {
         std::cout << *answer;
         return 0;
     }

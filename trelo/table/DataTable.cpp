@@ -3,12 +3,13 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
 
 #include "platform/Blanks.h"
+#include "platform/CommandLine.h"
 #include "platform/Errors.h"
 #include "platform/NumberText.h"
 #include "platform/QuotedText.h"
+#include "platform/SystemFiles.h"
 
 namespace trelo {
 
@@ -217,33 +218,53 @@ TableResult readTable(std::string_view text, const std::string& fileName,
     return result;
 }
 
+namespace {
+
+// The file's text: all of it, or for a preview only the lines it shows (the header and maxRows
+// lines that hold cells). The file is opened once; a device or a failing read is a FileError.
+std::string tableText(const std::string& path, std::optional<std::size_t> maxRows)
+{
+    if (!maxRows)
+        return readWholeFile(path);
+    InputFile file(path);
+    std::string text;
+    std::size_t held = 0;
+    std::size_t lineStart = 0;
+    char buffer[65536];
+    while (held <= *maxRows) {
+        const std::size_t count = file.read(buffer, sizeof buffer);
+        if (count == 0)
+            break;
+        text.append(buffer, count);
+        for (std::size_t end = text.find('\n', lineStart);
+             end != std::string::npos && held <= *maxRows; end = text.find('\n', lineStart)) {
+            std::string_view line = std::string_view(text).substr(lineStart, end - lineStart);
+            if (line.ends_with('\r'))
+                line.remove_suffix(1);
+            held += isBlankLine(line) ? 0 : 1;
+            lineStart = end + 1;
+        }
+    }
+    return text;
+}
+
+}  // namespace
+
 TableResult readTableFile(const std::string& path, std::optional<Dialect> dialect,
                           std::optional<std::size_t> maxRows)
 {
     const std::string fileName = path.substr(path.find_last_of('/') + 1);
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        TableResult failed;
-        failed.error = fileName + ": cannot be read";
+    TableResult failed;
+    if (const auto problem = inputFileProblem(path)) {
+        failed.error = fileName + ": cannot be read (" + *problem + ")";
         return failed;
     }
-    std::string text;
-    if (maxRows) {
-        // A preview reads only the lines it shows: the header and maxRows rows that hold cells.
-        std::string line;
-        std::size_t held = 0;
-        while (held <= *maxRows && std::getline(file, line)) {
-            std::string_view content = line;
-            if (content.ends_with('\r'))
-                content.remove_suffix(1);
-            held += isBlankLine(content) ? 0 : 1;
-            text += line;
-            text += '\n';
-        }
-    } else {
-        text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    try {
+        return readTable(tableText(path, maxRows), fileName, dialect, maxRows);
+    } catch (const FileError& error) {
+        failed.error = error.what();
+        return failed;
     }
-    return readTable(text, fileName, dialect, maxRows);
 }
 
 std::string columnLabel(const DataTable& table, std::size_t column)

@@ -1,5 +1,7 @@
 #include "trelo/windows/TDisplay.h"
 
+#include <filesystem>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -12,6 +14,8 @@
 #include <QPushButton>
 #include <QStatusBar>
 
+#include "platform/AsciiCase.h"
+#include "platform/CommandLine.h"
 #include "shared/Logic/ExitQuestion.h"
 #include "shared/QtElements/LongRun.h"
 #include "shared/QtElements/MenuShortcuts.h"
@@ -405,10 +409,28 @@ void TDisplay::BtCurveClick()
 // The preview reads only the rows it shows; OK imports the whole file through the handlers.
 void TDisplay::ImportDataClick()
 {
-    const std::optional<std::string> file = openDialog_->chooseOpenFile("Import Data");
-    if (!file)
+    if (const std::optional<std::string> file = openDialog_->chooseOpenFile("Import Data"))
+        importFile(*file);
+}
+
+void TDisplay::openFile(const std::string& file)
+{
+    if (const auto problem = inputFileProblem(file)) {
+        dialogs_->showMessage("Cannot open \"" + file + "\": " + *problem);
         return;
-    const TableResult preview = readTableFile(*file, std::nullopt, ImportDialog::PreviewRows);
+    }
+    const std::string extension = std::filesystem::path(file).extension().string();
+    if (lowerAscii(extension) == ".csv" || lowerAscii(extension) == ".tsv") {
+        importFile(file);
+        return;
+    }
+    handlers_->OpenFlClick(file);
+    followData();
+}
+
+void TDisplay::importFile(const std::string& file)
+{
+    const TableResult preview = readTableFile(file, std::nullopt, ImportDialog::PreviewRows);
     if (!preview.ok()) {
         dialogs_->showMessage(preview.error);
         return;
@@ -421,7 +443,7 @@ void TDisplay::ImportDataClick()
     if (!mayReplaceWork(*dialogs_, handlers_->workWouldBeLost(),
                         "Replace the samples, results and network with the imported data?"))
         return;
-    handlers_->ImportClick(*file, chosen.choice, chosen.estimateFile);
+    handlers_->ImportClick(file, chosen.choice, chosen.estimateFile);
     followData();
 }
 

@@ -58,6 +58,9 @@ public:
     void BtGraphClick();
     void BtCurveClick();  // Graph > Training
     void ImportDataClick();  // File > Import Data...
+    // A file named on the command line: a table (.csv, .tsv) opens Import Data on it, any other
+    // file opens as a condition file.
+    void openFile(const std::string& file);
     void ExportClick();  // File > Export Results...
     void OpenNetClick();
     void SaveNetClick();
@@ -91,6 +94,7 @@ private:
     void buildMenus();
     void buildStatusLine();
     void followData();
+    void importFile(const std::string& file);  // Import Data on a chosen file
     void showSummary();  // the handlers' summary line in the status bar
 
     QLabel* StatusLine = nullptr;

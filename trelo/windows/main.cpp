@@ -1,5 +1,6 @@
 // Trelo: trains a three-layer neural network on samples and estimates with it.
 #include <QApplication>
+#include <QFile>
 #include <QStringList>
 
 #include "trelo/windows/ScreenshotSession.h"
@@ -16,5 +17,8 @@ int main(int argc, char* argv[])
 
     trelo::TreloWindows windows;
     windows.Display.show();
+    // trelo FILE: a condition file, or a table that Import Data opens on.
+    if (arguments.size() == 2 && !arguments[1].startsWith("--"))
+        windows.Display.openFile(QFile::encodeName(arguments[1]).toStdString());
     return QApplication::exec();
 }

@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include "platform/CommandLine.h"
 #include "shared/QtElements/LongRun.h"
 #include "shared/QtElements/MenuShortcuts.h"
 #include "shared/QtElements/WindowFont.h"
@@ -147,6 +148,15 @@ void TDisplay::BtSolvClick()
 void TDisplay::OpenFlClick()
 {
     handlers_->OpenFlClick(files_.chooseOpenFile("Open"));
+}
+
+void TDisplay::openFile(const std::string& file)
+{
+    if (const auto problem = inputFileProblem(file)) {
+        dialogs_.showMessage("Cannot open \"" + file + "\": " + *problem);
+        return;
+    }
+    handlers_->OpenFlClick(file);
 }
 
 void TDisplay::LoadFlClick()

@@ -44,6 +44,8 @@ public:
 
     void BtSolvClick();
     void OpenFlClick();
+    // A problem file named on the command line, opened as Open file opens it.
+    void openFile(const std::string& file);
     void LoadFlClick();
     void SavePrbClick();
     void AClearClick();

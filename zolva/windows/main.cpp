@@ -1,9 +1,11 @@
 // Zolva: maximises a function of up to five unknowns with a genetic algorithm.
 //   zolva                      the program
+//   zolva FILE                 the program with a problem file open
 //   zolva --screenshots DIR    saves pictures of a sample session into DIR and ends
 #include <iostream>
 
 #include <QApplication>
+#include <QFile>
 #include <QStringList>
 
 #include "platform/Random.h"
@@ -18,13 +20,16 @@ int main(int argc, char* argv[])
     const QStringList arguments = QApplication::arguments();
     if (arguments.size() == 3 && arguments[1] == QStringLiteral("--screenshots"))
         return zolva::runScreenshotSession(arguments[2]);
-    if (arguments.size() != 1) {
-        std::cerr << "usage: zolva [--screenshots DIR]\n";
+    const bool withFile = arguments.size() == 2 && !arguments[1].startsWith("--");
+    if (arguments.size() != 1 && !withFile) {
+        std::cerr << "usage: zolva [FILE | --screenshots DIR]\n";
         return 2;
     }
 
     Random random;
     zolva::TDisplay display(random);
     display.show();
+    if (withFile)
+        display.openFile(QFile::encodeName(arguments[1]).toStdString());
     return QApplication::exec();
 }

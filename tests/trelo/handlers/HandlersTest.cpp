@@ -148,6 +148,20 @@ TEST(TreloConditionFile, ALoadThatFailsChangesNothing)
     std::filesystem::current_path(previous);
 }
 
+// A file whose read fails (this process's memory fails at its first page) is a message, and the
+// window keeps what it held.
+TEST(TreloConditionFile, AReadErrorIsAMessage)
+{
+    TreloWindow t;
+    t.w.elements().EditTolranc.setText("9");
+    t.w.dialogs.answer = [](const std::string&) { return true; };  // replace the typed work
+    t.handlers.OpenFlClick(std::string("/proc/self/mem"));
+    EXPECT_EQ(t.w.dialogs.messages,
+              std::vector<std::string>{"Cannot read file \"/proc/self/mem\": the disk reported an "
+                                       "input/output error"});
+    EXPECT_EQ(t.w.elements().EditTolranc.text(), "9");
+}
+
 TEST(TreloConditionFile, OpenFileAndLoadSamples)
 {
     TempFolder folder;

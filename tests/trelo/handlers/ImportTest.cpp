@@ -121,7 +121,8 @@ TEST(TreloImport, RefusedFileChangesNothing)
     }
     TreloWindow t;
     t.handlers.ImportClick(folder.file("none.csv"), choose("", ""));
-    EXPECT_EQ(t.w.dialogs.messages, std::vector<std::string>{"none.csv: cannot be read"});
+    EXPECT_EQ(t.w.dialogs.messages,
+              std::vector<std::string>{"none.csv: cannot be read (no such file)"});
 }
 
 TEST(TreloImport, TheSeedRepeatsTheHeldOutRows)

@@ -226,7 +226,12 @@ TEST(TreloDataTable, PreviewReadsOnlyTheRowsItShows)
     EXPECT_EQ(preview.table.names, (std::vector<std::string>{"x", "y"}));
     EXPECT_EQ(readTableFile(file).error,
               "p.csv line 22, column 'y': missing (the row has 1 of 2 cells)");
-    EXPECT_EQ(readTableFile(folder.file("none.csv")).error, "none.csv: cannot be read");
+    EXPECT_EQ(readTableFile(folder.file("none.csv")).error,
+              "none.csv: cannot be read (no such file)");
+    // A device is refused at once, as a whole file and as a preview: /dev/zero never ends.
+    for (const std::optional<std::size_t> rows : {std::optional<std::size_t>{}, {5}})
+        EXPECT_EQ(readTableFile("/dev/zero", std::nullopt, rows).error,
+                  "Cannot read \"/dev/zero\": it is not a regular file");
 }
 
 }  // namespace

@@ -285,6 +285,11 @@ TEST_F(ProblemFile, LoadsAskBeforeReplacingWork)
     h.OpenFlClick(shortFile);  // refused
     EXPECT_EQ(d.dialogs.messages.size(), 1u);
     EXPECT_EQ(d.elements().EditFunctEqn.text(), "y");
+    // A read that fails (this process's memory fails at its first page) is a message too.
+    h.OpenFlClick("/proc/self/mem");
+    EXPECT_EQ(d.dialogs.messages.back(),
+              "Cannot read file \"/proc/self/mem\": the disk reported an input/output error");
+    EXPECT_EQ(d.elements().EditFunctEqn.text(), "y");
     h.OpenFilesRt(sample);
     EXPECT_TRUE(d.dialogs.questions.empty());
     EXPECT_EQ(d.elements().EditFunctEqn.text(), "x");
