@@ -4,7 +4,8 @@
 // iteration, the error norm and the results text. trelo-batch --network NET FILE estimates with a
 // saved network instead of training. With --csv DATA --inputs COLS --outputs COLS the samples and
 // rows to estimate come from a table file instead (--estimate ROWS or --holdout F), --curve FILE
-// writes the training curve and --early-stop K stops on the held-out error.
+// writes the training curve and --early-stop K stops on the held-out error; --skip-lines N reads
+// the tables from line N + 1 and --skip-missing leaves out rows with a missing cell.
 #include <cstdint>
 #include <iostream>
 #include <optional>
@@ -25,6 +26,8 @@ struct Options {
     std::optional<std::uint32_t> seed;
     long long extend = 0;  // questions answered Yes before the first No
     bool checkPerPass = false;  // "Check the tolerance once per pass"
+    bool skipMissing = false;  // "Skip rows with missing cells"
+    std::optional<std::size_t> skipLines;  // "Start at line" less one
     std::optional<std::string> learningRate, momentum, saveNetwork, network;
     std::optional<std::string> csv, inputs, outputs, estimate, holdout, curve;
     std::optional<int> earlyStop;
@@ -36,7 +39,8 @@ constexpr const char* UsageText =
     "[--check-per-pass] [--save-network NET] FILE\n"
     "       trelo-batch [--seed N] --network NET FILE\n"
     "       trelo-batch [options] --csv DATA --inputs COLS --outputs COLS\n"
-    "                   [--estimate ROWS | --holdout F] [--curve FILE] [--early-stop K] FILE\n";
+    "                   [--estimate ROWS | --holdout F] [--curve FILE] [--early-stop K]\n"
+    "                   [--skip-lines N] [--skip-missing] FILE\n";
 
 // The option that takes a text value, or nullptr.
 std::optional<std::string>* textOption(Options& options, const std::string& arg)
@@ -77,9 +81,9 @@ void checkTableOptions(const Options& options)
 {
     if (!options.csv) {
         if (options.inputs || options.outputs || options.estimate || options.holdout ||
-            options.earlyStop)
-            throw UsageError("--inputs, --outputs, --estimate, --holdout and --early-stop go with "
-                             "--csv");
+            options.earlyStop || options.skipLines || options.skipMissing)
+            throw UsageError("--inputs, --outputs, --estimate, --holdout, --early-stop, "
+                             "--skip-lines and --skip-missing go with --csv");
         return;
     }
     if (options.network)
@@ -123,6 +127,14 @@ Options parseArguments(int argc, char** argv)
         const std::string arg = args.take();
         if (arg == "--check-per-pass") {
             options.checkPerPass = true;
+        } else if (arg == "--skip-missing") {
+            options.skipMissing = true;
+        } else if (arg == "--skip-lines") {
+            const std::string value = args.takeValue(arg);
+            const auto lines = parseCount(value, INT32_MAX);
+            if (!lines || options.skipLines)
+                throw UsageError("bad --skip-lines count '" + value + "'");
+            options.skipLines = static_cast<std::size_t>(*lines);
         } else if (arg == "--seed") {
             options.seed = seedArgument(args.takeValue(arg));
         } else if (arg == "--extend") {
@@ -211,7 +223,11 @@ int runBatch(int argc, char** argv)
         } else if (options.estimate) {
             choice.rows = EstimateRows::File;
         }
+        choice.skipLines = options.skipLines.value_or(0);
+        choice.skipMissing = options.skipMissing;
         step([&] { handlers.ImportClick(*options.csv, choice, options.estimate); });
+        if (!handlers.importNote().empty())
+            std::cerr << handlers.importNote() << '\n';
         step([&] {
             if (options.earlyStop && handlers.knownRows().empty())
                 display.dialogs.showMessage("--early-stop: the rows to estimate have no known "

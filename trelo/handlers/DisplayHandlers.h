@@ -49,6 +49,8 @@ public:
     // The known outputs of the rows to estimate, as the last import gave them.
     const KnownRows& knownRows() const { return session_.imported.known; }
     std::vector<std::string> knownLines() const { return import_.knownLines(); }
+    // After an import that skipped rows with a missing cell: how many, else empty.
+    const std::string& importNote() const { return session_.importNote; }
     // After a Train with the early stop on: what it did, else empty.
     const std::string& trainingNote() const { return session_.trainingNote; }
     // After an Estimate of rows whose outputs are known: "RMSE=... [Accuracy=...]", else empty.

@@ -83,6 +83,32 @@ Estimate
 0.5,0.5
 </pre>
 
+<h3>Import Data: reading a table</h3>
+<p><b>File &rarr; Import Data...</b> reads a table file (<tt>.csv</tt>, <tt>.tsv</tt> or
+<tt>.txt</tt>): comma, semicolon (with decimal commas), tab or blank separated, with a header of
+column names when its first row is not all numbers. The dialog shows the first rows under the
+column names and, below the choices, the rows an import would read or what it would refuse;
+<b>OK</b> refuses inside the dialog and keeps every choice.</p>
+<ul>
+<li><b>Input columns</b> and <b>Output columns</b>: names or 1-based numbers, comma-separated,
+ranges such as <tt>5-7</tt> or <tt>a-c</tt>. A number, or a range of numbers, is always a
+position, even where a column's name reads the same.</li>
+<li>An output column of <b>text</b> (its first cell is not a number) holds class names: it becomes
+one output per class, in the order the classes first appear, 1 for the row's class and 0 for the
+others, each named after its class. Estimate then reports the accuracy on rows with known
+classes, and Export Results names the outputs after the classes.</li>
+<li><b>Start at line</b> passes over the lines above the table, such as a line of counts. Every
+row must have as many cells as the header (or the first row); a shorter or longer row is refused
+with its line and both counts. A first line shorter than the rows is refused at line 2: start at
+line 2.</li>
+<li>A <b>missing cell</b> (empty, <tt>NA</tt> or <tt>NaN</tt>, in any case) in a chosen column is
+refused by line and column, unless <b>Skip rows with missing cells</b> is ticked; the status line
+then says how many rows were skipped.</li>
+</ul>
+<p>Messages name the file's own line numbers. The dialog works from the keyboard: <b>Tab</b> walks
+the choices, <b>Alt</b> with an underlined letter goes to a choice, <b>Enter</b> is OK and
+<b>Escape</b> is Cancel.</p>
+
 <h3>Line formats</h3>
 <p>A <b>sample line</b> holds the input values followed by the desired output values, separated by
 commas or blanks: with 2 inputs and 1 output, <tt>0.5,1.0,0.25</tt>. A <b>line to estimate</b>

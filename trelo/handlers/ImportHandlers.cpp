@@ -7,25 +7,19 @@
 
 namespace trelo {
 
+std::string skippedNote(std::size_t rows)
+{
+    if (rows == 0)
+        return {};
+    return intToText(static_cast<std::int64_t>(rows)) +
+           (rows == 1 ? " row with a missing cell skipped" : " rows with a missing cell skipped");
+}
+
 void ImportHandlers::importTable(const std::string& dataFile, const ImportChoice& choice,
                                  const std::optional<std::string>& estimateFile)
 {
     DisplayElements& w = s_.window;
-    const TableResult data = readTableFile(dataFile);
-    if (!data.ok()) {
-        w.dialogs.showMessage(data.error);
-        return;
-    }
-    std::optional<DataTable> other;
-    if (choice.rows == EstimateRows::File) {
-        const TableResult rows = readTableFile(estimateFile.value_or(""));
-        if (!rows.ok()) {
-            w.dialogs.showMessage(rows.error);
-            return;
-        }
-        other = rows.table;
-    }
-    ImportedData imported = importData(data.table, choice, s_.engine.random(), other);
+    ImportedData imported = importFiles(dataFile, choice, s_.engine.random(), estimateFile);
     if (!imported.ok()) {
         w.dialogs.showMessage(imported.error);
         return;
@@ -51,6 +45,7 @@ void ImportHandlers::importTable(const std::string& dataFile, const ImportChoice
     kept.samples = {w.MemoLoadData.lines(), std::move(imported.samples.values)};
     kept.estimates = {w.MemoResults.lines(), std::move(imported.estimates.values)};
     kept.known = std::move(imported.known);
+    s_.importNote = skippedNote(imported.skippedRows);
     s_.baseline.capture();
 }
 

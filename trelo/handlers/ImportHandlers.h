@@ -11,6 +11,10 @@
 
 namespace trelo {
 
+// What the import says of the rows it left out for a missing cell ("3 rows with a missing cell
+// skipped"), empty for none.
+std::string skippedNote(std::size_t rows);
+
 class ImportHandlers {
 public:
     explicit ImportHandlers(Session& session) : s_(session) {}

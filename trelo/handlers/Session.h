@@ -42,6 +42,7 @@ struct Session {
     void forgetImport()
     {
         imported = {};
+        importNote.clear();
         trainingNote.clear();
         heldOutScores.clear();
     }
@@ -55,6 +56,7 @@ struct Session {
     std::optional<int> graphOutputColumn;  // set by each Estimate, taken by the fitting graph
     ImportedRows imported;
     std::optional<LinesFromFile> samplesFile, rowsFile;
+    std::string importNote;  // the rows the last import skipped, else empty
     std::string trainingNote, heldOutScores;
 };
 

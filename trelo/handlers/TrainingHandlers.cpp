@@ -193,7 +193,12 @@ void TrainingHandlers::scoreHeldOut()
 
 std::string TrainingHandlers::summaryLine() const
 {
-    std::string line = s_.trainingNote;
+    std::string line = s_.importNote;
+    if (!s_.trainingNote.empty()) {
+        if (!line.empty())
+            line += ". ";
+        line += s_.trainingNote;
+    }
     if (!s_.heldOutScores.empty()) {
         if (!line.empty())
             line += ". ";

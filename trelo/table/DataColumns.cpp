@@ -26,31 +26,45 @@ std::size_t columnNumber(std::string_view text, std::size_t columns)
     return number <= columns ? number : 0;
 }
 
-// The 1-based column that a name (with a header) or a number stands for, or 0.
+// The 1-based column that an item stands for, or 0: a number is always a position; other text
+// is a header's name.
 std::size_t namedColumn(std::string_view item, const DataTable& table)
 {
+    if (allDigits(item))
+        return columnNumber(item, table.names.size());
     const auto named = std::find(table.names.begin(), table.names.end(), item);
     if (table.hasHeader && named != table.names.end())
         return static_cast<std::size_t>(named - table.names.begin()) + 1;
-    return columnNumber(item, table.names.size());
+    return 0;
 }
 
-// The columns one item names: a name, a number or a range "a-b" of them; empty if none.
-std::vector<std::size_t> itemColumns(std::string_view item, const DataTable& table)
+// The columns from `from` to `to` (1-based, both in), or none when the range runs backwards.
+std::vector<std::size_t> columnRange(std::size_t from, std::size_t to)
 {
-    if (const std::size_t n = namedColumn(item, table))
-        return {n - 1};
-    const std::size_t dash = item.find('-');
-    if (dash == std::string_view::npos)
-        return {};
-    const std::size_t from = namedColumn(trimmed(item.substr(0, dash)), table);
-    const std::size_t to = namedColumn(trimmed(item.substr(dash + 1)), table);
-    if (from == 0 || to < from)
-        return {};
     std::vector<std::size_t> columns;
+    if (from == 0 || to < from)
+        return columns;
     for (std::size_t c = from; c <= to; ++c)
         columns.push_back(c - 1);
     return columns;
+}
+
+// The columns one item names: a number, a name, or a range "a-b" of them; empty if none. Two
+// numbers around a dash are always a range of positions; other text is first a whole name.
+std::vector<std::size_t> itemColumns(std::string_view item, const DataTable& table)
+{
+    const std::size_t dash = item.find('-');
+    const std::string_view from =
+        dash == std::string_view::npos ? item : trimmed(item.substr(0, dash));
+    const std::string_view to =
+        dash == std::string_view::npos ? item : trimmed(item.substr(dash + 1));
+    const bool positions = allDigits(from) && allDigits(to);
+    if (!positions || dash == std::string_view::npos)
+        if (const std::size_t n = namedColumn(item, table))
+            return {n - 1};
+    if (dash == std::string_view::npos)
+        return {};
+    return columnRange(namedColumn(from, table), namedColumn(to, table));
 }
 
 std::string chosenTwice(const DataTable& table, std::size_t column)

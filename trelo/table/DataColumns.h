@@ -18,8 +18,9 @@ struct ColumnChoice {
 };
 
 // Reads a comma list of column names, 1-based numbers and ranges of them ("x,y", "1,3", "5-7",
-// "a-c"); a name wins over a number or range that reads the same. Refuses an unknown column and
-// a column chosen twice.
+// "a-c"). A number, and a range of two numbers, is always a position, even where a header's name
+// reads the same; only other text is looked up as a name. Refuses an unknown column and a column
+// chosen twice.
 ColumnChoice chooseColumns(std::string_view text, const DataTable& table);
 
 // The inputs and outputs together: a column in both is chosen twice.

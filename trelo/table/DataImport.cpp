@@ -8,6 +8,8 @@
 #include "trelo/engine/NetworkTables.h"
 #include "trelo/table/DataColumns.h"
 #include "trelo/table/HeldOutSplit.h"
+#include "trelo/table/MissingCells.h"
+#include "trelo/table/OutputColumns.h"
 
 namespace trelo {
 
@@ -18,16 +20,6 @@ std::string allButLast(const DataTable& table)
     return table.names.size() < 2
                ? std::string("1")
                : "1-" + intToText(static_cast<std::int64_t>(table.names.size() - 1));
-}
-
-// The cells of `columns` in row `r` as number text, joined as a memo line.
-std::string rowLine(const DataTable& table, std::size_t r, const std::vector<std::size_t>& columns)
-{
-    std::vector<std::string> items;
-    items.reserve(columns.size());
-    for (const std::size_t column : columns)
-        items.push_back(numberText(table.rows[r][column], table.dialect));
-    return joinCommaText(items);
 }
 
 std::vector<std::string> namesOf(const DataTable& table, const std::vector<std::size_t>& columns)
@@ -51,6 +43,63 @@ std::optional<std::vector<std::size_t>> sameColumns(const DataTable& table,
         columns.push_back(static_cast<std::size_t>(found - table.names.begin()));
     }
     return columns;
+}
+
+// The cells of `columns` in row `r` as number text, then the row's output texts, as a memo line.
+std::string sampleLine(const DataTable& table, std::size_t r,
+                       const std::vector<std::size_t>& columns,
+                       const std::vector<std::string>& outputs)
+{
+    std::vector<std::string> items;
+    items.reserve(columns.size() + outputs.size());
+    for (const std::size_t column : columns)
+        items.push_back(numberText(table.rows[r][column], table.dialect));
+    items.insert(items.end(), outputs.begin(), outputs.end());
+    return joinCommaText(items);
+}
+
+// The cells of `columns` in row `r` as number text, joined as a memo line.
+std::string rowLine(const DataTable& table, std::size_t r, const std::vector<std::size_t>& columns)
+{
+    return sampleLine(table, r, columns, {});
+}
+
+// The rows of a second file as rows to estimate, found by the input columns' names; when the
+// file has the output columns too, their outputs are known. Returns what was refused.
+std::string addEstimateFile(const DataTable& other, const DataTable& data,
+                            const std::vector<std::size_t>& outputColumnsChosen,
+                            const std::vector<OutputColumn>& outputKinds, bool skipMissing,
+                            ImportedData& result)
+{
+    const auto otherInputs = sameColumns(other, result.inputNames);
+    if (!otherInputs)
+        return other.fileName + ": the input columns of " + data.fileName + " are not all there";
+    const auto otherOutputs = sameColumns(other, namesOf(data, outputColumnsChosen));
+    std::vector<std::size_t> chosen = *otherInputs;
+    if (otherOutputs)
+        chosen.insert(chosen.end(), otherOutputs->begin(), otherOutputs->end());
+    const CompleteRows complete = completeRows(other, chosen, skipMissing);
+    if (!complete.ok())
+        return complete.error;
+    const DataTable& rows = complete.kept ? *complete.kept : other;
+    const NumberRows values = numberRows(rows, *otherInputs);
+    if (!values.ok())
+        return values.error;
+    // The outputs, when the file has them all, are known targets.
+    const OutputRows known =
+        otherOutputs ? outputRows(rows, *otherOutputs, outputKinds) : OutputRows{};
+    if (!known.values.ok())
+        return known.values.error;
+    for (std::size_t r = 0; r < rows.rows.size(); ++r)
+        result.estimates.lines.push_back(rowLine(rows, r, *otherInputs));
+    result.estimates.values.insert(result.estimates.values.end(), values.rows.begin(),
+                                   values.rows.end());
+    if (otherOutputs) {
+        result.known.inputs = values.rows;
+        result.known.outputs = known.values.rows;
+    }
+    result.skippedRows += complete.skipped;
+    return {};
 }
 
 ImportedData refused(std::string error)
@@ -89,59 +138,52 @@ ImportedData importData(const DataTable& data, const ImportChoice& choice, Rando
     if (outputs.columns.size() > static_cast<std::size_t>(MaxOutputs))
         return refused(tooMany(data, "output columns", outputs.columns.size(), MaxOutputs));
 
-    // Every chosen cell must be a number before anything is kept.
-    const NumberRows inputValues = numberRows(data, inputs.columns);
+    // A row with a missing cell in a chosen column is refused or left out.
+    std::vector<std::size_t> chosen = inputs.columns;
+    chosen.insert(chosen.end(), outputs.columns.begin(), outputs.columns.end());
+    const CompleteRows complete = completeRows(data, chosen, choice.skipMissing);
+    if (!complete.ok())
+        return refused(complete.error);
+    const DataTable& rows = complete.kept ? *complete.kept : data;
+
+    // Every chosen cell must be a number, or a class of a text output, before anything is kept.
+    const NumberRows inputValues = numberRows(rows, inputs.columns);
     if (!inputValues.ok())
         return refused(inputValues.error);
-    const NumberRows outputValues = numberRows(data, outputs.columns);
-    if (!outputValues.ok())
-        return refused(outputValues.error);
+    const std::vector<OutputColumn> outputKinds = outputColumns(rows, outputs.columns);
+    const OutputRows outputValues = outputRows(rows, outputs.columns, outputKinds);
+    if (!outputValues.values.ok())
+        return refused(outputValues.values.error);
 
     ImportedData result;
-    result.inputNames = namesOf(data, inputs.columns);
-    result.outputNames = namesOf(data, outputs.columns);
-    std::vector<bool> held(data.rows.size(), false);
+    result.inputNames = namesOf(rows, inputs.columns);
+    result.outputNames = outputNames(rows, outputKinds);
+    result.skippedRows = complete.skipped;
+    std::vector<bool> held(rows.rows.size(), false);
     if (choice.rows == EstimateRows::HeldOut) {
         random.reseed();
-        held = drawHeldOut(data.rows.size(), choice.share, random);
+        held = drawHeldOut(rows.rows.size(), choice.share, random);
     }
-    for (std::size_t r = 0; r < data.rows.size(); ++r) {
+    for (std::size_t r = 0; r < rows.rows.size(); ++r) {
         if (held[r]) {
-            result.estimates.lines.push_back(rowLine(data, r, inputs.columns));
+            result.estimates.lines.push_back(rowLine(rows, r, inputs.columns));
             result.estimates.values.push_back(inputValues.rows[r]);
             result.known.inputs.push_back(inputValues.rows[r]);
-            result.known.outputs.push_back(outputValues.rows[r]);
+            result.known.outputs.push_back(outputValues.values.rows[r]);
         } else {
-            std::vector<std::size_t> both = inputs.columns;
-            both.insert(both.end(), outputs.columns.begin(), outputs.columns.end());
-            result.samples.lines.push_back(rowLine(data, r, both));
+            result.samples.lines.push_back(
+                sampleLine(rows, r, inputs.columns, outputValues.texts[r]));
             std::vector<Extended>& values = result.samples.values.emplace_back(inputValues.rows[r]);
-            values.insert(values.end(), outputValues.rows[r].begin(), outputValues.rows[r].end());
+            values.insert(values.end(), outputValues.values.rows[r].begin(),
+                          outputValues.values.rows[r].end());
         }
     }
 
     if (choice.rows == EstimateRows::File && estimateTable) {
-        const DataTable& other = *estimateTable;
-        const auto otherInputs = sameColumns(other, result.inputNames);
-        if (!otherInputs)
-            return refused(other.fileName + ": the input columns of " + data.fileName +
-                           " are not all there");
-        const NumberRows values = numberRows(other, *otherInputs);
-        if (!values.ok())
-            return refused(values.error);
-        // The outputs, when the file has them all, are known targets.
-        const auto otherOutputs = sameColumns(other, result.outputNames);
-        const NumberRows known = otherOutputs ? numberRows(other, *otherOutputs) : NumberRows{};
-        if (!known.ok())
-            return refused(known.error);
-        for (std::size_t r = 0; r < other.rows.size(); ++r)
-            result.estimates.lines.push_back(rowLine(other, r, *otherInputs));
-        result.estimates.values.insert(result.estimates.values.end(), values.rows.begin(),
-                                       values.rows.end());
-        if (otherOutputs) {
-            result.known.inputs = values.rows;
-            result.known.outputs = known.rows;
-        }
+        const std::string error = addEstimateFile(*estimateTable, data, outputs.columns,
+                                                  outputKinds, choice.skipMissing, result);
+        if (!error.empty())
+            return refused(error);
     }
     if (result.samples.lines.size() > static_cast<std::size_t>(MaxSampleRows))
         return refused(
@@ -151,6 +193,23 @@ ImportedData importData(const DataTable& data, const ImportChoice& choice, Rando
             tooMany(estimateTable && choice.rows == EstimateRows::File ? *estimateTable : data,
                     "rows to estimate", result.estimates.lines.size(), MaxSampleRows));
     return result;
+}
+
+ImportedData importFiles(const std::string& dataFile, const ImportChoice& choice, Random& random,
+                         const std::optional<std::string>& estimateFile)
+{
+    const TableResult data = readTableFile(dataFile, std::nullopt, std::nullopt, choice.skipLines);
+    if (!data.ok())
+        return refused(data.error);
+    std::optional<DataTable> other;
+    if (choice.rows == EstimateRows::File) {
+        TableResult rows =
+            readTableFile(estimateFile.value_or(""), std::nullopt, std::nullopt, choice.skipLines);
+        if (!rows.ok())
+            return refused(rows.error);
+        other = std::move(rows.table);
+    }
+    return importData(data.table, choice, random, other);
 }
 
 }  // namespace trelo

@@ -2,6 +2,7 @@
 // A table of data turned into what the main window holds: the node counts of inputs and outputs,
 // the supervised data and the rows to estimate and the known outputs of those rows. Shared by
 // "File > Import Data..." and trelo-batch --csv.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +21,8 @@ struct ImportChoice {
     std::string outputs;  // column list; empty: the last column
     EstimateRows rows = EstimateRows::None;
     Extended share = 0;  // with HeldOut: the share of the rows held out, above 0 and below 1
+    std::size_t skipLines = 0;  // lines of each file before its header or first row
+    bool skipMissing = false;  // rows with a missing cell in a chosen column are left out
 };
 
 // Rows as memo lines and as the numbers those lines hold, line by line.
@@ -33,14 +36,22 @@ struct ImportedData {
     RowsAsNumbers samples;  // supervised data: inputs, then outputs
     RowsAsNumbers estimates;  // rows to estimate: inputs
     KnownRows known;  // the rows to estimate with their outputs, when they are known
+    std::size_t skippedRows = 0;  // rows of both files left out for a missing cell
     std::string error;  // what was refused, by file, line and column; nothing else is set then
     bool ok() const { return error.empty(); }
 };
 
 // Reads the chosen columns of `data` (and of `estimateTable` with EstimateRows::File, by the
 // same names, or numbers without a header). A held-out share is drawn with `random` after it is
-// reseeded, so the seed source repeats the split.
+// reseeded, so the seed source repeats the split. A row with a missing cell in a chosen column
+// is refused, or left out with `skipMissing`. A text output column becomes one output per class
+// (OutputColumns.h).
 ImportedData importData(const DataTable& data, const ImportChoice& choice, Random& random,
                         const std::optional<DataTable>& estimateTable = std::nullopt);
+
+// importData of the table files (each read from the line after its first choice.skipLines); a
+// file that cannot be read, or a row that does not fit the table, is refused the same way.
+ImportedData importFiles(const std::string& dataFile, const ImportChoice& choice, Random& random,
+                         const std::optional<std::string>& estimateFile);
 
 }  // namespace trelo

@@ -62,6 +62,13 @@ public:
         return true;
     }
     int number() const { return number_; }
+    // Passes over the first `count` lines, blank or not.
+    void skip(std::size_t count)
+    {
+        std::string_view line;
+        for (std::size_t n = 0; n < count && next(line); ++n) {
+        }
+    }
 
 private:
     std::string_view rest_;
@@ -75,14 +82,35 @@ std::string_view withoutByteOrderMark(std::string_view text)
     return text;
 }
 
-bool isNumberCell(const std::string& cell, const Dialect& dialect)
+std::string countText(std::size_t count)
 {
-    try {
-        textToExtended(numberText(cell, dialect));
-        return true;
-    } catch (const ConversionError&) {
-        return false;
-    }
+    return intToText(static_cast<std::int64_t>(count));
+}
+
+// Whether the cells after the first `count` are all empty (a separator at the line's end).
+bool onlyEmptyAfter(const std::vector<std::string>& cells, std::size_t count)
+{
+    return std::all_of(cells.begin() + static_cast<std::ptrdiff_t>(count), cells.end(),
+                       [](const std::string& cell) { return cell.empty(); });
+}
+
+// A row whose cell count differs from the first row's, named by line with both counts. A first
+// row shorter than the next one is often a line before the table (a count line): say how to
+// skip it.
+std::string countError(const DataTable& table, const std::vector<std::string>& cells, int line,
+                       int firstLine)
+{
+    const std::string where = table.fileName + " line " + intToText(line);
+    if (cells.size() < table.names.size())
+        return where + ", column " + columnLabel(table, cells.size()) + ": missing (the row has " +
+               countText(cells.size()) + " of " + countText(table.names.size()) + " cells)";
+    std::string error = where + ": the row has " + countText(cells.size()) + " cells, " +
+                        (table.hasHeader ? "the header " : "the first row ") +
+                        countText(table.names.size());
+    if (table.rows.size() == (table.hasHeader ? 0U : 1U))
+        error += "; to skip line " + intToText(firstLine) + ", start at line " +
+                 intToText(firstLine + 1) + " (--skip-lines " + intToText(firstLine) + ")";
+    return error;
 }
 
 }  // namespace
@@ -93,6 +121,16 @@ std::string numberText(const std::string& cell, const Dialect& dialect)
     if (dialect.decimalComma)
         std::replace(text.begin(), text.end(), ',', '.');
     return text;
+}
+
+bool isNumberCell(const std::string& cell, const Dialect& dialect)
+{
+    try {
+        textToExtended(numberText(cell, dialect));
+        return true;
+    } catch (const ConversionError&) {
+        return false;
+    }
 }
 
 std::vector<std::string> splitCells(std::string_view line, Separator separator,
@@ -141,10 +179,11 @@ std::vector<std::string> splitCells(std::string_view line, Separator separator,
     return cells;
 }
 
-Dialect detectDialect(std::string_view text)
+Dialect detectDialect(std::string_view text, std::size_t skipLines)
 {
     std::vector<std::string_view> lines;
     LineWalker walker(withoutByteOrderMark(text));
+    walker.skip(skipLines);
     std::string_view line;
     while (lines.size() < DetectionLines && walker.next(line))
         if (!isBlankLine(line))
@@ -178,23 +217,25 @@ Dialect detectDialect(std::string_view text)
 }
 
 TableResult readTable(std::string_view text, const std::string& fileName,
-                      std::optional<Dialect> dialect, std::optional<std::size_t> maxRows)
+                      std::optional<Dialect> dialect, std::optional<std::size_t> maxRows,
+                      std::size_t skipLines)
 {
     TableResult result;
     DataTable& table = result.table;
     table.fileName = fileName;
     text = withoutByteOrderMark(text);
-    table.dialect = dialect ? *dialect : detectDialect(text);
+    table.dialect = dialect ? *dialect : detectDialect(text, skipLines);
     LineWalker walker(text);
+    walker.skip(skipLines);
     std::string_view line;
-    bool first = true;
+    int firstLine = 0;  // the file line of the header or first row
     while ((!maxRows || table.rows.size() < *maxRows) && walker.next(line)) {
         if (isBlankLine(line))
             continue;
         std::vector<std::string> cells =
             splitCells(line, table.dialect.separator, table.names.size());
-        if (first) {
-            first = false;
+        if (firstLine == 0) {
+            firstLine = walker.number();
             for (const std::string& cell : cells)
                 table.hasHeader = table.hasHeader || !isNumberCell(cell, table.dialect);
             if (table.hasHeader) {
@@ -204,11 +245,8 @@ TableResult readTable(std::string_view text, const std::string& fileName,
             for (std::size_t c = 1; c <= cells.size(); ++c)
                 table.names.push_back(intToText(static_cast<std::int64_t>(c)));
         }
-        if (cells.size() < table.names.size()) {
-            result.error = fileName + " line " + intToText(walker.number()) + ", column " +
-                           columnLabel(table, cells.size()) + ": missing (the row has " +
-                           intToText(static_cast<std::int64_t>(cells.size())) + " of " +
-                           intToText(static_cast<std::int64_t>(table.names.size())) + " cells)";
+        if (cells.size() < table.names.size() || !onlyEmptyAfter(cells, table.names.size())) {
+            result.error = countError(table, cells, walker.number(), firstLine);
             return result;
         }
         cells.resize(table.names.size());
@@ -220,15 +258,18 @@ TableResult readTable(std::string_view text, const std::string& fileName,
 
 namespace {
 
-// The file's text: all of it, or for a preview only the lines it shows (the header and maxRows
-// lines that hold cells). The file is opened once; a device or a failing read is a FileError.
-std::string tableText(const std::string& path, std::optional<std::size_t> maxRows)
+// The file's text: all of it, or for a preview only the lines it shows (the lines skipped, the
+// header and maxRows lines that hold cells). The file is opened once; a device or a failing read
+// is a FileError.
+std::string tableText(const std::string& path, std::optional<std::size_t> maxRows,
+                      std::size_t skipLines)
 {
     if (!maxRows)
         return readWholeFile(path);
     InputFile file(path);
     std::string text;
     std::size_t held = 0;
+    std::size_t lines = 0;
     std::size_t lineStart = 0;
     char buffer[65536];
     while (held <= *maxRows) {
@@ -241,7 +282,7 @@ std::string tableText(const std::string& path, std::optional<std::size_t> maxRow
             std::string_view line = std::string_view(text).substr(lineStart, end - lineStart);
             if (line.ends_with('\r'))
                 line.remove_suffix(1);
-            held += isBlankLine(line) ? 0 : 1;
+            held += lines++ < skipLines || isBlankLine(line) ? 0 : 1;
             lineStart = end + 1;
         }
     }
@@ -251,7 +292,7 @@ std::string tableText(const std::string& path, std::optional<std::size_t> maxRow
 }  // namespace
 
 TableResult readTableFile(const std::string& path, std::optional<Dialect> dialect,
-                          std::optional<std::size_t> maxRows)
+                          std::optional<std::size_t> maxRows, std::size_t skipLines)
 {
     const std::string fileName = path.substr(path.find_last_of('/') + 1);
     TableResult failed;
@@ -260,7 +301,8 @@ TableResult readTableFile(const std::string& path, std::optional<Dialect> dialec
         return failed;
     }
     try {
-        return readTable(tableText(path, maxRows), fileName, dialect, maxRows);
+        return readTable(tableText(path, maxRows, skipLines), fileName, dialect, maxRows,
+                         skipLines);
     } catch (const FileError& error) {
         failed.error = error.what();
         return failed;

@@ -34,9 +34,9 @@ struct TableResult {
     bool ok() const { return error.empty(); }
 };
 
-// The separator that splits the first rows of `text` into the same number of cells, at least
-// two: tab, then semicolon, then comma; blanks when none does.
-Dialect detectDialect(std::string_view text);
+// The separator that splits the first rows of `text` (after its first `skipLines` lines) into the
+// same number of cells, at least two: tab, then semicolon, then comma; blanks when none does.
+Dialect detectDialect(std::string_view text, std::size_t skipLines = 0);
 
 // Splits one line into cells: quoted cells may hold separators ("" is one quote), blanks around
 // a cell are dropped, and runs of blanks separate once in a blank-separated line. `expected`
@@ -47,17 +47,23 @@ std::vector<std::string> splitCells(std::string_view line, Separator separator,
 // A cell's text as a number is written: trimmed, a decimal comma turned into a point.
 std::string numberText(const std::string& cell, const Dialect& dialect);
 
-// Reads `text` (LF or CRLF line ends, an optional UTF-8 byte-order mark, blank lines skipped).
-// The first row is a header when one of its cells is not a number. With `maxRows`, reading
-// stops after that many data rows (a preview). A row with fewer cells than the first is refused.
+// Whether a cell's number text converts to a number.
+bool isNumberCell(const std::string& cell, const Dialect& dialect);
+
+// Reads `text` (LF or CRLF line ends, an optional UTF-8 byte-order mark, blank lines skipped)
+// from the line after its first `skipLines` lines; rows keep the text's own line numbers. The
+// first row read is a header when one of its cells is not a number. With `maxRows`, reading
+// stops after that many data rows (a preview). A row with fewer cells than the first, or with
+// more that are not empty, is refused; the rows before it stay in the table.
 TableResult readTable(std::string_view text, const std::string& fileName,
                       std::optional<Dialect> dialect = std::nullopt,
-                      std::optional<std::size_t> maxRows = std::nullopt);
+                      std::optional<std::size_t> maxRows = std::nullopt, std::size_t skipLines = 0);
 
 // Reads a file: the whole file, or with `maxRows` only as much of it as that many rows need.
 // A file that cannot be read is an error naming it.
 TableResult readTableFile(const std::string& path, std::optional<Dialect> dialect = std::nullopt,
-                          std::optional<std::size_t> maxRows = std::nullopt);
+                          std::optional<std::size_t> maxRows = std::nullopt,
+                          std::size_t skipLines = 0);
 
 // The column's name as messages quote it: 'sepal width (cm)', or its number without a header.
 std::string columnLabel(const DataTable& table, std::size_t column);

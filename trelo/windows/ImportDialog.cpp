@@ -1,8 +1,10 @@
 #include "trelo/windows/ImportDialog.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -11,10 +13,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "platform/NumberText.h"
 #include "trelo/table/DataColumns.h"
 
 namespace trelo {
@@ -24,6 +28,17 @@ namespace {
 QString columnRange(std::size_t first, std::size_t last)
 {
     return first == last ? QString::number(first) : QString("%1-%2").arg(first).arg(last);
+}
+
+// The default inputs (every column but the last) and output (the last) of `columns` columns.
+QString defaultInputs(std::size_t columns)
+{
+    return columns >= 2 ? columnRange(1, columns - 1) : QString();
+}
+
+QString defaultOutputs(std::size_t columns)
+{
+    return columns >= 1 ? QString::number(columns) : QString();
 }
 
 // A share above 0 and below 1, or nullopt.
@@ -37,53 +52,63 @@ std::optional<Extended> shareValue(const std::string& text)
     return share;
 }
 
+std::string countText(std::size_t count)
+{
+    return intToText(static_cast<std::int64_t>(count));
+}
+
+// The rows an import would read: "Rows to train: 105; rows to estimate: 45; ...".
+std::string rowCounts(const ImportedData& imported)
+{
+    std::string text = "Rows to train: " + countText(imported.samples.lines.size()) +
+                       "; rows to estimate: " + countText(imported.estimates.lines.size());
+    if (!imported.known.empty())
+        text += " (outputs known)";
+    if (imported.skippedRows > 0)
+        text += "; rows with a missing cell skipped: " + countText(imported.skippedRows);
+    return text;
+}
+
 }  // namespace
 
-ImportDialog::ImportDialog(const DataTable& preview,
+ImportDialog::ImportDialog(std::string dataFile,
                            std::function<std::optional<std::string>()> chooseFile, QWidget* parent)
-    : QDialog(parent), preview_(preview)
+    : QDialog(parent), dataFile_(std::move(dataFile))
 {
     setObjectName("ImportData");
     setWindowTitle("Import Data");
 
-    const auto columns = static_cast<int>(preview.names.size());
-    model_ = new QStandardItemModel(static_cast<int>(preview.rows.size()), columns, this);
-    for (int r = 0; r < model_->rowCount(); ++r)
-        for (int c = 0; c < columns; ++c)
-            model_->setItem(
-                r, c,
-                new QStandardItem(QString::fromStdString(
-                    preview.rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)])));
+    model_ = new QStandardItemModel(this);
     grid_ = new QTableView(this);
     grid_->setObjectName("PreviewGrid");
     grid_->setModel(model_);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->verticalHeader()->setVisible(false);
+    previewLabel_ = new QLabel(this);
+    previewLabel_->setBuddy(grid_);
 
     inputs_ = new QLineEdit(this);
     inputs_->setObjectName("EditInputColumns");
     outputs_ = new QLineEdit(this);
     outputs_->setObjectName("EditOutputColumns");
-    const auto count = static_cast<std::size_t>(columns);
-    if (count >= 2)
-        inputs_->setText(columnRange(1, count - 1));
-    if (count >= 1)
-        outputs_->setText(QString::number(count));
-    connect(inputs_, &QLineEdit::textChanged, this, &ImportDialog::markColumns);
-    connect(outputs_, &QLineEdit::textChanged, this, &ImportDialog::markColumns);
+    startLine_ = new QSpinBox(this);
+    startLine_->setObjectName("EditStartLine");
+    startLine_->setRange(1, INT_MAX);
+    skipMissing_ = new QCheckBox("Skip rows with &missing cells (empty, NA, NaN)", this);
+    skipMissing_->setObjectName("CBSkipMissing");
 
-    none_ = new QRadioButton("No rows to estimate", this);
+    none_ = new QRadioButton("&No rows to estimate", this);
     none_->setObjectName("RadioNoRows");
-    heldOut_ = new QRadioButton("Hold out a share of the rows:", this);
+    heldOut_ = new QRadioButton("&Hold out a share of the rows", this);
     heldOut_->setObjectName("RadioHeldOut");
-    file_ = new QRadioButton("Estimate the rows of a second file:", this);
+    file_ = new QRadioButton("&Estimate the rows of a second file", this);
     file_->setObjectName("RadioSecondFile");
     none_->setChecked(true);
     share_ = new QLineEdit("0.2", this);
     share_->setObjectName("EditHeldOutShare");
     estimateFile_ = new QLineEdit(this);
     estimateFile_->setObjectName("EditEstimateFile");
-    auto* browse = new QPushButton("Browse...", this);
+    auto* browse = new QPushButton("&Browse...", this);
     browse->setObjectName("BtEstimateFile");
     connect(browse, &QPushButton::clicked, this, [this, chooseFile = std::move(chooseFile)] {
         if (const auto name = chooseFile()) {
@@ -94,28 +119,58 @@ ImportDialog::ImportDialog(const DataTable& preview,
 
     status_ = new QLabel(this);
     status_->setObjectName("ImportStatus");
+    status_->setWordWrap(true);
+    status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setText("&OK");
+    buttons->button(QDialogButtonBox::Ok)->setDefault(true);  // Enter in a field
+    buttons->button(QDialogButtonBox::Cancel)->setText("&Cancel");
     connect(buttons, &QDialogButtonBox::accepted, this, [this] {
-        const Choice chosen = choice();
-        status_->setText(QString::fromStdString(chosen.error));
-        if (chosen.error.empty())
+        const Check checked = check();
+        status_->setText(QString::fromStdString(checked.text));
+        if (checked.ok)
             accept();
     });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
+    layOut(browse, buttons);
+    readTable();
+
+    connect(inputs_, &QLineEdit::textChanged, this, &ImportDialog::markColumns);
+    connect(outputs_, &QLineEdit::textChanged, this, &ImportDialog::markColumns);
+    connect(startLine_, &QSpinBox::valueChanged, this, &ImportDialog::readTable);
+    for (QLineEdit* edit : {inputs_, outputs_, share_, estimateFile_})
+        connect(edit, &QLineEdit::textChanged, this, &ImportDialog::showChecks);
+    for (QAbstractButton* button :
+         std::initializer_list<QAbstractButton*>{skipMissing_, heldOut_, file_})
+        connect(button, &QAbstractButton::toggled, this, &ImportDialog::showChecks);
+    showChecks();
+    inputs_->setFocus();
+}
+
+// The choices in the order Tab walks them; the preview comes last.
+void ImportDialog::layOut(QWidget* browse, QWidget* buttons)
+{
     auto* form = new QFormLayout;
-    form->addRow("Input columns:", inputs_);
-    form->addRow("Output columns:", outputs_);
+    form->addRow("&Input columns:", inputs_);
+    form->addRow("O&utput columns:", outputs_);
+    form->addRow("&Start at line:", startLine_);
+    form->addRow(skipMissing_);
+    auto* shareLabel = new QLabel("sha&re:", this);
+    shareLabel->setBuddy(share_);
     auto* heldOutRow = new QHBoxLayout;
     heldOutRow->addWidget(heldOut_);
+    heldOutRow->addWidget(shareLabel);
     heldOutRow->addWidget(share_);
+    auto* fileLabel = new QLabel("&file:", this);
+    fileLabel->setBuddy(estimateFile_);
     auto* fileRow = new QHBoxLayout;
     fileRow->addWidget(file_);
+    fileRow->addWidget(fileLabel);
     fileRow->addWidget(estimateFile_);
     fileRow->addWidget(browse);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(
-        new QLabel(QString::fromStdString(preview.fileName) + ": the first rows", this));
+    layout->addWidget(previewLabel_);
     layout->addWidget(grid_);
     layout->addLayout(form);
     layout->addWidget(none_);
@@ -123,16 +178,60 @@ ImportDialog::ImportDialog(const DataTable& preview,
     layout->addLayout(fileRow);
     layout->addWidget(status_);
     layout->addWidget(buttons);
-    resize(560, 460);
+
+    QWidget* previous = inputs_;
+    for (QWidget* next :
+         std::initializer_list<QWidget*>{outputs_, startLine_, skipMissing_, none_, heldOut_,
+                                         share_, file_, estimateFile_, browse, buttons, grid_}) {
+        setTabOrder(previous, next);
+        previous = next;
+    }
+    resize(600, 520);
+}
+
+// Reads the whole file from the chosen line; the column choices follow the new table while they
+// hold the defaults of the old one.
+void ImportDialog::readTable()
+{
+    const std::size_t before = table_.table.names.size();
+    const bool defaults =
+        inputs_->text() == defaultInputs(before) && outputs_->text() == defaultOutputs(before);
+    table_ = readTableFile(dataFile_, std::nullopt, std::nullopt,
+                           static_cast<std::size_t>(startLine_->value() - 1));
+    showPreview();
+    const std::size_t columns = table_.table.names.size();
+    if (defaults) {
+        const QSignalBlocker blockInputs(inputs_);
+        const QSignalBlocker blockOutputs(outputs_);
+        inputs_->setText(defaultInputs(columns));
+        outputs_->setText(defaultOutputs(columns));
+    }
     markColumns();
+    showChecks();
+}
+
+void ImportDialog::showPreview()
+{
+    const DataTable& table = table_.table;
+    const std::size_t rows = std::min(table.rows.size(), PreviewRows);
+    model_->clear();
+    model_->setColumnCount(static_cast<int>(table.names.size()));
+    model_->setRowCount(static_cast<int>(rows));
+    for (std::size_t r = 0; r < rows; ++r)
+        for (std::size_t c = 0; c < table.names.size(); ++c)
+            model_->setItem(static_cast<int>(r), static_cast<int>(c),
+                            new QStandardItem(QString::fromStdString(table.rows[r][c])));
+    previewLabel_->setText("&Preview of " + QString::fromStdString(table.fileName) +
+                           ", the first rows:");
 }
 
 void ImportDialog::markColumns()
 {
-    const ColumnChoice inputs = chooseColumns(inputs_->text().toStdString(), preview_);
-    const ColumnChoice outputs = chooseColumns(outputs_->text().toStdString(), preview_);
-    for (std::size_t c = 0; c < preview_.names.size(); ++c) {
-        QString label = QString::fromStdString(preview_.names[c]);
+    const DataTable& table = table_.table;
+    const ColumnChoice inputs = chooseColumns(inputs_->text().toStdString(), table);
+    const ColumnChoice outputs = chooseColumns(outputs_->text().toStdString(), table);
+    for (std::size_t c = 0; c < table.names.size(); ++c) {
+        QString label = QString::fromStdString(table.names[c]);
         const auto has = [c](const ColumnChoice& chosen) {
             return chosen.ok() && std::find(chosen.columns.begin(), chosen.columns.end(), c) !=
                                       chosen.columns.end();
@@ -145,11 +244,18 @@ void ImportDialog::markColumns()
     }
 }
 
+void ImportDialog::showChecks()
+{
+    status_->setText(QString::fromStdString(check().text));
+}
+
 ImportDialog::Choice ImportDialog::choice() const
 {
     Choice chosen;
     chosen.choice.inputs = inputs_->text().toStdString();
     chosen.choice.outputs = outputs_->text().toStdString();
+    chosen.choice.skipLines = static_cast<std::size_t>(startLine_->value() - 1);
+    chosen.choice.skipMissing = skipMissing_->isChecked();
     if (heldOut_->isChecked()) {
         chosen.choice.rows = EstimateRows::HeldOut;
         const std::string text = share_->text().trimmed().toStdString();
@@ -165,6 +271,30 @@ ImportDialog::Choice ImportDialog::choice() const
             chosen.error = "Rows to estimate: no second file chosen";
     }
     return chosen;
+}
+
+// Every check the import makes, on the table as read and the second file, without touching the
+// program's generator (the held-out draw only decides which rows, not how many).
+ImportDialog::Check ImportDialog::check() const
+{
+    const Choice chosen = choice();
+    if (!chosen.error.empty())
+        return {false, chosen.error};
+    if (!table_.ok())
+        return {false, table_.error};
+    std::optional<DataTable> other;
+    if (chosen.choice.rows == EstimateRows::File) {
+        TableResult rows = readTableFile(*chosen.estimateFile, std::nullopt, std::nullopt,
+                                         chosen.choice.skipLines);
+        if (!rows.ok())
+            return {false, rows.error};
+        other = std::move(rows.table);
+    }
+    Random random;
+    const ImportedData imported = importData(table_.table, chosen.choice, random, other);
+    if (!imported.ok())
+        return {false, imported.error};
+    return {true, rowCounts(imported)};
 }
 
 }  // namespace trelo

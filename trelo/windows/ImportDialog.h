@@ -1,7 +1,9 @@
 #pragma once
 // "File > Import Data...": the first rows of a table file under its header's names, the input
 // and output columns (by name or number; by default every column but the last, and the last),
-// and the rows to estimate: none, a held-out share of the rows, or the rows of a second file.
+// the line the table starts at, whether rows with missing cells are skipped, and the rows to
+// estimate: none, a held-out share of the rows, or the rows of a second file. Below, the number
+// of rows and what OK would refuse; OK refuses inside the dialog, keeping every choice.
 #include <functional>
 #include <optional>
 #include <string>
@@ -11,9 +13,11 @@
 #include "trelo/table/DataImport.h"
 #include "trelo/table/DataTable.h"
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
+class QSpinBox;
 class QStandardItemModel;
 class QTableView;
 
@@ -25,8 +29,8 @@ public:
     // Rows of the file that the preview shows.
     static constexpr std::size_t PreviewRows = 20;
 
-    // `preview`: the file's first rows; `chooseFile` asks for the second file (nullopt: none).
-    ImportDialog(const DataTable& preview, std::function<std::optional<std::string>()> chooseFile,
+    // `dataFile`: the table file's path; `chooseFile` asks for the second file (nullopt: none).
+    ImportDialog(std::string dataFile, std::function<std::optional<std::string>()> chooseFile,
                  QWidget* parent = nullptr);
 
     // The columns and rows chosen, or what is wrong with them (the share's text).
@@ -36,15 +40,29 @@ public:
         std::string error;
     };
     Choice choice() const;
+    // What OK would do with the choice: the rows it would read, or what it would refuse.
+    struct Check {
+        bool ok = false;
+        std::string text;
+    };
+    Check check() const;
 
 private:
+    void readTable();  // the file from the chosen line, into the preview
+    void showPreview();
     void markColumns();  // the header says which columns are inputs and outputs
+    void showChecks();
+    void layOut(QWidget* browse, QWidget* buttons);
 
-    DataTable preview_;
+    std::string dataFile_;
+    TableResult table_;  // the whole file as read from the chosen line
     QStandardItemModel* model_ = nullptr;
     QTableView* grid_ = nullptr;
+    QLabel* previewLabel_ = nullptr;
     QLineEdit* inputs_ = nullptr;
     QLineEdit* outputs_ = nullptr;
+    QSpinBox* startLine_ = nullptr;
+    QCheckBox* skipMissing_ = nullptr;
     QRadioButton* none_ = nullptr;
     QRadioButton* heldOut_ = nullptr;
     QRadioButton* file_ = nullptr;

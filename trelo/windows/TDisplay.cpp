@@ -46,6 +46,8 @@ const char* const Title = "Trelo";
 const char* const ClearQuestion = "Clear all fields?";
 const char* const TrainingKey = "Ctrl+T";  // Graph > Training, which opens during a run too
 const char* const FileFilter = "Text file (*.txt);;All files (*)";
+// Open dialogs read condition, network and table files alike.
+const char* const OpenFilter = "Tables (*.csv *.tsv *.txt);;Text file (*.txt);;All files (*)";
 constexpr int ClientWidth = 666;
 constexpr int ClientHeight = 506;
 
@@ -174,7 +176,7 @@ TDisplay::TDisplay(Services services, QWidget* parent)
     exitQuestion_ = std::make_unique<ExitQuestion>(*dialogs_, "Exit Trelo?",
                                                    [this] { return handlers_->workWouldBeLost(); });
     if (!services.OpenDialog1)
-        ownOpenDialog_ = std::make_unique<QtFileChooser>(*this, FileFilter);
+        ownOpenDialog_ = std::make_unique<QtFileChooser>(*this, OpenFilter);
     if (!services.SaveDialog1)
         ownSaveDialog_ = std::make_unique<QtFileChooser>(*this, FileFilter);
     openDialog_ = services.OpenDialog1 ? services.OpenDialog1 : ownOpenDialog_.get();
@@ -406,7 +408,8 @@ void TDisplay::BtCurveClick()
     openBeside(*Curve, *this, [this] { Curve->ShowCurve(); });
 }
 
-// The preview reads only the rows it shows; OK imports the whole file through the handlers.
+// The dialog checks the choice on the whole file and refuses inside itself; OK imports the file
+// through the handlers.
 void TDisplay::ImportDataClick()
 {
     if (const std::optional<std::string> file = openDialog_->chooseOpenFile("Import Data"))
@@ -430,13 +433,12 @@ void TDisplay::openFile(const std::string& file)
 
 void TDisplay::importFile(const std::string& file)
 {
-    const TableResult preview = readTableFile(file, std::nullopt, ImportDialog::PreviewRows);
-    if (!preview.ok()) {
-        dialogs_->showMessage(preview.error);
+    if (const TableResult header = readTableFile(file, std::nullopt, 0); !header.ok()) {
+        dialogs_->showMessage(header.error);  // a file that cannot be read
         return;
     }
     ImportDialog dialog(
-        preview.table, [this] { return openDialog_->chooseOpenFile("Rows to estimate"); }, this);
+        file, [this] { return openDialog_->chooseOpenFile("Rows to estimate"); }, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     const ImportDialog::Choice chosen = dialog.choice();

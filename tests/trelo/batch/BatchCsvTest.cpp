@@ -130,6 +130,63 @@ TEST(TreloBatchCsv, BadCellNamesLineAndColumn)
     EXPECT_EQ(run.err, "iris.csv line 2, column 'sepal width (cm)': 'x3.5' is not a number\n");
 }
 
+// The three-class table with its classes in one text column "kind", below a count line.
+std::string countLineAndKinds(const std::string& csv)
+{
+    std::string text = "60,4,3\n";
+    for (const std::string& line : splitLines(csv)) {
+        const std::size_t end = line.find(",first");
+        if (end != std::string::npos) {
+            text += line.substr(0, end) + ",kind\n";
+            continue;
+        }
+        const std::size_t classes = line.size() - 6;  // ",1,0,0" and the like
+        const std::string_view code = std::string_view(line).substr(classes);
+        text += line.substr(0, classes) +
+                (code == ",1,0,0"   ? ",first"
+                 : code == ",0,1,0" ? ",second"
+                                    : ",third") +
+                "\n";
+    }
+    return text;
+}
+
+// A count line above the table is refused at line 2 with both counts; skipped, the class column
+// trains and scores exactly as the table's own 0/1 columns do. A row with a missing cell is
+// refused, or skipped and counted.
+TEST(TreloBatchCsv, SkippedLinesClassColumnsAndMissingCells)
+{
+    Files f;
+    const std::string kinds = f.folder.write("kinds.csv", countLineAndKinds(threeClassCsv(20, 21)));
+    const std::string common = "--seed 5 --inputs 1-4 --holdout 0.25 ";
+    const ProgramRun refused =
+        runBatch(common + "--outputs kind --csv " + kinds + " " + f.conditions);
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.err, "kinds.csv line 2: the row has 5 cells, the first row 3; to skip line "
+                           "1, start at line 2 (--skip-lines 1)\n");
+
+    const ProgramRun columns =
+        runBatch(common + "--outputs first-third --csv " + f.classes + " " + f.conditions);
+    const ProgramRun kind =
+        runBatch(common + "--skip-lines 1 --outputs kind --csv " + kinds + " " + f.conditions);
+    EXPECT_EQ(kind.status, 0) << kind.err;
+    EXPECT_EQ(kind.out, columns.out);
+    EXPECT_NE(kind.out.find(" Accuracy="), std::string::npos) << kind.out;
+
+    std::vector<std::string> lines = splitLines(countLineAndKinds(threeClassCsv(20, 21)));
+    lines.insert(lines.begin() + 5, "5.1,NA,1.4,0.2,first");
+    const std::string missing = f.folder.write("missing.csv", lines);
+    const std::string options = common + "--skip-lines 1 --outputs kind --csv " + missing + " ";
+    const ProgramRun unskipped = runBatch(options + f.conditions);
+    EXPECT_EQ(unskipped.status, 1);
+    EXPECT_TRUE(unskipped.err.starts_with("missing.csv line 6, column 'width a': missing ('NA')"))
+        << unskipped.err;
+    const ProgramRun skipped = runBatch(options + "--skip-missing " + f.conditions);
+    EXPECT_EQ(skipped.status, 0) << skipped.err;
+    EXPECT_TRUE(skipped.err.starts_with("1 row with a missing cell skipped\n")) << skipped.err;
+    EXPECT_EQ(skipped.out, columns.out);
+}
+
 TEST(TreloBatchCsv, UsageErrors)
 {
     Files f;
@@ -137,7 +194,12 @@ TEST(TreloBatchCsv, UsageErrors)
     const std::string data = " --csv " + f.classes;
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"--inputs 1 " + c,
-         "--inputs, --outputs, --estimate, --holdout and --early-stop go with --csv"},
+         "--inputs, --outputs, --estimate, --holdout, --early-stop, --skip-lines and "
+         "--skip-missing go with --csv"},
+        {"--skip-missing " + c,
+         "--inputs, --outputs, --estimate, --holdout, --early-stop, --skip-lines and "
+         "--skip-missing go with --csv"},
+        {data + " --inputs 1 --outputs 2 --skip-lines x " + c, "bad --skip-lines count 'x'"},
         {data + " --inputs 1 " + c, "--csv needs --inputs and --outputs"},
         {data + " --inputs 1 --outputs 2 --holdout 0.2 --estimate " + c + " " + c,
          "--estimate and --holdout exclude each other"},

@@ -100,7 +100,8 @@ TEST(TreloBatch, UsageErrorsSayWhatWasWrong)
         "[--check-per-pass] [--save-network NET] FILE\n"
         "       trelo-batch [--seed N] --network NET FILE\n"
         "       trelo-batch [options] --csv DATA --inputs COLS --outputs COLS\n"
-        "                   [--estimate ROWS | --holdout F] [--curve FILE] [--early-stop K] FILE\n";
+        "                   [--estimate ROWS | --holdout F] [--curve FILE] [--early-stop K]\n"
+        "                   [--skip-lines N] [--skip-missing] FILE\n";
     for (const auto& [arguments, reason] : cases) {
         const BatchRun run = runBatch(arguments);
         EXPECT_EQ(run.status, 2) << arguments;

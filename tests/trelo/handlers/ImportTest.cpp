@@ -335,6 +335,34 @@ TEST(TreloExport, WritesTheRowsToEstimateWithAHeader)
     EXPECT_EQ(t.w.dialogs.messages.size(), 2u);
 }
 
+// A class column's outputs are named after its classes: the export's header, the known outputs
+// as 0 and 1, and the status line after the rows a missing cell left out.
+TEST(TreloExport, ClassOutputsNameTheColumns)
+{
+    TempFolder folder;
+    const std::string data =
+        folder.write("k.csv", "x,kind\n0,low\n1,high\nNA,low\n0.2,low\n0.9,high\n");
+    const std::string rows = folder.write("r.csv", "x,kind\n0.1,low\n0.8,high\n");
+    const std::string out = folder.file("out.csv");
+    TreloWindow t;
+    t.conditions("0", "2", "0", true, "0", "200");
+    ImportChoice choice = choose("x", "kind", EstimateRows::File);
+    choice.skipMissing = true;
+    t.handlers.ImportClick(data, choice, rows);
+    ASSERT_TRUE(t.w.dialogs.messages.empty()) << t.w.dialogs.messages[0];
+    EXPECT_EQ(t.w.elements().EditNofOpNd.text(), "2");
+    EXPECT_EQ(t.handlers.summaryLine(), "1 row with a missing cell skipped");
+    t.handlers.BtDatTraiClick();
+    t.handlers.BtRslEstmClick();
+    t.handlers.ExportClick(out);
+    const std::vector<std::string> lines = readTextFileLines(out);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "x,\"low estimate\",\"high estimate\",low,high");
+    EXPECT_TRUE(lines[2].ends_with(",0.00000,1.00000")) << lines[2];
+    EXPECT_NE(t.handlers.summaryLine().find("Accuracy="), std::string::npos)
+        << t.handlers.summaryLine();
+}
+
 }  // namespace
 
 }  // namespace trelo

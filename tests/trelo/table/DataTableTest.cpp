@@ -159,6 +159,57 @@ TEST(TreloDataTable, RefusesShortRowsAndBadCellsByFileLineAndColumn)
     EXPECT_EQ(numberRows(empty.table, {1}).error, "e.csv line 2, column 'y': '' is not a number");
 }
 
+// A row longer than the header is refused like a short one, with both counts; a first line
+// shorter than the rows is the usual cause, and the message says how to skip it.
+TEST(TreloDataTable, RefusesLongRowsWithBothCounts)
+{
+    struct Case {
+        const char* name;
+        std::string text;
+        std::size_t skipLines;
+        std::string error;
+    };
+    const std::vector<Case> cases = {
+        {"count line above the rows", "569,30,malignant,benign\n1,2,3,4,5,6\n", 0,
+         "w.csv line 2: the row has 6 cells, the header 4; to skip line 1, start at line 2 "
+         "(--skip-lines 1)"},
+        {"first row of numbers", "3,2,1\n\n1,2,3,4,5\n", 0,
+         "w.csv line 3: the row has 5 cells, the first row 3; to skip line 1, start at line 2 "
+         "(--skip-lines 1)"},
+        {"after skipped lines", "title\nnote\nx,y\n1,2,3\n", 2,
+         "w.csv line 4: the row has 3 cells, the header 2; to skip line 3, start at line 4 "
+         "(--skip-lines 3)"},
+        {"later row", "x,y\n1,2\n3,4,5\n", 0, "w.csv line 3: the row has 3 cells, the header 2"},
+        {"trailing separators only", "x,y\n1,2,,\n", 0, ""},
+    };
+    for (const Case& c : cases) {
+        const TableResult result =
+            readTable(c.text, "w.csv", std::nullopt, std::nullopt, c.skipLines);
+        EXPECT_EQ(result.error, c.error) << c.name;
+    }
+}
+
+// Skipped lines are passed over whole, blank or not; rows keep the file's line numbers and the
+// dialect is found from the lines read.
+TEST(TreloDataTable, SkipsLinesBeforeTheTable)
+{
+    const std::string text = "Boston data, 506 rows\n\n  crim;zn;medv\n0,1;18;24\n0,2;0;21,6\n";
+    const TableResult result = readTable(text, "b.csv", std::nullopt, std::nullopt, 2);
+    ASSERT_TRUE(result.ok()) << result.error;
+    EXPECT_EQ(result.table.dialect.separator, Separator::Semicolon);
+    EXPECT_EQ(result.table.names, (std::vector<std::string>{"crim", "zn", "medv"}));
+    EXPECT_EQ(result.table.lines, (std::vector<int>{4, 5}));
+    EXPECT_EQ(result.table.rows.back(), (std::vector<std::string>{"0,2", "0", "21,6"}));
+
+    TempFolder folder;
+    const std::string file = folder.write("b.csv", text + "0,3;1;9\n0,4;2;8\n");
+    const TableResult preview = readTableFile(file, std::nullopt, 2, 2);
+    ASSERT_TRUE(preview.ok()) << preview.error;
+    EXPECT_EQ(preview.table.lines, (std::vector<int>{4, 5}));
+    EXPECT_EQ(readTableFile(file, std::nullopt, std::nullopt, 2).table.lines,
+              (std::vector<int>{4, 5, 6, 7}));
+}
+
 TEST(TreloDataTable, DecimalCommasReadAsTheSameNumbers)
 {
     const TableResult comma = readTable("a,b\n5.1,-0.25e1\n", "c.csv");
@@ -189,7 +240,7 @@ TEST(TreloDataTable, ChoosesColumnsByNameNumberAndRange)
         {"a", {0}, ""},
         {"c, a", {2, 0}, ""},
         {"2", {1}, ""},
-        {"5-7", {7}, ""},  // a name wins over a range that reads the same
+        {"5-7", {4, 5, 6}, ""},  // numbers are positions, even where a name reads the same
         {"4-6,1", {3, 4, 5, 0}, ""},
         {"e-g", {4, 5, 6}, ""},
         {"b-3", {1, 2}, ""},
@@ -208,6 +259,12 @@ TEST(TreloDataTable, ChoosesColumnsByNameNumberAndRange)
             EXPECT_EQ(choice.columns, c.columns) << c.text;
         }
     }
+    // A header of numbers (a count line taken as the header) names no column by them.
+    const DataTable counts = readTable("150,4,a,b,c\n1,2,3,4,5\n", "c.csv").table;
+    EXPECT_EQ(chooseColumns("1-4", counts).columns, (std::vector<std::size_t>{0, 1, 2, 3}));
+    EXPECT_EQ(chooseColumns("4", counts).columns, (std::vector<std::size_t>{3}));
+    EXPECT_EQ(chooseColumns("b-c", counts).columns, (std::vector<std::size_t>{3, 4}));
+    EXPECT_EQ(chooseColumns("150", counts).error, "c.csv: no column '150' (columns 1-5)");
     EXPECT_EQ(overlapError(t, {0, 1}, {1}), "t.csv: column 'b' is chosen twice");
     EXPECT_EQ(overlapError(t, {0, 1}, {2}), "");
 }

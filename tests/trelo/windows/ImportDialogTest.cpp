@@ -1,10 +1,14 @@
 // "File > Import Data...": the preview, the column and row choices, and OK filling the window.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <tuple>
+
 #include <QApplication>
 #include <QChart>
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLegend>
 #include <QLineEdit>
@@ -13,8 +17,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScatterSeries>
+#include <QSpinBox>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QValueAxis>
 
@@ -43,7 +49,6 @@ struct ImportSession : testing::Test {
         writeTextFile(path("data.csv"), Table);
     }
     std::string path(const char* name) const { return dir.filePath(name).toStdString(); }
-    DataTable preview() const { return readTableFile(path("data.csv"), std::nullopt, 3).table; }
     static QLineEdit& edit(QWidget& w, const char* name) { return *w.findChild<QLineEdit*>(name); }
     static QRadioButton& radio(QWidget& w, const char* name)
     {
@@ -67,9 +72,9 @@ struct ImportSession : testing::Test {
 
 TEST_F(ImportSession, PreviewShowsTheNamesAndFirstRowsAndMarksTheColumns)
 {
-    ImportDialog dialog(preview(), [] { return std::nullopt; });
+    ImportDialog dialog(path("data.csv"), [] { return std::nullopt; });
     const QAbstractItemModel& model = *dialog.findChild<QTableView*>("PreviewGrid")->model();
-    EXPECT_EQ(model.rowCount(), 3);
+    EXPECT_EQ(model.rowCount(), 5);
     EXPECT_EQ(model.data(model.index(0, 0)).toString(), "0,5");
     EXPECT_EQ(model.headerData(0, Qt::Horizontal).toString(), "x\n(input)");
     EXPECT_EQ(model.headerData(1, Qt::Horizontal).toString(), "z\n(input)");
@@ -91,7 +96,7 @@ TEST_F(ImportSession, PreviewShowsTheNamesAndFirstRowsAndMarksTheColumns)
 
 TEST_F(ImportSession, RowsToEstimateAndTheirRefusals)
 {
-    ImportDialog dialog(preview(), [this] { return std::optional{path("rows.csv")}; });
+    ImportDialog dialog(path("data.csv"), [this] { return std::optional{path("rows.csv")}; });
     EXPECT_EQ(dialog.choice().choice.rows, EstimateRows::None);
 
     radio(dialog, "RadioHeldOut").setChecked(true);
@@ -203,6 +208,128 @@ TEST_F(ImportSession, HeldOutLineEarlyStopAndStatusLine)
     dialogs.answer = [](const std::string&) { return true; };
     display.BtCndRsetClick();
     EXPECT_EQ(status->text(), "");
+}
+
+QString statusOf(QWidget& dialog)
+{
+    return dialog.findChild<QLabel*>("ImportStatus")->text();
+}
+
+// Before OK the dialog shows the rows an import reads and every refusal OK would make; a line to
+// skip at the top is refused at line 2 until "Start at line" passes it, and the columns follow.
+TEST_F(ImportSession, StartAtLineSkipsMissingCellsAndChecksEveryChoice)
+{
+    writeTextFile(path("wide.csv"), "4,2\nx,y,kind\n1,2,a\n3,NA,b\n5,6,a\n7,8,b\n");
+    ImportDialog dialog(path("wide.csv"), [] { return std::nullopt; });
+    EXPECT_EQ(statusOf(dialog), "wide.csv line 2: the row has 3 cells, the first row 2; to skip "
+                                "line 1, start at line 2 (--skip-lines 1)");
+    dialog.findChild<QSpinBox*>("EditStartLine")->setValue(2);
+    const QAbstractItemModel& model = *dialog.findChild<QTableView*>("PreviewGrid")->model();
+    EXPECT_EQ(model.rowCount(), 4);
+    EXPECT_EQ(model.headerData(2, Qt::Horizontal).toString(), "kind\n(output)");
+    EXPECT_EQ(edit(dialog, "EditInputColumns").text(), "1-2");
+    EXPECT_EQ(statusOf(dialog), "wide.csv line 4, column 'y': missing ('NA'); to leave such rows "
+                                "out, tick \"Skip rows with missing cells\" (--skip-missing)");
+    dialog.findChild<QCheckBox*>("CBSkipMissing")->setChecked(true);
+    EXPECT_EQ(statusOf(dialog),
+              "Rows to train: 3; rows to estimate: 0; rows with a missing cell skipped: 1");
+    radio(dialog, "RadioHeldOut").setChecked(true);
+    edit(dialog, "EditHeldOutShare").setText("0.4");
+    EXPECT_EQ(statusOf(dialog), "Rows to train: 2; rows to estimate: 1 (outputs known); rows "
+                                "with a missing cell skipped: 1");
+
+    const std::vector<std::tuple<const char*, const char*, const char*>> refusals = {
+        {"1-2,w", "3", "wide.csv: no column 'w' (columns 1-3)"},
+        {"1-3", "3", "wide.csv: column 'kind' is chosen twice"},
+        {"x,kind", "y", "wide.csv line 3, column 'kind': 'a' is not a number"},
+    };
+    for (const auto& [inputs, outputs, error] : refusals) {
+        edit(dialog, "EditInputColumns").setText(inputs);
+        edit(dialog, "EditOutputColumns").setText(outputs);
+        EXPECT_EQ(statusOf(dialog), error) << inputs;
+    }
+    // OK refuses inside the dialog and keeps every choice.
+    dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_EQ(edit(dialog, "EditInputColumns").text(), "x,kind");
+    edit(dialog, "EditInputColumns").setText("x-y");
+    edit(dialog, "EditOutputColumns").setText("kind");
+    dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    const ImportChoice chosen = dialog.choice().choice;
+    EXPECT_EQ(chosen.skipLines, 1U);
+    EXPECT_TRUE(chosen.skipMissing);
+}
+
+// Focus starts in the first column field, Tab walks the choices, every control has a mnemonic,
+// Enter is OK and Escape is Cancel.
+TEST_F(ImportSession, WorksFromTheKeyboard)
+{
+    ImportDialog dialog(path("data.csv"), [] { return std::nullopt; });
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    EXPECT_EQ(dialog.focusWidget(), &edit(dialog, "EditInputColumns"));
+    // The radio buttons are one stop, at the checked one; arrows and mnemonics choose among them.
+    const std::vector<QString> walk = {"EditInputColumns", "EditOutputColumns", "EditStartLine",
+                                       "CBSkipMissing",    "RadioNoRows",       "EditHeldOutShare",
+                                       "EditEstimateFile", "BtEstimateFile"};
+    for (std::size_t n = 1; n < walk.size(); ++n) {
+        QTest::keyClick(dialog.focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(dialog.focusWidget()->objectName(), walk[n]) << n;
+    }
+    std::vector<QChar> keys;
+    for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
+        if (!button->text().isEmpty()) {  // the grid's corner button has none
+            ASSERT_TRUE(button->text().contains('&')) << button->text().toStdString();
+            keys.push_back(button->text()[button->text().indexOf('&') + 1].toLower());
+        }
+    for (QLabel* label : dialog.findChildren<QLabel*>())
+        if (label->buddy())
+            keys.push_back(label->text()[label->text().indexOf('&') + 1].toLower());
+    EXPECT_EQ(keys.size(), 7U + 6U);  // 5 buttons, OK and Cancel; 5 labelled fields and the grid
+    std::sort(keys.begin(), keys.end());
+    EXPECT_EQ(std::adjacent_find(keys.begin(), keys.end()), keys.end()) << "a letter twice";
+
+    edit(dialog, "EditOutputColumns").setFocus();
+    QTest::keyClick(&edit(dialog, "EditOutputColumns"), Qt::Key_Return);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    edit(dialog, "EditOutputColumns").setFocus();
+    QTest::keyClick(&edit(dialog, "EditOutputColumns"), Qt::Key_Escape);
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_FALSE(dialog.isVisible());
+}
+
+// A refused choice leaves the dialog open with its choices; corrected, OK imports.
+TEST_F(ImportSession, RefusedChoiceStaysInTheDialog)
+{
+    importWith([](ImportDialog& dialog) {
+        edit(dialog, "EditOutputColumns").setText("w");
+        dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(statusOf(dialog), "data.csv: no column 'w' (columns 1-3)");
+        edit(dialog, "EditOutputColumns").setText("y");
+    });
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(display.elements().EditNofIpNd.text(), "2");
+}
+
+// Every open dialog of the main window offers the table files, Flowers.csv among them.
+TEST_F(ImportSession, OpenDialogsOfferTables)
+{
+    TreloWindows own{{&dialogs, nullptr, &saveDialog}};
+    QStringList filters;
+    QTimer::singleShot(0, [&filters] {
+        auto* chooser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(chooser, nullptr);
+        filters = chooser->nameFilters();
+        chooser->reject();
+    });
+    own.Display.ImportDataClick();
+    ASSERT_FALSE(filters.isEmpty());
+    EXPECT_EQ(filters.front(), "Tables (*.csv *.tsv *.txt)");
+    EXPECT_TRUE(filters.contains("Text file (*.txt)"));
 }
 
 TEST_F(ImportSession, CancelChangesNothing)
