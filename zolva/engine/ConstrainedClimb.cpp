@@ -18,8 +18,11 @@ constexpr Extended FirstStep = 1E-2L;  // of the ranges, before any curvature is
 constexpr Extended EdgeMargin = 4;  // slack aimed at, in slack allowances
 constexpr Extended Stationary = 1E-15L;  // a step this short (in ranges) ends the climb
 constexpr int Halvings = 12;
-constexpr int Corrections = 4;
+constexpr int Corrections = 8;
 constexpr int Restorations = 8;
+
+// The slack each constraint (k - 1) is to be brought to by a correction, where it is.
+using Aims = std::array<std::optional<Extended>, 2>;
 
 // A point with its trial and, once found, the gradients there, all in units of the ranges: of
 // the function negated (the climb minimises) and of each constraint's formula (its slack
@@ -116,9 +119,9 @@ private:
         for (int round = 0; round < Restorations && !site.trial.feasible; ++round) {
             if (!differentiate(site))
                 return false;
-            std::array<bool, 2> chosen{};
+            Aims aims{};
             const std::optional<TUkwValues> corrected =
-                correct(site, site.point, site.trial, chosen, {});
+                correct(site, site.point, site.trial, aims, {});
             if (!corrected || spent())
                 return false;
             const std::optional<Trial> trial = trials_.evaluate(*corrected);
@@ -297,10 +300,19 @@ private:
                 part[j] = fraction * d[j];
             TUkwValues point = moved(here.point, part);
             std::optional<Trial> trial = trials_.evaluate(point);
-            std::array<bool, 2> corrected{};  // once corrected, a constraint stays at its margin
+            // The constraints the step leans on aim at the slack the linear model gives them
+            // at this part of the step.
+            Aims aims{};
+            for (std::size_t r = 0; r < inForce_.size(); ++r)
+                if (step.active[r]) {
+                    Extended along = 0;
+                    for (int j = 0; j < n_; ++j)
+                        along += rows[r].a[j] * part[j];
+                    const int k = inForce_[r];
+                    aims[k] = std::max(here.trial.slacks[k] - along, target_[k]);
+                }
             for (int c = 0; c < Corrections && trial && !trial->feasible && !spent(); ++c) {
-                const std::optional<TUkwValues> back =
-                    correct(here, point, *trial, corrected, held);
+                const std::optional<TUkwValues> back = correct(here, point, *trial, aims, held);
                 if (!back)
                     break;
                 point = *back;
@@ -313,19 +325,31 @@ private:
     }
 
     // The least move from `point` (in ranges, over the unknowns not held) that brings the slack of
-    // every constraint that the point breaks, or that was `corrected` before (by k - 1, which
-    // gains the constraints chosen now), to its margin, with the constraints' gradients at
-    // `here`; clamped into the bounds.
+    // each constraint with an aim to it, with the constraints' gradients at `here`, clamped into
+    // the bounds. A constraint that the point breaks gains the aim of its margin, and keeps it.
+    // Where the aims cannot all be met (the constraints' gradients are parallel), only those that
+    // were aimed at before the point broke another one count.
     std::optional<TUkwValues> correct(const Site& here, const TUkwValues& point, const Trial& trial,
-                                      std::array<bool, 2>& corrected,
-                                      const std::array<bool, UnknownSlots>& held) const
+                                      Aims& aims, const std::array<bool, UnknownSlots>& held) const
+    {
+        const Aims before = aims;
+        for (const int k : inForce_)
+            if (!aims[k] && trial.slacks[k] < target_[k])
+                aims[k] = target_[k];
+        std::optional<TUkwValues> moved = correctTo(here, point, trial, aims, held);
+        if (!moved && before != aims && (before[0] || before[1]))
+            moved = correctTo(here, point, trial, before, held);
+        return moved;
+    }
+
+    std::optional<TUkwValues> correctTo(const Site& here, const TUkwValues& point,
+                                        const Trial& trial, const Aims& aims,
+                                        const std::array<bool, UnknownSlots>& held) const
     {
         std::vector<int> chosen;
         for (const int k : inForce_)
-            if (corrected[k] || trial.slacks[k] < target_[k]) {
-                corrected[k] = true;
+            if (aims[k])
                 chosen.push_back(k);
-            }
         const int m = static_cast<int>(chosen.size());
         if (m == 0)
             return std::nullopt;
@@ -337,7 +361,7 @@ private:
                 for (int j = 0; j < n_; ++j)
                     if (!held[j])
                         gram[p][q] += here.normals[chosen[p]][j] * here.normals[chosen[q]][j];
-            residual[p] = trial.slacks[chosen[p]] - target_[chosen[p]];
+            residual[p] = trial.slacks[chosen[p]] - *aims[chosen[p]];
         }
         const std::optional<DenseVector> w = SolveDense(m, gram, residual);
         if (!w)

@@ -13,9 +13,10 @@
 //   damped BFGS on the Lagrangian) subject to the constraints linearised and the bounds, as a
 //   small quadratic programme (SmallQp.h), for a step of at most a quarter of each range;
 // - tries that step, then halves of it: a trial point that breaks a constraint is brought back by
-//   Newton corrections (the least move that makes the linearised slack of the constraints it
-//   breaks four slack allowances), and is taken only when it meets the constraints with the
-//   allowance and its value is greater.
+//   Newton corrections with the gradients of the step's start (the least move that makes the
+//   linearised slack of each constraint the step leans on what the linear model gives it there,
+//   and of each constraint the point breaks four slack allowances), and is taken only when it
+//   meets the constraints with the allowance and its value is greater.
 // It works in units of each unknown's range. A start that breaks a constraint is first brought
 // within the constraints by such corrections. The climb ends where no step gains even after the
 // curvature has been forgotten, at its limit of trial points, on Escape, or where a gradient

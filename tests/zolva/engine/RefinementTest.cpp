@@ -167,6 +167,17 @@ TEST(Refinement, FinishesSmoothProblemsHeldByTwoConstraints)
          {0.5L, 0.5L, 0.5L, 0.5L, 0.5L},
          -15.9375L,
          {1, 1, 1, 1, 1}},
+        // A narrow band about the parabola y = x^2, started on its lower edge: the optimum lies
+        // on the upper edge, where a step along the band must be brought back onto it.
+        {"a band between two parallel curves",
+         "0-x^2-(y-1)^2",
+         {{"y-x^2", "0.0001"}, {"x^2-y", "0.0001"}},
+         2,
+         -1,
+         1,
+         {-0.932L, 0.8685245L},
+         -0.7499L,
+         {-std::sqrt(0.4999L), 0.5L}},
         // The best of x+y with x and y on no more than an ellipse and below a line: (1.6, 1.2).
         {"a line across an ellipse",
          "x+y",
@@ -235,6 +246,22 @@ TEST(Refinement, TakesOnlyPointsThatLeaveTheAllowanceOnEachConstraint)
     }
     EXPECT_EQ(trials.best().point[0], rightHand - 2 * allowance);
     EXPECT_EQ(trials.best().evaluations, 4);
+}
+
+// A narrow band about the parabola y = x^2: a step along it leaves the band, and the correction
+// must bring the point onto the edge the step leans on (the upper one, which holds the optimum),
+// not back onto the lower edge it broke.
+TEST(Refinement, AClimbAlongANarrowBandCrossesToTheEdgeThatHoldsTheOptimum)
+{
+    const std::vector<Bound> band{{"y-x^2", "0.0001"}, {"x^2-y", "0.0001"}};
+    RefineRun run("0-x^2-(y-1)^2", band, ConstraintMethod::Penalty, 2, -1, 1);
+    RunContext context = run.context();
+    const TUkwValues start{-0.932019839L, 0.868760028732L};
+    TrialPoints trials(context, run.value(start), start, run.escape);
+    ClimbAlongConstraints(trials, start, RefineBudget);
+    EXPECT_NEAR(trials.best().value, -0.7499L, 1E-12L);
+    EXPECT_NEAR(trials.best().point[0], -std::sqrt(0.4999L), 1E-6L);
+    EXPECT_LE(trials.best().evaluations, 150);  // what a climb from a random start may spend
 }
 
 // A start that breaks the constraints is brought within them before the climb.
