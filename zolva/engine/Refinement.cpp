@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "platform/Errors.h"
-#include "zolva/engine/ConstraintMethods.h"
+#include "zolva/engine/ConstrainedClimb.h"
 
 namespace zolva {
 
@@ -19,6 +19,9 @@ constexpr Extended LastStep = 1E-12L;  // where the final search ends
 constexpr Extended Gain = 3;
 constexpr Extended Loss = -0.5L;
 constexpr int BarrierPhases = 10;
+constexpr int SearchReserve = 300;  // trial points kept for the search by directions
+constexpr int StartBudget = 150;  // trial points of a climb from a random start
+constexpr int FinishReserve = 300;  // trial points kept to finish the climb from the best start
 constexpr Extended Minus = -std::numeric_limits<Extended>::infinity();
 
 using Direction = std::array<Extended, UnknownSlots>;
@@ -31,26 +34,12 @@ struct Place {
 
 class Search {
 public:
-    Search(RunContext& run, Extended value, const TUkwValues& point,
-           const std::function<bool()>& escapePressed)
-        : run_(run), escapePressed_(escapePressed),
-          n_(run.conditions.NofUkw), best_{value, point, 0, false}
-    {}
-
-    const Refined& result() const { return best_; }
-    bool stopped() const { return stopped_; }
-
-    bool constrained() const
-    {
-        return run_.method != ConstraintMethod::None &&
-               (run_.constraints.inUse(1) || run_.constraints.inUse(2));
-    }
+    explicit Search(TrialPoints& trials) : trials_(trials), n_(trials.run().conditions.NofUkw) {}
 
     // The place of `point` under the barrier weight `mu`; a merit of minus infinity where the
     // point cannot be evaluated or breaks a constraint.
     Place place(const TUkwValues& point, Extended mu)
     {
-        ++best_.evaluations;
         return {point, merit(point, mu).value_or(Minus)};
     }
 
@@ -70,17 +59,11 @@ public:
         };
         bool moved = false;
         for (;;) {
-            if (stopped_)
+            if (trials_.stop())
                 return false;
-            if (escapePressed_()) {
-                stopped_ = best_.escaped = true;
-                return false;
-            }
             for (int j = 0; j < n_; ++j) {
-                if (best_.evaluations >= RefineBudget) {
-                    stopped_ = true;
+                if (trials_.exhausted())
                     return false;
-                }
                 if (tryStep(from, directions[j], step[j], mu)) {
                     progress[j] += step[j];
                     step[j] *= Gain;
@@ -107,7 +90,7 @@ private:
     // there when its merit is greater.
     bool tryStep(Place& from, const Direction& direction, Extended step, Extended mu)
     {
-        const RunConditions& c = run_.conditions;
+        const RunConditions& c = trials_.run().conditions;
         TUkwValues trial = from.point;
         for (int i = 0; i < n_; ++i) {
             const Extended range = c.MaxVal[i] - c.MinVal[i];
@@ -123,32 +106,20 @@ private:
     }
 
     // The function value at a point that meets the constraints, plus mu times the sum of the
-    // logarithms of the constraints' slacks; keeps the best function value met. Nothing where the
-    // point breaks a constraint or its evaluation fails: a fault only rejects the point.
+    // logarithms of the constraints' slacks. Nothing where the point breaks a constraint or its
+    // evaluation fails.
     std::optional<Extended> merit(const TUkwValues& point, Extended mu)
     {
-        try {
-            Extended barrier = 0;
-            if (constrained()) {
-                const Checked<Slacks> slacks = ConstraintSlacks(run_, point);
-                if (slacks.faulty() || !MeetsConstraints(run_, slacks.value))
-                    return std::nullopt;
-                for (int k = 1; k <= 2 && mu > 0; ++k)
-                    if (run_.constraints.inUse(k))
-                        barrier += slacks.value[k - 1] > 0 ? std::log(slacks.value[k - 1]) : Minus;
-            }
-            const Evaluation evaluation = run_.function.evaluate(n_, run_.unknowns, point);
-            if (evaluation.faulty())
-                return std::nullopt;
-            const Extended value = evaluation.value;
-            if (value > best_.value) {
-                best_.value = value;
-                best_.point = point;
-            }
-            return mu > 0 ? value + mu * barrier : value;
-        } catch (const FloatError&) {
+        const std::optional<Trial> trial = trials_.evaluate(point);
+        if (!trial || !trial->feasible)
             return std::nullopt;
-        }
+        if (!(mu > 0))
+            return trial->value;
+        Extended barrier = 0;
+        for (int k = 1; k <= 2; ++k)
+            if (trials_.run().constraints.inUse(k))
+                barrier += trial->slacks[k - 1] > 0 ? std::log(trial->slacks[k - 1]) : Minus;
+        return trial->value + mu * barrier;
     }
 
     // Rosenbrock's turn: the new first direction is the whole way gained, each further one the
@@ -181,11 +152,8 @@ private:
         directions = turned;
     }
 
-    RunContext& run_;
-    const std::function<bool()>& escapePressed_;
+    TrialPoints& trials_;
     int n_;
-    Refined best_;
-    bool stopped_ = false;
 };
 
 }  // namespace
@@ -193,25 +161,47 @@ private:
 Refined RefineBest(RunContext& run, Extended value, const TUkwValues& point,
                    const std::function<bool()>& escapePressed)
 {
-    Search search(run, value, point, escapePressed);
+    TrialPoints trials(run, value, point, escapePressed);
     if (run.conditions.NofUkw == 0)
-        return search.result();
+        return trials.best();
+    const int climbs = RefineBudget - SearchReserve;
+    ClimbAlongConstraints(trials, point, climbs);
+    // Climbs from random points of the box while the budget allows, from a generator of their own
+    // that starts where the run's ended: the run's generator draws nothing here.
+    Random draws;
+    draws.setSeed(run.random.seed());
+    const int starts = climbs - FinishReserve;
+    const Extended refined = trials.best().value;
+    while (!trials.stop() && trials.best().evaluations < starts) {
+        TUkwValues start{};
+        try {
+            NewValueGen(start, run.conditions, draws);
+        } catch (const FloatError&) {
+            break;  // a range too wide to draw from
+        }
+        ClimbAlongConstraints(trials, start,
+                              std::min(trials.best().evaluations + StartBudget, starts));
+    }
+    // A start that did better may have stopped short of its optimum: climb on from there.
+    if (trials.best().value > refined)
+        ClimbAlongConstraints(trials, trials.best().point, climbs);
+    Search search(trials);
     // Inside the constraints: climb the function plus a logarithmic barrier whose weight falls
     // tenfold per phase, so that the climb nears an optimum on a constraint's edge from inside.
-    if (search.constrained()) {
-        Place inside = search.place(point, 0);
-        const Extended scale = std::max(std::fabs(value), 1E-6L);
+    if (trials.constrained()) {
+        Place inside = search.place(trials.best().point, 0);
+        const Extended scale = std::max(std::fabs(trials.best().value), 1E-6L);
         Extended mu = 1E-2L * scale;
-        for (int phase = 0; phase < BarrierPhases && !search.stopped(); ++phase, mu /= 10) {
+        for (int phase = 0; phase < BarrierPhases && !trials.stopped(); ++phase, mu /= 10) {
             inside = search.place(inside.point, mu);
             search.climb(inside, mu, PhaseStep);
         }
     }
     // Then the function itself, from the best point met, again from the axes while that gains.
-    Place best{search.result().point, search.result().value};
-    while (!search.stopped() && search.climb(best, 0, LastStep)) {
+    Place best{trials.best().point, trials.best().value};
+    while (!trials.stopped() && search.climb(best, 0, LastStep)) {
     }
-    return search.result();
+    return trials.best();
 }
 
 }  // namespace zolva

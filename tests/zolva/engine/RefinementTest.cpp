@@ -2,9 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
 
 #include "platform/NumberText.h"
 #include "tests/zolva/engine/SolveFixture.h"
+#include "zolva/engine/ConstrainedClimb.h"
+#include "zolva/engine/ConstraintMethods.h"
 #include "zolva/engine/Refinement.h"
 #include "zolva/expression/Equation.h"
 
@@ -12,41 +17,66 @@ namespace zolva {
 
 namespace {
 
-// A problem of x and y compiled for RefineBest, with the constraint "formula < rightHand" in
-// force when the formula is given.
+// A constraint "formula < rightHand".
+struct Bound {
+    std::string formula, rightHand;
+};
+
+// A problem of the first `n` unknowns, each within [low, high], compiled for RefineBest.
 struct RefineRun {
-    RefineRun(const std::string& functionText, const std::string& constraintText,
-              const std::string& rightHandText, ConstraintMethod constraintMethod)
-        : rpn(compile(functionText, constraintText)), rightHand(rightHandText),
-          method(constraintMethod)
+    RefineRun(const std::string& functionText, const std::vector<Bound>& constraintList,
+              ConstraintMethod constraintMethod, int n = 2, Extended low = -2, Extended high = 2)
+        : rpn(compile(functionText, constraintList)), method(constraintMethod),
+          constraints(rpn, {constraintList.size() > 0, constraintList.size() > 1},
+                      {constraintList.size() > 0 ? constraintList[0].rightHand : "",
+                       constraintList.size() > 1 ? constraintList[1].rightHand : ""})
     {
-        conditions.NofUkw = 2;
-        conditions.MinVal = {-2, -2};
-        conditions.MaxVal = {2, 2};
+        conditions.NofUkw = n;
+        for (int i = 0; i < n; ++i) {
+            unknowns[i] = i + 1;
+            conditions.MinVal[i] = low;
+            conditions.MaxVal[i] = high;
+        }
     }
 
-    static TRpnSet compile(const std::string& functionText, const std::string& constraintText)
+    // x and y within [-2, 2], with the constraint "formula < rightHand" when the formula is given.
+    RefineRun(const std::string& functionText, const std::string& constraintText,
+              const std::string& rightHandText, ConstraintMethod constraintMethod)
+        : RefineRun(functionText,
+                    constraintText.empty() ? std::vector<Bound>{}
+                                           : std::vector<Bound>{{constraintText, rightHandText}},
+                    constraintMethod)
+    {}
+
+    static TRpnSet compile(const std::string& functionText, const std::vector<Bound>& list)
     {
         TRpnSet set;
         std::string text;
         StdToRPlshN(functionText, text, set[0]);
-        if (!constraintText.empty())
-            StdToRPlshN(constraintText, text, set[1]);
+        for (std::size_t k = 0; k < list.size(); ++k)
+            StdToRPlshN(list[k].formula, text, set[k + 1]);
         return set;
+    }
+
+    RunContext context() { return {conditions, unknowns, method, function, constraints, random}; }
+
+    Extended value(const TUkwValues& point) const
+    {
+        return function.evaluate(conditions.NofUkw, unknowns, point).value;
     }
 
     Refined refine(Extended value, const TUkwValues& point)
     {
-        RunContext run{conditions, {1, 2, 0, 0, 0}, method, function, constraints, random};
+        RunContext run = context();
         return RefineBest(run, value, point, escape);
     }
 
     TRpnSet rpn;
-    std::string rightHand;
     ConstraintMethod method;
     RunConditions conditions;
+    UnknownsList unknowns{};
     CompiledFormula function{rpn[0]};
-    ConstraintSet constraints{rpn, {!rightHand.empty(), false}, {rightHand, ""}};
+    ConstraintSet constraints;
     Random random;
     std::function<bool()> escape = [] { return false; };
 };
@@ -73,7 +103,7 @@ TEST(Refinement, ReachesOptimaInsideAndOnTheEdgeOfConstraintsFromFeasiblePoints)
     };
     for (const Case& k : cases) {
         RefineRun run(k.function, k.constraint, k.rightHand, k.method);
-        const Extended start = run.function.evaluate(2, {1, 2, 0, 0, 0}, k.start).value;
+        const Extended start = run.value(k.start);
         const Refined refined = run.refine(start, k.start);
         EXPECT_NEAR(refined.value, k.optimum, 1E-9L) << k.function << " " << k.constraint;
         EXPECT_NEAR(refined.point[0], k.at[0], 1E-4L) << k.function << " " << k.constraint;
@@ -85,6 +115,166 @@ TEST(Refinement, ReachesOptimaInsideAndOnTheEdgeOfConstraintsFromFeasiblePoints)
             EXPECT_LE(g, k.method == ConstraintMethod::Discard ? 1 - 1E-15L : 1) << k.constraint;
         }
     }
+}
+
+// The slack of constraint k at the refined point: at least the allowance, so that the point meets
+// the constraint also for the right-hand value written in decimal.
+void expectMeets(RefineRun& run, const std::vector<Bound>& list, const Refined& refined,
+                 const std::string& what)
+{
+    RunContext context = run.context();
+    const Checked<Slacks> slacks = ConstraintSlacks(context, refined.point);
+    ASSERT_FALSE(slacks.faulty()) << what;
+    EXPECT_TRUE(MeetsConstraints(context, slacks.value)) << what;
+    for (std::size_t k = 0; k < list.size(); ++k) {
+        const Extended rightHand = textToExtended(list[k].rightHand);
+        EXPECT_GE(slacks.value[k], SlackAllowance(rightHand)) << what << " constraint " << k + 1;
+    }
+}
+
+// Smooth problems whose optimum two constraints hold, started with slack on both, under every
+// method: the optimum to far better than 1E-6, at a point that meets both.
+TEST(Refinement, FinishesSmoothProblemsHeldByTwoConstraints)
+{
+    struct Case {
+        std::string what, function;
+        std::vector<Bound> constraints;
+        int n;
+        Extended low, high;
+        TUkwValues start;
+        Extended optimum;
+        TUkwValues at;
+    };
+    const Extended e = std::exp(1.0L);
+    // Concave functions whose gradient at the point is a positive combination of the convex
+    // constraints' gradients there: the point is the only optimum.
+    const Case cases[] = {
+        {"a ball and a curve",
+         "0-(x-2-exp(1)/2)^2-(y-4.5)^2-(z-3)^2",
+         {{"x^2+y^2+z^2", "7.25"}, {"exp(x)+y", "4.718281828459045235360287"}},
+         3,
+         0,
+         3,
+         {0.5L, 1, 1},
+         -((1 + e / 2) * (1 + e / 2) + 8.5L),
+         {1, 2, 1.5L}},
+        {"a ball and a plane in five unknowns",
+         "0-(x-2.25)^2-(y-2.5)^2-(z-2.75)^2-(u-3)^2-(v-3.25)^2",
+         {{"x^2+y^2+z^2+u^2+v^2", "5"}, {"x+2*y+3*z+4*u+5*v", "15"}},
+         5,
+         -2,
+         3,
+         {0.5L, 0.5L, 0.5L, 0.5L, 0.5L},
+         -15.9375L,
+         {1, 1, 1, 1, 1}},
+        // A narrow band about the parabola y = x^2, started on its lower edge: the optimum lies
+        // on the upper edge, where a step along the band must be brought back onto it.
+        {"a band between two parallel curves",
+         "0-x^2-(y-1)^2",
+         {{"y-x^2", "0.0001"}, {"x^2-y", "0.0001"}},
+         2,
+         -1,
+         1,
+         {-0.932L, 0.8685245L},
+         -0.7499L,
+         {-std::sqrt(0.4999L), 0.5L}},
+        // The best of x+y with x and y on no more than an ellipse and below a line: (1.6, 1.2).
+        {"a line across an ellipse",
+         "x+y",
+         {{"x^2/4+y^2", "2.08"}, {"x-y", "0.4"}},
+         2,
+         -2,
+         2,
+         {0, 0},
+         2.8L,
+         {1.6L, 1.2L}},
+    };
+    for (const ConstraintMethod method :
+         {ConstraintMethod::Penalty, ConstraintMethod::Discard, ConstraintMethod::Graded}) {
+        for (const Case& k : cases) {
+            const std::string what = k.what + " " + std::to_string(static_cast<int>(method));
+            RefineRun run(k.function, k.constraints, method, k.n, k.low, k.high);
+            const Extended start = run.value(k.start);
+            const Refined refined = run.refine(start, k.start);
+            EXPECT_NEAR(refined.value, k.optimum, 1E-12L * std::fabs(k.optimum)) << what;
+            for (int i = 0; i < k.n; ++i)
+                EXPECT_NEAR(refined.point[i], k.at[i], 1E-5L) << what << " unknown " << i;
+            EXPECT_LE(refined.evaluations, RefineBudget) << what;
+            expectMeets(run, k.constraints, refined, what);
+        }
+    }
+}
+
+// Rosenbrock's valley cut by a cubic and a line: the run's best sits at the constrained optimum
+// near (0, 0) (value -0.9989), the optimum 0 at (1, 1) lies at the tip of a narrow wedge between
+// the two constraints. The climbs from random starts find the wedge, whatever the generator's
+// state when the run ended.
+TEST(Refinement, ClimbsFromRandomStartsFindANarrowBasinBesideTheRuns)
+{
+    const std::vector<Bound> wedge{{"(x-1)^3-y+1", "0"}, {"x+y-2", "0"}};
+    const TUkwValues local{0.00111483710286386588948L, 0.0033407841088822485503L};
+    for (std::uint32_t seed = 1; seed <= 10; ++seed) {
+        RefineRun run("0-(1-x)^2-100*(y-x^2)^2", wedge, ConstraintMethod::Graded, 2, -1.5L, 2.5L);
+        run.random.setSeed(seed);
+        const Refined refined = run.refine(run.value(local), local);
+        EXPECT_GT(refined.value, -1E-12L) << seed;
+        EXPECT_EQ(run.random.seed(), seed);  // the run's generator drew nothing
+        expectMeets(run, wedge, refined, "wedge");
+    }
+}
+
+// A point on a constraint's edge meets it as the penalty methods count it, but the refinement
+// takes it only with a slack of the allowance: the right-hand value 4.84 is rounded up in binary,
+// so a point with slack 0 breaks the constraint for the decimal value.
+TEST(Refinement, TakesOnlyPointsThatLeaveTheAllowanceOnEachConstraint)
+{
+    RefineRun run("x+y", {{"x", "4.84"}}, ConstraintMethod::Graded, 2, 0, 10);
+    RunContext context = run.context();
+    TrialPoints trials(context, -100, {0, 0}, run.escape);
+    const Extended rightHand = textToExtended("4.84");
+    const Extended allowance = SlackAllowance(rightHand);
+    struct Case {
+        Extended x;
+        bool feasible;
+    };
+    for (const Case k : {Case{rightHand, false}, Case{rightHand - allowance / 2, false},
+                         Case{rightHand - 2 * allowance, true}, Case{1, true}}) {
+        const std::optional<Trial> trial = trials.evaluate({k.x, 0});
+        ASSERT_TRUE(trial.has_value());
+        EXPECT_TRUE(MeetsConstraints(context, trial->slacks)) << k.x;
+        EXPECT_EQ(trial->feasible, k.feasible) << k.x;
+    }
+    EXPECT_EQ(trials.best().point[0], rightHand - 2 * allowance);
+    EXPECT_EQ(trials.best().evaluations, 4);
+}
+
+// A narrow band about the parabola y = x^2: a step along it leaves the band, and the correction
+// must bring the point onto the edge the step leans on (the upper one, which holds the optimum),
+// not back onto the lower edge it broke.
+TEST(Refinement, AClimbAlongANarrowBandCrossesToTheEdgeThatHoldsTheOptimum)
+{
+    const std::vector<Bound> band{{"y-x^2", "0.0001"}, {"x^2-y", "0.0001"}};
+    RefineRun run("0-x^2-(y-1)^2", band, ConstraintMethod::Penalty, 2, -1, 1);
+    RunContext context = run.context();
+    const TUkwValues start{-0.932019839L, 0.868760028732L};
+    TrialPoints trials(context, run.value(start), start, run.escape);
+    ClimbAlongConstraints(trials, start, RefineBudget);
+    EXPECT_NEAR(trials.best().value, -0.7499L, 1E-12L);
+    EXPECT_NEAR(trials.best().point[0], -std::sqrt(0.4999L), 1E-6L);
+    EXPECT_LE(trials.best().evaluations, 150);  // what a climb from a random start may spend
+}
+
+// A start that breaks the constraints is brought within them before the climb.
+TEST(Refinement, AClimbFromABrokenConstraintFirstRestoresIt)
+{
+    const std::vector<Bound> disk{{"x^2+y^2", "1"}};
+    RefineRun run("x+y", disk, ConstraintMethod::Penalty);
+    RunContext context = run.context();
+    TrialPoints trials(context, -100, {0, 0}, run.escape);
+    ClimbAlongConstraints(trials, {1.5L, 1.5L}, RefineBudget);
+    EXPECT_NEAR(trials.best().value, 2 * std::sqrt(0.5L), 1E-12L);
+    Refined refined = trials.best();
+    expectMeets(run, disk, refined, "disk");
 }
 
 TEST(Refinement, RejectsTrialPointsWhoseEvaluationFailsWithoutAMessage)
@@ -120,7 +310,8 @@ TEST(Refinement, EscapeStopsItWithTheBestSoFar)
     run.escape = [&polls] { return ++polls == 3; };
     const Refined refined = run.refine(-404, {-1, -1});
     EXPECT_EQ(polls, 3);
-    EXPECT_EQ(refined.evaluations, 4);  // two sweeps over two directions
+    // The start, then two steps of the first climb, each of two differences and one trial point.
+    EXPECT_EQ(refined.evaluations, 7);
     EXPECT_GT(refined.value, -404);
 }
 

@@ -1,0 +1,64 @@
+#include "zolva/engine/TrialPoints.h"
+
+#include <cmath>
+
+#include "platform/Errors.h"
+
+namespace zolva {
+
+Extended SlackAllowance(Extended rightHand)
+{
+    return 1E-15L * (1 + std::fabs(rightHand));
+}
+
+TrialPoints::TrialPoints(RunContext& run, Extended value, const TUkwValues& point,
+                         const std::function<bool()>& escapePressed)
+    : run_(run), escapePressed_(escapePressed), best_{value, point, 0, false}
+{}
+
+bool TrialPoints::constrained() const
+{
+    return run_.method != ConstraintMethod::None &&
+           (run_.constraints.inUse(1) || run_.constraints.inUse(2));
+}
+
+std::optional<Trial> TrialPoints::evaluate(const TUkwValues& point)
+{
+    ++best_.evaluations;
+    try {
+        Trial trial{0, {}, true};
+        if (constrained()) {
+            const Checked<Slacks> slacks = ConstraintSlacks(run_, point);
+            if (slacks.faulty())
+                return std::nullopt;
+            trial.slacks = slacks.value;
+            trial.feasible = MeetsConstraints(run_, slacks.value);
+            const Slacks& rightHands = run_.constraints.rightHands();
+            for (int k = 1; k <= 2; ++k)
+                if (run_.constraints.inUse(k) &&
+                    slacks.value[k - 1] < SlackAllowance(rightHands[k - 1]))
+                    trial.feasible = false;
+        }
+        const Evaluation evaluation =
+            run_.function.evaluate(run_.conditions.NofUkw, run_.unknowns, point);
+        if (evaluation.faulty())
+            return std::nullopt;
+        trial.value = evaluation.value;
+        if (trial.feasible && trial.value > best_.value) {
+            best_.value = trial.value;
+            best_.point = point;
+        }
+        return trial;
+    } catch (const FloatError&) {
+        return std::nullopt;
+    }
+}
+
+bool TrialPoints::stop()
+{
+    if (!stopped() && escapePressed_())
+        best_.escaped = true;
+    return stopped();
+}
+
+}  // namespace zolva
