@@ -66,6 +66,23 @@ TEST(ZolvaBatch, RunsTheExpressionModes)
          "Function or constraint may be wrong.\n"
          "Formula, column 2: \"*\" finds fewer than two values to work on\n  2*-x\n   ^\n"},
         {{"--eval", "x)"}, 1, "", "*"},
+        // Misreads and errors name their column.
+        {{"--eval", "2x+y", "--x", "3", "--y", "4"},
+         0,
+         "value=2\n",
+         "warning: \"2x\" at column 1: two values side by side with no operator between them; "
+         "the formula is read as 2; write 2*x\n"},
+        {{"--rpn", "sin(x+y))"},
+         1,
+         "",
+         "The formula has a closing parenthesis without an opening one: sin(x+y))\n"
+         "Formula, column 9: \")\" has no \"(\" before it to close\n  sin(x+y))\n          ^\n"},
+        {{"--eval", "(-2)^0.5"},
+         1,
+         "",
+         "Invalid floating point operation: ^ (negative base with a fractional exponent)\n"
+         "Formula, column 5: a negative value to a power that is not whole, or asin or acos of "
+         "a value beyond -1 to 1, at some values of the unknowns\n  (-2)^0.5\n      ^\n"},
         {{}, 2, "", "*"},
         {{"--rpn"}, 2, "", "*"},
         {{"--rpn", "x", "y"}, 2, "", "*"},
