@@ -17,18 +17,16 @@ FormulaReading readFormula(const std::string& formula)
     r.order = rpnOrder(r.tokens, &r.unmatched);
     if (!r.order)
         return r;
-    std::vector<program::Instruction> instructions;
-    std::vector<int> slots;
     for (const int t : *r.order)
         if (r.instructions[t]) {
-            instructions.push_back(*r.instructions[t]);
-            slots.push_back(t);
+            r.program.push_back(*r.instructions[t]);
+            r.programSlots.push_back(t);
         }
     int depth = 0;
-    for (std::size_t i = 0; i < instructions.size(); ++i) {
-        r.depths[slots[i]] = depth;
+    for (std::size_t i = 0; i < r.program.size(); ++i) {
+        r.depths[r.programSlots[i]] = depth;
         int depthAfter = 0;
-        program::resolve(instructions, static_cast<int>(i), depth, depthAfter);
+        program::resolve(r.program, static_cast<int>(i), depth, depthAfter);
         depth = depthAfter;
     }
     return r;

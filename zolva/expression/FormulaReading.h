@@ -19,6 +19,9 @@ struct FormulaReading {
     // The slots in RPN order; none when a ")" has no "(" before it.
     std::optional<std::vector<int>> order;
     int unmatched = 0;  // the slot of that ")"
+    // The instructions in RPN order, skipped tokens left out, and the slot of each.
+    std::vector<program::Instruction> program;
+    std::vector<int> programSlots;
     // By slot: the depth its instruction meets when no division fails, -1 when none.
     std::vector<int> depths;
 

@@ -44,13 +44,7 @@ std::optional<std::string> readingOf(const FormulaReading& r)
 {
     if (!r.order)
         return std::nullopt;
-    std::vector<program::Instruction> instructions;
-    std::vector<int> slots;
-    for (const int t : *r.order)
-        if (r.instructions[t]) {
-            instructions.push_back(*r.instructions[t]);
-            slots.push_back(t);
-        }
+    const std::vector<program::Instruction>& instructions = r.program;
     const auto wrapped = [](const Written& w, bool wrap) {
         return wrap ? "(" + w.text + ")" : w.text;
     };
@@ -60,7 +54,7 @@ std::optional<std::string> readingOf(const FormulaReading& r)
         int depthAfter = 0;
         const program::Step step =
             program::resolve(instructions, static_cast<int>(i), depth, depthAfter);
-        const std::string& text = r.tokens.texts[slots[i]];
+        const std::string& text = r.tokens.texts[r.programSlots[i]];
         const auto index = static_cast<std::size_t>(step.slot) - 1;
         const bool onStack = step.slot >= 1 && index < stack.size();
         switch (step.action) {

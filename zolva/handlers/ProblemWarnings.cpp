@@ -21,11 +21,6 @@ void addWarnings(std::vector<std::string>& warnings, const std::string& name,
         warnings.push_back(prefix + warning);
 }
 
-std::string upperLetter(int row)
-{
-    return std::string(1, upperAscii(UnknownLetters[row - 1]));
-}
-
 // A letter of an unknown inside a name of the function (the x of exp) makes that unknown one of
 // the function's unknowns, searched and shown, though the function's value does not depend on it.
 void addLettersInNames(std::vector<std::string>& warnings, const std::string& function)
@@ -40,7 +35,7 @@ void addLettersInNames(std::vector<std::string>& warnings, const std::string& fu
             std::find(warned.begin(), warned.end(), letter.row) != warned.end())
             continue;
         warned.push_back(letter.row);
-        const std::string name = upperLetter(letter.row);
+        const std::string name = shownLetter(letter.row);
         warnings.push_back("Function: the " + std::string(1, lowerAscii(name[0])) + " of \"" +
                            letter.token + "\" at column " + std::to_string(letter.column) +
                            " makes " + name + " an unknown, though the function does not use " +
@@ -54,7 +49,7 @@ std::string unknownsText(const UnknownsList& unknowns)
 {
     std::string text;
     for (int i = 0; i < unknownsCount(unknowns); ++i)
-        text += (i == 0 ? "" : ", ") + upperLetter(unknowns[i]);
+        text += (i == 0 ? "" : ", ") + shownLetter(unknowns[i]);
     return text.empty() ? "none" : text;
 }
 
@@ -71,7 +66,7 @@ void addConstraintOnlyUnknowns(std::vector<std::string>& warnings, const std::st
             std::find(warned.begin(), warned.end(), letter.row) != warned.end())
             continue;
         warned.push_back(letter.row);
-        const std::string unknown = upperLetter(letter.row);
+        const std::string unknown = shownLetter(letter.row);
         warnings.push_back(name + ": " + unknown + " at column " + std::to_string(letter.column) +
                            " is not in the function, so it is not searched: it stands for 0 "
                            "here, and the bounds follow the function's unknowns (" +
@@ -108,7 +103,7 @@ std::vector<std::string> problemWarnings(const DisplayElements& elements)
     for (const int row : unknownsOf(elements.EditFunctEqn.text())) {
         if (row == 0)
             break;
-        const std::string letter = upperLetter(row);
+        const std::string letter = shownLetter(row);
         addWarnings(warnings, "Max " + letter, elements.EditMaxVal[row - 1]->text());
         addWarnings(warnings, "Min " + letter, elements.EditMinVal[row - 1]->text());
     }

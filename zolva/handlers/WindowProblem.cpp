@@ -61,11 +61,6 @@ Evaluation boundValue(const std::string& text)
     return ComputRPolN(rpn, 0, UnknownsList{}, ValuesList{});
 }
 
-std::string upperLetter(int row)
-{
-    return std::string(1, upperAscii(UnknownLetters[row - 1]));
-}
-
 void RangConfirm(const DisplayElements& e, const ProblemText& texts, UnknownsList unknowns,
                  RunConditions& c)
 {
@@ -93,8 +88,8 @@ void RangConfirm(const DisplayElements& e, const ProblemText& texts, UnknownsLis
         const int k = unknowns[u];
         if (k < 1 || k > 5)
             continue;
-        c.MaxVal[u] = bound(texts.upper[k - 1], "Max " + upperLetter(k));
-        c.MinVal[u] = bound(texts.lower[k - 1], "Min " + upperLetter(k));
+        c.MaxVal[u] = bound(texts.upper[k - 1], "Max " + shownLetter(k));
+        c.MinVal[u] = bound(texts.lower[k - 1], "Min " + shownLetter(k));
     }
 }
 
@@ -113,7 +108,7 @@ std::optional<std::string> emptyBoundMessage(const ProblemText& texts)
         if (!letter.readAsUnknown())
             continue;
         const int k = letter.row;
-        const std::string unknown = upperLetter(k);
+        const std::string unknown = shownLetter(k);
         for (const auto& [text, side] :
              {std::pair{&texts.upper[k - 1], "Max "}, std::pair{&texts.lower[k - 1], "Min "}})
             if (isBlank(*text))
