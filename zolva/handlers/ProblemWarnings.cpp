@@ -21,6 +21,15 @@ void addWarnings(std::vector<std::string>& warnings, const std::string& name,
         warnings.push_back(prefix + warning);
 }
 
+std::string letterInNameWarning(const UnknownLetter& letter)
+{
+    const std::string name = shownLetter(letter.row);
+    return "Function: the " + std::string(1, lowerAscii(name[0])) + " of \"" + letter.token +
+           "\" at column " + std::to_string(letter.column) + " makes " + name +
+           " an unknown, though the function does not use " + name + ": " + name +
+           " is searched between its bounds and shown, but changes nothing";
+}
+
 // A letter of an unknown inside a name of the function (the x of exp) makes that unknown one of
 // the function's unknowns, searched and shown, though the function's value does not depend on it.
 void addLettersInNames(std::vector<std::string>& warnings, const std::string& function)
@@ -35,12 +44,7 @@ void addLettersInNames(std::vector<std::string>& warnings, const std::string& fu
             std::find(warned.begin(), warned.end(), letter.row) != warned.end())
             continue;
         warned.push_back(letter.row);
-        const std::string name = shownLetter(letter.row);
-        warnings.push_back("Function: the " + std::string(1, lowerAscii(name[0])) + " of \"" +
-                           letter.token + "\" at column " + std::to_string(letter.column) +
-                           " makes " + name + " an unknown, though the function does not use " +
-                           name + ": " + name +
-                           " is searched between its bounds and shown, but changes nothing");
+        warnings.push_back(letterInNameWarning(letter));
     }
 }
 
@@ -51,6 +55,15 @@ std::string unknownsText(const UnknownsList& unknowns)
     for (int i = 0; i < unknownsCount(unknowns); ++i)
         text += (i == 0 ? "" : ", ") + shownLetter(unknowns[i]);
     return text.empty() ? "none" : text;
+}
+
+std::string constraintOnlyWarning(const std::string& name, const UnknownLetter& letter,
+                                  const UnknownsList& unknowns)
+{
+    return name + ": " + shownLetter(letter.row) + " at column " + std::to_string(letter.column) +
+           " is not in the function, so it is not searched: it stands for 0 here, and the bounds "
+           "follow the function's unknowns (" +
+           unknownsText(unknowns) + ")";
 }
 
 // An unknown of a constraint that the function does not use is not one of the run's unknowns: it
@@ -66,11 +79,7 @@ void addConstraintOnlyUnknowns(std::vector<std::string>& warnings, const std::st
             std::find(warned.begin(), warned.end(), letter.row) != warned.end())
             continue;
         warned.push_back(letter.row);
-        const std::string unknown = shownLetter(letter.row);
-        warnings.push_back(name + ": " + unknown + " at column " + std::to_string(letter.column) +
-                           " is not in the function, so it is not searched: it stands for 0 "
-                           "here, and the bounds follow the function's unknowns (" +
-                           unknownsText(unknowns) + ")");
+        warnings.push_back(constraintOnlyWarning(name, letter, unknowns));
     }
 }
 

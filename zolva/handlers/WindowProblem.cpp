@@ -99,6 +99,12 @@ bool isBlank(const std::string& text)
                        [](char c) { return static_cast<unsigned char>(c) <= ' '; });
 }
 
+std::string emptyBoundText(const std::string& side, const std::string& unknown)
+{
+    return side + unknown + " is empty: the function uses " + unknown +
+           ", so it needs both bounds, Max and Min.";
+}
+
 // The message for the first unknown that the function reads whose bound field is blank: such a
 // bound would fix the unknown at 0. An unknown whose letter stands only inside a name (the x of
 // exp) changes nothing, so its bounds may stay empty.
@@ -112,8 +118,7 @@ std::optional<std::string> emptyBoundMessage(const ProblemText& texts)
         for (const auto& [text, side] :
              {std::pair{&texts.upper[k - 1], "Max "}, std::pair{&texts.lower[k - 1], "Min "}})
             if (isBlank(*text))
-                return side + unknown + " is empty: the function uses " + unknown +
-                       ", so it needs both bounds, Max and Min.";
+                return emptyBoundText(side, unknown);
     }
     return std::nullopt;
 }
