@@ -10,6 +10,7 @@
 #include "zolva/expression/FaultAfterMessages.h"
 #include "zolva/expression/FormulaWarnings.h"
 #include "zolva/expression/Unknowns.h"
+#include "zolva/handlers/ProblemWarnings.h"
 
 namespace zolva {
 
@@ -53,6 +54,12 @@ void printMessages(const std::vector<std::string>& messages, std::ostream& err)
         err << message << '\n';
 }
 
+// The formula as messages name it when they mark where an error arises.
+NamedFormulas named(const std::string& formula)
+{
+    return {{"Formula", formula}};
+}
+
 void printWarnings(const std::string& formula, std::ostream& err)
 {
     for (const std::string& warning : formulaWarnings(formula))
@@ -71,7 +78,7 @@ int runRpnMode(const std::vector<std::string>& args, std::ostream& out, std::ost
     try {
         StdToRPlshN(args[0], rpnText, tokens);
     } catch (const PlatformError& error) {
-        err << error.what() << '\n';
+        err << placedMessage(error.what(), FaultKind::Unmatched, named(args[0])) << '\n';
         return 1;
     }
     out << rpnText << '\n';
@@ -103,14 +110,20 @@ int runEvalMode(const std::vector<std::string>& args, std::ostream& out, std::os
         value = ComputRPolN(tokens, nofUkw, unknowns, values);
     } catch (const FaultAfterMessages& fault) {
         printMessages(fault.messages(), err);
-        err << fault.what() << '\n';
+        err << placedMessage(fault.what(), fault.kind(), named(args[0])) << '\n';
+        return 1;
+    } catch (const FloatError& fault) {
+        err << placedMessage(fault.what(), faultKindOf(fault), named(args[0])) << '\n';
         return 1;
     } catch (const PlatformError& error) {
-        err << error.what() << '\n';
+        err << placedMessage(error.what(), FaultKind::Unmatched, named(args[0])) << '\n';
         return 1;
     }
-    if (value.faulty())
-        printMessages(value.fault->messages, err);
+    if (value.faulty()) {
+        std::vector<std::string> messages = value.fault->messages;
+        messages.back() = placedMessage(messages.back(), FaultKind::Flagged, named(args[0]));
+        printMessages(messages, err);
+    }
     out << "value=" << exactText(value.value) << '\n';
     return value.faulty() ? 1 : 0;
 }

@@ -4,7 +4,7 @@
 
 namespace zolva {
 
-std::optional<std::vector<int>> rpnOrder(const TokenList& tokens)
+std::optional<std::vector<int>> rpnOrder(const TokenList& tokens, int* unmatched)
 {
     const auto isOpening = [&](int t) { return tokens.texts[t] == "("; };
     std::vector<int> stack;
@@ -16,8 +16,11 @@ std::optional<std::vector<int>> rpnOrder(const TokenList& tokens)
             stack.pop_back();
         }
         if (tokens.texts[t] == ")") {
-            if (stack.empty())
+            if (stack.empty()) {
+                if (unmatched)
+                    *unmatched = t;
                 return std::nullopt;
+            }
             stack.pop_back();
         } else {
             stack.push_back(t);
@@ -41,7 +44,7 @@ void StdToRPlshN(const std::string& formula, std::string& rpnText, TokenList& to
     std::string newText = " ";
     for (const int t : *order) {
         newText += tokens.texts[t] + " , ";
-        rpn.append(std::move(tokens.texts[t]), tokens.kinds[t]);
+        rpn.append(std::move(tokens.texts[t]), tokens.kinds[t], tokens.columns[t]);
     }
     tokens = std::move(rpn);
     rpnText = std::move(newText);

@@ -19,8 +19,8 @@ int NumOrNot(char c);
 void DecomToBlk(const std::string& formula, TokenList& tokens);
 
 // The slots of `tokens` (1 to count) in RPN order, parentheses left out; none when a ")" has no
-// opening parenthesis before it.
-std::optional<std::vector<int>> rpnOrder(const TokenList& tokens);
+// opening parenthesis before it, and then `unmatched` (when given) receives that ")"'s slot.
+std::optional<std::vector<int>> rpnOrder(const TokenList& tokens, int* unmatched = nullptr);
 
 // Tokenises `formula` into `tokens`, then rewrites them in RPN order and sets `rpnText` to a blank
 // followed by each token's text and " , ". A ")" without an opening parenthesis throws

@@ -7,19 +7,27 @@
 #include <vector>
 
 #include "platform/Errors.h"
+#include "zolva/expression/FaultPlaces.h"
 
 namespace zolva {
 
 class FaultAfterMessages : public FloatError {
 public:
     FaultAfterMessages(const FloatError& fault, std::vector<std::string> messages)
-        : FloatError(fault.what()), messages_(std::move(messages))
+        : FloatError(fault.what()), messages_(std::move(messages)), kind_(faultKindOf(fault))
+    {}
+    // The same fault and messages with the fault's text replaced.
+    FaultAfterMessages(const FaultAfterMessages& fault, const std::string& what)
+        : FloatError(what), messages_(fault.messages_), kind_(fault.kind_)
     {}
 
     const std::vector<std::string>& messages() const { return messages_; }
+    // The kind of the fault it stands for.
+    FaultKind kind() const { return kind_; }
 
 private:
     std::vector<std::string> messages_;
+    FaultKind kind_;
 };
 
 }  // namespace zolva

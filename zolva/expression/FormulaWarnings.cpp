@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "zolva/expression/Equation.h"
+#include "zolva/expression/FormulaReading.h"
 #include "zolva/expression/Program.h"
 
 namespace zolva {
@@ -29,40 +30,108 @@ bool onlyComparisonCharacters(const std::string& text)
     return text.find_first_not_of(ComparisonCharacters) == std::string::npos;
 }
 
+// An operand as common notation writes it, with how tightly its outermost operation binds.
+struct Written {
+    enum Binding { Sum, Product, Power, Atom };
+    std::string text;
+    Binding binding = Atom;
+};
+
+// What the formula's value is, written in common notation: the bottom value of the stack that
+// the evaluator leaves (the first of several values side by side). None where the reading
+// leaves common notation (an operation below the bottom of the stack).
+std::optional<std::string> readingOf(const FormulaReading& r)
+{
+    if (!r.order)
+        return std::nullopt;
+    const std::vector<program::Instruction>& instructions = r.program;
+    const auto wrapped = [](const Written& w, bool wrap) {
+        return wrap ? "(" + w.text + ")" : w.text;
+    };
+    std::vector<Written> stack;  // slot d at index d - 1
+    int depth = 0;
+    for (std::size_t i = 0; i < instructions.size(); ++i) {
+        int depthAfter = 0;
+        const program::Step step =
+            program::resolve(instructions, static_cast<int>(i), depth, depthAfter);
+        const std::string& text = r.tokens.texts[r.programSlots[i]];
+        const auto index = static_cast<std::size_t>(step.slot) - 1;
+        const bool onStack = step.slot >= 1 && index < stack.size();
+        switch (step.action) {
+        case program::Action::None:
+        case program::Action::Flag:
+            break;
+        case program::Action::Load:
+        case program::Action::LoadUnknown:
+        case program::Action::LoadBad:
+            stack.push_back({text});
+            break;
+        case program::Action::Negate:
+            if (!onStack)
+                return std::nullopt;
+            stack[index] = {"-" + wrapped(stack[index], stack[index].binding < Written::Power),
+                            Written::Sum};
+            break;
+        case program::Action::Function:
+            if (!onStack)
+                return std::nullopt;
+            stack[index] = {text + "(" + stack[index].text + ")"};
+            break;
+        case program::Action::Operate:
+        case program::Action::Divide: {
+            if (!onStack || index + 1 >= stack.size())
+                return std::nullopt;
+            const Op op = instructions[i].op;
+            const Written::Binding binding = op == Op::Plus || op == Op::Minus ? Written::Sum
+                                             : op == Op::Times || op == Op::Divide
+                                                 ? Written::Product
+                                                 : Written::Power;
+            const Written& a = stack[index];
+            const Written& b = stack[index + 1];
+            stack[index] = {
+                wrapped(a, a.binding < binding) + text + wrapped(b, b.binding <= binding), binding};
+            stack.pop_back();
+            break;
+        }
+        }
+        depth = depthAfter;
+    }
+    if (stack.empty())
+        return std::nullopt;
+    return stack.front().text;
+}
+
 // The formula's tokens, with what the evaluator makes of each: its instruction and the depth of
-// the value stack when it runs. The depths are those of an evaluation in which no division fails
-// (a failed division keeps its two values).
+// the value stack when it runs.
 class Analysis {
 public:
-    explicit Analysis(const std::string& formula)
+    explicit Analysis(const std::string& formula) : r_(readFormula(formula))
     {
-        DecomToBlk(formula, tokens_);
-        const int count = tokens_.count();
-        instructions_.resize(count + 1);
-        depths_.assign(count + 1, -1);
+        const int count = r_.tokens.count();
         closings_.assign(count + 1, 0);
+        openings_.assign(count + 1, 0);
         std::vector<int> openings;
         for (int t = 1; t <= count; ++t) {
-            instructions_[t] = program::readToken(tokens_.texts[t], tokens_.kinds[t]);
             if (text(t) == "(") {
                 openings.push_back(t);
             } else if (text(t) == ")" && !openings.empty()) {
                 closings_[openings.back()] = t;
+                openings_[t] = openings.back();
                 openings.pop_back();
             }
         }
         unclosed_ = !openings.empty();
-        findDepths();
     }
 
     std::vector<std::string> warnings()
     {
-        for (int t = 1; t <= tokens_.count(); ++t) {
+        for (int t = 1; t <= r_.tokens.count(); ++t) {
             warnSkippedName(t);
             warnComparison(t);
             warnMinus(t);
             warnE(t);
             warnPowerAfterFunction(t);
+            warnSideBySide(t);
         }
         if (unclosed_)
             add(quoted("(") + " is never closed: it is read as closed at the end of the formula");
@@ -70,35 +139,14 @@ public:
     }
 
 private:
-    void findDepths()
-    {
-        const std::optional<std::vector<int>> order = rpnOrder(tokens_);
-        if (!order)
-            return;  // the formula cannot be evaluated at all
-        std::vector<program::Instruction> instructions;
-        std::vector<int> slots;
-        for (const int t : *order)
-            if (instructions_[t]) {
-                instructions.push_back(*instructions_[t]);
-                slots.push_back(t);
-            }
-        int depth = 0;
-        for (std::size_t i = 0; i < instructions.size(); ++i) {
-            depths_[slots[i]] = depth;
-            int depthAfter = 0;
-            program::resolve(instructions, static_cast<int>(i), depth, depthAfter);
-            depth = depthAfter;
-        }
-    }
-
-    const std::string& text(int t) const { return tokens_.texts[t]; }
-    int kind(int t) const { return tokens_.kinds[t]; }
-    bool exists(int t) const { return t >= 1 && t <= tokens_.count(); }
+    const std::string& text(int t) const { return r_.tokens.texts[t]; }
+    int kind(int t) const { return r_.tokens.kinds[t]; }
+    bool exists(int t) const { return t >= 1 && t <= r_.tokens.count(); }
     bool is(int t, int k) const { return exists(t) && kind(t) == k; }
     bool is(int t, std::string_view s) const { return exists(t) && text(t) == s; }
     bool isOp(int t, Op op) const
     {
-        return exists(t) && instructions_[t] && instructions_[t]->op == op;
+        return exists(t) && r_.instructions[t] && r_.instructions[t]->op == op;
     }
     // The token as the user wrote it: the unary minus "@" is a "-" in the formula.
     std::string written(int t) const { return text(t) == "@" ? "-" : text(t); }
@@ -117,7 +165,7 @@ private:
 
     void warnSkippedName(int t)
     {
-        if (kind(t) == TokenKind::Name && !instructions_[t] && !onlyComparisonCharacters(text(t)))
+        if (kind(t) == TokenKind::Name && !r_.instructions[t] && !onlyComparisonCharacters(text(t)))
             add(quoted(text(t)) + " is not a name Zolva knows: it is skipped");
     }
 
@@ -158,7 +206,7 @@ private:
                 " does not take the negated value: write " + text(before) + "(-...)");
             return;
         }
-        if (text(t) != "-" || depths_[t] < 2)
+        if (text(t) != "-" || r_.depths[t] < 2)
             return;
         if (text(before) == "(")
             add(quoted("( -") + " subtracts instead of negating: write (- without a blank");
@@ -183,7 +231,7 @@ private:
                 (text(t + 1) == "-" ? number + "(-" + exponent + ")" : number + exponent));
             return;
         }
-        if (!isOp(t, Op::E) || depths_[t] < 2)
+        if (!isOp(t, Op::E) || r_.depths[t] < 2)
             return;
         if (afterNumber && (is(t + 1, TokenKind::Number) || is(t + 1, "(")))
             return;  // a number's exponent, as in 1.5e3 and 1e(-3)
@@ -212,10 +260,41 @@ private:
         }
     }
 
-    TokenList tokens_;
-    std::vector<std::optional<program::Instruction>> instructions_;  // by slot
-    std::vector<int> depths_;  // by slot: the depth its instruction meets, -1 when none
+    // Two operands side by side, the second starting at `t`: a number, an unknown, pi or ")"
+    // followed by a number, an unknown, pi, "(" or a function. Nothing multiplies them: each
+    // becomes a value of its own, and the formula's value is the first value left.
+    void warnSideBySide(int t)
+    {
+        const int before = t - 1;
+        if (!exists(before) || !endsOperand(before) || !startsOperand(t))
+            return;
+        const int first = text(before) == ")" ? openings_[before] : before;
+        if (is(first - 1, "^") && is(first - 2, TokenKind::Function))
+            return;  // sin^2(x): warned as a power after a function
+        const int last = text(t) != "(" ? t : closings_[t] ? closings_[t] : r_.tokens.count();
+        std::string warning = quoted(r_.piece(first, last)) + " at column " +
+                              std::to_string(r_.tokens.columns[first]) +
+                              ": two values side by side with no operator between them";
+        if (const std::optional<std::string> reading = readingOf(r_))
+            warning += "; the formula is read as " + *reading;
+        add(warning + "; write " + r_.piece(first, before) + "*" + r_.piece(t, last));
+    }
+
+    bool isPi(int t) const { return r_.instructions[t] && r_.instructions[t]->op == Op::Pi; }
+    bool endsOperand(int t) const
+    {
+        return kind(t) == TokenKind::Number || kind(t) == TokenKind::Unknown || isPi(t) ||
+               (text(t) == ")" && openings_[t] != 0);
+    }
+    bool startsOperand(int t) const
+    {
+        return kind(t) == TokenKind::Number || kind(t) == TokenKind::Unknown || isPi(t) ||
+               text(t) == "(" || kind(t) == TokenKind::Function;
+    }
+
+    FormulaReading r_;
     std::vector<int> closings_;  // by slot of a "(": the slot of its ")", 0 when none
+    std::vector<int> openings_;  // by slot of a ")": the slot of its "(", 0 when none
     bool unclosed_ = false;  // a "(" has no ")"
     std::vector<std::string> warnings_;
     std::unordered_set<std::string> seen_;

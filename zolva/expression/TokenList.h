@@ -1,6 +1,6 @@
 #pragma once
-// The tokens of one formula: parallel lists of texts and kinds. Slot 0 stays empty; the tokens
-// stand in slots 1 to count(). The lists grow with the formula (no fixed capacity).
+// The tokens of one formula: parallel lists of texts, kinds and columns. Slot 0 stays empty; the
+// tokens stand in slots 1 to count(). The lists grow with the formula (no fixed capacity).
 #include <string>
 #include <vector>
 
@@ -26,6 +26,8 @@ inline constexpr int Name = 300;  // everything else
 struct TokenList {
     std::vector<std::string> texts{std::string()};
     std::vector<int> kinds{0};
+    // The 1-based column of each token's first character in the formula; 0 where unknown.
+    std::vector<int> columns{0};
 
     int count() const { return static_cast<int>(texts.size()) - 1; }
 
@@ -33,11 +35,13 @@ struct TokenList {
     {
         texts.assign(1, std::string());
         kinds.assign(1, 0);
+        columns.assign(1, 0);
     }
-    void append(std::string text, int kind)
+    void append(std::string text, int kind, int column = 0)
     {
         texts.push_back(std::move(text));
         kinds.push_back(kind);
+        columns.push_back(column);
     }
 };
 

@@ -94,8 +94,9 @@ void DecomToBlk(const std::string& formula, TokenList& tokens)
     const std::size_t length = text.size();
     auto at = [&](std::size_t i) { return i < length ? text[i] : '\0'; };
 
+    const auto column = [](std::size_t i) { return static_cast<int>(i) + 1; };
     tokens.clear();
-    tokens.append(std::string(1, text[0]), NumOrNot(text[0]));
+    tokens.append(std::string(1, text[0]), NumOrNot(text[0]), column(0));
     for (std::size_t i = 1; i < length; ++i) {
         const char c = text[i];
         const int kind = NumOrNot(c);
@@ -107,24 +108,24 @@ void DecomToBlk(const std::string& formula, TokenList& tokens)
                 lastKind = TokenKind::Function;
                 ++i;
             } else {
-                tokens.append(std::string(1, c), kind);
+                tokens.append(std::string(1, c), kind, column(i));
             }
         } else if (c == '-') {
             const bool unary = isIn(text[i - 1], "(pP");
-            tokens.append(unary ? "@" : "-", TokenKind::Minus);
+            tokens.append(unary ? "@" : "-", TokenKind::Minus, column(i));
         } else if (kind >= TokenKind::Number && kind == lastKind) {  // a number or a name goes on
             last += c;
             if (kind == TokenKind::Name)
                 lastKind = nameKind(last, at(i + 1));
         } else {
-            tokens.append(std::string(1, c), kind);
+            tokens.append(std::string(1, c), kind, column(i));
         }
     }
 
     TokenList kept;
     for (int t = 1; t <= tokens.count(); ++t)
         if (tokens.texts[t] != " ")
-            kept.append(std::move(tokens.texts[t]), tokens.kinds[t]);
+            kept.append(std::move(tokens.texts[t]), tokens.kinds[t], tokens.columns[t]);
     tokens = std::move(kept);
 }
 

@@ -2,6 +2,7 @@
 // The unknowns: their letters, the unknowns list (row numbers 1 = X, 2 = Y, 3 = Z, 4 = U, 5 = V
 // in ascending order, 0 for an unused entry) and the values list parallel to it.
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "platform/AsciiCase.h"
@@ -20,6 +21,12 @@ constexpr int unknownRow(char c)
         if (lowerAscii(c) == UnknownLetters[i])
             return static_cast<int>(i) + 1;
     return 0;
+}
+
+// The letter of row k's unknown as windows and messages show it: "X" ... "V".
+inline std::string shownLetter(int row)
+{
+    return std::string(1, upperAscii(UnknownLetters[static_cast<std::size_t>(row) - 1]));
 }
 
 using UnknownsList = std::array<int, UnknownLetters.size()>;

@@ -12,6 +12,7 @@
 #include "zolva/expression/Unknowns.h"
 #include "zolva/handlers/ConstraintMethodTable.h"
 #include "zolva/handlers/ProblemFields.h"
+#include "zolva/handlers/ProblemWarnings.h"
 #include "zolva/handlers/WindowProblem.h"
 #include "zolva/problem/ProblemFile.h"
 
@@ -156,9 +157,16 @@ void DisplayHandlers::solve()
         clearResults();
     }
     showFormulas(problem_, elements_.Equation);
-    report_ = engine_.ExecutionGA(problem_, runCallbacks());
+    try {
+        report_ = engine_.ExecutionGA(problem_, runCallbacks());
+    } catch (const PlatformError&) {
+        rethrowWithPlace(runFormulas(problem_));
+    }
     for (const std::string& message : report_->messages)
-        elements_.dialogs.showMessage(message);
+        elements_.dialogs.showMessage(
+            message == FormulaWarning
+                ? placedMessage(message, FaultKind::Flagged, runFormulas(problem_))
+                : message);
     if (history_)
         addHistoryRow(*report_);
 }

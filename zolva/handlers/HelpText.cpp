@@ -60,7 +60,8 @@ of the function there appear every 100 generations and at the maximum generation
 <p>Zolva counts an unknown as used when its letter occurs anywhere in the function, in either
 case, even inside a function name: <code>exp(y)</code> uses X (the x of exp) as well as Y, so X
 then needs bounds too. Only the function is looked at: an unknown that appears only in a
-constraint stands for 0 there.</p>
+constraint stands for 0 there. An unknown that the function uses needs both bounds: Solve refuses
+a blank one.</p>
 <p><b>File | Show RPN</b> (Ctrl+R) shows the window <i>Zolva Equations</i> with each formula of
 the last run in ordinary notation and in Reverse Polish Notation; the same item hides it again.
 <b>File | All Clear</b> (Ctrl+C) empties every field, the constraint method included.
@@ -171,13 +172,18 @@ message: <code>sqrt(x)</code> gives x. Write the square root as <code>x^0.5</cod
 <p>A <code>*</code>, <code>/</code> or <code>^</code> without a value on each side, a division by zero, the logarithm of a negative value or a
 malformed number such as <code>1.2.3</code> shows "Function or constraint may be wrong."; in the
 function or a constraint it also ends the run. A calculation that overflows or has no real result (such as <code>ln(0)</code>,
-<code>asin(2)</code> or <code>(-8)^(1/3)</code>) ends the run with an error message.</p>
+<code>asin(2)</code> or <code>(-8)^(1/3)</code>) ends the run with an error message. Under its
+first line the message names the formula and the column and shows the formula with the spot
+marked by <code>^</code>.</p>
 
 <h4>Warnings</h4>
 <p>The line under the formulas names what Zolva reads differently from common notation: a name it
 skips, a minus right after an operator, a sign after the <code>e</code> of an exponent, a function
 followed by <code>^</code>, an <code>e</code> that is the exponent operator where Euler's number
-may be meant, a comparison sign inside a formula, and a <code>(</code> that is never closed. It
+may be meant, a comparison sign inside a formula, a <code>(</code> that is never closed, two
+values side by side (<code>2x</code>, <code>x2</code>, <code>(x+1)(y+1)</code>: it says what the
+formula is read as), the x of <code>exp</code> making X an unknown of the function, and an unknown
+of a constraint that the function does not use (it is not searched). Each names its column. It
 covers the function, the constraints in use and the bounds of the unknowns in use; the line in <i>Zolva Equations</i> covers the formulas
 shown there. Hold the mouse over the line to read every warning. Warnings change no value.</p>
 

@@ -1,7 +1,12 @@
 #include "zolva/handlers/ProblemWarnings.h"
 
+#include <algorithm>
+
 #include "platform/AsciiCase.h"
+#include "zolva/expression/FaultAfterMessages.h"
+#include "zolva/expression/FormulaError.h"
 #include "zolva/expression/FormulaWarnings.h"
+#include "zolva/expression/UnknownLetters.h"
 #include "zolva/expression/Unknowns.h"
 
 namespace zolva {
@@ -16,20 +21,98 @@ void addWarnings(std::vector<std::string>& warnings, const std::string& name,
         warnings.push_back(prefix + warning);
 }
 
+std::string letterInNameWarning(const UnknownLetter& letter)
+{
+    const std::string name = shownLetter(letter.row);
+    return "Function: the " + std::string(1, lowerAscii(name[0])) + " of \"" + letter.token +
+           "\" at column " + std::to_string(letter.column) + " makes " + name +
+           " an unknown, though the function does not use " + name + ": " + name +
+           " is searched between its bounds and shown, but changes nothing";
+}
+
+// A letter of an unknown inside a name of the function (the x of exp) makes that unknown one of
+// the function's unknowns, searched and shown, though the function's value does not depend on it.
+void addLettersInNames(std::vector<std::string>& warnings, const std::string& function)
+{
+    const std::vector<UnknownLetter> letters = unknownLetters(function);
+    std::vector<int> warned;
+    for (const UnknownLetter& letter : letters) {
+        const bool used = std::any_of(letters.begin(), letters.end(), [&](const UnknownLetter& l) {
+            return l.row == letter.row && l.readAsUnknown();
+        });
+        if (used || letter.readAsUnknown() ||
+            std::find(warned.begin(), warned.end(), letter.row) != warned.end())
+            continue;
+        warned.push_back(letter.row);
+        warnings.push_back(letterInNameWarning(letter));
+    }
+}
+
+// "X, Z", or "none": the function's unknowns.
+std::string unknownsText(const UnknownsList& unknowns)
+{
+    std::string text;
+    for (int i = 0; i < unknownsCount(unknowns); ++i)
+        text += (i == 0 ? "" : ", ") + shownLetter(unknowns[i]);
+    return text.empty() ? "none" : text;
+}
+
+std::string constraintOnlyWarning(const std::string& name, const UnknownLetter& letter,
+                                  const UnknownsList& unknowns)
+{
+    return name + ": " + shownLetter(letter.row) + " at column " + std::to_string(letter.column) +
+           " is not in the function, so it is not searched: it stands for 0 here, and the bounds "
+           "follow the function's unknowns (" +
+           unknownsText(unknowns) + ")";
+}
+
+// An unknown of a constraint that the function does not use is not one of the run's unknowns: it
+// is not searched, stands for 0, and has no bounds of its own.
+void addConstraintOnlyUnknowns(std::vector<std::string>& warnings, const std::string& name,
+                               const std::string& constraint, const std::string& function)
+{
+    const UnknownsList unknowns = unknownsOf(function);
+    std::vector<int> warned;
+    for (const UnknownLetter& letter : unknownLetters(constraint)) {
+        if (!letter.readAsUnknown() ||
+            std::find(unknowns.begin(), unknowns.end(), letter.row) != unknowns.end() ||
+            std::find(warned.begin(), warned.end(), letter.row) != warned.end())
+            continue;
+        warned.push_back(letter.row);
+        warnings.push_back(constraintOnlyWarning(name, letter, unknowns));
+    }
+}
+
+// The function's warnings, then those of each constraint given.
+std::vector<std::string>
+formulasWarnings(const std::string& function,
+                 const std::vector<std::pair<int, std::string>>& constraints)
+{
+    std::vector<std::string> warnings;
+    addWarnings(warnings, "Function", function);
+    addLettersInNames(warnings, function);
+    for (const auto& [k, formula] : constraints) {
+        const std::string name = "Constraint " + std::to_string(k);
+        addWarnings(warnings, name, formula);
+        addConstraintOnlyUnknowns(warnings, name, formula, function);
+    }
+    return warnings;
+}
+
 }  // namespace
 
 std::vector<std::string> problemWarnings(const DisplayElements& elements)
 {
-    std::vector<std::string> warnings;
-    addWarnings(warnings, "Function", elements.EditFunctEqn.text());
+    std::vector<std::pair<int, std::string>> constraints;
     if (elements.CBCnstrnt1.checked())
-        addWarnings(warnings, "Constraint 1", elements.EditCnst1Eqn.text());
+        constraints.emplace_back(1, elements.EditCnst1Eqn.text());
     if (elements.CBCnstrnt2.checked())
-        addWarnings(warnings, "Constraint 2", elements.EditCnst2Eqn.text());
+        constraints.emplace_back(2, elements.EditCnst2Eqn.text());
+    std::vector<std::string> warnings = formulasWarnings(elements.EditFunctEqn.text(), constraints);
     for (const int row : unknownsOf(elements.EditFunctEqn.text())) {
         if (row == 0)
             break;
-        const std::string letter(1, upperAscii(UnknownLetters[row - 1]));
+        const std::string letter = shownLetter(row);
         addWarnings(warnings, "Max " + letter, elements.EditMaxVal[row - 1]->text());
         addWarnings(warnings, "Min " + letter, elements.EditMinVal[row - 1]->text());
     }
@@ -38,11 +121,43 @@ std::vector<std::string> problemWarnings(const DisplayElements& elements)
 
 std::vector<std::string> equationWarnings(const EquationElements& equation)
 {
-    std::vector<std::string> warnings;
-    addWarnings(warnings, "Function", equation.EditFunctEqn.text());
-    addWarnings(warnings, "Constraint 1", equation.EditCnst1Eqn.text());
-    addWarnings(warnings, "Constraint 2", equation.EditCnst2Eqn.text());
-    return warnings;
+    return formulasWarnings(equation.EditFunctEqn.text(),
+                            {{1, equation.EditCnst1Eqn.text()}, {2, equation.EditCnst2Eqn.text()}});
+}
+
+NamedFormulas runFormulas(const Problem& problem)
+{
+    NamedFormulas formulas{{"Function", problem.function}};
+    for (int k = 0; k < 2; ++k)
+        if (problem.constraints[k].used)
+            formulas.emplace_back("Constraint " + std::to_string(k + 1),
+                                  problem.constraints[k].formula);
+    return formulas;
+}
+
+std::string placedMessage(const std::string& message, FaultKind kind, const NamedFormulas& formulas)
+{
+    std::string candidates;
+    for (const auto& [name, formula] : formulas)
+        if (const std::optional<FaultPlace> place = faultPlace(formula, kind)) {
+            if (place->certain)
+                return message + '\n' + placeLines(name, formula, *place);
+            candidates += '\n' + placeLines(name, formula, *place);
+        }
+    return message + candidates;
+}
+
+void rethrowWithPlace(const NamedFormulas& formulas)
+{
+    try {
+        throw;
+    } catch (const FaultAfterMessages& fault) {
+        throw FaultAfterMessages(fault, placedMessage(fault.what(), fault.kind(), formulas));
+    } catch (const FloatError& fault) {
+        throw FloatError(placedMessage(fault.what(), faultKindOf(fault), formulas));
+    } catch (const FormulaError& error) {
+        throw FormulaError(placedMessage(error.what(), FaultKind::Unmatched, formulas));
+    }
 }
 
 }  // namespace zolva

@@ -6,8 +6,10 @@
 #include "shared/Logic/FieldNumbers.h"
 #include "zolva/engine/FieldCaptions.h"
 #include "zolva/expression/Equation.h"
+#include "zolva/expression/UnknownLetters.h"
 #include "zolva/handlers/ConstraintMethodTable.h"
 #include "zolva/handlers/ProblemFields.h"
+#include "zolva/handlers/ProblemWarnings.h"
 
 namespace zolva {
 
@@ -64,12 +66,20 @@ void RangConfirm(const DisplayElements& e, const ProblemText& texts, UnknownsLis
 {
     // After a bound that fails, every later bound of the pass warns again.
     bool failed = false;
-    const auto bound = [&](const std::string& text) {
-        const Evaluation value = boundValue(text);
+    const auto bound = [&](const std::string& text, const std::string& name) {
+        const NamedFormulas formula{{name, text}};
+        Evaluation value;
+        try {
+            value = boundValue(text);
+        } catch (const PlatformError&) {
+            rethrowWithPlace(formula);
+        }
         failed = failed || value.faulty();
         if (value.faulty())
             for (const std::string& message : value.fault->messages)
-                e.dialogs.showMessage(message);
+                e.dialogs.showMessage(message == FormulaWarning
+                                          ? placedMessage(message, FaultKind::Flagged, formula)
+                                          : message);
         else if (failed)
             e.dialogs.showMessage(FormulaWarning);
         return value.value;
@@ -78,9 +88,39 @@ void RangConfirm(const DisplayElements& e, const ProblemText& texts, UnknownsLis
         const int k = unknowns[u];
         if (k < 1 || k > 5)
             continue;
-        c.MaxVal[u] = bound(texts.upper[k - 1]);
-        c.MinVal[u] = bound(texts.lower[k - 1]);
+        c.MaxVal[u] = bound(texts.upper[k - 1], "Max " + shownLetter(k));
+        c.MinVal[u] = bound(texts.lower[k - 1], "Min " + shownLetter(k));
     }
+}
+
+bool isBlank(const std::string& text)
+{
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) <= ' '; });
+}
+
+std::string emptyBoundText(const std::string& side, const std::string& unknown)
+{
+    return side + unknown + " is empty: the function uses " + unknown +
+           ", so it needs both bounds, Max and Min.";
+}
+
+// The message for the first unknown that the function reads whose bound field is blank: such a
+// bound would fix the unknown at 0. An unknown whose letter stands only inside a name (the x of
+// exp) changes nothing, so its bounds may stay empty.
+std::optional<std::string> emptyBoundMessage(const ProblemText& texts)
+{
+    for (const UnknownLetter& letter : unknownLetters(texts.function)) {
+        if (!letter.readAsUnknown())
+            continue;
+        const int k = letter.row;
+        const std::string unknown = shownLetter(k);
+        for (const auto& [text, side] :
+             {std::pair{&texts.upper[k - 1], "Max "}, std::pair{&texts.lower[k - 1], "Min "}})
+            if (isBlank(*text))
+                return emptyBoundText(side, unknown);
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -99,9 +139,7 @@ ConstraintMethod SelectedMethod(const RadioGroup& group)
 
 bool functionIsEmpty(const DisplayElements& elements)
 {
-    const std::string text = elements.EditFunctEqn.text();
-    return std::all_of(text.begin(), text.end(),
-                       [](char c) { return static_cast<unsigned char>(c) <= ' '; });
+    return isBlank(elements.EditFunctEqn.text());
 }
 
 std::vector<int> unappliedConstraints(const DisplayElements& elements)
@@ -144,6 +182,10 @@ std::optional<Problem> readWindowProblem(const DisplayElements& e)
         }
     }
     const ProblemText texts = problemTexts(problemFields(e));
+    if (const std::optional<std::string> empty = emptyBoundMessage(texts)) {
+        e.dialogs.showMessage(*empty);
+        return std::nullopt;
+    }
     RangConfirm(e, texts, p.unknowns, p.conditions);
     p.function = texts.function;
     p.constraints = texts.constraints;

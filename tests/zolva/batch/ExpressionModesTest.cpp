@@ -35,11 +35,16 @@ TEST(ZolvaBatch, RunsTheExpressionModes)
         {{"--eval", "z+1"}, 0, "value=1\n", ""},
         {{"--eval", "pi"}, 0, "value=3.14159265358979323851\n", ""},
         {{"--eval", "v/4", "--v", "-0.5"}, 0, "value=-0.125\n", ""},
-        {{"--eval", "1/0"}, 1, "value=1\n", "Function or constraint may be wrong.\n"},
+        {{"--eval", "1/0"},
+         1,
+         "value=1\n",
+         "Function or constraint may be wrong.\nFormula, column 2: a division by zero or the "
+         "logarithm of a negative value, at some values of the unknowns\n  1/0\n   ^\n"},
         {{"--eval", "1.2.3"},
          1,
          "value=0\n",
-         "2.error=1sstack=1.2.3\nFunction or constraint may be wrong.\n"},
+         "2.error=1sstack=1.2.3\nFunction or constraint may be wrong.\n"
+         "Formula, column 1: \"1.2.3\" is not a number\n  1.2.3\n  ^\n"},
         {{"--eval", "exp(12000)"}, 1, "", "*"},
         {{"--eval", "(x"},
          0,
@@ -58,8 +63,26 @@ TEST(ZolvaBatch, RunsTheExpressionModes)
          1,
          "value=-1\n",
          "warning: \"*-\" subtracts instead of negating: write *(-...)\n"
-         "Function or constraint may be wrong.\n"},
+         "Function or constraint may be wrong.\n"
+         "Formula, column 2: \"*\" finds fewer than two values to work on\n  2*-x\n   ^\n"},
         {{"--eval", "x)"}, 1, "", "*"},
+        // Misreads and errors name their column.
+        {{"--eval", "2x+y", "--x", "3", "--y", "4"},
+         0,
+         "value=2\n",
+         "warning: \"2x\" at column 1: two values side by side with no operator between them; "
+         "the formula is read as 2; write 2*x\n"},
+        {{"--rpn", "sin(x+y))"},
+         1,
+         "",
+         "The formula has a closing parenthesis without an opening one: sin(x+y))\n"
+         "Formula, column 9: \")\" has no \"(\" before it to close\n  sin(x+y))\n          ^\n"},
+        {{"--eval", "(-2)^0.5"},
+         1,
+         "",
+         "Invalid floating point operation: ^ (negative base with a fractional exponent)\n"
+         "Formula, column 5: a negative value to a power that is not whole, or asin or acos of "
+         "a value beyond -1 to 1, at some values of the unknowns\n  (-2)^0.5\n      ^\n"},
         {{}, 2, "", "*"},
         {{"--rpn"}, 2, "", "*"},
         {{"--rpn", "x", "y"}, 2, "", "*"},

@@ -163,6 +163,37 @@ TEST(ZolvaBatch, WarnsAboutTheFormulasOfTheProblem)
     EXPECT_EQ(run.out.substr(0, 6), "Value=");
 }
 
+// What a problem file misreads is said on standard error with its place; the run is as before.
+// A blank bound of an unknown that the function reads is refused, naming the field.
+TEST(ZolvaBatch, NamesTheMisreadsOfAProblemFile)
+{
+    const TempFolder folder;
+    const std::string misread =
+        folder.write("misread.txt", "F,\"(x+1)(y+1)\"\nP,10\nG,8\nI,5\nC,0.9\nM,0.1\nX,5,0\nY,5,0\n"
+                                    "C1,yes\nK1,x+u,5\nC2,no\n");
+    const BatchResult run = runBatch("--seed 1 " + misread);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err,
+              "warning: Function: \"(x+1)(y+1)\" at column 1: two values side by side with no "
+              "operator between them; the formula is read as x+1; write (x+1)*(y+1)\n"
+              "warning: Constraint 1: U at column 3 is not in the function, so it is not "
+              "searched: it stands for 0 here, and the bounds follow the function's unknowns "
+              "(X, Y)\n");
+    const std::string plain =
+        folder.write("plain.txt", "F,\"x+1+0*y\"\nP,10\nG,8\nI,5\nC,0.9\nM,0.1\nX,5,0\nY,5,0\n"
+                                  "C1,yes\nK1,x+u,5\nC2,no\n");
+    EXPECT_EQ(run.out, runBatch("--seed 1 " + plain).out);  // read as x+1, Y searched
+
+    const std::string blank =
+        folder.write("blank.txt", "F,\"x+y+z\"\nP,10\nG,8\nI,5\nC,0.9\nM,0.1\nX,1,0\nY,1,0\nZ,,\n"
+                                  "C1,no\nC2,no\n");
+    const BatchResult refused = runBatch("--seed 1 " + blank);
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.err, "Max Z is empty: the function uses Z, so it needs both bounds, Max "
+                           "and Min.\n");
+    EXPECT_EQ(refused.out, "Value=\nX=\nY=\nZ=\nU=\nV=\n");
+}
+
 // Reads "Name=text" lines into texts by name.
 std::map<std::string, std::string> printed(const std::string& out)
 {

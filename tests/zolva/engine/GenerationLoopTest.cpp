@@ -152,7 +152,10 @@ TEST(GenerationLoop, AFailingFunctionEndsTheRunWithTheEvaluatorsMessage)
     SolveFixture f("ln(x-10)");
     f.handlers.BtSolvClick();
     EXPECT_EQ(f.display.dialogs.messages,
-              std::vector<std::string>{"Function or constraint may be wrong."});
+              std::vector<std::string>{
+                  "Function or constraint may be wrong.\nFunction, column 1: a division by zero "
+                  "or the logarithm of a negative value, at some values of the unknowns\n"
+                  "  ln(x-10)\n  ^"});
     EXPECT_EQ(f.display.elements().EditBestVal.text(), "");
 }
 

@@ -128,6 +128,64 @@ TEST(FormulaWarnings, SuggestFormsThatGiveWhatCommonNotationMeans)
     EXPECT_TRUE(sameBits(evaluateFormula("2*(x+(y", xyz(x, y)).value, 2 * (x + y)));
 }
 
+// Operands written side by side: nothing multiplies them. Each warning names the piece and its
+// column, what the formula is read as (the first value left on the stack) and the product to
+// write; plain formulas say nothing.
+TEST(FormulaWarnings, NameOperandsSideBySideAndWhatIsRead)
+{
+    const std::string Side = ": two values side by side with no operator between them";
+    const struct {
+        std::string formula;
+        Warnings warnings;
+    } table[] = {
+        // Plain formulas stay quiet.
+        {"x^2+y", {}},
+        {"sin(x)*cos(y)", {}},
+        {"-x", {}},
+        {"2*(x+1)", {}},
+        {"1e3*x", {}},
+        {"x*y*z/(1+u^2)-v", {}},
+        {"2*pi*x+exp(y)", {}},
+        {"sin x + 1", {}},  // a function needs no parentheses
+        // A number, then a name or "(".
+        {"2x+y", {"\"2x\" at column 1" + Side + "; the formula is read as 2; write 2*x"}},
+        {"3(x+y)", {"\"3(x+y)\" at column 1" + Side + "; the formula is read as 3; write 3*(x+y)"}},
+        {"2pi", {"\"2pi\" at column 1" + Side + "; the formula is read as pi; write 2*pi"}},
+        {"1-2sin(x)", {"\"2sin\" at column 3" + Side + "; the formula is read as 1; write 2*sin"}},
+        // A name, then a number or a name.
+        {"x2", {"\"x2\" at column 1" + Side + "; the formula is read as 2; write x*2"}},
+        {"xy", {"\"xy\" at column 1" + Side + "; the formula is read as x; write x*y"}},
+        {"y+2 x", {"\"2 x\" at column 3" + Side + "; the formula is read as y; write 2*x"}},
+        // ")", then "(" or a name.
+        {"(x+1)(y+1)",
+         {"\"(x+1)(y+1)\" at column 1" + Side + "; the formula is read as x+1; write (x+1)*(y+1)"}},
+        {"-(x)y", {"\"(x)y\" at column 2" + Side + "; the formula is read as x-y; write (x)*y"}},
+        // Each place once, the reading of the whole formula in each.
+        {"-2x+3y",
+         {"\"2x\" at column 2" + Side + "; the formula is read as 2-x; write 2*x",
+          "\"3y\" at column 5" + Side + "; the formula is read as 2-x; write 3*y"}},
+    };
+    for (const auto& row : table)
+        EXPECT_EQ(formulaWarnings(row.formula), row.warnings) << "formula '" << row.formula << "'";
+
+    // What a warning says is read gives the formula's value to the bit, and what it says to write
+    // is the product without a warning.
+    const std::string readAs = "the formula is read as ";
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.formula);
+        for (const std::string& warning : row.warnings) {
+            const std::size_t from = warning.find(readAs) + readAs.size();
+            const std::string reading = warning.substr(from, warning.find(';', from) - from);
+            const std::string written = warning.substr(warning.rfind(' ') + 1);
+            const Arguments values = xyz(2, 3, 5);
+            EXPECT_TRUE(sameBits(evaluateFormula(row.formula, values).value,
+                                 evaluateFormula(reading, values).value))
+                << reading;
+            EXPECT_TRUE(formulaWarnings(written).empty()) << written;
+        }
+    }
+}
+
 }  // namespace
 
 }  // namespace zolva

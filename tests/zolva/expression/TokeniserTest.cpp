@@ -107,6 +107,30 @@ TEST(DecomToBlk, HasNoFixedCapacity)
     EXPECT_EQ(tokens.texts[401], "1");
 }
 
+// Each token keeps the column of its first character, through the conversion to RPN too.
+TEST(DecomToBlk, KeepsTheColumnOfEachToken)
+{
+    const struct {
+        std::string formula;
+        std::vector<int> columns;
+    } table[] = {
+        {"x  +  y ", {1, 4, 7}},
+        {"EXP(-X)", {1, 4, 5, 6, 7}},
+        {"12.5*sinh (x)", {1, 5, 6, 11, 12, 13}},
+        {"", {1}},
+    };
+    for (const auto& row : table) {
+        TokenList tokens;
+        DecomToBlk(row.formula, tokens);
+        EXPECT_EQ(std::vector<int>(tokens.columns.begin() + 1, tokens.columns.end()), row.columns)
+            << row.formula;
+    }
+    std::string rpnText;
+    TokenList rpn;
+    StdToRPlshN("2*x^3", rpnText, rpn);  // 2 x 3 ^ *
+    EXPECT_EQ(rpn.columns, (std::vector<int>{0, 1, 3, 5, 4, 2}));
+}
+
 TEST(DecomToBlk, ReadsLongNamesAsShortOnes)
 {
     const std::string name(100000, 'a');

@@ -67,7 +67,116 @@ TEST(MainWindow, WarnsAboutTheFormulasThatSolveReads)
     f.display.Equation.EditFunctEqn.setText("sqrt(x)");
     f.display.Equation.EditCnst2Eqn.setText("sqrt(y)");
     EXPECT_EQ(equationWarnings(f.display.elements().Equation),
-              (std::vector<std::string>{"Function: " + skipped, "Constraint 2: " + skipped}));
+              (std::vector<std::string>{
+                  "Function: " + skipped, "Constraint 2: " + skipped,
+                  "Constraint 2: Y at column 6 is not in the function, so it is not searched: it "
+                  "stands for 0 here, and the bounds follow the function's unknowns (X)"}));
+}
+
+// Unknowns that drop out of the search or appear in it without the user's knowing: a letter of
+// an unknown inside a name of the function, an unknown of a constraint that the function lacks.
+TEST(MainWindow, WarnsAboutUnknownsThatDropOutOrAppear)
+{
+    const struct {
+        std::string function;
+        std::string constraint;
+        std::vector<std::string> warnings;
+    } table[] = {
+        {"x*y", "x+y", {}},
+        {"exp(x)+y", "exp(y)", {}},  // X is used as well
+        {"exp(-(y-1)^2)",
+         "y",
+         {"Function: the x of \"exp\" at column 2 makes X an unknown, though the function does "
+          "not use X: X is searched between its bounds and shown, but changes nothing"}},
+        {"x^2",
+         "x+y*z+y",
+         {"Constraint 1: Y at column 3 is not in the function, so it is not searched: it stands "
+          "for 0 here, and the bounds follow the function's unknowns (X)",
+          "Constraint 1: Z at column 5 is not in the function, so it is not searched: it stands "
+          "for 0 here, and the bounds follow the function's unknowns (X)"}},
+        {"EXP(u)",
+         "v",
+         {"Function: the x of \"exp\" at column 2 makes X an unknown, though the function does "
+          "not use X: X is searched between its bounds and shown, but changes nothing",
+          "Constraint 1: V at column 1 is not in the function, so it is not searched: it stands "
+          "for 0 here, and the bounds follow the function's unknowns (X, U)"}},
+    };
+    for (const auto& row : table) {
+        SolveFixture f(row.function);
+        f.constrain(1, row.constraint, "1");
+        EXPECT_EQ(problemWarnings(f.display.elements()), row.warnings) << row.function;
+        f.display.Equation.EditFunctEqn.setText(row.function);
+        f.display.Equation.EditCnst1Eqn.setText(row.constraint);
+        EXPECT_EQ(equationWarnings(f.display.elements().Equation), row.warnings) << row.function;
+    }
+}
+
+// A blank bound of an unknown that the function reads would fix it at 0: Solve refuses it. An
+// unknown that only the x of exp makes may keep its bounds empty.
+TEST(MainWindow, RefusesABlankBoundOfAnUnknownInUse)
+{
+    SolveFixture f("x+y+z");
+    f.display.elements().EditMinVal[2]->setText("");
+    f.handlers.BtSolvClick();
+    EXPECT_EQ(f.display.dialogs.messages,
+              std::vector<std::string>{
+                  "Min Z is empty: the function uses Z, so it needs both bounds, Max and Min."});
+    EXPECT_EQ(f.display.elements().EditBestVal.text(), "");
+
+    SolveFixture blank("y*u");
+    blank.display.elements().EditMaxVal[3]->setText("  ");
+    blank.display.elements().EditMinVal[3]->setText("");
+    blank.handlers.BtSolvClick();
+    EXPECT_EQ(blank.display.dialogs.messages,
+              std::vector<std::string>{
+                  "Max U is empty: the function uses U, so it needs both bounds, Max and Min."});
+
+    SolveFixture exp("exp(-(y-1)^2)");
+    exp.display.elements().EditMaxVal[0]->setText("");
+    exp.display.elements().EditMinVal[0]->setText("");
+    exp.handlers.BtSolvClick();
+    EXPECT_TRUE(exp.display.dialogs.messages.empty());
+    EXPECT_NE(exp.display.elements().EditBestVal.text(), "");
+}
+
+// An error in a formula keeps its message as the first line, then names the formula and the
+// column and marks the spot under the formula.
+TEST(MainWindow, ErrorMessagesNameTheFormulaAndMarkTheSpot)
+{
+    SolveFixture flagged("x*+y");
+    flagged.handlers.BtSolvClick();
+    EXPECT_EQ(flagged.display.dialogs.messages,
+              std::vector<std::string>{"Function or constraint may be wrong.\n"
+                                       "Function, column 2: \"*\" finds fewer than two values "
+                                       "to work on\n  x*+y\n   ^"});
+
+    SolveFixture unmatched;
+    unmatched.constrain(2, "sin(x+y))", "1");
+    unmatched.handlers.BtSolvClick();
+    EXPECT_EQ(unmatched.display.dialogs.messages,
+              std::vector<std::string>{
+                  "The formula has a closing parenthesis without an opening one: sin(x+y))\n"
+                  "Constraint 2, column 9: \")\" has no \"(\" before it to close\n"
+                  "  sin(x+y))\n          ^"});
+
+    SolveFixture power("(x-5)^0.5");
+    power.handlers.BtSolvClick();
+    ASSERT_EQ(power.display.dialogs.messages.size(), 1u);
+    EXPECT_EQ(power.display.dialogs.messages[0],
+              "Invalid floating point operation: ^ (negative base with a fractional exponent)\n"
+              "Function, column 6: a negative value to a power that is not whole, or asin or "
+              "acos of a value beyond -1 to 1, at some values of the unknowns\n"
+              "  (x-5)^0.5\n       ^");
+
+    SolveFixture bound;
+    bound.display.elements().EditMinVal[1]->setText("1+(-2)^0.5");
+    bound.handlers.BtSolvClick();
+    ASSERT_EQ(bound.display.dialogs.messages.size(), 1u);
+    EXPECT_EQ(
+        bound.display.dialogs.messages[0].substr(bound.display.dialogs.messages[0].find('\n') + 1),
+        "Min Y, column 7: a negative value to a power that is not whole, or asin or acos "
+        "of a value beyond -1 to 1, at some values of the unknowns\n"
+        "  1+(-2)^0.5\n        ^");
 }
 
 TEST(MainWindow, ShowsResultsAsGroupedNumbers)
@@ -164,8 +273,13 @@ TEST(MainWindow, AfterAFailingBoundEveryLaterBoundWarnsAgain)
     f.display.elements().EditMaxVal[1]->setText("2.2.2");  // fails with its own message first
     f.display.elements().EditMinVal[1]->setText("-1");
     f.handlers.BtSolvClick();
-    EXPECT_EQ(f.display.dialogs.messages,
-              (std::vector<std::string>{warning, "2.error=1sstack=2.2.2", warning, warning}));
+    EXPECT_EQ(
+        f.display.dialogs.messages,
+        (std::vector<std::string>{
+            warning + "\nMin X, column 2: a division by zero or the logarithm of a "
+                      "negative value, at some values of the unknowns\n  1/0\n   ^",
+            "2.error=1sstack=2.2.2",
+            warning + "\nMax Y, column 1: \"2.2.2\" is not a number\n  2.2.2\n  ^", warning}));
     const RunConditions& c = f.handlers.problem().conditions;
     EXPECT_EQ(c.MaxVal[0], 3);
     EXPECT_EQ(c.MinVal[0], 1);
@@ -178,18 +292,24 @@ TEST(MainWindow, AfterAFailingBoundEveryLaterBoundWarnsAgain)
 // before that of a floating-point fault later in the same formula, which ends Solve.
 TEST(MainWindow, ABadNumberIsReportedBeforeAFaultAfterIt)
 {
-    const std::vector<std::string> messages{"2.error=1sstack=1.2.3",
-                                            "Floating point overflow: exp"};
+    const std::string overflow = "Floating point overflow: exp\n";
+    const std::string place = ", column 7: a result too large, at some values of the unknowns\n";
     SolveFixture inFunction("1.2.3+exp(12000)+x");
     inFunction.handlers.BtSolvClick();
-    EXPECT_EQ(inFunction.display.dialogs.messages, messages);
+    EXPECT_EQ(
+        inFunction.display.dialogs.messages,
+        (std::vector<std::string>{"2.error=1sstack=1.2.3", overflow + "Function" + place +
+                                                               "  1.2.3+exp(12000)+x\n        ^"}));
     EXPECT_EQ(inFunction.display.Equation.EditFunctRPN.text(),
               " 1.2.3 , 12000 , exp , + , x , + , ");
 
     SolveFixture inBound;
     inBound.display.elements().EditMaxVal[1]->setText("1.2.3+exp(12000)");
     inBound.handlers.BtSolvClick();
-    EXPECT_EQ(inBound.display.dialogs.messages, messages);
+    EXPECT_EQ(
+        inBound.display.dialogs.messages,
+        (std::vector<std::string>{"2.error=1sstack=1.2.3",
+                                  overflow + "Max Y" + place + "  1.2.3+exp(12000)\n        ^"}));
     EXPECT_EQ(inBound.display.elements().EditBestVal.text(), "");
 }
 
