@@ -51,6 +51,11 @@ void ImportHandlers::importTable(const std::string& dataFile, const ImportChoice
     kept.samples = {w.MemoLoadData.lines(), std::move(imported.samples.values)};
     kept.estimates = {w.MemoResults.lines(), std::move(imported.estimates.values)};
     kept.known = std::move(imported.known);
+    kept.validation = std::move(imported.validation);
+    // An imported table is measured once per pass: the same result as after every update, for a
+    // fraction of the work on a long table.
+    w.CBPerPass.setChecked(true);
+    s_.forgetFigures();
     s_.baseline.capture();
 }
 

@@ -1,5 +1,7 @@
 #include "trelo/windows/TDisplay.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -279,7 +281,7 @@ void TDisplay::buildMenus()
     connect(help, &QAction::triggered, this, &TDisplay::Help1Click);
 }
 
-// What the last Train and Estimate found out about the held-out rows; empty otherwise.
+// How the last Train ended and what Estimate found out about the held-out rows; empty otherwise.
 void TDisplay::buildStatusLine()
 {
     QStatusBar* bar = statusBar();
@@ -288,17 +290,21 @@ void TDisplay::buildStatusLine()
     StatusLine->setObjectName("StatusLine");
     StatusLine->setFont(labelFont());
     StatusLine->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    StatusLine->setMinimumHeight(QFontMetrics(StatusLine->font()).height() + 4);
+    StatusLine->setWordWrap(true);
+    StatusLine->setFixedWidth(ClientWidth - 16);
+    StatusLine->setFixedHeight(QFontMetrics(StatusLine->font()).height() + 4);
     bar->addWidget(StatusLine, 1);
 }
 
 void TDisplay::showSummary()
 {
-    const QString line = QString::fromStdString(handlers_->summaryLine());
-    // A long line is cut at the window's edge; its whole text is the tool tip.
-    StatusLine->setText(
-        StatusLine->fontMetrics().elidedText(line, Qt::ElideRight, ClientWidth - 16));
-    StatusLine->setToolTip(line);
+    // The text wraps at the window's edge, and the window grows or shrinks to show all of it.
+    StatusLine->setText(QString::fromStdString(handlers_->summaryText()));
+    const int oneLine = QFontMetrics(StatusLine->font()).height() + 4;
+    StatusLine->setFixedHeight(std::max(oneLine, StatusLine->heightForWidth(StatusLine->width())));
+    statusBar()->layout()->activate();
+    setFixedSize(ClientWidth,
+                 ClientHeight + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
 }
 
 void TDisplay::attachWindows(TDraw& draw, TGraph& graph, THelp& help, TCurve& curve)

@@ -91,7 +91,7 @@ private:
     void buildMenus();
     void buildStatusLine();
     void followData();
-    void showSummary();  // the handlers' summary line in the status bar
+    void showSummary();  // the handlers' summary text, whole, in the status bar
 
     QLabel* StatusLine = nullptr;
     QProgressBar* Gauge1 = nullptr;
