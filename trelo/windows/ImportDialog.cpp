@@ -37,6 +37,14 @@ std::optional<Extended> shareValue(const std::string& text)
     return share;
 }
 
+// A share of 0 or more and below 1, or nullopt.
+std::optional<Extended> validationShareValue(const std::string& text)
+{
+    if (text == "0")
+        return Extended{0};
+    return shareValue(text);
+}
+
 }  // namespace
 
 ImportDialog::ImportDialog(const DataTable& preview,
@@ -83,6 +91,9 @@ ImportDialog::ImportDialog(const DataTable& preview,
     share_->setObjectName("EditHeldOutShare");
     estimateFile_ = new QLineEdit(this);
     estimateFile_->setObjectName("EditEstimateFile");
+    validation_ = new QLineEdit("0", this);
+    validation_->setObjectName("EditValidationShare");
+    validation_->setToolTip("Training rows set aside, not trained on, for early stopping to watch");
     auto* browse = new QPushButton("Browse...", this);
     browse->setObjectName("BtEstimateFile");
     connect(browse, &QPushButton::clicked, this, [this, chooseFile = std::move(chooseFile)] {
@@ -121,6 +132,9 @@ ImportDialog::ImportDialog(const DataTable& preview,
     layout->addWidget(none_);
     layout->addLayout(heldOutRow);
     layout->addLayout(fileRow);
+    auto* validationRow = new QFormLayout;
+    validationRow->addRow("Validation share of the training rows:", validation_);
+    layout->addLayout(validationRow);
     layout->addWidget(status_);
     layout->addWidget(buttons);
     resize(560, 460);
@@ -164,7 +178,21 @@ ImportDialog::Choice ImportDialog::choice() const
         if (chosen.estimateFile->empty())
             chosen.error = "Rows to estimate: no second file chosen";
     }
+    chooseValidation(chosen);
     return chosen;
+}
+
+void ImportDialog::chooseValidation(Choice& chosen) const
+{
+    const std::string text = validation_->text().trimmed().toStdString();
+    const auto share = validationShareValue(text);
+    if (!share) {
+        if (chosen.error.empty())
+            chosen.error =
+                "Validation share: '" + text + "' is not 0 or a number above 0 and below 1";
+        return;
+    }
+    chosen.choice.validation = *share;
 }
 
 }  // namespace trelo

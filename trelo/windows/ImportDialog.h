@@ -1,7 +1,8 @@
 #pragma once
 // "File > Import Data...": the first rows of a table file under its header's names, the input
 // and output columns (by name or number; by default every column but the last, and the last),
-// and the rows to estimate: none, a held-out share of the rows, or the rows of a second file.
+// the rows to estimate (none, a held-out share of the rows, or the rows of a second file) and the
+// validation share of the training rows.
 #include <functional>
 #include <optional>
 #include <string>
@@ -39,6 +40,7 @@ public:
 
 private:
     void markColumns();  // the header says which columns are inputs and outputs
+    void chooseValidation(Choice& chosen) const;  // the validation share into `chosen`
 
     DataTable preview_;
     QStandardItemModel* model_ = nullptr;
@@ -50,6 +52,7 @@ private:
     QRadioButton* file_ = nullptr;
     QLineEdit* share_ = nullptr;
     QLineEdit* estimateFile_ = nullptr;
+    QLineEdit* validation_ = nullptr;
     QLabel* status_ = nullptr;
 };
 

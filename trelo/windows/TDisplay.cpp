@@ -197,8 +197,9 @@ TDisplay::TDisplay(Services services, QWidget* parent)
     handlers_ = std::make_unique<DisplayHandlers>(*elements_, *engine_, typedWork(*controls_));
 
     // The layout is fixed: the window keeps the size of its controls, the menu and status bars.
-    fixWindowSize(*this, QSize(ClientWidth, ClientHeight + menuBar()->sizeHint().height() +
-                                                statusBar()->sizeHint().height()));
+    oneLineHeight_ =
+        ClientHeight + menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
+    fixWindowSize(*this, QSize(ClientWidth, oneLineHeight_));
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(120, 111);
 }
@@ -299,12 +300,16 @@ void TDisplay::buildStatusLine()
 void TDisplay::showSummary()
 {
     // The text wraps at the window's edge, and the window grows or shrinks to show all of it.
-    StatusLine->setText(QString::fromStdString(handlers_->summaryText()));
-    const int oneLine = QFontMetrics(StatusLine->font()).height() + 4;
-    StatusLine->setFixedHeight(std::max(oneLine, StatusLine->heightForWidth(StatusLine->width())));
-    statusBar()->layout()->activate();
-    setFixedSize(ClientWidth,
-                 ClientHeight + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
+    const QString text = QString::fromStdString(handlers_->summaryText());
+    StatusLine->setText(text);
+    const QFontMetrics metrics(StatusLine->font());
+    const int oneLine = metrics.height() + 4;
+    const int height = std::max(
+        oneLine,
+        metrics.boundingRect(QRect(0, 0, StatusLine->width(), 0), Qt::TextWordWrap, text).height() +
+            4);
+    StatusLine->setFixedHeight(height);
+    setFixedSize(ClientWidth, oneLineHeight_ + height - oneLine);
 }
 
 void TDisplay::attachWindows(TDraw& draw, TGraph& graph, THelp& help, TCurve& curve)

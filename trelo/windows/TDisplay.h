@@ -106,6 +106,7 @@ private:
 
     std::unique_ptr<Controls> controls_;  // the table's fields, check boxes and memos
     std::unique_ptr<QtGauge> gaugeAdapter_;
+    int oneLineHeight_ = 0;  // the window's height with a status line of one line
     std::unique_ptr<QtMenuItem> fittingAdapter_;
     MemoryCurve curve_;  // the error measurements of training, which "Graph > Training" draws
     std::unique_ptr<DisplayElements> elements_;
