@@ -35,8 +35,8 @@ const std::array<ControlEntry, 23> Controls = {{
      nullptr},
     // The early stop's row runs along the window's foot: "Stop when ... for [K] passes".
     {"CBEarlyStop", K::CheckBox, R::Input, "Stop when the validation error has not improved for",
-     20, 478, 284, 17, 0, nullptr, nullptr, 0},
-    {"EditPatience", K::Field, R::Input, "passes", 306, 476, 41, 21, 352, "10", nullptr, 617},
+     20, 478, 304, 17, 0, nullptr, nullptr, 0},
+    {"EditPatience", K::Field, R::Input, "passes", 326, 476, 41, 21, 372, "10", nullptr, 617},
     {"MemoLoadData", K::Memo, R::Input, "Supervised Data", 208, 24, 209, 377, 256, nullptr},
     {"CheckBox1", K::CheckBox, R::Input, "Continue training", 232, 432, 113, 17, 0, nullptr,
      nullptr, 0},

@@ -197,9 +197,9 @@ TDisplay::TDisplay(Services services, QWidget* parent)
     handlers_ = std::make_unique<DisplayHandlers>(*elements_, *engine_, typedWork(*controls_));
 
     // The layout is fixed: the window keeps the size of its controls, the menu and status bars.
-    oneLineHeight_ =
-        ClientHeight + menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
-    fixWindowSize(*this, QSize(ClientWidth, oneLineHeight_));
+    statusMargin_ = statusBar()->sizeHint().height() - StatusLine->height();
+    fixWindowSize(*this, QSize(ClientWidth, ClientHeight + menuBar()->sizeHint().height() +
+                                                statusBar()->sizeHint().height()));
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(120, 111);
 }
@@ -309,7 +309,9 @@ void TDisplay::showSummary()
         metrics.boundingRect(QRect(0, 0, StatusLine->width(), 0), Qt::TextWordWrap, text).height() +
             4);
     StatusLine->setFixedHeight(height);
-    setFixedSize(ClientWidth, oneLineHeight_ + height - oneLine);
+    statusBar()->setFixedHeight(statusMargin_ + height);
+    setFixedSize(ClientWidth,
+                 ClientHeight + menuBar()->sizeHint().height() + statusMargin_ + height);
 }
 
 void TDisplay::attachWindows(TDraw& draw, TGraph& graph, THelp& help, TCurve& curve)

@@ -106,7 +106,7 @@ private:
 
     std::unique_ptr<Controls> controls_;  // the table's fields, check boxes and memos
     std::unique_ptr<QtGauge> gaugeAdapter_;
-    int oneLineHeight_ = 0;  // the window's height with a status line of one line
+    int statusMargin_ = 0;  // the status bar's height beyond its line's
     std::unique_ptr<QtMenuItem> fittingAdapter_;
     MemoryCurve curve_;  // the error measurements of training, which "Graph > Training" draws
     std::unique_ptr<DisplayElements> elements_;

@@ -216,8 +216,10 @@ TEST_F(ImportSession, ValidationAndHeldOutLinesEarlyStopAndStatusLine)
                                                             Qt::TextWordWrap, status->text());
     EXPECT_GE(status->height(), needed.height());  // whole, no line cut off
     EXPECT_GT(display.height(), height);
-    EXPECT_TRUE(
-        display.rect().contains(QRect(status->mapTo(&display, QPoint(0, 0)), status->size())));
+    // The status bar holds the whole line, and the window the whole status bar.
+    EXPECT_TRUE(status->parentWidget()->rect().contains(status->geometry()));
+    EXPECT_TRUE(display.rect().contains(QRect(status->parentWidget()->mapTo(&display, QPoint(0, 0)),
+                                              status->parentWidget()->size())));
 
     // The fitting graph plots the known outputs as its validation data, asking for no file.
     display.BtGraphClick();
