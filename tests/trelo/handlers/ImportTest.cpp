@@ -39,21 +39,6 @@ ImportChoice withValidation(ImportChoice choice, Extended share)
     return choice;
 }
 
-// The rows as memo lines would hold them: inputs, then outputs.
-std::vector<std::string> rowLines(const KnownRows& rows)
-{
-    std::vector<std::string> lines;
-    for (std::size_t r = 0; r < rows.inputs.size(); ++r) {
-        std::vector<std::string> items;
-        for (const Extended x : rows.inputs[r])
-            items.push_back(exactText(x));
-        for (const Extended y : rows.outputs[r])
-            items.push_back(exactText(y));
-        lines.push_back(joinCommaText(items));
-    }
-    return lines;
-}
-
 TEST(TreloImport, FillsCountsMemosAndKnownRows)
 {
     TempFolder folder;
