@@ -24,7 +24,15 @@ rm -rf "$unpacked"
 dpkg-deb -x "$deb" "$unpacked"
 desktop-file-validate "$unpacked"/usr/share/applications/*.desktop
 examples="$unpacked/usr/share/trelo-zolva/examples"
+# Every example that the README and the man pages name is installed.
+for name in $(grep -ho -e 'examples/[A-Za-z0-9_]*\.[a-z]*' -e '@EXAMPLES_DIR@/[A-Za-z0-9_]*\.[a-z]*' \
+  "$root/README.md" "$root"/packaging/*.1.in | sed 's|.*/||' | sort -u); do
+  [[ -f $examples/$name ]] || { echo "the package lacks the example $name" >&2; exit 1; }
+done
 "$unpacked/usr/bin/trelo-batch" --seed 1 "$examples/Treloinput.txt"
+"$unpacked/usr/bin/trelo-batch" --seed 1 --csv "$examples/Flowers.csv" --inputs 1-4 \
+  --outputs setosa-virginica --holdout 0.3 --validation 0.15 --early-stop 10 \
+  "$examples/Treloinput.txt"
 "$unpacked/usr/bin/zolva-batch" --seed 1 "$examples/ZolvaInput.txt"
 
 "$root/scripts/setup.sh" "$root/build-sanitize" -DWARNINGS_AS_ERRORS=ON -DWITH_BENCHMARKS=OFF \

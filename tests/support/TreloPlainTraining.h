@@ -66,6 +66,7 @@ public:
         std::int64_t MaxIter = c.MaxIter;
         shown.EditMaxIter = std::to_string(MaxIter);
         bool goOn = true;
+        bool escaped = false;
         long long polls = 0;
         int questions = 0;
         TNodeRow h, o;
@@ -82,6 +83,7 @@ public:
             note();
             if (escape(++polls)) {
                 --Iter;  // this iteration made no update
+                escaped = true;
                 break;
             }
 
@@ -129,7 +131,8 @@ public:
         }
         shown.EditErrorNorm = scientificText(ErrNorm, 8);
         shown.EditLbIter = std::to_string(Iter);
-        shown.Gauge1 = 100;
+        if (!escaped)
+            shown.Gauge1 = 100;  // after Escape the gauge stays where the run stopped
         c.MaxIter = MaxIter;  // the grown maximum stays in its field
     }
 

@@ -3,9 +3,12 @@
 // loads a condition file, trains and estimates through the in-memory main window, and prints the
 // iteration, the error norm and the results text. trelo-batch --network NET FILE estimates with a
 // saved network instead of training. With --csv DATA --inputs COLS --outputs COLS the samples and
-// rows to estimate come from a table file instead (--estimate ROWS or --holdout F), --curve FILE
-// writes the training curve and --early-stop K stops on the held-out error; --skip-lines N reads
-// the tables from line N + 1 and --skip-missing leaves out rows with a missing cell.
+// rows to estimate come from a table file instead (--estimate ROWS or --holdout F), measured once
+// per pass unless --check-every-update; --validation F sets training rows aside, --early-stop K
+// stops on their error and --curve FILE writes the training curve; --skip-lines N reads the tables
+// from line N + 1 and --skip-missing leaves out rows with a missing cell. With --network NET the
+// saved network estimates the imported rows. A run refused with a message prints nothing on
+// standard output.
 #include <cstdint>
 #include <iostream>
 #include <optional>
@@ -28,8 +31,9 @@ struct Options {
     bool checkPerPass = false;  // "Check the tolerance once per pass"
     bool skipMissing = false;  // "Skip rows with missing cells"
     std::optional<std::size_t> skipLines;  // "Start at line" less one
+    bool checkEveryUpdate = false;  // --csv runs: the tolerance checked after every update
     std::optional<std::string> learningRate, momentum, saveNetwork, network;
-    std::optional<std::string> csv, inputs, outputs, estimate, holdout, curve;
+    std::optional<std::string> csv, inputs, outputs, estimate, holdout, curve, validation;
     std::optional<int> earlyStop;
     std::string file;
 };
@@ -39,7 +43,8 @@ constexpr const char* UsageText =
     "[--check-per-pass] [--save-network NET] FILE\n"
     "       trelo-batch [--seed N] --network NET FILE\n"
     "       trelo-batch [options] --csv DATA --inputs COLS --outputs COLS\n"
-    "                   [--estimate ROWS | --holdout F] [--curve FILE] [--early-stop K]\n"
+    "                   [--estimate ROWS | --holdout F] [--validation F [--early-stop K]]\n"
+    "                   [--check-every-update] [--curve FILE] [--network NET]\n"
     "                   [--skip-lines N] [--skip-missing] FILE\n";
 
 // The option that takes a text value, or nullptr.
@@ -56,6 +61,7 @@ std::optional<std::string>* textOption(Options& options, const std::string& arg)
         {"--estimate", &options.estimate},
         {"--holdout", &options.holdout},
         {"--curve", &options.curve},
+        {"--validation", &options.validation},
     };
     for (const auto& [name, value] : table)
         if (arg == name)
@@ -76,46 +82,71 @@ std::optional<Extended> parseShare(const std::string& text)
 }
 
 // The table options go together: --csv with its columns, one choice of rows to estimate, an
-// early stop only with rows whose outputs can be known.
+// early stop only with validation rows to watch, and with a saved network nothing that trains.
 void checkTableOptions(const Options& options)
 {
     if (!options.csv) {
         if (options.inputs || options.outputs || options.estimate || options.holdout ||
-            options.earlyStop || options.skipLines || options.skipMissing)
-            throw UsageError("--inputs, --outputs, --estimate, --holdout, --early-stop, "
-                             "--skip-lines and --skip-missing go with --csv");
+            options.earlyStop || options.validation || options.checkEveryUpdate ||
+            options.skipLines || options.skipMissing)
+            throw UsageError("--inputs, --outputs, --estimate, --holdout, --validation, "
+                             "--early-stop, --check-every-update, --skip-lines and "
+                             "--skip-missing go with --csv");
         return;
     }
-    if (options.network)
-        throw UsageError("--csv trains: no --network beside it");
+    if (options.network && (options.earlyStop || options.curve || options.checkEveryUpdate))
+        throw UsageError("--network estimates without training: no --early-stop, --curve or "
+                         "--check-every-update beside it");
     if (!options.inputs || !options.outputs)
         throw UsageError("--csv needs --inputs and --outputs");
     if (options.estimate && options.holdout)
         throw UsageError("--estimate and --holdout exclude each other");
-    if (options.holdout && !parseShare(*options.holdout))
-        throw UsageError("bad --holdout share '" + *options.holdout +
-                         "': a number above 0 and below 1");
-    if (options.earlyStop && !options.estimate && !options.holdout)
-        throw UsageError("--early-stop needs rows to estimate: --estimate or --holdout");
+    if (options.checkPerPass && options.checkEveryUpdate)
+        throw UsageError("--check-per-pass and --check-every-update exclude each other");
+    for (const auto& [name, share] :
+         {std::pair{"--holdout", &options.holdout}, std::pair{"--validation", &options.validation}})
+        if (*share && !parseShare(**share))
+            throw UsageError(std::string("bad ") + name + " share '" + **share +
+                             "': a number above 0 and below 1");
+    if (options.earlyStop && !options.validation)
+        throw UsageError("--early-stop watches the validation rows: give --validation F, the "
+                         "share of the training rows to set aside");
     for (const std::string* file : {&*options.csv, options.estimate ? &*options.estimate : nullptr})
         if (file)
             if (const auto problem = inputFileProblem(*file))
                 throw UsageError("cannot read '" + *file + "': " + *problem);
 }
 
-// The curve as CSV: iteration, training norm and, when measured, the held-out norm.
+// The curve as CSV: iteration, training norm and, when measured, the validation and the
+// held-out norms.
 void writeCurve(const std::string& fileName, const MemoryCurve& curve)
 {
+    const bool validation = !curve.validation.empty();
     const bool heldOut = !curve.heldOut.empty();
-    std::string text =
-        heldOut ? "iteration,training norm,held-out norm\n" : "iteration,training norm\n";
+    std::string text = std::string("iteration,training norm") +
+                       (validation ? ",validation norm" : "") + (heldOut ? ",held-out norm" : "") +
+                       "\n";
     for (std::size_t n = 0; n < curve.points.size(); ++n) {
         text += intToText(curve.points[n].Iter) + "," + exactText(curve.points[n].ErrNorm);
+        if (validation && n < curve.validation.size())
+            text += "," + exactText(curve.validation[n].ErrNorm);
         if (heldOut && n < curve.heldOut.size())
             text += "," + exactText(curve.heldOut[n].ErrNorm);
         text += "\n";
     }
     writeTextFile(fileName, text);
+}
+
+// A saved network estimates imported rows only when it has as many inputs and outputs as the
+// columns chosen: the counts that the import wrote into the fields, against the network's.
+std::optional<std::string> shapeMismatch(const std::string& network, const std::string& inputs,
+                                         const std::string& outputs, const DisplayElements& w)
+{
+    if (inputs == w.EditNofIpNd.text() && outputs == w.EditNofOpNd.text())
+        return std::nullopt;
+    return network + ": the network has " + w.EditNofIpNd.text() + " inputs and " +
+           w.EditNofOpNd.text() + " outputs; the columns chosen are " + inputs + " inputs and " +
+           outputs + " outputs";
 }
 
 Options parseArguments(int argc, char** argv)
@@ -135,6 +166,8 @@ Options parseArguments(int argc, char** argv)
             if (!lines || options.skipLines)
                 throw UsageError("bad --skip-lines count '" + value + "'");
             options.skipLines = static_cast<std::size_t>(*lines);
+        } else if (arg == "--check-every-update") {
+            options.checkEveryUpdate = true;
         } else if (arg == "--seed") {
             options.seed = seedArgument(args.takeValue(arg));
         } else if (arg == "--extend") {
@@ -225,41 +258,52 @@ int runBatch(int argc, char** argv)
         }
         choice.skipLines = options.skipLines.value_or(0);
         choice.skipMissing = options.skipMissing;
+        if (options.validation)
+            choice.validation = *parseShare(*options.validation);
         step([&] { handlers.ImportClick(*options.csv, choice, options.estimate); });
         if (!handlers.importNote().empty())
             std::cerr << handlers.importNote() << '\n';
-        step([&] {
-            if (options.earlyStop && handlers.knownRows().empty())
-                display.dialogs.showMessage("--early-stop: the rows to estimate have no known "
-                                            "outputs to measure");
-        });
         if (options.earlyStop) {
             display.elements().CBEarlyStop.setChecked(true);
             display.elements().EditPatience.setText(intToText(*options.earlyStop));
         }
     }
     if (options.network) {
+        const std::string inputs = display.elements().EditNofIpNd.text();
+        const std::string outputs = display.elements().EditNofOpNd.text();
         step([&] { handlers.OpenNetClick(*options.network); });
+        step([&] {
+            if (!options.csv)
+                return;
+            if (const auto mismatch =
+                    shapeMismatch(*options.network, inputs, outputs, display.elements()))
+                display.dialogs.showMessage(*mismatch);
+        });
     } else {
         if (options.learningRate)
             display.elements().EditRlxParm.setText(*options.learningRate);
         if (options.momentum)
             display.elements().EditAccParm.setText(*options.momentum);
-        display.elements().CBPerPass.setChecked(options.checkPerPass);
+        // An import ticks the per-pass check; a condition file's run checks as asked.
+        display.elements().CBPerPass.setChecked(options.csv ? !options.checkEveryUpdate
+                                                            : options.checkPerPass);
         step([&] { handlers.BtDatTraiClick(); });
         if (options.saveNetwork)
             step([&] { handlers.SaveNetClick(*options.saveNetwork); });
     }
     step([&] { handlers.BtRslEstmClick(); });
 
-    std::cout << "Iteration " << display.elements().EditLbIter.text() << '\n'
-              << "ErrorNorm " << display.elements().EditErrorNorm.text() << '\n';
-    for (const std::string& line : display.elements().MemoResults.lines())
-        std::cout << line << '\n';
+    // A run refused with a message shows no figures: they would be those of no run.
+    if (display.dialogs.messages.empty()) {
+        std::cout << "Iteration " << display.elements().EditLbIter.text() << '\n'
+                  << "ErrorNorm " << display.elements().EditErrorNorm.text() << '\n';
+        for (const std::string& line : display.elements().MemoResults.lines())
+            std::cout << line << '\n';
+        if (!handlers.heldOutScores().empty())
+            std::cout << "HeldOut " << handlers.heldOutScores() << '\n';
+    }
     if (!handlers.trainingNote().empty())
         std::cerr << handlers.trainingNote() << '\n';
-    if (!handlers.heldOutScores().empty())
-        std::cout << "HeldOut " << handlers.heldOutScores() << '\n';
     if (options.curve) {
         try {
             writeCurve(*options.curve, display.Curve);

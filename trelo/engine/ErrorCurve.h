@@ -20,6 +20,8 @@ public:
     virtual void addPoint(std::int64_t Iter, Extended ErrNorm) = 0;
     // The held-out error norm at the same measurement, when rows with known outputs are held out.
     virtual void addHeldOutPoint(std::int64_t /*Iter*/, Extended /*norm*/) {}
+    // The validation rows' error norm at the same measurement, when training rows were set aside.
+    virtual void addValidationPoint(std::int64_t /*Iter*/, Extended /*norm*/) {}
 };
 
 // The curve kept in memory: the batch runner, the tests and the Qt window's data.
@@ -29,6 +31,7 @@ public:
     {
         points.clear();
         heldOut.clear();
+        validation.clear();
         ++starts;
     }
     void addPoint(std::int64_t Iter, Extended ErrNorm) override
@@ -39,8 +42,13 @@ public:
     {
         heldOut.push_back({Iter, norm});
     }
+    void addValidationPoint(std::int64_t Iter, Extended norm) override
+    {
+        validation.push_back({Iter, norm});
+    }
     std::vector<CurvePoint> points;
     std::vector<CurvePoint> heldOut;
+    std::vector<CurvePoint> validation;
     int starts = 0;  // how many curves were started: a reader sees a new curve by it
 };
 

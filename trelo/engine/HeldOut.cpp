@@ -105,10 +105,9 @@ bool BestWeights::record(const TEngine& engine, std::int64_t Iter, Extended norm
         bestNorm_ = norm;
         WghtIH_ = engine.WghtIH;
         WghtHO_ = engine.WghtHO;
-        sinceBest_ = 0;
         return true;
     }
-    return ++sinceBest_ < patience_;
+    return Iter - bestIter_ < patience_ * passLength_;
 }
 
 void BestWeights::restore(TEngine& engine) const

@@ -47,20 +47,21 @@ HeldOutScores scoreRows(const ValueRows& estimates, const ValueRows& known);
 // "RMSE=0.12345[,0.23456] Accuracy=0.96667" (five decimals; no Accuracy with one output).
 std::string scoresText(const HeldOutScores& scores);
 
-// Early stopping: remembers the weights of the best held-out measurement and says when `patience`
-// measurements in a row have not improved on it.
+// Early stopping: remembers the weights of the best validation measurement and says when
+// `patience` passes through the samples (of `passLength` updates each) have gone by without
+// improving on it, however often the error is measured.
 class BestWeights {
 public:
-    explicit BestWeights(int patience) : patience_(patience) {}
-    // False when this measurement is the patience-th without improvement.
+    BestWeights(int patience, int passLength) : patience_(patience), passLength_(passLength) {}
+    // False when this measurement comes `patience` passes or more after the best one.
     bool record(const TEngine& engine, std::int64_t Iter, Extended norm);
     void restore(TEngine& engine) const;  // the best weights back into the engine
     std::int64_t bestIter() const { return bestIter_; }
     Extended bestNorm() const { return bestNorm_; }
 
 private:
-    int patience_;
-    int sinceBest_ = 0;
+    std::int64_t patience_;
+    std::int64_t passLength_;
     std::int64_t bestIter_ = 0;
     Extended bestNorm_ = 0;
     TWghtTable WghtIH_{}, WghtHO_{};

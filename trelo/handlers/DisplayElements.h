@@ -23,7 +23,7 @@ struct DisplayElements {
     CheckBox& CheckBox1;  // "Continue training"
     CheckBox& CheckBox2;  // "Use Bias Nodes"
     CheckBox& CBPerPass;  // "Check the tolerance once per pass"
-    // "Stop when the held-out error has not improved for" EditPatience "measurements"
+    // "Stop when the validation error has not improved for" EditPatience "passes"
     CheckBox& CBEarlyStop;
     Field& EditPatience;
     Memo& MemoLoadData;  // supervised samples

@@ -51,11 +51,13 @@ public:
     std::vector<std::string> knownLines() const { return import_.knownLines(); }
     // After an import that skipped rows with a missing cell: how many, else empty.
     const std::string& importNote() const { return session_.importNote; }
+    // The training rows that the last import set aside for early stopping.
+    const KnownRows& validationRows() const { return session_.imported.validation; }
     // After a Train with the early stop on: what it did, else empty.
     const std::string& trainingNote() const { return session_.trainingNote; }
     // After an Estimate of rows whose outputs are known: "RMSE=... [Accuracy=...]", else empty.
     const std::string& heldOutScores() const { return session_.heldOutScores; }
-    std::string summaryLine() const { return training_.summaryLine(); }
+    std::string summaryText() const { return training_.summaryText(); }
     ExportedResults exportLines() const { return export_.exportLines(); }
     bool trained() const { return session_.trained; }
     bool workWouldBeLost() const { return session_.workWouldBeLost(); }

@@ -33,10 +33,10 @@ const std::array<ControlEntry, 23> Controls = {{
     {"EditLbIter", K::Field, R::Result, "Iteration", 104, 416, 89, 21, 32, "0"},
     {"CBPerPass", K::CheckBox, R::Input, "Check the tolerance once per pass", 20, 448, 180, 17, 0,
      nullptr},
-    // The early stop's row runs along the window's foot: "Stop when ... for [K] measurements".
-    {"CBEarlyStop", K::CheckBox, R::Input, "Stop when the held-out error has not improved for", 20,
-     478, 284, 17, 0, nullptr, nullptr, 0},
-    {"EditPatience", K::Field, R::Input, "measurements", 306, 476, 41, 21, 352, "10", nullptr, 617},
+    // The early stop's row runs along the window's foot: "Stop when ... for [K] passes".
+    {"CBEarlyStop", K::CheckBox, R::Input, "Stop when the validation error has not improved for",
+     20, 478, 304, 17, 0, nullptr, nullptr, 0},
+    {"EditPatience", K::Field, R::Input, "passes", 326, 476, 41, 21, 372, "10", nullptr, 617},
     {"MemoLoadData", K::Memo, R::Input, "Supervised Data", 208, 24, 209, 377, 256, nullptr},
     {"CheckBox1", K::CheckBox, R::Input, "Continue training", 232, 432, 113, 17, 0, nullptr,
      nullptr, 0},

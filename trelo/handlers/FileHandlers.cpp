@@ -132,6 +132,7 @@ void FileHandlers::loadConditions(const std::string& fileName, WithAllClear clea
     if (clearFirst == WithAllClear::Yes)
         allClear();
     s_.forgetImport();
+    s_.forgetFigures();
     w.MemoLoadData.clear();
     w.MemoResults.clear();
     for (std::size_t n = 0; n < ConditionLines.size(); ++n)

@@ -43,6 +43,44 @@ run keeps the last steps. <b>Graph &rarr; Training</b> (Ctrl+T) shows the error 
 iteration, every 100 iterations and at the end, while training goes on and afterwards; Ctrl+T
 opens it during a run too.</p>
 
+<h3>Checking the tolerance once per pass</h3>
+<p><b>Check the tolerance once per pass</b> measures the error norm over all samples once every
+pass through them (one update per sample) and at the maximum iteration, instead of after every
+update: the same draws and updates, far less work on a long table. Training then stops at the
+first such measurement at or below the tolerance. Import Data ticks it.</p>
+
+<h3>Importing a table</h3>
+<p><b>File &rarr; Import Data...</b> reads a table file (comma, semicolon with decimal commas, tab
+or blank separated; a header row when the first row is not all numbers) and shows its first rows.
+Choose the input and output columns by header name or number, ranges such as <tt>1-4</tt>
+allowed (at first every column but the last, and the last), and the rows to estimate: none, a
+share of the rows held out at random (the same rows for the same seed), or the rows of a second
+file with the same columns. <b>Validation share of the training rows</b> (0: none) sets that share
+of the rows left for training aside, drawn at random like the held-out rows: they are not trained
+on, and early stopping watches them. <b>OK</b> fills the numbers of input and output nodes,
+<i>Supervised Data</i> and <i>Results</i>, clears the counts, the error norm, the gauge and the
+training curve of the data before, and ticks the once-per-pass check.</p>
+
+<h3>Held-out rows, validation and early stopping</h3>
+<p>When the rows to estimate carry known outputs (a held-out share, or a second file with the
+output columns), training measures their error norm at every point of the training curve, and
+<b>Graph &rarr; Training</b> draws it as the <i>Held-out</i> line; with validation rows it draws
+their error norm as the <i>Validation</i> line. The held-out rows are never used to decide
+anything, so their figures stay a fair test. <b>Stop when the validation error has not improved
+for [10] passes</b> (at the window's foot) ends training once that many passes through the
+samples have gone by since the best validation measurement, and keeps the weights of that best
+measurement; it needs validation rows and refuses to train without them. The line under the
+window says where training stopped and why, and after <b>Estimate</b> the root mean square error
+of each output on the rows to estimate, in the data's units, and with two or more outputs the
+accuracy: the share of rows whose largest estimate is in the column of the largest known output.
+<b>Graph &rarr; Fitting</b> then plots the estimates against the known outputs without asking for
+a file.</p>
+
+<h3>Exporting results</h3>
+<p><b>File &rarr; Export Results...</b> (after Train and Estimate) writes the rows to estimate as
+CSV with a header: the inputs, the estimates and, for imported rows with known outputs, those
+outputs.</p>
+
 <h3>Saved networks and conditions</h3>
 <p><b>File &rarr; Save Network...</b> writes the trained network (its conditions, iteration,
 error norm, ranges and every weight) to a text file; <b>File &rarr; Open Network...</b> reads it
@@ -128,7 +166,8 @@ draws the validation data as a red line and the estimated data as green squares;
 agree.</p>
 
 <h3>Keys</h3>
-<p><b>Escape</b> stops a training run. <b>Ctrl+H</b> shows this help. <b>Ctrl+X</b> exits
+<p><b>Escape</b> stops a training run; the gauge then stays where the run stopped.
+<b>Ctrl+T</b> shows the training curve. <b>Ctrl+H</b> shows this help. <b>Ctrl+X</b> exits
 Trelo after asking.</p>
 )html";
 }

@@ -45,21 +45,30 @@ void ImportHandlers::importTable(const std::string& dataFile, const ImportChoice
     kept.samples = {w.MemoLoadData.lines(), std::move(imported.samples.values)};
     kept.estimates = {w.MemoResults.lines(), std::move(imported.estimates.values)};
     kept.known = std::move(imported.known);
+    kept.validation = std::move(imported.validation);
+    // An imported table is measured once per pass: the same result as after every update, for a
+    // fraction of the work on a long table.
+    w.CBPerPass.setChecked(true);
+    s_.forgetFigures();
     s_.importNote = skippedNote(imported.skippedRows);
     s_.baseline.capture();
 }
 
 std::vector<std::string> ImportHandlers::knownLines() const
 {
-    std::vector<std::string> lines;
     if (!s_.knownRowsHold())
-        return lines;
-    const KnownRows& known = s_.imported.known;
-    for (std::size_t r = 0; r < known.inputs.size(); ++r) {
+        return {};
+    return rowLines(s_.imported.known);
+}
+
+std::vector<std::string> rowLines(const KnownRows& rows)
+{
+    std::vector<std::string> lines;
+    for (std::size_t r = 0; r < rows.inputs.size(); ++r) {
         std::vector<std::string> items;
-        for (const Extended x : known.inputs[r])
+        for (const Extended x : rows.inputs[r])
             items.push_back(exactText(x));
-        for (const Extended y : known.outputs[r])
+        for (const Extended y : rows.outputs[r])
             items.push_back(exactText(y));
         lines.push_back(joinCommaText(items));
     }

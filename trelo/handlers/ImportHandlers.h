@@ -31,4 +31,7 @@ private:
     Session& s_;
 };
 
+// Each row's inputs, then its outputs, exactly, as a comma-joined line.
+std::vector<std::string> rowLines(const KnownRows& rows);
+
 }  // namespace trelo

@@ -31,4 +31,19 @@ bool Session::knownRowsHold() const
     return true;
 }
 
+bool Session::validationRowsHold() const
+{
+    const KnownRows& rows = imported.validation;
+    return !rows.empty() && rows.inputs[0].size() == static_cast<std::size_t>(engine.NofIpNd - 1) &&
+           rows.outputs[0].size() == static_cast<std::size_t>(engine.NofOpNd);
+}
+
+void Session::forgetFigures()
+{
+    for (Field* field : {&window.EditNofData, &window.EditNofEstm, &window.EditErrorNorm})
+        field->setText("0");
+    window.Gauge1.setPosition(0);
+    window.Curve.startCurve();
+}
+
 }  // namespace trelo

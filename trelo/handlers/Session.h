@@ -28,6 +28,7 @@ struct ImportedRows {
     std::vector<std::string> columnNames;  // inputs, then outputs
     RowsAsNumbers samples, estimates;
     KnownRows known;
+    KnownRows validation;  // training rows set aside for early stopping
 };
 
 struct Session {
@@ -48,6 +49,11 @@ struct Session {
     }
     // The rows to estimate still hold the inputs of the known rows, in the network's shape.
     bool knownRowsHold() const;
+    // The validation rows of the last import, in the network's shape.
+    bool validationRowsHold() const;
+    // The counts, the error norm, the gauge and the curve of the data before a load or an
+    // import: they no longer belong to what the window holds.
+    void forgetFigures();
 
     DisplayElements window;
     TEngine& engine;

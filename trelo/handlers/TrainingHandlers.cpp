@@ -10,11 +10,14 @@ namespace trelo {
 
 namespace {
 
-// How messages name the early stop's count of measurements (its field's own label is the unit).
-const char* const EarlyStopName = "Early stop measurements";
+// How messages name the early stop's count of passes (its field's own label is the unit).
+const char* const EarlyStopName = "Early stop passes";
 
-const char* const NoEarlyStop =
-    "No early stop: the rows to estimate carry no known outputs to measure the held-out error on";
+// Early stopping decides on rows that are not trained on and not estimated; without them it
+// would decide on the rows whose scores it then reports.
+const char* const NoValidationRows =
+    "Early stopping watches the validation rows: import a table with a validation share of the "
+    "training rows, or untick the early stop";
 
 }  // namespace
 
@@ -89,7 +92,16 @@ bool TrainingHandlers::trainable()
     return atLeastOne(s_.engine.NofIpNd - 1, w.EditNofIpNd.caption()) &&
            atLeastOne(s_.engine.NofOpNd, w.EditNofOpNd.caption()) &&
            atLeastOne(intField(w.EditMaxIter), w.EditMaxIter.caption()) &&
-           (!w.CBEarlyStop.checked() || atLeastOne(*earlyStop(), EarlyStopName));
+           (!w.CBEarlyStop.checked() || atLeastOne(*earlyStop(), EarlyStopName)) &&
+           validationForEarlyStop();
+}
+
+bool TrainingHandlers::validationForEarlyStop()
+{
+    if (!s_.window.CBEarlyStop.checked() || s_.validationRowsHold())
+        return true;
+    s_.window.dialogs.showMessage(NoValidationRows);
+    return false;
 }
 
 std::optional<int> TrainingHandlers::earlyStop() const
@@ -99,28 +111,38 @@ std::optional<int> TrainingHandlers::earlyStop() const
     return intField(s_.window.EditPatience, EarlyStopName);
 }
 
-// With known rows to estimate, every full measurement also measures their error norm for the
-// curve; with the early stop on (`patience` measurements), the run ends after that many
-// measurements without a better one and the weights of the best come back.
+// With validation rows or known rows to estimate, every full measurement also measures their
+// error norms for the curve. With the early stop on (`patience` passes), the run ends once the
+// validation error has not improved for that many passes and the weights of the best come back.
+// The rows to estimate are only measured, never decided on.
 void TrainingHandlers::trainWithHeldOut(std::optional<int> patience)
 {
     DisplayElements& w = s_.window;
     TEngine& engine = s_.engine;
     s_.trainingNote.clear();
-    if (!s_.knownRowsHold()) {
-        if (patience)
-            s_.trainingNote = NoEarlyStop;
+    const bool validating = s_.validationRowsHold();
+    const bool heldOutKnown = s_.knownRowsHold();
+    if (!validating && !heldOutKnown) {
         StartComput();
         return;
     }
     const Extended Coef = realField(w.EditCoefSgm);
     const Extended Thr = threshold();
-    const HeldOutSet heldOut(engine, s_.imported.known, bias());
-    BestWeights best(patience.value_or(0));
+    const int NSmpl = intField(w.EditNofData);
+    std::optional<HeldOutSet> validation, heldOut;
+    if (validating)
+        validation.emplace(engine, s_.imported.validation, bias());
+    if (heldOutKnown)
+        heldOut.emplace(engine, s_.imported.known, bias());
+    BestWeights best(patience.value_or(0), NSmpl);
     std::int64_t stoppedAt = 0;
     StartComput([&](std::int64_t Iter, Extended) {
-        const Extended norm = heldOut.norm(engine, Coef, Thr);
-        w.Curve.addHeldOutPoint(Iter, norm);
+        if (heldOut)
+            w.Curve.addHeldOutPoint(Iter, heldOut->norm(engine, Coef, Thr));
+        if (!validation)
+            return true;
+        const Extended norm = validation->norm(engine, Coef, Thr);
+        w.Curve.addValidationPoint(Iter, norm);
         if (!patience || best.record(engine, Iter, norm))
             return true;
         stoppedAt = Iter;
@@ -129,15 +151,14 @@ void TrainingHandlers::trainWithHeldOut(std::optional<int> patience)
     if (stoppedAt == 0)
         return;
     best.restore(engine);
-    const Convergence kept =
-        engine.EstCnvrgnce(intField(w.EditNofData), Coef, Thr, realField(w.EditTolranc));
+    const Convergence kept = engine.EstCnvrgnce(NSmpl, Coef, Thr, realField(w.EditTolranc));
     w.EditErrorNorm.setText(scientificText(kept.ErrNorm, 8));
     w.EditLbIter.setText(intToText(best.bestIter()));
     s_.trainingNote = "Stopped at iteration " + intToText(stoppedAt) +
-                      ": the held-out error had not improved for " + intToText(*patience) +
-                      (*patience == 1 ? " measurement" : " measurements") +
-                      "; kept the weights of iteration " + intToText(best.bestIter()) +
-                      " (held-out error norm " + scientificText(best.bestNorm(), 5) + ")";
+                      ": the validation error had not improved for " + intToText(*patience) +
+                      (*patience == 1 ? " pass" : " passes") + "; kept the weights of iteration " +
+                      intToText(best.bestIter()) + " (validation error norm " +
+                      scientificText(best.bestNorm(), 5) + ")";
 }
 
 void TrainingHandlers::estimate()
@@ -191,21 +212,22 @@ void TrainingHandlers::scoreHeldOut()
         scoresText(scoreRows(estimateRows(s_.engine, known, bias(), Coef, Thr), known.outputs));
 }
 
-std::string TrainingHandlers::summaryLine() const
+std::string TrainingHandlers::summaryText() const
 {
-    std::string line = s_.importNote;
+    std::string text = s_.importNote;
     if (!s_.trainingNote.empty()) {
-        if (!line.empty())
-            line += ". ";
-        line += s_.trainingNote;
+        if (!text.empty())
+            text += "
+";
+        text += s_.trainingNote;
     }
     if (!s_.heldOutScores.empty()) {
-        if (!line.empty())
-            line += ". ";
-        line += "Rows to estimate against their known outputs: ";
-        line += s_.heldOutScores;
+        if (!text.empty())
+            text += "\n";
+        text += "Rows to estimate against their known outputs: ";
+        text += s_.heldOutScores;
     }
-    return line;
+    return text;
 }
 
 }  // namespace trelo

@@ -36,11 +36,12 @@ public:
     // Writes the estimated outputs behind the inputs of the rows to estimate.
     void EstimateOut();
 
-    // The training note and the held-out scores as one line for the window, else empty.
-    std::string summaryLine() const;
+    // The training note and the held-out scores for the window, one line each, else empty.
+    std::string summaryText() const;
 
 private:
     bool trainable();  // false after a message on a count, the maximum or the early stop's count
+    bool validationForEarlyStop();  // false after a message: early stop without validation rows
     std::optional<int> earlyStop() const;  // the early stop's count when it is on
     void trainWithHeldOut(std::optional<int> patience);
     void scoreHeldOut();

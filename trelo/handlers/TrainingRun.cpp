@@ -24,7 +24,8 @@ void TrainingHandlers::showGauge(std::int64_t Iter, std::int64_t MaxIter)
 
 // Each iteration whose number is a multiple of the display interval first shows that number and
 // the norm measured in the iteration before. At the end the fields show the updates made and the
-// norm last measured for the weights as they are.
+// norm last measured for the weights as they are; the gauge is full after a run that went to its
+// end, and stays where Escape or the early stop cut a run short.
 void TrainingHandlers::StartComput(const MeasurementHook& onMeasurement)
 {
     DisplayElements& w = s_.window;
@@ -55,6 +56,7 @@ void TrainingHandlers::StartComput(const MeasurementHook& onMeasurement)
     readSampleCount();
 
     bool goOn = true;
+    bool cut = false;
     while (goOn) {
         const std::int64_t Iter = trainer.updates() + 1;
         showGauge(Iter, MaxIter);
@@ -62,12 +64,16 @@ void TrainingHandlers::StartComput(const MeasurementHook& onMeasurement)
             w.EditLbIter.setText(intToText(Iter));
             w.EditErrorNorm.setText(scientificText(trainer.errorNorm(), 5));
         }
-        if (w.dialogs.escapePressed())
+        if (w.dialogs.escapePressed()) {
+            cut = true;
             break;
+        }
 
         goOn = trainer.step(MaxIter);
-        if (trainer.escaped() || trainer.stopped())
+        if (trainer.escaped() || trainer.stopped()) {
+            cut = true;
             break;
+        }
         if (Iter >= MaxIter) {
             w.EditErrorNorm.setText(scientificText(trainer.errorNorm(), 5));
             goOn = w.dialogs.askYesNo(OverMaxQuestion);
@@ -83,7 +89,7 @@ void TrainingHandlers::StartComput(const MeasurementHook& onMeasurement)
     trainer.finish();
     w.EditErrorNorm.setText(errorNormText(trainer.errorNorm()));
     w.EditLbIter.setText(intToText(trainer.updates()));
-    if (w.Gauge1.position() != 100)
+    if (!cut && w.Gauge1.position() != 100)
         w.Gauge1.setPosition(100);
 }
 

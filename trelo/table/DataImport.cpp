@@ -115,6 +115,24 @@ std::string tooMany(const DataTable& table, const char* what, std::size_t count,
            "; at most " + intToText(limit);
 }
 
+// A validation share must leave rows on both sides.
+std::string validationError(const DataTable& data, const std::vector<bool>& held,
+                            const std::vector<bool>& validation, Extended share)
+{
+    if (share <= 0)
+        return {};
+    const auto count = [](const std::vector<bool>& flags) {
+        return static_cast<std::int64_t>(std::count(flags.begin(), flags.end(), true));
+    };
+    const std::int64_t left = static_cast<std::int64_t>(held.size()) - count(held);
+    const std::int64_t chosen = count(validation);
+    if (chosen > 0 && chosen < left)
+        return {};
+    return data.fileName + ": the validation share takes " +
+           (chosen == 0 ? "none of the " + intToText(left) + " rows to train on"
+                        : "all " + intToText(left) + " rows to train on, leaving none");
+}
+
 }  // namespace
 
 ImportedData importData(const DataTable& data, const ImportChoice& choice, Random& random,
@@ -160,12 +178,19 @@ ImportedData importData(const DataTable& data, const ImportChoice& choice, Rando
     result.outputNames = outputNames(rows, outputKinds);
     result.skippedRows = complete.skipped;
     std::vector<bool> held(rows.rows.size(), false);
-    if (choice.rows == EstimateRows::HeldOut) {
+    if (choice.rows == EstimateRows::HeldOut || choice.validation > 0)
         random.reseed();
+    if (choice.rows == EstimateRows::HeldOut)
         held = drawHeldOut(rows.rows.size(), choice.share, random);
-    }
+    const std::vector<bool> validation = drawValidation(held, choice.validation, random);
+    if (const std::string error = validationError(rows, held, validation, choice.validation);
+        !error.empty())
+        return refused(error);
     for (std::size_t r = 0; r < rows.rows.size(); ++r) {
-        if (held[r]) {
+        if (validation[r]) {
+            result.validation.inputs.push_back(inputValues.rows[r]);
+            result.validation.outputs.push_back(outputValues.values.rows[r]);
+        } else if (held[r]) {
             result.estimates.lines.push_back(rowLine(rows, r, inputs.columns));
             result.estimates.values.push_back(inputValues.rows[r]);
             result.known.inputs.push_back(inputValues.rows[r]);

@@ -23,6 +23,8 @@ struct ImportChoice {
     Extended share = 0;  // with HeldOut: the share of the rows held out, above 0 and below 1
     std::size_t skipLines = 0;  // lines of each file before its header or first row
     bool skipMissing = false;  // rows with a missing cell in a chosen column are left out
+    // The share of the training rows set aside as validation rows for early stopping (0: none).
+    Extended validation = 0;
 };
 
 // Rows as memo lines and as the numbers those lines hold, line by line.
@@ -37,15 +39,16 @@ struct ImportedData {
     RowsAsNumbers estimates;  // rows to estimate: inputs
     KnownRows known;  // the rows to estimate with their outputs, when they are known
     std::size_t skippedRows = 0;  // rows of both files left out for a missing cell
+    KnownRows validation;  // training rows set aside, not trained on: what early stopping watches
     std::string error;  // what was refused, by file, line and column; nothing else is set then
     bool ok() const { return error.empty(); }
 };
 
 // Reads the chosen columns of `data` (and of `estimateTable` with EstimateRows::File, by the
-// same names, or numbers without a header). A held-out share is drawn with `random` after it is
-// reseeded, so the seed source repeats the split. A row with a missing cell in a chosen column
-// is refused, or left out with `skipMissing`. A text output column becomes one output per class
-// (OutputColumns.h).
+// same names, or numbers without a header). A held-out share, then a validation share of the
+// rows left, is drawn with `random` after it is reseeded, so the seed source repeats the split.
+// A row with a missing cell in a chosen column is refused, or left out with `skipMissing`. A text
+// output column becomes one output per class (OutputColumns.h).
 ImportedData importData(const DataTable& data, const ImportChoice& choice, Random& random,
                         const std::optional<DataTable>& estimateTable = std::nullopt);
 

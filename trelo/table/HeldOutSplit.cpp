@@ -26,4 +26,17 @@ std::vector<bool> drawHeldOut(std::size_t rows, Extended share, Random& random)
     return held;
 }
 
+std::vector<bool> drawValidation(const std::vector<bool>& held, Extended share, Random& random)
+{
+    std::vector<std::size_t> left;
+    for (std::size_t r = 0; r < held.size(); ++r)
+        if (!held[r])
+            left.push_back(r);
+    const std::vector<bool> drawn = drawHeldOut(left.size(), share, random);
+    std::vector<bool> validation(held.size(), false);
+    for (std::size_t n = 0; n < left.size(); ++n)
+        validation[left[n]] = drawn[n];
+    return validation;
+}
+
 }  // namespace trelo

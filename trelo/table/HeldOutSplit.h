@@ -17,4 +17,8 @@ std::size_t heldOutCount(std::size_t rows, Extended share);
 // held-out row).
 std::vector<bool> drawHeldOut(std::size_t rows, Extended share, Random& random);
 
+// The validation rows, drawn like the held-out rows from the rows that `held` leaves for
+// training: one flag per row of `held`, true for heldOutCount(rows left, share) of them.
+std::vector<bool> drawValidation(const std::vector<bool>& held, Extended share, Random& random);
+
 }  // namespace trelo

@@ -69,6 +69,14 @@ std::string rowCounts(const ImportedData& imported)
     return text;
 }
 
+// A share of 0 or more and below 1, or nullopt.
+std::optional<Extended> validationShareValue(const std::string& text)
+{
+    if (text == "0")
+        return Extended{0};
+    return shareValue(text);
+}
+
 }  // namespace
 
 ImportDialog::ImportDialog(std::string dataFile,
@@ -108,6 +116,9 @@ ImportDialog::ImportDialog(std::string dataFile,
     share_->setObjectName("EditHeldOutShare");
     estimateFile_ = new QLineEdit(this);
     estimateFile_->setObjectName("EditEstimateFile");
+    validation_ = new QLineEdit("0", this);
+    validation_->setObjectName("EditValidationShare");
+    validation_->setToolTip("Training rows set aside, not trained on, for early stopping to watch");
     auto* browse = new QPushButton("&Browse...", this);
     browse->setObjectName("BtEstimateFile");
     connect(browse, &QPushButton::clicked, this, [this, chooseFile = std::move(chooseFile)] {
@@ -139,7 +150,7 @@ ImportDialog::ImportDialog(std::string dataFile,
     connect(inputs_, &QLineEdit::textChanged, this, &ImportDialog::markColumns);
     connect(outputs_, &QLineEdit::textChanged, this, &ImportDialog::markColumns);
     connect(startLine_, &QSpinBox::valueChanged, this, &ImportDialog::readTable);
-    for (QLineEdit* edit : {inputs_, outputs_, share_, estimateFile_})
+    for (QLineEdit* edit : {inputs_, outputs_, share_, estimateFile_, validation_})
         connect(edit, &QLineEdit::textChanged, this, &ImportDialog::showChecks);
     for (QAbstractButton* button :
          std::initializer_list<QAbstractButton*>{skipMissing_, heldOut_, file_})
@@ -176,13 +187,17 @@ void ImportDialog::layOut(QWidget* browse, QWidget* buttons)
     layout->addWidget(none_);
     layout->addLayout(heldOutRow);
     layout->addLayout(fileRow);
+    auto* validationRow = new QFormLayout;
+    validationRow->addRow("&Validation share of the training rows:", validation_);
+    layout->addLayout(validationRow);
     layout->addWidget(status_);
     layout->addWidget(buttons);
 
     QWidget* previous = inputs_;
     for (QWidget* next :
          std::initializer_list<QWidget*>{outputs_, startLine_, skipMissing_, none_, heldOut_,
-                                         share_, file_, estimateFile_, browse, buttons, grid_}) {
+                                         share_, file_, estimateFile_, browse, validation_, buttons,
+                                         grid_}) {
         setTabOrder(previous, next);
         previous = next;
     }
@@ -270,6 +285,7 @@ ImportDialog::Choice ImportDialog::choice() const
         if (chosen.estimateFile->empty())
             chosen.error = "Rows to estimate: no second file chosen";
     }
+    chooseValidation(chosen);
     return chosen;
 }
 
@@ -295,6 +311,19 @@ ImportDialog::Check ImportDialog::check() const
     if (!imported.ok())
         return {false, imported.error};
     return {true, rowCounts(imported)};
+}
+
+void ImportDialog::chooseValidation(Choice& chosen) const
+{
+    const std::string text = validation_->text().trimmed().toStdString();
+    const auto share = validationShareValue(text);
+    if (!share) {
+        if (chosen.error.empty())
+            chosen.error =
+                "Validation share: '" + text + "' is not 0 or a number above 0 and below 1";
+        return;
+    }
+    chosen.choice.validation = *share;
 }
 
 }  // namespace trelo

@@ -1,9 +1,10 @@
 #pragma once
 // "File > Import Data...": the first rows of a table file under its header's names, the input
 // and output columns (by name or number; by default every column but the last, and the last),
-// the line the table starts at, whether rows with missing cells are skipped, and the rows to
-// estimate: none, a held-out share of the rows, or the rows of a second file. Below, the number
-// of rows and what OK would refuse; OK refuses inside the dialog, keeping every choice.
+// the line the table starts at, whether rows with missing cells are skipped, the rows to estimate
+// (none, a held-out share of the rows, or the rows of a second file) and the validation share of
+// the training rows. Below, the number of rows and what OK would refuse; OK refuses inside the
+// dialog, keeping every choice.
 #include <functional>
 #include <optional>
 #include <string>
@@ -53,6 +54,7 @@ private:
     void markColumns();  // the header says which columns are inputs and outputs
     void showChecks();
     void layOut(QWidget* browse, QWidget* buttons);
+    void chooseValidation(Choice& chosen) const;  // the validation share into `chosen`
 
     std::string dataFile_;
     TableResult table_;  // the whole file as read from the chosen line
@@ -68,6 +70,7 @@ private:
     QRadioButton* file_ = nullptr;
     QLineEdit* share_ = nullptr;
     QLineEdit* estimateFile_ = nullptr;
+    QLineEdit* validation_ = nullptr;
     QLabel* status_ = nullptr;
 };
 

@@ -33,9 +33,10 @@ bool save(QWidget& window, const QDir& directory, const char* name)
     return saved;
 }
 
-// Import Data on the three-class table with 30% held out, as a user would fill the dialog (shown
-// in its own picture); then Train with momentum, the per-pass check and the early stop, and
-// Estimate: the main window with its status line and the curve with the held-out line.
+// Import Data on the three-class table with 30% held out and 15% of the rest for validation, as a
+// user would fill the dialog (shown in its own picture); then Train with momentum, the per-pass
+// check and the early stop, and Estimate: the main window with its status line and the curve with
+// the validation and held-out lines.
 bool importSession(TreloWindows& windows, ScriptedDialogs& dialogs, ScriptedFileChooser& openDialog,
                    const QDir& out)
 {
@@ -52,6 +53,7 @@ bool importSession(TreloWindows& windows, ScriptedDialogs& dialogs, ScriptedFile
         dialog->findChild<QLineEdit*>("EditOutputColumns")->setText("5-7");
         dialog->findChild<QRadioButton*>("RadioHeldOut")->setChecked(true);
         dialog->findChild<QLineEdit*>("EditHeldOutShare")->setText("0.3");
+        dialog->findChild<QLineEdit*>("EditValidationShare")->setText("0.15");
         ok = save(*dialog, out, "trelo-import.png");
         dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
     });
@@ -63,7 +65,6 @@ bool importSession(TreloWindows& windows, ScriptedDialogs& dialogs, ScriptedFile
     setCondition(e, "Hidden", "6");
     setCondition(e, "MaxIteration", "20000");
     e.EditAccParm.setText("0.9");
-    e.CBPerPass.setChecked(true);
     e.CBEarlyStop.setChecked(true);
     display.BtDatTraiClick();
     display.BtRslEstmClick();

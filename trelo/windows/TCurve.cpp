@@ -35,7 +35,7 @@ TCurve::TCurve(const MemoryCurve& curve, QWidget* parent) : QWidget(parent), cur
     chart->setTitle("Error Norm of Training");
     chart->setTitleBrush(Qt::blue);
     chart->setTitleFont(windowFont(WindowFace::Arial, 9));
-    chart->legend()->setVisible(false);  // shown with a held-out line
+    chart->legend()->setVisible(false);  // shown with a validation or held-out line
     chart->legend()->setAlignment(Qt::AlignTop);
     chart->legend()->setFont(windowFont(WindowFace::Arial, 8));
     chart->setMargins(QMargins(2, 2, 2, 2));
@@ -48,7 +48,12 @@ TCurve::TCurve(const MemoryCurve& curve, QWidget* parent) : QWidget(parent), cur
     heldOut_.series->setObjectName("Series2");
     heldOut_.series->setName("Held-out");
     heldOut_.series->setPen(QPen(Qt::blue, 1));
+    validation_.series = new QLineSeries;
+    validation_.series->setObjectName("Series3");
+    validation_.series->setName("Validation");
+    validation_.series->setPen(QPen(QColor(0, 128, 0), 1));
     chart->addSeries(training_.series);
+    chart->addSeries(validation_.series);
     chart->addSeries(heldOut_.series);
 
     axisX_ = new QValueAxis;
@@ -65,7 +70,7 @@ TCurve::TCurve(const MemoryCurve& curve, QWidget* parent) : QWidget(parent), cur
     }
     chart->addAxis(axisX_, Qt::AlignBottom);
     chart->addAxis(axisY_, Qt::AlignLeft);
-    for (QLineSeries* series : {training_.series, heldOut_.series}) {
+    for (QLineSeries* series : {training_.series, validation_.series, heldOut_.series}) {
         series->attachAxis(axisX_);
         series->attachAxis(axisY_);
     }
@@ -90,25 +95,28 @@ void TCurve::ShowCurve()
     Refresh();
 }
 
-// The axes span all points of both lines: whole decades of the norm, as many as the axis shows
+// The axes span all points of all lines: whole decades of the norm, as many as the axis shows
 // (see logScale). A norm of 0 has no place on a logarithmic axis and is left out.
 void TCurve::Refresh()
 {
     if (drawnStarts_ != curve_.starts) {
-        clear(training_);
-        clear(heldOut_);
+        for (Line* line : {&training_, &validation_, &heldOut_})
+            clear(*line);
         drawnStarts_ = curve_.starts;
     }
-    const bool trainingAdded = take(training_, curve_.points);
-    const bool heldOutAdded = take(heldOut_, curve_.heldOut);
-    if (!trainingAdded && !heldOutAdded)
+    bool added = false;
+    for (const auto& [line, points] :
+         {std::pair{&training_, &curve_.points}, std::pair{&validation_, &curve_.validation},
+          std::pair{&heldOut_, &curve_.heldOut}})
+        // One replace costs about what one appended point does.
+        if (take(*line, *points)) {
+            line->series->replace(line->drawn);
+            added = true;
+        }
+    if (!added)
         return;
-    // One replace costs about what one appended point does.
-    if (trainingAdded)
-        training_.series->replace(training_.drawn);
-    if (heldOutAdded)
-        heldOut_.series->replace(heldOut_.drawn);
-    Chart1->chart()->legend()->setVisible(!heldOut_.drawn.isEmpty());
+    Chart1->chart()->legend()->setVisible(!validation_.drawn.isEmpty() ||
+                                          !heldOut_.drawn.isEmpty());
 
     applyScale(*axisX_, linearScale(std::vector<double>{firstIter_, lastIter_}, {},
                                     {.whole = true, .padded = false}));
@@ -126,7 +134,7 @@ bool TCurve::take(Line& line, const std::vector<CurvePoint>& points)
         const QPointF point(static_cast<qreal>(p.Iter), static_cast<qreal>(p.ErrNorm));
         if (!(point.y() > 0) || !std::isfinite(point.y()))
             continue;
-        if (training_.drawn.isEmpty() && heldOut_.drawn.isEmpty()) {
+        if (training_.drawn.isEmpty() && validation_.drawn.isEmpty() && heldOut_.drawn.isEmpty()) {
             firstIter_ = lastIter_ = point.x();
             lowest_ = highest_ = point.y();
         }

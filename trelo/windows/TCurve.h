@@ -1,7 +1,8 @@
 #pragma once
 // The window "Training" (Graph > Training): the error norm against the iteration on a
-// logarithmic axis, from the full error measurements of training, and beside it the held-out
-// error norm when the rows to estimate carry known outputs (then a legend names both lines). It
+// logarithmic axis, from the full error measurements of training, and beside it the validation
+// rows' error norm when an import set training rows aside and the held-out error norm when the
+// rows to estimate carry known outputs (then a legend names the lines). It
 // follows the curves while a run goes on (the run keeps the window painting) and keeps them
 // afterwards; a fresh Train starts new curves, Continue training extends them.
 #include <vector>
@@ -30,6 +31,7 @@ public:
 
     QLineSeries& Series1() { return *training_.series; }  // the training error norm
     QLineSeries& Series2() { return *heldOut_.series; }  // the held-out error norm
+    QLineSeries& Series3() { return *validation_.series; }  // the validation error norm
     QValueAxis& axisX() { return *axisX_; }
     QLogValueAxis& axisY() { return *axisY_; }
 
@@ -49,8 +51,8 @@ private:
 
     const MemoryCurve& curve_;
     int drawnStarts_ = 0;  // the curves drawn, by the count of curves started
-    Line training_, heldOut_;
-    // Of the drawn points of both lines: the least and the greatest iteration and norm.
+    Line training_, heldOut_, validation_;
+    // Of the drawn points of all lines: the least and the greatest iteration and norm.
     qreal firstIter_ = 0, lastIter_ = 0, lowest_ = 0, highest_ = 0;
     QTimer timer_;  // refreshes while the window is shown
 

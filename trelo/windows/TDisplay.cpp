@@ -1,5 +1,6 @@
 #include "trelo/windows/TDisplay.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include <QApplication>
@@ -201,6 +202,7 @@ TDisplay::TDisplay(Services services, QWidget* parent)
     handlers_ = std::make_unique<DisplayHandlers>(*elements_, *engine_, typedWork(*controls_));
 
     // The layout is fixed: the window keeps the size of its controls, the menu and status bars.
+    statusMargin_ = statusBar()->sizeHint().height() - StatusLine->height();
     fixWindowSize(*this, QSize(ClientWidth, ClientHeight + menuBar()->sizeHint().height() +
                                                 statusBar()->sizeHint().height()));
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -285,7 +287,7 @@ void TDisplay::buildMenus()
     connect(help, &QAction::triggered, this, &TDisplay::Help1Click);
 }
 
-// What the last Train and Estimate found out about the held-out rows; empty otherwise.
+// How the last Train ended and what Estimate found out about the held-out rows; empty otherwise.
 void TDisplay::buildStatusLine()
 {
     QStatusBar* bar = statusBar();
@@ -294,17 +296,27 @@ void TDisplay::buildStatusLine()
     StatusLine->setObjectName("StatusLine");
     StatusLine->setFont(labelFont());
     StatusLine->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    StatusLine->setMinimumHeight(QFontMetrics(StatusLine->font()).height() + 4);
+    StatusLine->setWordWrap(true);
+    StatusLine->setFixedWidth(ClientWidth - 16);
+    StatusLine->setFixedHeight(QFontMetrics(StatusLine->font()).height() + 4);
     bar->addWidget(StatusLine, 1);
 }
 
 void TDisplay::showSummary()
 {
-    const QString line = QString::fromStdString(handlers_->summaryLine());
-    // A long line is cut at the window's edge; its whole text is the tool tip.
-    StatusLine->setText(
-        StatusLine->fontMetrics().elidedText(line, Qt::ElideRight, ClientWidth - 16));
-    StatusLine->setToolTip(line);
+    // The text wraps at the window's edge, and the window grows or shrinks to show all of it.
+    const QString text = QString::fromStdString(handlers_->summaryText());
+    StatusLine->setText(text);
+    const QFontMetrics metrics(StatusLine->font());
+    const int oneLine = metrics.height() + 4;
+    const int height = std::max(
+        oneLine,
+        metrics.boundingRect(QRect(0, 0, StatusLine->width(), 0), Qt::TextWordWrap, text).height() +
+            4);
+    StatusLine->setFixedHeight(height);
+    statusBar()->setFixedHeight(statusMargin_ + height);
+    setFixedSize(ClientWidth,
+                 ClientHeight + menuBar()->sizeHint().height() + statusMargin_ + height);
 }
 
 void TDisplay::attachWindows(TDraw& draw, TGraph& graph, THelp& help, TCurve& curve)

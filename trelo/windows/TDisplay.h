@@ -95,7 +95,7 @@ private:
     void buildStatusLine();
     void followData();
     void importFile(const std::string& file);  // Import Data on a chosen file
-    void showSummary();  // the handlers' summary line in the status bar
+    void showSummary();  // the handlers' summary text, whole, in the status bar
 
     QLabel* StatusLine = nullptr;
     QProgressBar* Gauge1 = nullptr;
@@ -110,6 +110,7 @@ private:
 
     std::unique_ptr<Controls> controls_;  // the table's fields, check boxes and memos
     std::unique_ptr<QtGauge> gaugeAdapter_;
+    int statusMargin_ = 0;  // the status bar's height beyond its line's
     std::unique_ptr<QtMenuItem> fittingAdapter_;
     MemoryCurve curve_;  // the error measurements of training, which "Graph > Training" draws
     std::unique_ptr<DisplayElements> elements_;

@@ -87,47 +87,106 @@ TEST(TreloBatchCsv, RowsToEstimateFromASecondFile)
     EXPECT_EQ(splitLines(without.out), std::vector<std::string>(out.begin(), out.end() - 1));
 }
 
-TEST(TreloBatchCsv, WritesTheCurve)
+// A table is measured once per pass (48 rows to train on here) unless --check-every-update asks
+// for every update (then in full every 100); the curve has a column per kind of row measured.
+TEST(TreloBatchCsv, WritesTheCurveOncePerPass)
 {
     Files f;
     const std::string curve = f.folder.file("curve.csv");
+    const std::string both = f.folder.file("both.csv");
     const std::string plain = f.folder.file("plain.csv");
     const std::string options = "--seed 5 --csv " + f.classes + " --inputs 1-4 --outputs 5-7 ";
     EXPECT_EQ(runBatch(options + "--holdout 0.2 --curve " + curve + " " + f.conditions).status, 0);
-    EXPECT_EQ(runBatch(options + "--curve " + plain + " " + f.conditions).status, 0);
+    EXPECT_EQ(
+        runBatch(options + "--holdout 0.2 --validation 0.25 --curve " + both + " " + f.conditions)
+            .status,
+        0);
+    EXPECT_EQ(
+        runBatch(options + "--check-every-update --curve " + plain + " " + f.conditions).status, 0);
     const std::vector<std::string> lines = readTextFileLines(curve);
-    ASSERT_EQ(lines.size(), 1u + 7u);  // iterations 99, 199, ..., 599 and 600
+    ASSERT_EQ(lines.size(), 1u + 13u);  // iterations 48, 96, ..., 576 and 600
     EXPECT_EQ(lines[0], "iteration,training norm,held-out norm");
-    EXPECT_TRUE(lines[1].starts_with("99,")) << lines[1];
-    EXPECT_TRUE(lines[7].starts_with("600,")) << lines[7];
-    EXPECT_EQ(std::count(lines[7].begin(), lines[7].end(), ','), 2);
+    EXPECT_TRUE(lines[1].starts_with("48,")) << lines[1];
+    EXPECT_TRUE(lines[12].starts_with("576,")) << lines[12];
+    EXPECT_TRUE(lines[13].starts_with("600,")) << lines[13];
+    EXPECT_EQ(std::count(lines[13].begin(), lines[13].end(), ','), 2);
+    const std::vector<std::string> bothLines = readTextFileLines(both);
+    ASSERT_EQ(bothLines.size(), 1u + 17u);  // 36 rows to train on: 36, 72, ..., 576 and 600
+    EXPECT_EQ(bothLines[0], "iteration,training norm,validation norm,held-out norm");
+    EXPECT_TRUE(bothLines[1].starts_with("36,")) << bothLines[1];
+    EXPECT_EQ(std::count(bothLines[17].begin(), bothLines[17].end(), ','), 3);
     const std::vector<std::string> plainLines = readTextFileLines(plain);
+    ASSERT_EQ(plainLines.size(), 1u + 7u);  // iterations 99, 199, ..., 599 and 600
     EXPECT_EQ(plainLines[0], "iteration,training norm");
-    EXPECT_EQ(plainLines.size(), 8u);
+    EXPECT_TRUE(plainLines[1].starts_with("99,")) << plainLines[1];
 }
 
+// The early stop watches the validation rows, in passes, whatever the rows to estimate are.
 TEST(TreloBatchCsv, EarlyStopSaysWhereItStopped)
 {
     Files f;
-    const std::string options = "--seed 5 --csv " + f.classes + " --inputs 1-4 --outputs 5-7 ";
-    const ProgramRun run = runBatch(options + "--holdout 0.2 --early-stop 1 " + f.conditions);
+    const std::string options = "--seed 5 --csv " + f.classes +
+                                " --inputs 1-4 --outputs 5-7 --validation 0.25 --early-stop 1 ";
+    const ProgramRun run = runBatch(options + "--holdout 0.2 " + f.conditions);
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_TRUE(run.err.starts_with("Stopped at iteration 499: the held-out error had not "
-                                    "improved for 1 measurement; kept the weights of iteration "
-                                    "399 (held-out error norm "))
+    EXPECT_TRUE(run.err.starts_with("Stopped at iteration ")) << run.err;
+    EXPECT_NE(run.err.find(": the validation error had not improved for 1 pass; kept the weights "
+                           "of iteration "),
+              std::string::npos)
         << run.err;
-    EXPECT_TRUE(run.out.starts_with("Iteration 399\n")) << run.out;
+    EXPECT_TRUE(run.out.starts_with("Iteration ")) << run.out;
+    EXPECT_NE(run.out.find("\nHeldOut RMSE="), std::string::npos) << run.out;
 }
 
-TEST(TreloBatchCsv, BadCellNamesLineAndColumn)
+// A run refused with a message prints nothing on standard output.
+TEST(TreloBatchCsv, RefusedRunPrintsNothing)
 {
     Files f;
     const std::string iris = f.folder.write(
         "iris.csv", "sepal length (cm),sepal width (cm),target\n5.1,x3.5,0\n4.9,3.0,0\n");
-    const ProgramRun run =
-        runBatch("--csv " + iris + " --inputs 1,2 --outputs target " + f.conditions);
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "iris.csv line 2, column 'sepal width (cm)': 'x3.5' is not a number\n");
+    const std::string empty = f.folder.write(
+        "empty.txt", {"Inputs,1", "Hidden,2", "Outputs,1", "Threshold,0", "Bias,true",
+                      "Tolerance,0", "MaxIteration,10", "Samples", "Estimate"});
+    const struct {
+        std::string arguments, message;
+    } cases[] = {
+        {"--csv " + iris + " --inputs 1,2 --outputs target " + f.conditions,
+         "iris.csv line 2, column 'sepal width (cm)': 'x3.5' is not a number\n"},
+        {"--csv " + f.classes + " --inputs 1-40 --outputs 5 " + f.conditions,
+         "classes.csv: no column '1-40' (columns 1-7)\n"},
+        {empty, "Supervised Data holds no samples\n"},
+    };
+    for (const auto& c : cases) {
+        const ProgramRun run = runBatch(c.arguments);
+        EXPECT_EQ(run.status, 1) << c.arguments;
+        EXPECT_EQ(run.err, c.message);
+        EXPECT_EQ(run.out, "") << c.arguments;
+    }
+}
+
+// A saved network estimates the imported rows without training: the same rows for the same seed,
+// so it prints what the training run printed. A network of another shape is refused.
+TEST(TreloBatchCsv, SavedNetworkEstimatesTheImportedRows)
+{
+    Files f;
+    const std::string net = f.folder.file("net.txt");
+    const std::string table = "--csv " + f.classes + " --outputs 5-7 --holdout 0.25 ";
+    const ProgramRun trained =
+        runBatch("--seed 5 --inputs 1-4 " + table + "--save-network " + net + " " + f.conditions);
+    ASSERT_EQ(trained.status, 0) << trained.err;
+    const ProgramRun opened =
+        runBatch("--seed 5 --inputs 1-4 " + table + "--network " + net + " " + f.conditions);
+    EXPECT_EQ(opened.status, 0) << opened.err;
+    EXPECT_EQ(opened.err, "");
+    EXPECT_EQ(opened.out, trained.out);
+    EXPECT_NE(opened.out.find("\nHeldOut RMSE="), std::string::npos) << opened.out;
+
+    const ProgramRun narrower =
+        runBatch("--seed 5 --inputs 1-3 " + table + "--network " + net + " " + f.conditions);
+    EXPECT_EQ(narrower.status, 1);
+    EXPECT_EQ(narrower.err, net + ": the network has 4 inputs and 3 outputs; the columns chosen "
+                                  "are 3 inputs and 3 outputs\n");
+    EXPECT_EQ(narrower.out, "");
 }
 
 // The three-class table with its classes in one text column "kind", below a count line.
@@ -194,23 +253,32 @@ TEST(TreloBatchCsv, UsageErrors)
     const std::string data = " --csv " + f.classes;
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"--inputs 1 " + c,
-         "--inputs, --outputs, --estimate, --holdout, --early-stop, --skip-lines and "
-         "--skip-missing go with --csv"},
+         "--inputs, --outputs, --estimate, --holdout, --validation, --early-stop, "
+         "--check-every-update, --skip-lines and --skip-missing go with --csv"},
         {"--skip-missing " + c,
-         "--inputs, --outputs, --estimate, --holdout, --early-stop, --skip-lines and "
-         "--skip-missing go with --csv"},
+         "--inputs, --outputs, --estimate, --holdout, --validation, --early-stop, "
+         "--check-every-update, --skip-lines and --skip-missing go with --csv"},
+        {"--check-every-update " + c,
+         "--inputs, --outputs, --estimate, --holdout, --validation, --early-stop, "
+         "--check-every-update, --skip-lines and --skip-missing go with --csv"},
         {data + " --inputs 1 --outputs 2 --skip-lines x " + c, "bad --skip-lines count 'x'"},
         {data + " --inputs 1 " + c, "--csv needs --inputs and --outputs"},
         {data + " --inputs 1 --outputs 2 --holdout 0.2 --estimate " + c + " " + c,
          "--estimate and --holdout exclude each other"},
         {data + " --inputs 1 --outputs 2 --holdout 1 " + c,
          "bad --holdout share '1': a number above 0 and below 1"},
-        {data + " --inputs 1 --outputs 2 --early-stop 2 " + c,
-         "--early-stop needs rows to estimate: --estimate or --holdout"},
+        {data + " --inputs 1 --outputs 2 --validation 0 " + c,
+         "bad --validation share '0': a number above 0 and below 1"},
+        {data + " --inputs 1 --outputs 2 --holdout 0.2 --early-stop 2 " + c,
+         "--early-stop watches the validation rows: give --validation F, the share of the "
+         "training rows to set aside"},
+        {data + " --inputs 1 --outputs 2 --check-per-pass --check-every-update " + c,
+         "--check-per-pass and --check-every-update exclude each other"},
         {data + " --inputs 1 --outputs 2 --holdout 0.5 --early-stop 0 " + c,
          "bad --early-stop count '0'"},
-        {data + " --inputs 1 --outputs 2 --network n.txt " + c,
-         "--csv trains: no --network beside it"},
+        {data + " --inputs 1 --outputs 2 --network n.txt --validation 0.2 --early-stop 1 " + c,
+         "--network estimates without training: no --early-stop, --curve or "
+         "--check-every-update beside it"},
         {"--csv " + f.folder.file("no.csv") + " --inputs 1 --outputs 2 " + c,
          "cannot read '" + f.folder.file("no.csv") + "': no such file"},
     };

@@ -64,7 +64,7 @@ TEST(TreloBatchNetwork, LearningRateAndMomentum)
     const ProgramRun refused = runBatch("--seed 3 --momentum 1 " + file);
     EXPECT_EQ(refused.status, 1);
     EXPECT_EQ(refused.err, "Momentum \"1\" must be a number from 0 up to but not including 1\n");
-    EXPECT_EQ(refused.out, "Iteration 0\nErrorNorm 0\n0.25\n0.75\n");
+    EXPECT_EQ(refused.out, "");
 }
 
 TEST(TreloBatchNetwork, UsageErrors)

@@ -45,33 +45,26 @@ TEST(TreloBatch, TrainsEstimatesAndPrints)
     EXPECT_EQ(runBatch("--seed 7 --extend 1 " + file).out, run.out);  // seeded: repeatable
 }
 
+// A message ends the run with status 1 and nothing on standard output, whichever step it stops.
 TEST(TreloBatch, MessageStopsTheStepsAndFailsTheRun)
 {
     struct Case {
         std::vector<std::string> file;
         std::string err;
-        std::string out;
     };
     for (const Case& c : {
              Case{{"Inputs,1"},
-                  "Invalid Conditions: c.txt has 1 line; a condition file has at least 9\n",
-                  "Iteration 0\nErrorNorm 0\n"},
+                  "Invalid Conditions: c.txt has 1 line; a condition file has at least 9\n"},
              Case{withLines(Conditions, {"   ", "Estimate", "0.5"}),
-                  "Number of data is few at line 3 of Supervised Data (c.txt line 11)\n",
-                  "Iteration 0\nErrorNorm 0\n0.5\n"},
-             Case{withLines(Conditions, {"Estimate", "x"}), "Over Max Iteration.  Continue? No\n",
-                  ""},
+                  "Number of data is few at line 3 of Supervised Data (c.txt line 11)\n"},
+             // The estimate step fails on its conversion, after training.
+             Case{withLines(Conditions, {"Estimate", "x"}), "Over Max Iteration.  Continue? No\n"},
          }) {
         TempFolder folder;
         const BatchRun run = runBatch(folder.write("c.txt", c.file));
         EXPECT_EQ(run.status, 1);
-        if (c.out.empty()) {  // the estimate step fails on its conversion
-            EXPECT_TRUE(run.err.starts_with(c.err)) << run.err;
-            EXPECT_TRUE(run.out.starts_with("Iteration 3\n")) << run.out;
-        } else {
-            EXPECT_EQ(run.err, c.err);
-            EXPECT_EQ(run.out, c.out);
-        }
+        EXPECT_TRUE(run.err.starts_with(c.err)) << run.err;
+        EXPECT_EQ(run.out, "") << c.err;
     }
 }
 
@@ -100,8 +93,12 @@ TEST(TreloBatch, UsageErrorsSayWhatWasWrong)
         "[--check-per-pass] [--save-network NET] FILE\n"
         "       trelo-batch [--seed N] --network NET FILE\n"
         "       trelo-batch [options] --csv DATA --inputs COLS --outputs COLS\n"
-        "                   [--estimate ROWS | --holdout F] [--curve FILE] [--early-stop K]\n"
-        "                   [--skip-lines N] [--skip-missing] FILE\n";
+        "                   [--estimate ROWS | --holdout F] [--validation F [--early-stop K]]
+"
+        "                   [--check-every-update] [--curve FILE] [--network NET]
+"
+        "                   [--skip-lines N] [--skip-missing] FILE
+";
     for (const auto& [arguments, reason] : cases) {
         const BatchRun run = runBatch(arguments);
         EXPECT_EQ(run.status, 2) << arguments;

@@ -91,19 +91,22 @@ TEST(TreloHeldOutNorm, EstimatesAreThoseOfEstimate)
     }
 }
 
-TEST(TreloBestWeights, KeepsTheBestAndStopsAfterPatience)
+// Patience counts passes through the samples (here 50 updates each), not measurements: the run
+// stops at the first measurement two passes or more after the best one.
+TEST(TreloBestWeights, KeepsTheBestAndStopsAfterPatiencePasses)
 {
     TrainedWindow t;
-    BestWeights best(2);
+    BestWeights best(2, 50);
     const TWghtTable first = t.engine.WghtIH;
     EXPECT_TRUE(best.record(t.engine, 100, 0.5L));
     t.engine.WghtIH[1][1] += 1;
     const TWghtTable second = t.engine.WghtIH;
-    EXPECT_TRUE(best.record(t.engine, 200, 0.4L));  // better: kept
+    EXPECT_TRUE(best.record(t.engine, 150, 0.4L));  // better: kept
     t.engine.WghtIH[1][1] += 1;
-    EXPECT_TRUE(best.record(t.engine, 300, 0.4L));  // equal is no better: 1 of 2
-    EXPECT_FALSE(best.record(t.engine, 400, 0.45L));  // 2 of 2: stop
-    EXPECT_EQ(best.bestIter(), 200);
+    EXPECT_TRUE(best.record(t.engine, 200, 0.4L));  // equal is no better: 1 pass after
+    EXPECT_TRUE(best.record(t.engine, 249, 0.45L));  // 99 updates: not yet 2 passes
+    EXPECT_FALSE(best.record(t.engine, 250, 0.45L));  // 2 passes: stop
+    EXPECT_EQ(best.bestIter(), 150);
     EXPECT_EQ(best.bestNorm(), 0.4L);
     best.restore(t.engine);
     EXPECT_TRUE(same(t.engine.WghtIH, second));

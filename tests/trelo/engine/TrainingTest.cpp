@@ -103,16 +103,19 @@ TEST(TreloTraining, EscapeBeforeAContinuedRunsFirstUpdateKeepsTheNetworksCounter
     EXPECT_EQ(lines[11], "ErrorNorm," + norm);
 }
 
-// However a run ends, between hundreds too, its curve ends with the measurement the window shows.
-TEST(TreloTraining, CurveEndsWithTheShownMeasurement)
+// However a run ends, between hundreds too, its curve ends with the measurement the window shows,
+// and the gauge shows where it ended: full only for a run that went to its end.
+TEST(TreloTraining, CurveAndGaugeEndWhereTheRunEnded)
 {
     struct Case {
         std::string maxIter;
         long long escapeAt;  // 0 for none
         std::int64_t lastIter;
+        int gauge;
     };
-    for (const Case& c : {Case{"1000", 138, 137}, Case{"1000", 251, 250}, Case{"150", 0, 150},
-                          Case{"1000", 2, 1}}) {
+    for (const Case& c :
+         {Case{"1000", 138, 137, 14}, Case{"1000", 28, 27, 3}, Case{"1000", 251, 250, 25},
+          Case{"150", 0, 150, 100}, Case{"1000", 2, 1, 0}}) {
         Training t("0", c.maxIter);
         long long polls = 0;
         t.w.dialogs.escape = [&] { return ++polls == c.escapeAt; };
@@ -122,6 +125,7 @@ TEST(TreloTraining, CurveEndsWithTheShownMeasurement)
         EXPECT_EQ(last.Iter, c.lastIter);
         EXPECT_EQ(intToText(last.Iter), t.w.elements().EditLbIter.text());
         EXPECT_EQ(errorNormText(last.ErrNorm), t.w.elements().EditErrorNorm.text());
+        EXPECT_EQ(t.w.Gauge1.position(), c.gauge) << c.lastIter;
     }
 }
 
@@ -189,7 +193,7 @@ TEST(TreloTraining, GaugeRoundsHalvesToEvenAndPaintsOnlyChanges)
         int changes = 0;
         for (std::size_t i = 0; i < seen.size(); ++i)
             changes += seen[i] != (i == 0 ? 0 : seen[i - 1]);
-        EXPECT_EQ(t.w.Gauge1.repaints, changes + (seen.back() != 100)) << c.maxIter;
+        EXPECT_EQ(t.w.Gauge1.repaints, changes) << c.maxIter;  // Escape leaves it where it is
     }
 }
 

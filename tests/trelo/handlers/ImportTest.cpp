@@ -1,6 +1,8 @@
 // Import Data: what it fills, what it refuses, and training and estimating with held-out rows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/CommaText.h"
 #include "platform/NumberText.h"
 #include "platform/TextLines.h"
@@ -29,6 +31,12 @@ ImportChoice choose(const std::string& inputs, const std::string& outputs,
                     EstimateRows rows = EstimateRows::None, Extended share = 0)
 {
     return {inputs, outputs, rows, share};
+}
+
+ImportChoice withValidation(ImportChoice choice, Extended share)
+{
+    choice.validation = share;
+    return choice;
 }
 
 TEST(TreloImport, FillsCountsMemosAndKnownRows)
@@ -141,6 +149,99 @@ TEST(TreloImport, TheSeedRepeatsTheHeldOutRows)
     EXPECT_NE(shown(a.w), shown(b.w));
 }
 
+// The validation rows come out of the rows left for training, after the held-out rows are drawn:
+// the rows to estimate stay what they are without them, and the seed repeats the draw.
+TEST(TreloImport, ValidationRowsAreDrawnFromTheTrainingRows)
+{
+    TempFolder folder;
+    std::string csv = "x,y\n";
+    for (int n = 1; n <= 20; ++n)
+        csv += std::to_string(n) + "," + std::to_string(3 * n) + "\n";
+    const std::string data = folder.write("v.csv", csv);
+    const ImportChoice heldOut = choose("x", "y", EstimateRows::HeldOut, 0.25L);
+    TreloWindow plain, a, b;
+    plain.handlers.ImportClick(data, heldOut);
+    a.handlers.ImportClick(data, withValidation(heldOut, 0.2L));
+    b.handlers.ImportClick(data, withValidation(heldOut, 0.2L));
+    ASSERT_TRUE(a.w.dialogs.messages.empty()) << a.w.dialogs.messages[0];
+    EXPECT_EQ(a.w.elements().MemoResults.lines(), plain.w.elements().MemoResults.lines());
+    const std::vector<std::string> validation = rowLines(a.handlers.validationRows());
+    EXPECT_EQ(validation.size(), 3u);  // 0.2 of the 15 rows left
+    EXPECT_EQ(a.w.elements().MemoLoadData.lines().size(), 12u);
+    // Every row left for training is either trained on or a validation row, never both.
+    std::vector<std::string> both = a.w.elements().MemoLoadData.lines();
+    both.insert(both.end(), validation.begin(), validation.end());
+    std::sort(both.begin(), both.end());
+    std::vector<std::string> left = plain.w.elements().MemoLoadData.lines();
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(both, left);
+    EXPECT_EQ(rowLines(b.handlers.validationRows()), validation);
+    EXPECT_EQ(shown(a.w), shown(b.w));
+    EXPECT_EQ(a.reseeds, 1);
+
+    // Without rows to estimate the share is drawn from every row, after a reseed too.
+    TreloWindow alone;
+    alone.handlers.ImportClick(data, withValidation(choose("x", "y"), 0.25L));
+    EXPECT_EQ(alone.handlers.validationRows().inputs.size(), 5u);
+    EXPECT_EQ(alone.w.elements().MemoLoadData.lines().size(), 15u);
+    EXPECT_EQ(alone.reseeds, 1);
+
+    // A share must leave rows on both sides.
+    const struct {
+        Extended share;
+        const char* message;
+    } refused[] = {
+        {0.01L, "v.csv: the validation share takes none of the 15 rows to train on"},
+        {0.98L, "v.csv: the validation share takes all 15 rows to train on, leaving none"},
+    };
+    for (const auto& c : refused) {
+        TreloWindow t;
+        t.handlers.ImportClick(data, withValidation(heldOut, c.share));
+        EXPECT_EQ(t.w.dialogs.messages, std::vector<std::string>{c.message});
+        EXPECT_EQ(t.w.elements().MemoLoadData.lines(), std::vector<std::string>{""});
+    }
+}
+
+// An import and a load start the window's figures anew: the counts, the error norm, the gauge
+// and the curve of the data before are gone. An import ticks the once-per-pass check.
+TEST(TreloImport, ImportAndLoadForgetTheFiguresOfTheDataBefore)
+{
+    TempFolder folder;
+    const std::string data = folder.write("c.csv", threeClassCsv(10, 4));
+    const std::string conditions =
+        folder.write("c.txt", "Inputs,1\nHidden,2\nOutputs,1\nThreshold,0\nBias,true\nTolerance,0\n"
+                              "MaxIteration,250\nSamples\n0,0\n1,1\nEstimate\n0.5\n");
+    const auto train = [](TreloWindow& t) {
+        t.handlers.BtDatTraiClick();
+        t.handlers.BtRslEstmClick();
+        ASSERT_TRUE(t.w.dialogs.messages.empty()) << t.w.dialogs.messages[0];
+        ASSERT_NE(t.w.elements().EditNofData.text(), "0");
+        ASSERT_NE(t.w.elements().EditNofEstm.text(), "0");
+        ASSERT_NE(t.w.elements().EditErrorNorm.text(), "0");
+        ASSERT_FALSE(t.w.Curve.points.empty());
+        t.w.Gauge1.setPosition(37);  // as after Escape
+    };
+    const auto forgotten = [](const TreloWindow& t, const std::string& after) {
+        for (const Field* field : {&t.w.elements().EditNofData, &t.w.elements().EditNofEstm,
+                                   &t.w.elements().EditErrorNorm})
+            EXPECT_EQ(field->text(), "0") << after;
+        EXPECT_EQ(t.w.Gauge1.position(), 0) << after;
+        EXPECT_TRUE(t.w.Curve.points.empty()) << after;
+    };
+    TreloWindow t;
+    t.handlers.OpenFlClick(conditions);
+    EXPECT_FALSE(t.w.elements().CBPerPass.checked());
+    train(t);
+    t.handlers.ImportClick(data, choose("1-4", "5-7", EstimateRows::HeldOut, 0.2L));
+    forgotten(t, "import");
+    EXPECT_TRUE(t.w.elements().CBPerPass.checked());
+    t.w.elements().EditMaxIter.setText("100");
+    train(t);
+    t.w.dialogs.answer = [](const std::string&) { return true; };  // replace the work
+    t.handlers.OpenFlClick(conditions);
+    forgotten(t, "load");
+}
+
 // Training with held-out rows measures them and changes nothing else; Estimate scores them.
 TEST(TreloImport, HeldOutRowsLeaveTrainingAsItWas)
 {
@@ -192,81 +293,103 @@ TEST(TreloImport, HeldOutRowsLeaveTrainingAsItWas)
     EXPECT_TRUE(a.handlers.knownLines().empty());
 }
 
-// Held-out outputs opposite to the trained ones get worse as training goes: the run stops K
-// measurements after the best and keeps the weights a run to that iteration ends with.
-TEST(TreloImport, EarlyStopKeepsTheWeightsOfTheBestMeasurement)
+// Early stopping watches the validation rows, set aside from the training rows: measured once
+// per pass, the run stops at the first pass K passes after the best validation measurement and
+// keeps the weights that a run to that iteration ends with. The rows to estimate decide nothing:
+// with or without known outputs the run is the same.
+TEST(TreloImport, EarlyStopWatchesTheValidationRows)
 {
     TempFolder folder;
-    std::string data = "x,y\n", rows = "x,y\n";
-    for (int n = 0; n <= 10; ++n) {
-        data += std::to_string(n) + "," + std::to_string(n) + "\n";
-        rows += std::to_string(n) + "," + std::to_string(10 - n) + "\n";
+    std::string data = "x,y\n", rows = "x,y\n", inputsOnly = "x\n";
+    for (int n = 0; n <= 20; ++n) {
+        const int wobble = (n * 7) % 5;  // outputs the inputs explain only in part
+        data += std::to_string(n) + "," + std::to_string(n + 3 * wobble) + "\n";
+        rows += std::to_string(n) + "," + std::to_string(20 - n) + "\n";
+        inputsOnly += std::to_string(n) + "\n";
     }
-    TreloWindow t;
-    t.conditions("0", "3", "0", true, "0", "5000");
-    t.handlers.ImportClick(folder.write("d.csv", data), choose("x", "y", EstimateRows::File),
-                           folder.write("r.csv", rows));
-    t.w.elements().CBEarlyStop.setChecked(true);
-    t.w.elements().EditPatience.setText("3");
-    t.handlers.BtDatTraiClick();
-    ASSERT_TRUE(t.w.dialogs.messages.empty()) << t.w.dialogs.messages[0];
-    ASSERT_TRUE(t.w.dialogs.questions.empty());  // stopped before the maximum
-    const std::string best = t.w.elements().EditLbIter.text();
-    const std::int64_t stoppedAt = t.w.Curve.points.back().Iter;
-    EXPECT_EQ(stoppedAt, std::stoll(best) + 300);
-    EXPECT_EQ(t.handlers.trainingNote(),
-              "Stopped at iteration " + std::to_string(stoppedAt) +
-                  ": the held-out error had not improved for 3 measurements; kept the weights of "
+    const ImportChoice choice = withValidation(choose("x", "y", EstimateRows::File), 0.3L);
+    TreloWindow known, unknown;
+    for (auto [t, rowsFile] : {std::pair{&known, rows}, std::pair{&unknown, inputsOnly}}) {
+        t->conditions("0", "3", "0", true, "0", "20000");
+        t->handlers.ImportClick(folder.write("d.csv", data), choice,
+                                folder.write("r.csv", rowsFile));
+        t->w.elements().CBEarlyStop.setChecked(true);
+        t->w.elements().EditPatience.setText("3");
+        t->handlers.BtDatTraiClick();
+        ASSERT_TRUE(t->w.dialogs.messages.empty()) << t->w.dialogs.messages[0];
+        ASSERT_TRUE(t->w.dialogs.questions.empty());  // stopped before the maximum
+    }
+    const MemoryCurve& curve = known.w.Curve;
+    ASSERT_EQ(curve.validation.size(), curve.points.size());
+    EXPECT_EQ(curve.heldOut.size(), curve.points.size());
+    EXPECT_TRUE(unknown.w.Curve.heldOut.empty());
+    const std::int64_t pass = std::stoll(known.w.elements().EditNofData.text());
+    EXPECT_EQ(pass, 15);  // 21 rows less 0.3 of them
+    for (std::size_t n = 0; n < curve.points.size(); ++n)
+        EXPECT_EQ(curve.points[n].Iter, static_cast<std::int64_t>(n + 1) * pass);
+    const auto best = std::min_element(
+        curve.validation.begin(), curve.validation.end(),
+        [](const CurvePoint& a, const CurvePoint& b) { return a.ErrNorm < b.ErrNorm; });
+    const std::string bestIter = intToText(best->Iter);
+    const std::int64_t stoppedAt = curve.points.back().Iter;
+    EXPECT_EQ(stoppedAt, best->Iter + 3 * pass);
+    EXPECT_EQ(known.w.elements().EditLbIter.text(), bestIter);
+    EXPECT_EQ(known.handlers.trainingNote(),
+              "Stopped at iteration " + intToText(stoppedAt) +
+                  ": the validation error had not improved for 3 passes; kept the weights of "
                   "iteration " +
-                  best + " (held-out error norm " +
-                  scientificText(t.w.Curve.heldOut[std::stoul(best) / 100].ErrNorm, 5) + ")");
+                  bestIter + " (validation error norm " + scientificText(best->ErrNorm, 5) + ")");
+    EXPECT_EQ(unknown.handlers.trainingNote(), known.handlers.trainingNote());
+    EXPECT_TRUE(same(known.engine.WghtIH, unknown.engine.WghtIH));
+    EXPECT_TRUE(same(known.engine.WghtHO, unknown.engine.WghtHO));
 
     TreloWindow plain;
-    plain.conditions("1", "3", "1", true, "0", best);
-    plain.w.elements().MemoLoadData.setLines(t.w.elements().MemoLoadData.lines());
+    plain.conditions("1", "3", "1", true, "0", bestIter);
+    plain.w.elements().MemoLoadData.setLines(known.w.elements().MemoLoadData.lines());
     plain.handlers.BtDatTraiClick();
-    EXPECT_TRUE(same(t.engine.WghtIH, plain.engine.WghtIH));
-    EXPECT_TRUE(same(t.engine.WghtHO, plain.engine.WghtHO));
-    EXPECT_EQ(t.w.elements().EditErrorNorm.text(), plain.w.elements().EditErrorNorm.text());
+    EXPECT_TRUE(same(known.engine.WghtIH, plain.engine.WghtIH));
+    EXPECT_TRUE(same(known.engine.WghtHO, plain.engine.WghtHO));
+    EXPECT_EQ(known.w.elements().EditErrorNorm.text(), plain.w.elements().EditErrorNorm.text());
 }
 
-// The early stop's count is checked before training; without known outputs the run trains to
-// its end as it would without the early stop, and says so.
-TEST(TreloImport, EarlyStopCountAndRowsWithoutKnownOutputs)
+// The early stop's count is checked before training, and so are the validation rows it watches:
+// without them it refuses to train rather than decide on the rows to estimate.
+TEST(TreloImport, EarlyStopNeedsItsCountAndValidationRows)
 {
+    TempFolder folder;
+    const std::string data = folder.write("c.csv", threeClassCsv(10, 4));
+    const char* const noValidation =
+        "Early stopping watches the validation rows: import a table with a validation share of "
+        "the training rows, or untick the early stop";
     const struct {
         const char* patience;
+        Extended validation;
         const char* message;
     } refused[] = {
-        {"0", "Early stop measurements must be at least 1"},
-        {"-2", "Early stop measurements must be at least 1"},
-        {"x", "Early stop measurements: 'x' is not a valid integer value"},
+        {"0", 0.2L, "Early stop passes must be at least 1"},
+        {"-2", 0.2L, "Early stop passes must be at least 1"},
+        {"x", 0.2L, "Early stop passes: 'x' is not a valid integer value"},
+        {"3", 0, noValidation},
     };
     for (const auto& c : refused) {
         TreloWindow t;
-        t.conditions("1", "3", "1", true, "0", "300");
-        t.w.elements().MemoLoadData.setLines({"0,0", "1,1"});
+        t.conditions("0", "3", "0", true, "0", "300");
+        t.handlers.ImportClick(
+            data, withValidation(choose("1-4", "5-7", EstimateRows::HeldOut, 0.2L), c.validation));
         t.w.elements().CBEarlyStop.setChecked(true);
         t.w.elements().EditPatience.setText(c.patience);
         t.handlers.BtDatTraiClick();
         EXPECT_EQ(t.w.dialogs.messages, std::vector<std::string>{c.message}) << c.patience;
         EXPECT_EQ(t.w.elements().EditLbIter.text(), "0") << c.patience;
+        EXPECT_FALSE(t.handlers.trained()) << c.patience;
     }
-
-    TreloWindow on, off;
-    for (TreloWindow* t : {&on, &off}) {
-        t->conditions("1", "3", "1", true, "0", "300");
-        t->w.elements().MemoLoadData.setLines({"0,0", "1,1"});
-    }
-    on.w.elements().CBEarlyStop.setChecked(true);
-    on.handlers.BtDatTraiClick();
-    off.handlers.BtDatTraiClick();
-    EXPECT_TRUE(on.w.dialogs.messages.empty());
-    EXPECT_EQ(on.w.elements().EditErrorNorm.text(), off.w.elements().EditErrorNorm.text());
-    EXPECT_EQ(on.handlers.trainingNote(),
-              "No early stop: the rows to estimate carry no known outputs to measure the held-out "
-              "error on");
-    EXPECT_EQ(off.handlers.trainingNote(), "");
+    // Samples typed or loaded have no validation rows either.
+    TreloWindow typed;
+    typed.conditions("1", "3", "1", true, "0", "300");
+    typed.w.elements().MemoLoadData.setLines({"0,0", "1,1"});
+    typed.w.elements().CBEarlyStop.setChecked(true);
+    typed.handlers.BtDatTraiClick();
+    EXPECT_EQ(typed.w.dialogs.messages, std::vector<std::string>{noValidation});
 }
 
 // The same table as comma text and as semicolon text with decimal commas and CRLF.

@@ -34,6 +34,27 @@ TEST(TreloHeldOutSplit, HoldsOutTheRoundedShare)
     }
 }
 
+// The validation rows are the rows that a draw over the rows left would hold out, mapped back to
+// the table's row numbers; a held-out row is never one.
+TEST(TreloHeldOutSplit, ValidationRowsComeFromTheRowsLeft)
+{
+    const std::vector<bool> held = {false, true, false, false, true, false, false, false};
+    const std::vector<std::size_t> left = {0, 2, 3, 5, 6, 7};
+    Random random, draws;
+    random.setSeed(11);
+    draws.setSeed(11);
+    const std::vector<bool> validation = drawValidation(held, 0.5L, random);
+    std::vector<std::size_t> expected;
+    for (const std::size_t n : heldRows(drawHeldOut(left.size(), 0.5L, draws)))
+        expected.push_back(left[n]);
+    EXPECT_EQ(heldRows(validation), expected);
+    EXPECT_EQ(expected.size(), 3u);
+    EXPECT_EQ(random.seed(), draws.seed());
+    random.setSeed(11);
+    EXPECT_EQ(heldRows(drawValidation(held, 0, random)), std::vector<std::size_t>{});
+    EXPECT_EQ(random.seed(), 11u);  // no share, no draw
+}
+
 TEST(TreloHeldOutSplit, TheSeedRepeatsTheRows)
 {
     Random random;

@@ -119,6 +119,23 @@ TEST_F(ImportSession, RowsToEstimateAndTheirRefusals)
     dialog.findChild<QPushButton*>("BtEstimateFile")->click();
     EXPECT_EQ(dialog.choice().estimateFile, path("rows.csv"));
     EXPECT_EQ(dialog.choice().choice.rows, EstimateRows::File);
+
+    // The validation share: none at first, 0 or a share below 1 whatever the rows to estimate.
+    EXPECT_EQ(dialog.choice().choice.validation, 0);
+    const struct {
+        const char* share;
+        Extended value;  // -1: refused
+    } validation[] = {{"0", 0}, {" 0.25 ", 0.25L}, {"1", -1}, {"-0.1", -1}, {"", -1}};
+    for (const auto& c : validation) {
+        edit(dialog, "EditValidationShare").setText(c.share);
+        const ImportDialog::Choice chosen = dialog.choice();
+        if (c.value < 0)
+            EXPECT_EQ(chosen.error, std::string("Validation share: '") +
+                                        QString(c.share).trimmed().toStdString() +
+                                        "' is not 0 or a number above 0 and below 1");
+        else
+            EXPECT_EQ(chosen.choice.validation, c.value) << c.share;
+    }
 }
 
 TEST_F(ImportSession, OkFillsTheWindow)
@@ -150,15 +167,19 @@ TEST_F(ImportSession, AsksBeforeReplacingTypedWork)
     EXPECT_EQ(display.elements().MemoLoadData.lines().size(), 5u);
 }
 
-// With held-out rows the training curve draws their error norm as a second line, the early stop
-// sits in the window's foot, and the status line tells what Train and Estimate found.
-TEST_F(ImportSession, HeldOutLineEarlyStopAndStatusLine)
+// With validation and held-out rows the training curve draws their error norms as lines of
+// their own, the early stop sits in the window's foot, and the status line shows whole how
+// training ended and what Estimate found, the window growing to hold it.
+TEST_F(ImportSession, ValidationAndHeldOutLinesEarlyStopAndStatusLine)
 {
     importWith([](ImportDialog& dialog) {
         radio(dialog, "RadioHeldOut").setChecked(true);
-        edit(dialog, "EditHeldOutShare").setText("0.4");
+        edit(dialog, "EditHeldOutShare").setText("0.2");
+        edit(dialog, "EditValidationShare").setText("0.25");  // 1 of the 4 rows left
     });
     ASSERT_TRUE(dialogs.messages.empty()) << dialogs.messages[0];
+    EXPECT_EQ(display.elements().MemoLoadData.lines().size(), 3u);
+    EXPECT_TRUE(display.findChild<QCheckBox*>("CBPerPass")->isChecked());
     auto* earlyStop = display.findChild<QCheckBox*>("CBEarlyStop");
     QLineEdit& patience = edit(display, "EditPatience");
     EXPECT_EQ(patience.text(), "10");
@@ -173,25 +194,39 @@ TEST_F(ImportSession, HeldOutLineEarlyStopAndStatusLine)
     earlyStop->setChecked(true);
     patience.setText("0");
     display.BtDatTraiClick();
-    EXPECT_EQ(dialogs.messages,
-              std::vector<std::string>{"Early stop measurements must be at least 1"});
-    patience.setText("50");
+    EXPECT_EQ(dialogs.messages, std::vector<std::string>{"Early stop passes must be at least 1"});
+    patience.setText("1");
+    const int height = display.height();
     display.BtDatTraiClick();
     display.BtCurveClick();
     TCurve& curve = windows.Curve;
     curve.Refresh();
-    EXPECT_EQ(curve.Series1().count(), 4);  // 99, 199, 299 and the end
-    EXPECT_EQ(curve.Series2().count(), curve.Series1().count());
-    EXPECT_EQ(curve.Series2().at(3).x(), 300);
-    EXPECT_TRUE(curve.Series2().chart()->legend()->isVisible());
-    EXPECT_LE(curve.axisY().min(), curve.Series2().at(3).y());
-    EXPECT_GE(curve.axisY().max(), curve.Series2().at(3).y());
+    const qsizetype points = curve.Series1().count();
+    ASSERT_GE(points, 2);
+    EXPECT_EQ(curve.Series1().at(0).x(), 3);  // once per pass of the 3 rows trained on
+    EXPECT_EQ(curve.Series2().count(), points);
+    EXPECT_EQ(curve.Series3().count(), points);
+    EXPECT_TRUE(curve.Series3().chart()->legend()->isVisible());
+    EXPECT_LE(curve.axisY().min(), curve.Series3().at(points - 1).y());
+    EXPECT_GE(curve.axisY().max(), curve.Series3().at(points - 1).y());
 
     auto* status = display.findChild<QLabel*>("StatusLine");
-    EXPECT_EQ(status->text(), "");  // the held-out error kept improving often enough
+    EXPECT_TRUE(status->text().startsWith("Stopped at iteration ")) << status->text().toStdString();
     display.BtRslEstmClick();
-    EXPECT_TRUE(status->text().startsWith("Rows to estimate against their known outputs: RMSE="))
-        << status->text().toStdString();
+    const QStringList lines = status->text().split('\n');
+    ASSERT_EQ(lines.size(), 2) << status->text().toStdString();
+    EXPECT_TRUE(lines[1].startsWith("Rows to estimate against their known outputs: RMSE="))
+        << lines[1].toStdString();
+    const QRect needed = status->fontMetrics().boundingRect(QRect(0, 0, status->width(), 0),
+                                                            Qt::TextWordWrap, status->text());
+    EXPECT_GE(status->height(), needed.height());  // whole, no line cut off
+    EXPECT_GT(display.height(), height);
+    // Once laid out, the status bar holds the whole line, and the window the whole status bar.
+    QApplication::processEvents();
+    EXPECT_GE(status->geometry().top(), 0);
+    EXPECT_LE(status->geometry().bottom(), status->parentWidget()->rect().bottom());
+    EXPECT_TRUE(display.rect().contains(QRect(status->parentWidget()->mapTo(&display, QPoint(0, 0)),
+                                              status->parentWidget()->size())));
 
     // The fitting graph plots the known outputs as its validation data, asking for no file.
     display.BtGraphClick();
@@ -200,14 +235,15 @@ TEST_F(ImportSession, HeldOutLineEarlyStopAndStatusLine)
     graph.BtRDrawClick();
     EXPECT_EQ(openDialog.captions.size(), asked);
     EXPECT_EQ(dialogs.messages.size(), 1u) << dialogs.messages.back();
-    EXPECT_EQ(graph.Series1().count(), 2);  // the two held-out rows
-    EXPECT_EQ(graph.Series2().count(), 2);
+    EXPECT_EQ(graph.Series1().count(), 1);  // the held-out row
+    EXPECT_EQ(graph.Series2().count(), 1);
     // The axes carry the imported columns' names.
     EXPECT_EQ(graph.axisX().titleText(), "x");
     EXPECT_EQ(graph.axisY().titleText(), "y");
     dialogs.answer = [](const std::string&) { return true; };
     display.BtCndRsetClick();
     EXPECT_EQ(status->text(), "");
+    EXPECT_EQ(display.height(), height);
 }
 
 QString statusOf(QWidget& dialog)
