@@ -196,8 +196,8 @@ void largeTable(benchmark::State& state)
     }
     Random values;
     values.setSeed(Seed);
-    e.SupvX = TSmplTable(Rows);
-    e.SupvY = TSmplTable(Rows);
+    e.SupvX = TSmplTable(Rows, Inputs + 1);
+    e.SupvY = TSmplTable(Rows, 1);
     e.Bias = 1;
     for (int r = 1; r <= Rows; ++r) {
         Extended sum = 0;

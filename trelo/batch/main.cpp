@@ -1,10 +1,12 @@
 // trelo-batch [--seed N] [--extend K] [--learning-rate X] [--momentum M] [--check-per-pass]
-// [--save-network NET] FILE:
+// [--init classic|scaled] [--save-network NET] FILE:
 // loads a condition file, trains and estimates through the in-memory main window, and prints the
 // iteration, the error norm and the results text. trelo-batch --network NET FILE estimates with a
 // saved network instead of training. With --csv DATA --inputs COLS --outputs COLS the samples and
 // rows to estimate come from a table file instead (--estimate ROWS or --holdout F), --curve FILE
-// writes the training curve and --early-stop K stops on the held-out error.
+// writes the training curve and --early-stop K stops on the held-out error. --init chooses how a
+// fresh run draws the weights: in [0, 1) (classic, a condition file's default) or scaled to the
+// layer (scaled, the default of --csv).
 #include <cstdint>
 #include <iostream>
 #include <optional>
@@ -26,14 +28,14 @@ struct Options {
     long long extend = 0;  // questions answered Yes before the first No
     bool checkPerPass = false;  // "Check the tolerance once per pass"
     std::optional<std::string> learningRate, momentum, saveNetwork, network;
-    std::optional<std::string> csv, inputs, outputs, estimate, holdout, curve;
+    std::optional<std::string> csv, inputs, outputs, estimate, holdout, curve, init;
     std::optional<int> earlyStop;
     std::string file;
 };
 
 constexpr const char* UsageText =
     "usage: trelo-batch [--seed N] [--extend K] [--learning-rate X] [--momentum M] "
-    "[--check-per-pass] [--save-network NET] FILE\n"
+    "[--check-per-pass] [--init classic|scaled] [--save-network NET] FILE\n"
     "       trelo-batch [--seed N] --network NET FILE\n"
     "       trelo-batch [options] --csv DATA --inputs COLS --outputs COLS\n"
     "                   [--estimate ROWS | --holdout F] [--curve FILE] [--early-stop K] FILE\n";
@@ -52,6 +54,7 @@ std::optional<std::string>* textOption(Options& options, const std::string& arg)
         {"--estimate", &options.estimate},
         {"--holdout", &options.holdout},
         {"--curve", &options.curve},
+        {"--init", &options.init},
     };
     for (const auto& [name, value] : table)
         if (arg == name)
@@ -153,9 +156,11 @@ Options parseArguments(int argc, char** argv)
         throw UsageError("cannot read '" + options.file + "': " + *problem);
     // A saved network is only estimated with: nothing that trains goes with it.
     if (options.network && (options.extend > 0 || options.learningRate || options.momentum ||
-                            options.saveNetwork || options.checkPerPass))
+                            options.saveNetwork || options.checkPerPass || options.init))
         throw UsageError("--network estimates without training: no --extend, --learning-rate, "
-                         "--momentum, --check-per-pass or --save-network beside it");
+                         "--momentum, --check-per-pass, --init or --save-network beside it");
+    if (options.init && !initialWeightsNamed(*options.init))
+        throw UsageError("bad --init choice '" + *options.init + "': classic or scaled");
     checkTableOptions(options);
     return options;
 }
@@ -225,6 +230,9 @@ int runBatch(int argc, char** argv)
         if (options.momentum)
             display.elements().EditAccParm.setText(*options.momentum);
         display.elements().CBPerPass.setChecked(options.checkPerPass);
+        if (options.init)
+            display.elements().CBScaledWeights.setChecked(*initialWeightsNamed(*options.init) ==
+                                                          InitialWeights::Scaled);
         step([&] { handlers.BtDatTraiClick(); });
         if (options.saveNetwork)
             step([&] { handlers.SaveNetClick(*options.saveNetwork); });

@@ -51,20 +51,14 @@ std::optional<ValueRows> givenNumbers(const RowSource& source,
 }
 
 // Counts the rows of the memo (its lines less the empty ones), writes the count into the count
-// field and reads rows 1..count, `itemsNeeded` items each. A short line or too many rows end the
-// reading with a message; an item that is no number raises a ConversionError naming the memo
-// and the line.
+// field and reads rows 1..count, `itemsNeeded` items each. A short line ends the reading with a
+// message; an item that is no number raises a ConversionError naming the memo and the line.
 std::optional<ValueRows> readRows(const RowSource& source, std::size_t itemsNeeded,
                                   UserDialogs& dialogs)
 {
     const std::vector<std::string> lines = source.memo.lines();
     const int rows = countNonEmptyLines(lines);
     source.countField.setText(intToText(rows));
-    if (rows > MaxSampleRows) {
-        dialogs.showMessage(captionName(source.countField.caption()) + " " + intToText(rows) +
-                            " is out of range 0.." + intToText(MaxSampleRows));
-        return std::nullopt;
-    }
     if (auto given = givenNumbers(source, lines, itemsNeeded))
         return given;
     ValueRows values;

@@ -5,7 +5,6 @@
 
 #include "platform/CommaText.h"
 #include "platform/NumberText.h"
-#include "trelo/engine/NetworkTables.h"
 #include "trelo/table/DataColumns.h"
 #include "trelo/table/HeldOutSplit.h"
 
@@ -60,12 +59,6 @@ ImportedData refused(std::string error)
     return data;
 }
 
-std::string tooMany(const DataTable& table, const char* what, std::size_t count, int limit)
-{
-    return table.fileName + ": " + intToText(static_cast<std::int64_t>(count)) + " " + what +
-           "; at most " + intToText(limit);
-}
-
 }  // namespace
 
 ImportedData importData(const DataTable& data, const ImportChoice& choice, Random& random,
@@ -84,10 +77,6 @@ ImportedData importData(const DataTable& data, const ImportChoice& choice, Rando
     if (const std::string overlap = overlapError(data, inputs.columns, outputs.columns);
         !overlap.empty())
         return refused(overlap);
-    if (inputs.columns.size() > static_cast<std::size_t>(MaxInputs))
-        return refused(tooMany(data, "input columns", inputs.columns.size(), MaxInputs));
-    if (outputs.columns.size() > static_cast<std::size_t>(MaxOutputs))
-        return refused(tooMany(data, "output columns", outputs.columns.size(), MaxOutputs));
 
     // Every chosen cell must be a number before anything is kept.
     const NumberRows inputValues = numberRows(data, inputs.columns);
@@ -143,13 +132,6 @@ ImportedData importData(const DataTable& data, const ImportChoice& choice, Rando
             result.known.outputs = known.rows;
         }
     }
-    if (result.samples.lines.size() > static_cast<std::size_t>(MaxSampleRows))
-        return refused(
-            tooMany(data, "rows to train on", result.samples.lines.size(), MaxSampleRows));
-    if (result.estimates.lines.size() > static_cast<std::size_t>(MaxSampleRows))
-        return refused(
-            tooMany(estimateTable && choice.rows == EstimateRows::File ? *estimateTable : data,
-                    "rows to estimate", result.estimates.lines.size(), MaxSampleRows));
     return result;
 }
 

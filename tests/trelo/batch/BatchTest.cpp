@@ -97,7 +97,7 @@ TEST(TreloBatch, UsageErrorsSayWhatWasWrong)
     };
     const std::string Usage =
         "usage: trelo-batch [--seed N] [--extend K] [--learning-rate X] [--momentum M] "
-        "[--check-per-pass] [--save-network NET] FILE\n"
+        "[--check-per-pass] [--init classic|scaled] [--save-network NET] FILE\n"
         "       trelo-batch [--seed N] --network NET FILE\n"
         "       trelo-batch [options] --csv DATA --inputs COLS --outputs COLS\n"
         "                   [--estimate ROWS | --holdout F] [--curve FILE] [--early-stop K] FILE\n";

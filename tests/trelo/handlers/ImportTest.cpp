@@ -151,6 +151,7 @@ TEST(TreloImport, HeldOutRowsLeaveTrainingAsItWas)
     a.handlers.ImportClick(data, choose("1-4", "5-7", EstimateRows::HeldOut, 0.2L));
     b.w.elements().EditNofIpNd.setText("4");
     b.w.elements().EditNofOpNd.setText("3");
+    b.w.elements().CBScaledWeights.setChecked(true);  // as the import ticks it
     b.w.elements().MemoLoadData.setLines(a.w.elements().MemoLoadData.lines());
     b.w.elements().MemoResults.setLines(a.w.elements().MemoResults.lines());
     for (TreloWindow* t : {&a, &b}) {
@@ -222,6 +223,7 @@ TEST(TreloImport, EarlyStopKeepsTheWeightsOfTheBestMeasurement)
 
     TreloWindow plain;
     plain.conditions("1", "3", "1", true, "0", best);
+    plain.w.elements().CBScaledWeights.setChecked(true);  // as the import ticks it
     plain.w.elements().MemoLoadData.setLines(t.w.elements().MemoLoadData.lines());
     plain.handlers.BtDatTraiClick();
     EXPECT_TRUE(same(t.engine.WghtIH, plain.engine.WghtIH));
