@@ -133,8 +133,9 @@ public:
         if (rows == 0)
             return table;
         TNodeRow first;
-        if (linesLeft() > 0 && splitCommaText(lines_[static_cast<std::size_t>(at_ + 1)]).size() ==
-                                   static_cast<std::size_t>(columns) + 2)
+        const auto nextLine = static_cast<std::size_t>(at_) + 1;
+        if (linesLeft() > 0 &&
+            splitCommaText(lines_[nextLine]).size() == static_cast<std::size_t>(columns) + 2)
             table = TWghtTable(std::min(rows, linesLeft()), columns);
         for (int r = 1; r <= rows; ++r)
             row(label, r, table.rows() >= r ? table[r] : Row(first), columns);
