@@ -172,43 +172,54 @@ void perPassReached(benchmark::State& state)
     timeRuns(state, problem);
 }
 
-// 10,000 samples of 10 inputs (a 10-10-1 network, working-scale values put into the engine, more
-// than the memos hold), 20,000 updates against a tolerance never reached, in either check mode.
-void largeTable(benchmark::State& state)
+// `rows` samples of `inputs` working-scale values drawn from the seed, put into the engine (more
+// than the memos hold), each with its inputs' mean as its output, for an inputs-`hidden`-1
+// network with bias nodes, trained up to `maxIter` against a tolerance never reached. False when
+// the counts are refused.
+bool largeProblem(MemoryDisplay& w, int rows, int inputs, int hidden, int maxIter, bool perPass)
 {
-    constexpr int Rows = 10000, Inputs = 10;
-    const bool perPass = state.range(0) == 1;
-    MemoryDisplay w;
     w.random.setSeedSource([] { return Seed; });
-    w.elements().EditNofIpNd.setText(std::to_string(Inputs));
-    w.elements().EditNofHdNd.setText("10");
+    w.elements().EditNofIpNd.setText(std::to_string(inputs));
+    w.elements().EditNofHdNd.setText(std::to_string(hidden));
     w.elements().EditNofOpNd.setText("1");
     w.elements().CheckBox2.setChecked(true);
     w.elements().EditTolranc.setText(NeverReached);
-    w.elements().EditMaxIter.setText(perPass ? "20000" : "200");
+    w.elements().EditMaxIter.setText(std::to_string(maxIter));
     w.elements().EditCoefSgm.setText("1.0");
     w.elements().CBPerPass.setChecked(perPass);
+    if (!w.handlers->training().CndtConfirm())
+        return false;
     TEngine& e = *w.engine;
-    TrainingHandlers& training = w.handlers->training();
-    if (!training.CndtConfirm()) {
-        state.SkipWithError("node counts refused");
-        return;
-    }
     Random values;
     values.setSeed(Seed);
-    e.SupvX = TSmplTable(Rows);
-    e.SupvY = TSmplTable(Rows);
+    e.SupvX = TSmplTable(rows, inputs + 1);
+    e.SupvY = TSmplTable(rows, 1);
     e.Bias = 1;
-    for (int r = 1; r <= Rows; ++r) {
+    for (int r = 1; r <= rows; ++r) {
         Extended sum = 0;
-        for (int i = 1; i <= Inputs; ++i) {
+        for (int i = 1; i <= inputs; ++i) {
             e.SupvX[r][i] = 0.1L + 0.8L * values.nextReal();
             sum += e.SupvX[r][i];
         }
-        e.SupvX[r][Inputs + 1] = 1;
-        e.SupvY[r][1] = sum / Inputs;
+        e.SupvX[r][inputs + 1] = 1;
+        e.SupvY[r][1] = sum / inputs;
     }
-    w.elements().EditNofData.setText(std::to_string(Rows));
+    w.elements().EditNofData.setText(std::to_string(rows));
+    return true;
+}
+
+// 10,000 samples of 10 inputs, a 10-10-1 network, 20,000 updates against a tolerance never
+// reached, in either check mode.
+void largeTable(benchmark::State& state)
+{
+    const bool perPass = state.range(0) == 1;
+    MemoryDisplay w;
+    if (!largeProblem(w, 10000, 10, 10, perPass ? 20000 : 200, perPass)) {
+        state.SkipWithError("node counts refused");
+        return;
+    }
+    TEngine& e = *w.engine;
+    TrainingHandlers& training = w.handlers->training();
     long long updates = 0;
     std::uint64_t passes = 0;
     for (auto _ : state) {
@@ -231,6 +242,25 @@ BENCHMARK(engineBudget)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK(plainBudget)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK(perPassReached)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK(largeTable)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+
+// One pass of training as the table grows: 1,000 to 100,000 samples of 10 inputs, a 10-8-1
+// network, one update per sample and one full measurement, checked once per pass. Rows per second
+// stay level when the cost of a pass grows linearly with the rows.
+void onePass(benchmark::State& state)
+{
+    const auto rows = static_cast<int>(state.range(0));
+    MemoryDisplay w;
+    if (!largeProblem(w, rows, 10, 8, rows, true)) {
+        state.SkipWithError("node counts refused");
+        return;
+    }
+    for (auto _ : state) {
+        w.handlers->training().StartComput();
+        benchmark::DoNotOptimize(w.engine->LastErrNorm);
+    }
+    state.SetItemsProcessed(state.iterations() * rows);
+}
+BENCHMARK(onePass)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace trelo
 

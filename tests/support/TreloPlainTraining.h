@@ -48,6 +48,10 @@ public:
              const std::function<bool(int)>& yes)
     {
         std::int64_t Iter = 0;
+        for (TWghtTable* table : {&WghtIH, &AccIH})
+            table->fit(c.NofIpNd, c.NofHdNd);
+        for (TWghtTable* table : {&WghtHO, &AccHO})
+            table->fit(c.NofHdNd, c.NofOpNd);
         if (!fresh && std::stoll(shown.EditLbIter) > 0) {
             Iter = std::stoll(shown.EditLbIter);
         } else {
@@ -58,8 +62,8 @@ public:
             for (int j = 1; j <= c.NofHdNd; ++j)
                 for (int k = 1; k <= c.NofOpNd; ++k)
                     WghtHO[j][k] = random.nextReal();
-            AccIH = {};
-            AccHO = {};
+            AccIH.fill(0);
+            AccHO.fill(0);
             ErrNorm = 0;
             shown.EditIterInc = std::to_string(c.MaxIter);
         }
@@ -69,7 +73,7 @@ public:
         bool escaped = false;
         long long polls = 0;
         int questions = 0;
-        TNodeRow h, o;
+        TNodeRow h(c.NofHdNd), o(c.NofOpNd);
         while (goOn) {
             ++Iter;
             const Extended share = static_cast<Extended>(Iter) * 100 / MaxIter;
@@ -89,8 +93,8 @@ public:
 
             const int p =
                 static_cast<int>(random.nextBelow(static_cast<std::uint32_t>(c.NSmpl))) + 1;
-            const TNodeRow& x = SupvX_[p];
-            const TNodeRow& t = SupvY_[p];
+            const ConstRow x = SupvX_[p];
+            const ConstRow t = SupvY_[p];
             forward(x, h, o);
             if (c.Alpha == 0) {
                 TWghtTable weightsHO = WghtHO, weightsIH = WghtIH;
@@ -154,7 +158,7 @@ private:
         return 1 / (e + 1);
     }
 
-    void forward(const TNodeRow& x, TNodeRow& h, TNodeRow& o) const
+    void forward(ConstRow x, TNodeRow& h, TNodeRow& o) const
     {
         for (int j = 1; j <= c.NofHdNd - 1; ++j) {
             Extended s = 0;
@@ -171,10 +175,10 @@ private:
         }
     }
 
-    void backPropagate(const TNodeRow& x, const TNodeRow& h, const TNodeRow& o, const TNodeRow& t,
-                       TWghtTable& accHO, TWghtTable& accIH)
+    void backPropagate(ConstRow x, ConstRow h, ConstRow o, ConstRow t, TWghtTable& accHO,
+                       TWghtTable& accIH)
     {
-        TNodeRow d;
+        TNodeRow d(c.NofOpNd);
         for (int k = 1; k <= c.NofOpNd; ++k) {
             d[k] = ((t[k] - o[k]) * o[k]) * (1 - o[k]);
             for (int j = 1; j <= c.NofHdNd; ++j) {

@@ -1,5 +1,5 @@
 // trelo-batch [--seed N] [--extend K] [--learning-rate X] [--momentum M] [--check-per-pass]
-// [--save-network NET] FILE:
+// [--init classic|scaled] [--save-network NET] FILE:
 // loads a condition file, trains and estimates through the in-memory main window, and prints the
 // iteration, the error norm and the results text. trelo-batch --network NET FILE estimates with a
 // saved network instead of training. With --csv DATA --inputs COLS --outputs COLS the samples and
@@ -9,6 +9,8 @@
 // from line N + 1 and --skip-missing leaves out rows with a missing cell. With --network NET the
 // saved network estimates the imported rows. A run refused with a message prints nothing on
 // standard output.
+// --init chooses how a fresh run draws the weights: in [0, 1) (classic, a condition file's
+// default) or scaled to the layer (scaled, the default of --csv).
 #include <cstdint>
 #include <iostream>
 #include <optional>
@@ -33,14 +35,14 @@ struct Options {
     std::optional<std::size_t> skipLines;  // "Start at line" less one
     bool checkEveryUpdate = false;  // --csv runs: the tolerance checked after every update
     std::optional<std::string> learningRate, momentum, saveNetwork, network;
-    std::optional<std::string> csv, inputs, outputs, estimate, holdout, curve, validation;
+    std::optional<std::string> csv, inputs, outputs, estimate, holdout, curve, validation, init;
     std::optional<int> earlyStop;
     std::string file;
 };
 
 constexpr const char* UsageText =
     "usage: trelo-batch [--seed N] [--extend K] [--learning-rate X] [--momentum M] "
-    "[--check-per-pass] [--save-network NET] FILE\n"
+    "[--check-per-pass] [--init classic|scaled] [--save-network NET] FILE\n"
     "       trelo-batch [--seed N] --network NET FILE\n"
     "       trelo-batch [options] --csv DATA --inputs COLS --outputs COLS\n"
     "                   [--estimate ROWS | --holdout F] [--validation F [--early-stop K]]\n"
@@ -62,6 +64,7 @@ std::optional<std::string>* textOption(Options& options, const std::string& arg)
         {"--holdout", &options.holdout},
         {"--curve", &options.curve},
         {"--validation", &options.validation},
+        {"--init", &options.init},
     };
     for (const auto& [name, value] : table)
         if (arg == name)
@@ -198,9 +201,11 @@ Options parseArguments(int argc, char** argv)
         throw UsageError("cannot read '" + options.file + "': " + *problem);
     // A saved network is only estimated with: nothing that trains goes with it.
     if (options.network && (options.extend > 0 || options.learningRate || options.momentum ||
-                            options.saveNetwork || options.checkPerPass))
+                            options.saveNetwork || options.checkPerPass || options.init))
         throw UsageError("--network estimates without training: no --extend, --learning-rate, "
-                         "--momentum, --check-per-pass or --save-network beside it");
+                         "--momentum, --check-per-pass, --init or --save-network beside it");
+    if (options.init && !initialWeightsNamed(*options.init))
+        throw UsageError("bad --init choice '" + *options.init + "': classic or scaled");
     checkTableOptions(options);
     return options;
 }
@@ -287,6 +292,9 @@ int runBatch(int argc, char** argv)
         // An import ticks the per-pass check; a condition file's run checks as asked.
         display.elements().CBPerPass.setChecked(options.csv ? !options.checkEveryUpdate
                                                             : options.checkPerPass);
+        if (options.init)
+            display.elements().CBScaledWeights.setChecked(*initialWeightsNamed(*options.init) ==
+                                                          InitialWeights::Scaled);
         step([&] { handlers.BtDatTraiClick(); });
         if (options.saveNetwork)
             step([&] { handlers.SaveNetClick(*options.saveNetwork); });

@@ -3,7 +3,7 @@
 
 namespace trelo {
 
-std::vector<Extended> TEngine::EstimateOut(const TNodeRow& x, Extended Coef, Extended Thr) const
+std::vector<Extended> TEngine::EstimateOut(ConstRow x, Extended Coef, Extended Thr) const
 {
     TNodeRow h, o;
     NeuralCompt(x, h, o, Coef, Thr);

@@ -14,10 +14,11 @@ inline Extended nodeValue(Extended s, Extended Coef, Extended Thr)
 
 }  // namespace
 
-void TEngine::NeuralCompt(const TNodeRow& x, TNodeRow& h, TNodeRow& o, Extended Coef,
-                          Extended Thr) const
+void TEngine::NeuralCompt(ConstRow x, TNodeRow& h, TNodeRow& o, Extended Coef, Extended Thr) const
 {
     ++forwardPasses_;
+    h.holdNodes(NofHdNd);
+    o.holdNodes(NofOpNd);
     for (int j = 1; j <= NofHdNd - 1; ++j) {
         Extended s = 0;
         for (int i = 1; i <= NofIpNd; ++i)
@@ -33,11 +34,13 @@ void TEngine::NeuralCompt(const TNodeRow& x, TNodeRow& h, TNodeRow& o, Extended 
     }
 }
 
-void TEngine::BackPropgtn(const TNodeRow& x, const TNodeRow& h, const TNodeRow& o,
-                          const TNodeRow& t, TWghtTable& AccHO, TWghtTable& AccIH, Extended Eta,
-                          Extended Alpha)
+void TEngine::BackPropgtn(ConstRow x, ConstRow h, ConstRow o, ConstRow t, TWghtTable& AccHO,
+                          TWghtTable& AccIH, Extended Eta, Extended Alpha)
 {
-    TNodeRow d;  // output errors
+    AccHO.fit(NofHdNd, NofOpNd);
+    AccIH.fit(NofIpNd, NofHdNd);
+    errors_.holdNodes(NofOpNd);
+    TNodeRow& d = errors_;  // output errors
     for (int k = 1; k <= NofOpNd; ++k) {
         d[k] = ((t[k] - o[k]) * o[k]) * (1 - o[k]);
         for (int j = 1; j <= NofHdNd; ++j) {

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 
 #include "platform/FloatFaults.h"
 #include "platform/NumberText.h"
@@ -12,19 +11,19 @@ namespace trelo {
 
 namespace {
 
-// One known row's values into a table row from 1, mapped with TransfRange's formula.
+// Each known row's values into a row from 1, mapped with TransfRange's formula, with one slot
+// more behind them for a bias node.
 std::vector<TNodeRow> mappedRows(const ValueRows& rows, const TNodeRow& Max, const TNodeRow& Min)
 {
-    std::vector<TNodeRow> mapped;
-    const auto table = std::make_unique<TSmplTable>();
-    for (std::size_t first = 0; first < rows.size(); first += MaxSampleRows) {
-        const std::size_t count = std::min<std::size_t>(MaxSampleRows, rows.size() - first);
-        const int columns = rows.empty() ? 0 : static_cast<int>(rows[0].size());
-        for (std::size_t r = 0; r < count; ++r)
-            std::copy(rows[first + r].begin(), rows[first + r].end(), (*table)[r + 1].begin() + 1);
-        TEngine::TransfRange(*table, Max, Min, static_cast<int>(count), columns);
-        mapped.insert(mapped.end(), table->begin() + 1,
-                      table->begin() + 1 + static_cast<long>(count));
+    const int columns = rows.empty() ? 0 : static_cast<int>(rows[0].size());
+    TSmplTable table(static_cast<int>(rows.size()), columns);
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        std::copy(rows[r].begin(), rows[r].end(), table[static_cast<int>(r) + 1].begin() + 1);
+    TEngine::TransfRange(table, Max, Min, static_cast<int>(rows.size()), columns);
+    std::vector<TNodeRow> mapped(rows.size(), TNodeRow(columns + 1));
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const ConstRow values = table[static_cast<int>(r) + 1];
+        std::copy(values.begin(), values.end(), mapped[r].begin());
     }
     return mapped;
 }

@@ -26,20 +26,22 @@ void nextSteps(TWghtTable& step, const TWghtTable& acc, Extended Alpha, int rows
 // BackPropgtn adds Alpha times its acceleration tables to each weight's change and leaves its
 // gradient steps in them: given the previous steps, it moves every weight by
 // g + Alpha × previous step, which becomes the step kept for the next call.
-void TEngine::MomentumStep(const TNodeRow& x, const TNodeRow& h, const TNodeRow& o,
-                           const TNodeRow& t, Extended Eta, Extended Alpha)
+void TEngine::MomentumStep(ConstRow x, ConstRow h, ConstRow o, ConstRow t, Extended Eta,
+                           Extended Alpha)
 {
     // Without momentum the step is the gradient step, which BackPropgtn leaves in the tables.
     if (Alpha == 0) {
         BackPropgtn(x, h, o, t, AccHOTable, AccIHTable, Eta, Alpha);
         return;
     }
-    TWghtTable AccHO, AccIH;  // only the entries in use are filled and read
-    copyTable(AccHO, AccHOTable, NofHdNd, NofOpNd);
-    copyTable(AccIH, AccIHTable, NofIpNd, NofHdNd);
-    BackPropgtn(x, h, o, t, AccHO, AccIH, Eta, Alpha);
-    nextSteps(AccHOTable, AccHO, Alpha, NofHdNd, NofOpNd);
-    nextSteps(AccIHTable, AccIH, Alpha, NofIpNd, NofHdNd);
+    // Only the entries in use are filled and read.
+    stepHO_.fit(NofHdNd, NofOpNd);
+    stepIH_.fit(NofIpNd, NofHdNd);
+    copyTable(stepHO_, AccHOTable, NofHdNd, NofOpNd);
+    copyTable(stepIH_, AccIHTable, NofIpNd, NofHdNd);
+    BackPropgtn(x, h, o, t, stepHO_, stepIH_, Eta, Alpha);
+    nextSteps(AccHOTable, stepHO_, Alpha, NofHdNd, NofOpNd);
+    nextSteps(AccIHTable, stepIH_, Alpha, NofIpNd, NofHdNd);
 }
 
 }  // namespace trelo

@@ -4,6 +4,7 @@
 // engine gives and takes it whole; the network file writes and reads it.
 #include <cstdint>
 
+#include "trelo/engine/InitialWeights.h"
 #include "trelo/engine/NetworkTables.h"
 
 namespace trelo {
@@ -12,6 +13,7 @@ struct Network {
     std::int32_t NofIpNd = 0;  // inputs + bias node
     std::int32_t NofHdNd = 0;  // hidden nodes + bias node
     std::int32_t NofOpNd = 0;  // outputs
+    InitialWeights Init = InitialWeights::ZeroToOne;  // how a fresh run draws the weights
     TWghtTable WghtIH{};
     TWghtTable WghtHO{};
     // The acceleration tables: each weight's previous step, its last change, which the next

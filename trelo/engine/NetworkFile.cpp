@@ -13,10 +13,14 @@ namespace trelo {
 namespace {
 
 // Format 2: the acceleration tables hold each weight's previous step (heavy-ball momentum).
-// Format 1 held the previous gradient step; its tables are read as the previous steps.
+// Format 1 held the previous gradient step; its tables are read as the previous steps. Format 3
+// is format 2 with a line after IterationIncrement that names how the weights were drawn; it is
+// written only for weights drawn scaled to the layer, so the files of weights drawn in [0, 1)
+// stay as they were, and formats 1 and 2 read as drawn in [0, 1).
 constexpr const char* FormatLabel = "TreloNetwork";
 constexpr const char* FormatLine = "TreloNetwork,2";
-constexpr const char* FormatsRead[] = {"1", "2"};
+constexpr const char* ScaledFormatLine = "TreloNetwork,3";
+constexpr const char* FormatsRead[] = {"1", "2", "3"};
 constexpr int RealDigits = 21;
 
 std::string realText(Extended value)
@@ -33,7 +37,7 @@ std::string line(const std::string& label, const std::vector<std::string>& value
 }
 
 // "Row,n" followed by the values of a table row's columns 1..columns.
-std::string tableLine(const char* label, int row, const TNodeRow& values, int columns)
+std::string tableLine(const char* label, int row, ConstRow values, int columns)
 {
     std::vector<std::string> items{intToText(row)};
     for (int c = 1; c <= columns; ++c)
@@ -106,8 +110,11 @@ public:
         return value;
     }
 
+    // Lines after the one looked at.
+    int linesLeft() const { return static_cast<int>(lines_.size()) - at_ - 1; }
+
     // "label,row,v1..vcolumns" into values[1..columns].
-    void row(const char* label, int row, TNodeRow& values, int columns)
+    void row(const char* label, int row, Row values, int columns)
     {
         const std::vector<std::string> items = next(label, static_cast<std::size_t>(columns) + 1);
         if (items[0] != intToText(row))
@@ -115,6 +122,24 @@ public:
                    " belongs");
         for (int c = 1; c <= columns; ++c)
             values[c] = real(label, items[static_cast<std::size_t>(c)]);
+    }
+
+    // Rows 1..rows of "label,row,v1..vcolumns" as a table. Its memory is taken for no more rows
+    // than the file has lines left and no more columns than its first row has items, so that
+    // the counts of a file cut short claim no more memory than the file's size.
+    TWghtTable table(const char* label, int rows, int columns)
+    {
+        TWghtTable table;
+        if (rows == 0)
+            return table;
+        TNodeRow first;
+        const auto nextLine = static_cast<std::size_t>(at_) + 1;
+        if (linesLeft() > 0 &&
+            splitCommaText(lines_[nextLine]).size() == static_cast<std::size_t>(columns) + 2)
+            table = TWghtTable(std::min(rows, linesLeft()), columns);
+        for (int r = 1; r <= rows; ++r)
+            row(label, r, table.rows() >= r ? table[r] : Row(first), columns);
+        return table;
     }
 
     void end()
@@ -143,8 +168,9 @@ std::vector<std::string> networkFileLines(const SavedNetwork& saved)
 {
     const Network& n = saved.network;
     const int inputs = n.NofIpNd - 1, hidden = n.NofHdNd - 1, outputs = n.NofOpNd;
+    const bool scaled = n.Init == InitialWeights::Scaled;
     std::vector<std::string> lines = {
-        FormatLine,
+        scaled ? ScaledFormatLine : FormatLine,
         line("Inputs", {intToText(inputs)}),
         line("Hidden", {intToText(hidden)}),
         line("Outputs", {intToText(outputs)}),
@@ -158,6 +184,8 @@ std::vector<std::string> networkFileLines(const SavedNetwork& saved)
         line("ErrorNorm", {errorNormText(n.LastErrNorm)}),
         line("IterationIncrement", {saved.iterationIncrement}),
     };
+    if (scaled)
+        lines.push_back(line(InitialWeightsLabel, {initialWeightsName(n.Init)}));
     for (int i = 1; i <= inputs; ++i)
         lines.push_back(
             line("InputRange", {intToText(i), realText(n.MinX[i]), realText(n.MaxX[i])}));
@@ -186,15 +214,15 @@ SavedNetwork readNetworkFile(const std::string& fileName)
     if (std::find(std::begin(FormatsRead), std::end(FormatsRead), first[1]) ==
         std::end(FormatsRead))
         throw NetworkFileError(fileName + ", line 1: network file format " + first[1] +
-                               " is not one this program reads (it reads 1 and 2)");
+                               " is not one this program reads (it reads 1, 2 and 3)");
     Reader r(fileName, lines);
     r.next(FormatLabel, 1);
 
     SavedNetwork saved;
     Network& n = saved.network;
-    const int inputs = r.count("Inputs", 0, MaxInputs);
-    const int hidden = r.count("Hidden", 0, MaxHiddenNodes);
-    const int outputs = r.count("Outputs", 0, MaxOutputs);
+    const int inputs = static_cast<int>(r.count("Inputs", 0, MaxLayerNodes));
+    const int hidden = static_cast<int>(r.count("Hidden", 0, MaxLayerNodes));
+    const int outputs = static_cast<int>(r.count("Outputs", 0, MaxLayerNodes));
     n.NofIpNd = inputs + 1;
     n.NofHdNd = hidden + 1;
     n.NofOpNd = outputs;
@@ -218,27 +246,33 @@ SavedNetwork readNetworkFile(const std::string& fileName)
     // An increment below 1 would ask "Continue?" again at every iteration.
     saved.iterationIncrement =
         intToText(static_cast<std::int32_t>(r.count("IterationIncrement", 1, INT32_MAX)));
+    if (first[1] == "3") {
+        const std::string init = r.text(InitialWeightsLabel);
+        const auto choice = initialWeightsNamed(init);
+        if (!choice)
+            r.refuse(std::string(InitialWeightsLabel) + " \"" + init +
+                     "\" must be classic or scaled");
+        n.Init = *choice;
+    }
 
+    n.MinX = n.MaxX = TNodeRow(std::min(inputs, r.linesLeft()) + 1);
+    n.MinY = n.MaxY = TNodeRow(std::min(outputs, r.linesLeft()));
     for (int i = 1; i <= inputs; ++i) {
-        TNodeRow range{};
+        TNodeRow range(2);
         r.row("InputRange", i, range, 2);
         n.MinX[i] = range[1];
         n.MaxX[i] = range[2];
     }
     for (int k = 1; k <= outputs; ++k) {
-        TNodeRow range{};
+        TNodeRow range(2);
         r.row("OutputRange", k, range, 2);
         n.MinY[k] = range[1];
         n.MaxY[k] = range[2];
     }
-    for (int i = 1; i <= n.NofIpNd; ++i)
-        r.row("WghtIH", i, n.WghtIH[i], n.NofHdNd);
-    for (int j = 1; j <= n.NofHdNd; ++j)
-        r.row("WghtHO", j, n.WghtHO[j], outputs);
-    for (int i = 1; i <= n.NofIpNd; ++i)
-        r.row("AccIH", i, n.AccIHTable[i], n.NofHdNd);
-    for (int j = 1; j <= n.NofHdNd; ++j)
-        r.row("AccHO", j, n.AccHOTable[j], outputs);
+    n.WghtIH = r.table("WghtIH", n.NofIpNd, n.NofHdNd);
+    n.WghtHO = r.table("WghtHO", n.NofHdNd, outputs);
+    n.AccIHTable = r.table("AccIH", n.NofIpNd, n.NofHdNd);
+    n.AccHOTable = r.table("AccHO", n.NofHdNd, outputs);
     r.end();
     return saved;
 }

@@ -14,6 +14,8 @@ constexpr Extended Lower = 0.1L;  // end of the working range
 void TEngine::FindMaxMinX(const TSmplTable& table, int rows, int columns, TNodeRow& Max,
                           TNodeRow& Min)
 {
+    Max.holdNodes(columns);
+    Min.holdNodes(columns);
     for (int j = 1; j <= columns; ++j) {
         Max[j] = table[1][j];
         Min[j] = table[1][j];

@@ -1,20 +1,23 @@
 // The supervised samples and the rows to estimate as the engine's normalised tables.
+#include <algorithm>
+
 #include "trelo/engine/TEngine.h"
 
 namespace trelo {
 
 namespace {
 
-// Rows of inputs into `X` from row 1, `bias` in column `biasColumn`; with `Y`, the values after
-// the inputs into Y. A table too small for the rows grows to hold them.
+// Rows of inputs into `X` from row 1, `bias` in column `biasColumn`, the last; with `Y`, the
+// `outputs` values after the inputs into Y. Each table holds the rows and its columns, and row 1
+// (zeros) even without rows.
 void fillTables(const ValueRows& rows, int inputs, int biasColumn, Extended bias, TSmplTable& X,
-                TSmplTable* Y)
+                TSmplTable* Y, int outputs)
 {
     const auto count = rows.size();
-    if (count + 1 > X.size())
-        X = TSmplTable(count);
-    if (Y && count + 1 > Y->size())
-        *Y = TSmplTable(count);
+    const int tableRows = std::max(static_cast<int>(count), 1);
+    X = TSmplTable(tableRows, biasColumn);
+    if (Y)
+        *Y = TSmplTable(tableRows, outputs);
     for (std::size_t r = 0; r < count; ++r) {
         const std::vector<Extended>& row = rows[r];
         for (int j = 1; j <= inputs; ++j)
@@ -33,7 +36,8 @@ std::optional<int> TEngine::DataConfirm(const ValueRows& samples, Extended bias)
     const int inputs = NofIpNd - 1;
     const auto rows = static_cast<int>(samples.size());
     Bias = bias;
-    fillTables(samples, inputs, NofIpNd, bias, SupvX, &SupvY);
+    fitTables();
+    fillTables(samples, inputs, NofIpNd, bias, SupvX, &SupvY, NofOpNd);
     FindMaxMinX(SupvX, rows, inputs, MaxX, MinX);
     FindMaxMinX(SupvY, rows, NofOpNd, MaxY, MinY);
     if (rows > 0)
@@ -52,7 +56,8 @@ void TEngine::InptConfirm(const ValueRows& rows, Extended bias)
 {
     const int inputs = NofIpNd - 1;
     Bias = bias;
-    fillTables(rows, inputs, NofIpNd, bias, EstmX, nullptr);
+    fitTables();
+    fillTables(rows, inputs, NofIpNd, bias, EstmX, nullptr, 0);
     TransfRange(EstmX, MaxX, MinX, static_cast<int>(rows.size()), inputs);
 }
 

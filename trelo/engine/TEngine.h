@@ -25,7 +25,11 @@ public:
     explicit TEngine(Random& random) : random_(random) {}
 
     void IntlzArrays();  // clears the sample columns in use
-    // Reseeds the generator and draws every weight in [0, 1): no update made, no norm measured.
+    // Makes the weight, step and range tables hold the shape NofIpNd, NofHdNd, NofOpNd; values
+    // already held keep their places.
+    void fitTables();
+    // Reseeds the generator and draws every weight as Init says: no update made, no norm
+    // measured.
     void GnrtIniWght();
 
     // The supervised samples (each row its inputs, then its outputs, on the raw scale) into
@@ -44,16 +48,16 @@ public:
     static void RTransRange(TNodeRow& row, const TNodeRow& Max, const TNodeRow& Min, int columns);
 
     // Forward pass and one on-line back-propagation step.
-    void NeuralCompt(const TNodeRow& x, TNodeRow& h, TNodeRow& o, Extended Coef,
-                     Extended Thr) const;
-    void BackPropgtn(const TNodeRow& x, const TNodeRow& h, const TNodeRow& o, const TNodeRow& t,
-                     TWghtTable& AccHO, TWghtTable& AccIH, Extended Eta, Extended Alpha);
+    // h and o grow to the layers' sizes when smaller.
+    void NeuralCompt(ConstRow x, TNodeRow& h, TNodeRow& o, Extended Coef, Extended Thr) const;
+    // AccHO and AccIH grow to the weight tables' shapes when smaller.
+    void BackPropgtn(ConstRow x, ConstRow h, ConstRow o, ConstRow t, TWghtTable& AccHO,
+                     TWghtTable& AccIH, Extended Eta, Extended Alpha);
 
     // One training step on sample x, t with heavy-ball momentum: step = g + Alpha × previous step,
     // weight += step, where g is BackPropgtn's gradient step; the previous steps are
     // AccIHTable and AccHOTable, which it then updates.
-    void MomentumStep(const TNodeRow& x, const TNodeRow& h, const TNodeRow& o, const TNodeRow& t,
-                      Extended Eta, Extended Alpha);
+    void MomentumStep(ConstRow x, ConstRow h, ConstRow o, ConstRow t, Extended Eta, Extended Alpha);
 
     // Asked now and then within a long measurement, so that the window keeps painting; true
     // when Escape was pressed.
@@ -62,11 +66,10 @@ public:
     Convergence EstCnvrgnce(int NSmpl, Extended Coef, Extended Thr, Extended Tol) const;
     // One row's share of an error norm: the sum over the outputs of (o - t) × (o - t) + `sum`,
     // where o is the network's output for the normalised inputs x and t the normalised targets.
-    Extended addRowError(const TNodeRow& x, const TNodeRow& t, Extended Coef, Extended Thr,
-                         Extended sum) const;
+    Extended addRowError(ConstRow x, ConstRow t, Extended Coef, Extended Thr, Extended sum) const;
 
     // The estimated outputs (1..NofOpNd, raw scale) for one normalised row of inputs.
-    std::vector<Extended> EstimateOut(const TNodeRow& x, Extended Coef, Extended Thr) const;
+    std::vector<Extended> EstimateOut(ConstRow x, Extended Coef, Extended Thr) const;
 
     const Network& network() const { return *this; }
     void setNetwork(const Network& network) { static_cast<Network&>(*this) = network; }
@@ -98,6 +101,10 @@ private:
 
     Random& random_;
     mutable std::uint64_t forwardPasses_ = 0;
+    // Working rows and tables of the passes and steps, kept so that a step allocates nothing.
+    mutable TNodeRow hidden_, output_;
+    TNodeRow errors_;
+    TWghtTable stepHO_, stepIH_;
 };
 
 }  // namespace trelo

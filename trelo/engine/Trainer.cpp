@@ -22,7 +22,7 @@ constexpr int PollSamples = 1024;
 // Each input column's largest magnitude over samples 1..NSmpl, the bias column included.
 TNodeRow largestInputs(const TSmplTable& SupvX, int NSmpl, int inputNodes)
 {
-    TNodeRow largest{};
+    TNodeRow largest(inputNodes);
     for (int r = 1; r <= NSmpl; ++r)
         for (int i = 1; i <= inputNodes; ++i)
             largest[i] = std::max(largest[i], std::fabs(SupvX[r][i]));
@@ -64,10 +64,11 @@ Convergence TEngine::EstCnvrgnce(int NSmpl, Extended Coef, Extended Thr, Extende
     return measureError(NSmpl, Coef, Thr, Tol, false, complete, {});
 }
 
-Extended TEngine::addRowError(const TNodeRow& x, const TNodeRow& t, Extended Coef, Extended Thr,
+Extended TEngine::addRowError(ConstRow x, ConstRow t, Extended Coef, Extended Thr,
                               Extended sum) const
 {
-    TNodeRow h, o;
+    TNodeRow& h = hidden_;
+    TNodeRow& o = output_;
     NeuralCompt(x, h, o, Coef, Thr);
     for (int k = 1; k <= NofOpNd; ++k)
         sum = (o[k] - t[k]) * (o[k] - t[k]) + sum;
@@ -130,8 +131,8 @@ Trainer::Trainer(TEngine& engine, Random& random, ErrorCurve& curve, bool fresh,
     if (!fresh)
         return;
     engine_.GnrtIniWght();
-    engine_.AccIHTable = {};
-    engine_.AccHOTable = {};
+    engine_.AccIHTable.fill(0);
+    engine_.AccHOTable.fill(0);
     curve_.startCurve();
 }
 
@@ -145,9 +146,10 @@ bool Trainer::step(std::int64_t MaxIter)
 {
     const std::int64_t Iter = engine_.Updates + 1;
     const int p = static_cast<int>(random_.nextBelow(static_cast<std::uint32_t>(c_.NSmpl))) + 1;
-    const TNodeRow& x = engine_.SupvX[p];
-    const TNodeRow& t = engine_.SupvY[p];
-    TNodeRow h, o;
+    const ConstRow x = engine_.SupvX[p];
+    const ConstRow t = engine_.SupvY[p];
+    TNodeRow& h = engine_.hidden_;
+    TNodeRow& o = engine_.output_;
     engine_.NeuralCompt(x, h, o, c_.Coef, c_.Thr);
     engine_.MomentumStep(x, h, o, t, c_.Eta, c_.Alpha);
     engine_.Updates = Iter;

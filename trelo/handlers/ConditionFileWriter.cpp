@@ -1,6 +1,7 @@
 #include "trelo/handlers/ConditionFileWriter.h"
 
 #include "platform/CommaText.h"
+#include "trelo/engine/InitialWeights.h"
 #include "trelo/handlers/ConditionLines.h"
 
 namespace trelo {
@@ -11,9 +12,15 @@ std::vector<std::string> conditionFileLines(const DisplayElements& w)
     lines.reserve(std::size(ConditionLines) + 1);
     for (const ConditionLine& condition : ConditionLines)
         lines.push_back(joinCommaText({condition.label, condition.value(w)}));
-    // Line 8 is ignored by readers that know only lines 1 to 7: the rates ride on it.
-    lines.push_back(joinCommaText(
-        {"Samples", RateLabels[0], w.EditRlxParm.text(), RateLabels[1], w.EditAccParm.text()}));
+    // Line 8 is ignored by readers that know only lines 1 to 7: the rates ride on it, and the
+    // choice of initial weights when they are scaled to the layer.
+    std::vector<std::string> line8 = {"Samples", RateLabels[0], w.EditRlxParm.text(), RateLabels[1],
+                                      w.EditAccParm.text()};
+    if (w.CBScaledWeights.checked()) {
+        line8.emplace_back(InitialWeightsLabel);
+        line8.push_back(initialWeightsName(InitialWeights::Scaled));
+    }
+    lines.push_back(joinCommaText(line8));
     const std::vector<std::string> samples = w.MemoLoadData.lines();
     for (std::size_t n = 0; n < samples.size(); ++n) {
         if (splitCommaText(samples[n]).size() == 1)

@@ -14,13 +14,46 @@ constexpr int LayerSpacing = 150;
 constexpr int NodePitch = 50;
 constexpr int Radius = ConnectionDiagram::CircleSize / 2;
 
-// Top edges of the bounding boxes of a layer's n nodes; the columns share one centre line.
+// A layer of more than MostShown nodes is summarised: its first and last ShownAtEachEnd nodes,
+// and between them a gap of two places that names the count.
+constexpr int MostShown = 40;
+constexpr int ShownAtEachEnd = 15;
+constexpr int SummaryPlaces = 2 * ShownAtEachEnd + 2;
+
+bool summarised(int n)
+{
+    return n > MostShown;
+}
+
+// Places a layer's column takes: one per node drawn, and the summary's gap.
+int places(int n)
+{
+    return summarised(n) ? SummaryPlaces : std::max(n, 0);
+}
+
+// Top edge of place p (from 1) of a column of `count` places; the columns share one centre line.
+int placeTop(int p, int count, int top)
+{
+    return top + NodePitch * (p - 1) - 25 * count;
+}
+
+// Top edges of the bounding boxes of the nodes drawn of a layer of n nodes.
 std::vector<int> nodeTops(int n, int top)
 {
+    const int count = places(n);
     std::vector<int> tops;
-    for (int i = 1; i <= n; ++i)
-        tops.push_back(top + NodePitch * (i - 1) - 25 * n);
+    for (int p = 1; p <= count; ++p)
+        if (!summarised(n) || p <= ShownAtEachEnd || p > ShownAtEachEnd + 2)
+            tops.push_back(placeTop(p, count, top));
     return tops;
+}
+
+// The summary's caption in the gap of a summarised layer at column x.
+void addSummary(std::vector<Caption>& captions, int n, int x, int top)
+{
+    if (summarised(n))
+        captions.push_back({x - 10, placeTop(ShownAtEachEnd + 1, SummaryPlaces, top) + 20,
+                            "... " + std::to_string(n) + " nodes ..."});
 }
 
 void joinLayers(std::vector<Segment>& lines, int fromX, const std::vector<int>& from, int toX,
@@ -38,13 +71,13 @@ std::optional<LayerCounts> readLayerCounts(const Field& inputs, const Field& hid
                                            UserDialogs& dialogs)
 {
     const bool bias = useBias.checked();
-    const auto input = readNodeCount(inputs, Layer::Input, dialogs);
+    const auto input = readNodeCount(inputs, dialogs);
     if (!input)
         return std::nullopt;
-    const auto hiddenCount = readNodeCount(hidden, Layer::Hidden, dialogs);
+    const auto hiddenCount = readNodeCount(hidden, dialogs);
     if (!hiddenCount)
         return std::nullopt;
-    const auto output = readNodeCount(outputs, Layer::Output, dialogs);
+    const auto output = readNodeCount(outputs, dialogs);
     if (!output)
         return std::nullopt;
     LayerCounts counts{*input, *hiddenCount, *output};
@@ -65,14 +98,21 @@ ConnectionDiagram connectionDiagram(const LayerCounts& counts)
 {
     ConnectionDiagram diagram;
     diagram.width = Width;
-    diagram.height = NodePitch * (std::max({counts.input, counts.hidden, counts.output}) + 3);
+    // The tallest column starts 50 pixels down, below the captions.
+    const int tallest =
+        std::max({places(counts.input), places(counts.hidden), places(counts.output)});
+    diagram.height = NodePitch * (tallest + 3);
     const int cx = diagram.width / 2;
-    const int top = static_cast<int>(std::lround(NodePitch * (counts.hidden / 2.0 + 1)));
+    const int top = static_cast<int>(std::lround(NodePitch * (tallest / 2.0 + 1)));
 
     const int inputX = cx - LayerSpacing;
     const int outputX = cx + LayerSpacing;
     diagram.captions = {
         {inputX, 10, "Input Layer"}, {cx, 10, "Hidden Layer"}, {outputX, 10, "Output Layer"}};
+
+    addSummary(diagram.captions, counts.input, inputX, top);
+    addSummary(diagram.captions, counts.hidden, cx, top);
+    addSummary(diagram.captions, counts.output, outputX, top);
 
     const auto inputTops = nodeTops(counts.input, top);
     const auto hiddenTops = nodeTops(counts.hidden, top);

@@ -1,6 +1,7 @@
 #pragma once
 // The geometry of the connection diagram: one column of circles per layer, every node joined to
-// every node of the next layer. Plain data, drawn by TDraw.
+// every node of the next layer, the tallest column from the top. A layer of more than 40 nodes
+// shows its first and last 15 with its count between them. Plain data, drawn by TDraw.
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,8 +18,8 @@ struct LayerCounts {
 };
 
 // Reads the three node counts from their fields, in this order, as Train reads them: a
-// ConversionError names a field that is not an integer, and a count beyond the network's tables
-// is refused with Train's message (nullopt). With bias nodes the input and the hidden layer each
+// ConversionError names a field that is not an integer, and a count Train refuses is refused with
+// Train's message (nullopt). With bias nodes the input and the hidden layer each
 // get one more node.
 std::optional<LayerCounts> readLayerCounts(const Field& inputs, const Field& hidden,
                                            const Field& outputs, const CheckBox& useBias,

@@ -25,6 +25,7 @@ struct DisplayElements {
     CheckBox& CBPerPass;  // "Check the tolerance once per pass"
     // "Stop when the validation error has not improved for" EditPatience "passes"
     CheckBox& CBEarlyStop;
+    CheckBox& CBScaledWeights;  // "Initial weights scaled to the layer", else 0 to 1
     Field& EditPatience;
     Memo& MemoLoadData;  // supervised samples
     Memo& MemoResults;  // rows to estimate, then the results text

@@ -12,7 +12,7 @@ using K = ControlKind;
 using R = ControlRole;
 
 // Fields are 21 pixels high; the hidden ones have no place.
-const std::array<ControlEntry, 23> Controls = {{
+const std::array<ControlEntry, 24> Controls = {{
     {"EditNofIpNd", K::Field, R::Input, "Number of Nodes\ron Input Layer", 144, 32, 49, 21, 32,
      "0"},
     {"EditNofHdNd", K::Field, R::Input, "Number of Nodes\ron Hidden Layer", 144, 64, 49, 21, 32,
@@ -40,6 +40,9 @@ const std::array<ControlEntry, 23> Controls = {{
     {"MemoLoadData", K::Memo, R::Input, "Supervised Data", 208, 24, 209, 377, 256, nullptr},
     {"CheckBox1", K::CheckBox, R::Input, "Continue training", 232, 432, 113, 17, 0, nullptr,
      nullptr, 0},
+    // Off: a fresh run draws the weights in [0, 1).
+    {"CBScaledWeights", K::CheckBox, R::Input, "Initial weights scaled to the layer", 232, 452, 260,
+     17, 0, nullptr, nullptr, 0},
     {"BtDatTrai", K::Button, R::Command, "Train", 296, 408, 41, 17, 0, nullptr},
     {"MemoResults", K::Memo, R::Input, "Results", 424, 24, 209, 377, 504, nullptr},
     {"BtRslEstm", K::Button, R::Command, "Estimate", 512, 408, 41, 17, 0, nullptr},
@@ -76,6 +79,7 @@ DisplayElements bindDisplay(NamedElements& e, Gauge& Gauge1, Control& Fitting1,
             e.checkBox("CheckBox2"),
             e.checkBox("CBPerPass"),
             e.checkBox("CBEarlyStop"),
+            e.checkBox("CBScaledWeights"),
             e.field("EditPatience"),
             e.memo("MemoLoadData"),
             e.memo("MemoResults"),

@@ -67,6 +67,7 @@ void FileHandlers::allClear()
     s_.engine.NofOpNd = 0;
     w.CheckBox1.setChecked(false);
     w.CheckBox2.setChecked(false);
+    w.CBScaledWeights.setChecked(false);
     for (Field* field : {&w.EditLbIter, &w.EditErrorNorm, &w.EditIterInc})
         field->setText("0");
     w.MemoResults.clear();
@@ -148,16 +149,21 @@ void FileHandlers::loadConditions(const std::string& fileName, WithAllClear clea
 }
 
 // Line 8's "LearningRate" and "Momentum" items are followed by the fields' texts, unchecked like
-// every condition until Train.
+// every condition until Train. Its "InitialWeights" item followed by "scaled" ticks the box of
+// weights scaled to the layer; without it the box is cleared, for weights drawn in [0, 1).
 void FileHandlers::readRates(const std::string& line)
 {
     const std::vector<std::string> items = splitCommaText(line);
+    bool scaled = false;
     for (std::size_t n = 0; n + 1 < items.size(); ++n) {
-        if (items[n] == RateLabels[0])
+        if (items[n] == InitialWeightsLabel)
+            scaled = initialWeightsNamed(items[n + 1]) == InitialWeights::Scaled;
+        else if (items[n] == RateLabels[0])
             s_.window.EditRlxParm.setText(items[n + 1]);
         else if (items[n] == RateLabels[1])
             s_.window.EditAccParm.setText(items[n + 1]);
     }
+    s_.window.CBScaledWeights.setChecked(scaled);
 }
 
 void FileHandlers::saveResults(const std::optional<std::string>& fileName)
@@ -224,6 +230,7 @@ void FileHandlers::restore(const SavedNetwork& saved)
     w.EditNofOpNd.setText(intToText(n.NofOpNd));
     w.EditThrshld.setText(saved.threshold);
     w.CheckBox2.setChecked(saved.bias);
+    w.CBScaledWeights.setChecked(n.Init == InitialWeights::Scaled);
     w.EditTolranc.setText(saved.tolerance);
     w.EditMaxIter.setText(saved.maxIter);
     w.EditRlxParm.setText(saved.learningRate);

@@ -81,6 +81,15 @@ a file.</p>
 CSV with a header: the inputs, the estimates and, for imported rows with known outputs, those
 outputs.</p>
 
+<h3>Initial weights</h3>
+<p>A fresh <b>Train</b> draws every weight in [0, 1) unless <b>Initial weights scaled to the
+layer</b> is ticked: then each weight is drawn around 0, within &plusmn;1/&radic;n for a node with
+n inputs (its bias node included). With many inputs or hidden nodes, weights in [0, 1) push every
+sigmoid to its flat end and the network does not learn (the error norm stays near 0.82 for two
+classes); scaled weights keep the nodes in their steep middle at any size. <b>Import Data</b>
+ticks it; a condition file ticks it with "InitialWeights,scaled" on its line 8 and clears it
+otherwise. Networks, samples and rows to estimate have no fixed sizes: memory is the limit.</p>
+
 <h3>Saved networks and conditions</h3>
 <p><b>File &rarr; Save Network...</b> writes the trained network (its conditions, iteration,
 error norm, ranges and every weight) to a text file; <b>File &rarr; Open Network...</b> reads it

@@ -31,6 +31,8 @@ void ImportHandlers::importTable(const std::string& dataFile, const ImportChoice
         w.CheckBox1.setChecked(false);
     w.EditNofIpNd.setText(inputs);
     w.EditNofOpNd.setText(outputs);
+    // Tables of many columns need weights that keep the sigmoids off their flat ends.
+    w.CBScaledWeights.setChecked(true);
     w.EditNofIpNd.setEnabled(true);
     w.EditNofOpNd.setEnabled(true);
     w.MemoLoadData.setLines(imported.samples.lines);

@@ -6,16 +6,9 @@
 
 namespace trelo {
 
-namespace {
-
-// The most nodes of each layer, indexed by Layer.
-constexpr int Limits[] = {MaxInputs, MaxHiddenNodes, MaxOutputs};
-
-}  // namespace
-
-std::optional<std::int32_t> readNodeCount(const Field& field, Layer layer, UserDialogs& dialogs)
+std::optional<std::int32_t> readNodeCount(const Field& field, UserDialogs& dialogs)
 {
-    const int limit = Limits[static_cast<int>(layer)];
+    const int limit = MaxLayerNodes;
     const std::int32_t value = intField(field);
     if (value < 0 || value > limit) {
         dialogs.showMessage(captionName(field.caption()) + " " + intToText(value) +

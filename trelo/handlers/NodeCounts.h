@@ -1,6 +1,6 @@
 #pragma once
-// The node counts in the main window's fields, within the limits of the network's tables. Train
-// and the connection diagram read them alike, so both refuse a count with the same message.
+// The node counts in the main window's fields. Train and the connection diagram read them alike,
+// so both refuse a count with the same message.
 #include <cstdint>
 #include <optional>
 
@@ -8,10 +8,8 @@
 
 namespace trelo {
 
-enum class Layer { Input, Hidden, Output };
-
-// The count of `layer` in `field`. A text that is not an integer raises a ConversionError that
-// names the field; a count outside 0..limit of the layer is refused with a message, and nullopt.
-std::optional<std::int32_t> readNodeCount(const Field& field, Layer layer, UserDialogs& dialogs);
+// The count of a layer in `field`. A text that is not an integer raises a ConversionError that
+// names the field; a count outside 0..MaxLayerNodes is refused with a message, and nullopt.
+std::optional<std::int32_t> readNodeCount(const Field& field, UserDialogs& dialogs);
 
 }  // namespace trelo

@@ -1,5 +1,6 @@
 // The supervised samples and the rows to estimate, read from their memos (or taken as numbers
 // while a memo still holds the rows an import gave it) and handed to the engine.
+#include <algorithm>
 #include <string>
 
 #include "platform/CommaText.h"
@@ -50,31 +51,38 @@ std::optional<ValueRows> givenNumbers(const RowSource& source,
     return rows;
 }
 
+// True when every row holds exactly `itemsNeeded` numbers.
+bool allOfWidth(const ValueRows& rows, std::size_t itemsNeeded)
+{
+    return std::all_of(rows.begin(), rows.end(), [itemsNeeded](const std::vector<Extended>& row) {
+        return row.size() == itemsNeeded;
+    });
+}
+
 // Counts the rows of the memo (its lines less the empty ones), writes the count into the count
-// field and reads rows 1..count, `itemsNeeded` items each. A short line or too many rows end the
-// reading with a message; an item that is no number raises a ConversionError naming the memo
-// and the line.
-std::optional<ValueRows> readRows(const RowSource& source, std::size_t itemsNeeded,
-                                  UserDialogs& dialogs)
+// field and reads rows 1..count, `itemsNeeded` items each, into `values`, or gives the rows the
+// memo was given as numbers where they are just those (a large imported table is not copied).
+// A short line ends the reading with a message (nullptr); an item that is no number raises a
+// ConversionError naming the memo and the line.
+const ValueRows* readRows(const RowSource& source, std::size_t itemsNeeded, UserDialogs& dialogs,
+                          ValueRows& values)
 {
     const std::vector<std::string> lines = source.memo.lines();
     const int rows = countNonEmptyLines(lines);
     source.countField.setText(intToText(rows));
-    if (rows > MaxSampleRows) {
-        dialogs.showMessage(captionName(source.countField.caption()) + " " + intToText(rows) +
-                            " is out of range 0.." + intToText(MaxSampleRows));
-        return std::nullopt;
+    if (lines == source.numbers.lines && allOfWidth(source.numbers.values, itemsNeeded))
+        return &source.numbers.values;
+    if (auto given = givenNumbers(source, lines, itemsNeeded)) {
+        values = std::move(*given);
+        return &values;
     }
-    if (auto given = givenNumbers(source, lines, itemsNeeded))
-        return given;
-    ValueRows values;
     values.reserve(static_cast<std::size_t>(rows));
     for (int r = 1; r <= rows; ++r) {
         const std::vector<std::string> items =
             splitCommaText(lines[static_cast<std::size_t>(r - 1)]);
         if (items.size() < itemsNeeded) {
             dialogs.showMessage("Number of data is few at " + memoLineName(source, lines, r));
-            return std::nullopt;
+            return nullptr;
         }
         const std::string where = source.memo.caption() + " line " + intToText(r);
         std::vector<Extended>& row = values.emplace_back();
@@ -82,7 +90,7 @@ std::optional<ValueRows> readRows(const RowSource& source, std::size_t itemsNeed
         for (std::size_t j = 0; j < itemsNeeded; ++j)
             row.push_back(textToExtended(items[j], where));
     }
-    return values;
+    return &values;
 }
 
 }  // namespace
@@ -91,9 +99,11 @@ bool TrainingHandlers::DataConfirm()
 {
     DisplayElements& w = s_.window;
     TEngine& e = s_.engine;
-    const auto samples = readRows(
-        {w.MemoLoadData, w.EditNofData, s_.samplesFile, s_.imported.samples},
-        static_cast<std::size_t>(e.NofIpNd - 1) + static_cast<std::size_t>(e.NofOpNd), w.dialogs);
+    ValueRows read;
+    const ValueRows* samples =
+        readRows({w.MemoLoadData, w.EditNofData, s_.samplesFile, s_.imported.samples},
+                 static_cast<std::size_t>(e.NofIpNd - 1) + static_cast<std::size_t>(e.NofOpNd),
+                 w.dialogs, read);
     if (!samples)
         return false;
     if (const auto column = e.DataConfirm(*samples, bias())) {
@@ -107,8 +117,10 @@ bool TrainingHandlers::DataConfirm()
 bool TrainingHandlers::InptConfirm()
 {
     DisplayElements& w = s_.window;
-    const auto rows = readRows({w.MemoResults, w.EditNofEstm, s_.rowsFile, s_.imported.estimates},
-                               static_cast<std::size_t>(s_.engine.NofIpNd - 1), w.dialogs);
+    ValueRows read;
+    const ValueRows* rows =
+        readRows({w.MemoResults, w.EditNofEstm, s_.rowsFile, s_.imported.estimates},
+                 static_cast<std::size_t>(s_.engine.NofIpNd - 1), w.dialogs, read);
     if (!rows)
         return false;
     s_.engine.InptConfirm(*rows, bias());

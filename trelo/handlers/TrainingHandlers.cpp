@@ -25,18 +25,19 @@ bool TrainingHandlers::CndtConfirm()
 {
     DisplayElements& w = s_.window;
     TEngine& e = s_.engine;
-    const auto inputs = readNodeCount(w.EditNofIpNd, Layer::Input, w.dialogs);
+    const auto inputs = readNodeCount(w.EditNofIpNd, w.dialogs);
     if (!inputs)
         return false;
     e.NofIpNd = *inputs + 1;
-    const auto hidden = readNodeCount(w.EditNofHdNd, Layer::Hidden, w.dialogs);
+    const auto hidden = readNodeCount(w.EditNofHdNd, w.dialogs);
     if (!hidden)
         return false;
     e.NofHdNd = *hidden + 1;
-    const auto outputs = readNodeCount(w.EditNofOpNd, Layer::Output, w.dialogs);
+    const auto outputs = readNodeCount(w.EditNofOpNd, w.dialogs);
     if (!outputs)
         return false;
     e.NofOpNd = *outputs;
+    e.fitTables();
     return true;
 }
 

@@ -31,6 +31,9 @@ void TrainingHandlers::StartComput(const MeasurementHook& onMeasurement)
     DisplayElements& w = s_.window;
     TEngine& engine = s_.engine;
     const bool fresh = !w.CheckBox1.checked() || engine.Updates <= 0;
+    if (fresh)
+        engine.Init =
+            w.CBScaledWeights.checked() ? InitialWeights::Scaled : InitialWeights::ZeroToOne;
     Trainer trainer(engine, engine.random(), w.Curve, fresh,
                     [&w] { return w.dialogs.escapePressed(); });
     trainer.onMeasurement = onMeasurement;

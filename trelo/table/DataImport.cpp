@@ -5,7 +5,6 @@
 
 #include "platform/CommaText.h"
 #include "platform/NumberText.h"
-#include "trelo/engine/NetworkTables.h"
 #include "trelo/table/DataColumns.h"
 #include "trelo/table/HeldOutSplit.h"
 #include "trelo/table/MissingCells.h"
@@ -109,12 +108,6 @@ ImportedData refused(std::string error)
     return data;
 }
 
-std::string tooMany(const DataTable& table, const char* what, std::size_t count, int limit)
-{
-    return table.fileName + ": " + intToText(static_cast<std::int64_t>(count)) + " " + what +
-           "; at most " + intToText(limit);
-}
-
 // A validation share must leave rows on both sides.
 std::string validationError(const DataTable& data, const std::vector<bool>& held,
                             const std::vector<bool>& validation, Extended share)
@@ -151,10 +144,6 @@ ImportedData importData(const DataTable& data, const ImportChoice& choice, Rando
     if (const std::string overlap = overlapError(data, inputs.columns, outputs.columns);
         !overlap.empty())
         return refused(overlap);
-    if (inputs.columns.size() > static_cast<std::size_t>(MaxInputs))
-        return refused(tooMany(data, "input columns", inputs.columns.size(), MaxInputs));
-    if (outputs.columns.size() > static_cast<std::size_t>(MaxOutputs))
-        return refused(tooMany(data, "output columns", outputs.columns.size(), MaxOutputs));
 
     // A row with a missing cell in a chosen column is refused or left out.
     std::vector<std::size_t> chosen = inputs.columns;
@@ -210,13 +199,6 @@ ImportedData importData(const DataTable& data, const ImportChoice& choice, Rando
         if (!error.empty())
             return refused(error);
     }
-    if (result.samples.lines.size() > static_cast<std::size_t>(MaxSampleRows))
-        return refused(
-            tooMany(data, "rows to train on", result.samples.lines.size(), MaxSampleRows));
-    if (result.estimates.lines.size() > static_cast<std::size_t>(MaxSampleRows))
-        return refused(
-            tooMany(estimateTable && choice.rows == EstimateRows::File ? *estimateTable : data,
-                    "rows to estimate", result.estimates.lines.size(), MaxSampleRows));
     return result;
 }
 

@@ -136,10 +136,14 @@ void TDraw::fitToScreen()
         fitted = QSize(fitted.width() + scrollBar, inside.height());
     if (fitted.width() > inside.width())
         fitted = QSize(inside.width(), std::min(fitted.height() + scrollBar, inside.height()));
-    // A window whose bottom would pass the screen's moves up as far as it must.
-    const int lowestTop = available.bottom() + 1 - (fitted.height() + frame.height());
+    // A window whose bottom would pass the screen's moves up as far as it must, but never so
+    // far that its title bar leaves the screen.
+    const int lowestTop =
+        std::max(available.top(), available.bottom() + 1 - (fitted.height() + frame.height()));
     if (frameGeometry().top() > lowestTop)
         move(pos().x(), pos().y() - (frameGeometry().top() - lowestTop));
+    else if (frameGeometry().top() < available.top())
+        move(pos().x(), pos().y() + (available.top() - frameGeometry().top()));
     resize(fitted);
 }
 

@@ -67,13 +67,41 @@ TEST(TreloBatchNetwork, LearningRateAndMomentum)
     EXPECT_EQ(refused.out, "");
 }
 
+// --init chooses the draw of a fresh run; the network file keeps the choice, and a condition
+// file without one draws as --init classic does.
+TEST(TreloBatchNetwork, InitialWeightsChoice)
+{
+    TempFolder folder;
+    const std::string file = folder.write("c.txt", Conditions);
+    const ProgramRun usual = runBatch("--seed 3 " + file);
+    ASSERT_EQ(usual.status, 0);
+    EXPECT_EQ(runBatch("--seed 3 --init classic " + file).out, usual.out);
+    const std::string net = shellQuoted(folder.file("net.txt"));
+    const ProgramRun scaled = runBatch("--seed 3 --init scaled --save-network " + net + " " + file);
+    ASSERT_EQ(scaled.status, 0) << scaled.err;
+    EXPECT_NE(scaled.out, usual.out);
+    const std::vector<std::string> lines = readTextFileLines(folder.file("net.txt"));
+    ASSERT_GE(lines.size(), 14u);
+    EXPECT_EQ(lines[0], "TreloNetwork,3");
+    EXPECT_EQ(lines[13], "InitialWeights,scaled");
+    EXPECT_EQ(runBatch("--network " + net + " " + file).out, scaled.out);
+    // Line 8 of the condition file says it too.
+    const std::string scaledFile = folder.write("s.txt", [] {
+        std::vector<std::string> changed = Conditions;
+        changed[7] = "Samples,InitialWeights,scaled";
+        return changed;
+    }());
+    EXPECT_EQ(runBatch("--seed 3 " + scaledFile).out, scaled.out);
+    EXPECT_EQ(runBatch("--seed 3 --init classic " + scaledFile).out, usual.out);
+}
+
 TEST(TreloBatchNetwork, UsageErrors)
 {
     TempFolder folder;
     const std::string file = folder.write("c.txt", Conditions);
     const std::string beside = "--network estimates without training: no --extend, "
-                               "--learning-rate, --momentum, --check-per-pass or --save-network "
-                               "beside it";
+                               "--learning-rate, --momentum, --check-per-pass, --init or "
+                               "--save-network beside it";
     for (const auto& [arguments, reason] : std::vector<std::pair<std::string, std::string>>{
              {"--learning-rate", "--learning-rate needs a value"},
              {"--momentum 0.5 --momentum 0.6 " + file, "--momentum given twice"},
@@ -81,6 +109,8 @@ TEST(TreloBatchNetwork, UsageErrors)
              {"--network n.txt --momentum 0.5 " + file, beside},
              {"--network n.txt --check-per-pass " + file, beside},
              {"--network n.txt --save-network m.txt " + file, beside},
+             {"--network n.txt --init scaled " + file, beside},
+             {"--init zero " + file, "bad --init choice 'zero': classic or scaled"},
              {"--network n.txt", "no condition file given"},
          }) {
         const ProgramRun run = runBatch(arguments);

@@ -90,15 +90,12 @@ TEST(TreloBatch, UsageErrorsSayWhatWasWrong)
     };
     const std::string Usage =
         "usage: trelo-batch [--seed N] [--extend K] [--learning-rate X] [--momentum M] "
-        "[--check-per-pass] [--save-network NET] FILE\n"
+        "[--check-per-pass] [--init classic|scaled] [--save-network NET] FILE\n"
         "       trelo-batch [--seed N] --network NET FILE\n"
         "       trelo-batch [options] --csv DATA --inputs COLS --outputs COLS\n"
-        "                   [--estimate ROWS | --holdout F] [--validation F [--early-stop K]]
-"
-        "                   [--check-every-update] [--curve FILE] [--network NET]
-"
-        "                   [--skip-lines N] [--skip-missing] FILE
-";
+        "                   [--estimate ROWS | --holdout F] [--validation F [--early-stop K]]\n"
+        "                   [--check-every-update] [--curve FILE] [--network NET]\n"
+        "                   [--skip-lines N] [--skip-missing] FILE\n";
     for (const auto& [arguments, reason] : cases) {
         const BatchRun run = runBatch(arguments);
         EXPECT_EQ(run.status, 2) << arguments;

@@ -26,7 +26,11 @@ TEST(TreloEngine, ConfirmsShapeAndDrawsWeightsInOrder)
             EXPECT_EQ(t.engine.WghtIH[i][j], expected.nextReal());
     for (int j = 1; j <= 4; ++j)
         EXPECT_EQ(t.engine.WghtHO[j][1], expected.nextReal());
-    EXPECT_EQ(t.engine.WghtHO[5][1], 0);  // 16 values in all, nothing beyond
+    // 16 values in all, nothing beyond
+    EXPECT_EQ(t.engine.WghtIH.rows(), 3);
+    EXPECT_EQ(t.engine.WghtIH.columns(), 4);
+    EXPECT_EQ(t.engine.WghtHO.rows(), 4);
+    EXPECT_EQ(t.engine.WghtHO.columns(), 1);
 }
 
 TEST(TreloEngine, ClearsOnlyTheSampleColumnsInUse)
@@ -34,17 +38,19 @@ TEST(TreloEngine, ClearsOnlyTheSampleColumnsInUse)
     TreloWindow t;
     t.conditions("2", "1", "1", false);
     ASSERT_TRUE(t.training.CndtConfirm());
-    for (int r = 1; r <= MaxSampleRows; ++r)
+    t.engine.SupvX = TSmplTable(250, 4);
+    t.engine.SupvY = TSmplTable(250, 4);
+    for (int r = 1; r <= 250; ++r)
         for (int c = 1; c <= 4; ++c)
             t.engine.SupvX[r][c] = t.engine.SupvY[r][c] = 7;
     t.engine.IntlzArrays();
-    EXPECT_EQ(t.engine.SupvX[200][3], 0);
-    EXPECT_EQ(t.engine.SupvX[200][4], 7);
+    EXPECT_EQ(t.engine.SupvX[250][3], 0);
+    EXPECT_EQ(t.engine.SupvX[250][4], 7);
     EXPECT_EQ(t.engine.SupvY[1][1], 0);
     EXPECT_EQ(t.engine.SupvY[1][2], 7);
 }
 
-TEST(TreloEngine, RefusesNodeCountsOutsideTheTables)
+TEST(TreloEngine, RefusesNegativeNodeCountsOnly)
 {
     struct Case {
         const char* inputs;
@@ -53,10 +59,14 @@ TEST(TreloEngine, RefusesNodeCountsOutsideTheTables)
         const char* message;
     };
     for (const Case& c : {
-             Case{"30", "1", "1", "Number of Nodes on Input Layer 30 is out of range 0..29"},
-             Case{"-1", "1", "1", "Number of Nodes on Input Layer -1 is out of range 0..29"},
-             Case{"1", "30", "1", "Number of Nodes on Hidden Layer 30 is out of range 0..29"},
-             Case{"1", "1", "31", "Number of Nodes on Output Layer 31 is out of range 0..30"},
+             Case{"-1", "1", "1",
+                  "Number of Nodes on Input Layer -1 is out of range 0..2147483646"},
+             Case{"1", "-2", "1",
+                  "Number of Nodes on Hidden Layer -2 is out of range 0..2147483646"},
+             Case{"1", "1", "-1",
+                  "Number of Nodes on Output Layer -1 is out of range 0..2147483646"},
+             Case{"1", "1", "2147483647",
+                  "Number of Nodes on Output Layer 2147483647 is out of range 0..2147483646"},
          }) {
         TreloWindow t;
         t.conditions(c.inputs, c.hidden, c.outputs, true);
@@ -64,15 +74,16 @@ TEST(TreloEngine, RefusesNodeCountsOutsideTheTables)
         EXPECT_EQ(t.w.dialogs.messages, std::vector<std::string>{c.message});
     }
     TreloWindow t;
-    t.conditions("29", "29", "30", true);
+    t.conditions("300", "400", "31", true);
     EXPECT_TRUE(t.training.CndtConfirm());
+    EXPECT_EQ(t.engine.NofIpNd, 301);
     t.conditions("1", "x", "1", true);
     EXPECT_THROW(static_cast<void>(t.training.CndtConfirm()), ConversionError);
 }
 
 TEST(TreloEngine, NormalisesThereAndBack)
 {
-    TSmplTable table{};
+    TSmplTable table(5, 2);
     table[1][1] = 2, table[2][1] = 4, table[3][1] = 6;
     table[1][2] = -1, table[2][2] = 3, table[3][2] = 1;
     TNodeRow Max{}, Min{};
@@ -91,7 +102,7 @@ TEST(TreloEngine, NormalisesThereAndBack)
     EXPECT_EQ(mapped[1][2], -1);  // column 2 not covered
 
     for (int r = 1; r <= 3; ++r) {
-        TNodeRow row{};
+        TNodeRow row(1);
         row[1] = mapped[r][1];
         TEngine::RTransRange(row, Max, Min, 1);
         EXPECT_NEAR(row[1], table[r][1], 1e-17L);
@@ -104,7 +115,7 @@ TEST(TreloEngine, NormalisesThereAndBack)
 
 TEST(TreloEngine, ConstantColumnIsAnInvalidOperation)
 {
-    TSmplTable table{};
+    TSmplTable table(2, 1);
     table[1][1] = -1, table[2][1] = -1;
     TNodeRow Max{}, Min{};
     TEngine::FindMaxMinX(table, 2, 1, Max, Min);
@@ -121,7 +132,7 @@ TEST(TreloEngine, WorkedExampleOfOneStep)
     for (int i = 1; i <= 2; ++i)
         for (int j = 1; j <= 2; ++j)
             t.engine.WghtIH[i][j] = t.engine.WghtHO[i][1] = 0.5L;
-    TNodeRow x{}, h{}, o{}, target{};
+    TNodeRow x(2), h, o, target(1);
     x[1] = 0.5L, x[2] = 1;
     target[1] = 0.9L;
     t.engine.NeuralCompt(x, h, o, 1, 0);
@@ -149,7 +160,7 @@ TEST(TreloEngine, BiasWeightsStayWithoutBiasNodes)
     ASSERT_TRUE(t.training.CndtConfirm());
     t.engine.GnrtIniWght();
     const TWghtTable IH = t.engine.WghtIH, HO = t.engine.WghtHO;
-    TNodeRow x{}, h{}, o{}, target{};
+    TNodeRow x(3), h, o, target(2);
     x[1] = 0.2L, x[2] = 0.7L;  // x[3], the bias input, is 0
     target[1] = 0.9L, target[2] = 0.1L;
     TWghtTable AccHO{}, AccIH{};
@@ -169,7 +180,7 @@ TEST(TreloEngine, OverflowingNodeFunctionIsRaised)
     TreloWindow t;
     t.conditions("1", "1", "1", false);
     ASSERT_TRUE(t.training.CndtConfirm());
-    TNodeRow x{}, h{}, o{};
+    TNodeRow x(2), h, o;
     x[1] = 0.5L;
     EXPECT_THROW(t.engine.NeuralCompt(x, h, o, 1, 20000), FloatOverflow);
     t.engine.NeuralCompt(x, h, o, 1, -20000);  // the other sign gives 1

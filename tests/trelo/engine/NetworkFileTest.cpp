@@ -190,15 +190,19 @@ TEST(TreloNetworkFile, RefusedFilesChangeNothing)
     for (const Case& c : {
              Case{1, "Inputs,2",
                   "line 1: not a Trelo network file (it begins with TreloNetwork,2)"},
-             Case{1, "TreloNetwork,3",
-                  "line 1: network file format 3 is not one this program reads (it reads 1 and "
-                  "2)"},
+             Case{1, "TreloNetwork,4",
+                  "line 1: network file format 4 is not one this program reads (it reads 1, 2 "
+                  "and 3)"},
              Case{1, "TreloNetwork",
                   "line 1: not a Trelo network file (it begins with "
                   "TreloNetwork,2)"},
-             Case{2, "Inputs,30", "line 2: Inputs 30 is out of range 0..29"},
+             Case{2, "Inputs,2147483647",
+                  "line 2: Inputs 2147483647 is out of range 0..2147483646"},
+             // Counts far beyond the lines and values that the file holds claim no memory.
+             Case{2, "Inputs,1000000000", "line 16: expected the line InputRange"},
+             Case{3, "Hidden,1000000000", "line 18: WghtIH needs 1000000002 values, found 5"},
              Case{3, "Hidden,x", "line 3: Hidden \"x\" is not a whole number"},
-             Case{4, "Outputs,-1", "line 4: Outputs -1 is out of range 0..30"},
+             Case{4, "Outputs,-1", "line 4: Outputs -1 is out of range 0..2147483646"},
              Case{5, "Threshold,1..2", "line 5: Threshold \"1..2\" is not a number"},
              Case{6, "Bias,yes", "line 6: Bias \"yes\" must be true or false"},
              Case{7, "Tolerance", "line 7: Tolerance needs 1 value, found 0"},

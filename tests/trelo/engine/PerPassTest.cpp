@@ -3,6 +3,8 @@
 // a large table of samples.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/NumberText.h"
 #include "tests/support/TreloSamples.h"
 #include "tests/support/TreloWindow.h"
@@ -82,10 +84,10 @@ TEST(TreloPerPass, LongMeasurementsPollEscape)
         t.w.elements().CBPerPass.setChecked(perPass);
         t.handlers.BtDatTraiClick();
         TEngine& e = t.engine;
-        TSmplTable X(Large), Y(Large);
+        TSmplTable X(Large, e.SupvX.columns()), Y(Large, e.SupvY.columns());
         for (int r = 1; r <= Large; ++r) {
-            X[r] = e.SupvX[(r - 1) % Samples + 1];
-            Y[r] = e.SupvY[(r - 1) % Samples + 1];
+            std::ranges::copy(e.SupvX[(r - 1) % Samples + 1], X[r].begin());
+            std::ranges::copy(e.SupvY[(r - 1) % Samples + 1], Y[r].begin());
         }
         e.SupvX = X;
         e.SupvY = Y;

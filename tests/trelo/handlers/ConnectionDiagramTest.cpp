@@ -38,22 +38,49 @@ TEST_P(ConnectionDiagramCases, PlacesEveryColumnOnOneCentreLine)
     EXPECT_EQ(d.lines.size(), c.lines);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, ConnectionDiagramCases,
-                         testing::Values(
-                             // two inputs, three hidden, one output with bias nodes
-                             DiagramCase{
-                                 {3, 4, 1}, 350, {75, 125, 175}, {50, 100, 150, 200}, {125}, 16},
-                             DiagramCase{{2, 3, 1}, 300, {75, 125}, {50, 100, 150}, {100}, 9},
-                             // a wide input layer runs off the top edge
-                             DiagramCase{{10, 2, 1},
-                                         650,
-                                         {-150, -100, -50, 0, 50, 100, 150, 200, 250, 300},
-                                         {50, 100},
-                                         {75},
-                                         22},
-                             // empty layers draw nothing; the height follows the largest count
-                             DiagramCase{{0, 0, 0}, 150, {}, {}, {}, 0},
-                             DiagramCase{{-2, 2, -1}, 250, {}, {50, 100}, {}, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, ConnectionDiagramCases,
+    testing::Values(
+        // two inputs, three hidden, one output with bias nodes
+        DiagramCase{{3, 4, 1}, 350, {75, 125, 175}, {50, 100, 150, 200}, {125}, 16},
+        DiagramCase{{2, 3, 1}, 300, {75, 125}, {50, 100, 150}, {100}, 9},
+        // the tallest column starts at the top, whichever layer it is
+        DiagramCase{{10, 2, 1},
+                    650,
+                    {50, 100, 150, 200, 250, 300, 350, 400, 450, 500},
+                    {250, 300},
+                    {275},
+                    22},
+        DiagramCase{{1, 2, 4}, 350, {125}, {100, 150}, {50, 100, 150, 200}, 10},
+        // a layer of more than 40 nodes: its first and last 15, a gap of
+        // two places between them; the others as they are
+        DiagramCase{{300, 3, 2},
+                    1750,
+                    {50,   100,  150,  200,  250,  300,  350,  400,  450,  500,
+                     550,  600,  650,  700,  750,  900,  950,  1000, 1050, 1100,
+                     1150, 1200, 1250, 1300, 1350, 1400, 1450, 1500, 1550, 1600},
+                    {775, 825, 875},
+                    {800, 850},
+                    30 * 3 + 3 * 2},
+        // empty layers draw nothing; the height follows the largest count
+        DiagramCase{{0, 0, 0}, 150, {}, {}, {}, 0},
+        DiagramCase{{-2, 2, -1}, 250, {}, {50, 100}, {}, 0}));
+
+// The gap of a summarised layer names its count; a layer of 40 nodes draws them all.
+TEST(ConnectionDiagram, SummaryNamesTheCountInTheGap)
+{
+    const auto d = connectionDiagram({3, 500, 40});
+    ASSERT_EQ(d.captions.size(), 4u);
+    EXPECT_EQ(d.captions[3].text, "... 500 nodes ...");
+    EXPECT_EQ(d.captions[3].x, 290);
+    EXPECT_EQ(d.captions[3].y, 1020);  // between the hidden layer's 15th and 16th circles
+    ASSERT_EQ(tops(d, 300).size(), 30u);
+    EXPECT_EQ(tops(d, 300)[14], 950);
+    EXPECT_EQ(tops(d, 300)[15], 1100);
+    EXPECT_EQ(tops(d, 450).size(), 40u);
+    EXPECT_EQ(d.height, 50 * 43);
+    EXPECT_EQ(d.lines.size(), 3u * 30 + 30 * 40);
+}
 
 TEST(ConnectionDiagram, LinesRunFromRightEdgeToLeftEdgeAtCentreHeight)
 {
@@ -124,10 +151,12 @@ TEST(ConnectionDiagram, RefusesTheCountsTrainRefuses)
         const char* message;
     };
     for (const Case& c : {
-             Case{"30", "1", "1", "Number of Nodes on Input Layer 30 is out of range 0..29"},
-             Case{"1", "30", "1", "Number of Nodes on Hidden Layer 30 is out of range 0..29"},
-             Case{"1", "1", "31", "Number of Nodes on Output Layer 31 is out of range 0..30"},
-             Case{"-1", "1", "1", "Number of Nodes on Input Layer -1 is out of range 0..29"},
+             Case{"-1", "1", "1",
+                  "Number of Nodes on Input Layer -1 is out of range 0..2147483646"},
+             Case{"1", "-1", "1",
+                  "Number of Nodes on Hidden Layer -1 is out of range 0..2147483646"},
+             Case{"1", "1", "2147483647",
+                  "Number of Nodes on Output Layer 2147483647 is out of range 0..2147483646"},
          }) {
         CountFields f(c.inputs, c.hidden, c.outputs);
         MemoryCheckBox bias;

@@ -253,6 +253,7 @@ TEST(TreloImport, HeldOutRowsLeaveTrainingAsItWas)
     a.handlers.ImportClick(data, choose("1-4", "5-7", EstimateRows::HeldOut, 0.2L));
     b.w.elements().EditNofIpNd.setText("4");
     b.w.elements().EditNofOpNd.setText("3");
+    b.w.elements().CBScaledWeights.setChecked(true);  // as the import ticks it
     b.w.elements().MemoLoadData.setLines(a.w.elements().MemoLoadData.lines());
     b.w.elements().MemoResults.setLines(a.w.elements().MemoResults.lines());
     for (TreloWindow* t : {&a, &b}) {
@@ -345,6 +346,7 @@ TEST(TreloImport, EarlyStopWatchesTheValidationRows)
 
     TreloWindow plain;
     plain.conditions("1", "3", "1", true, "0", bestIter);
+    plain.w.elements().CBScaledWeights.setChecked(true);  // as the import ticks it
     plain.w.elements().MemoLoadData.setLines(known.w.elements().MemoLoadData.lines());
     plain.handlers.BtDatTraiClick();
     EXPECT_TRUE(same(known.engine.WghtIH, plain.engine.WghtIH));
@@ -474,7 +476,7 @@ TEST(TreloExport, ClassOutputsNameTheColumns)
     t.handlers.ImportClick(data, choice, rows);
     ASSERT_TRUE(t.w.dialogs.messages.empty()) << t.w.dialogs.messages[0];
     EXPECT_EQ(t.w.elements().EditNofOpNd.text(), "2");
-    EXPECT_EQ(t.handlers.summaryLine(), "1 row with a missing cell skipped");
+    EXPECT_EQ(t.handlers.summaryText(), "1 row with a missing cell skipped");
     t.handlers.BtDatTraiClick();
     t.handlers.BtRslEstmClick();
     t.handlers.ExportClick(out);
@@ -482,8 +484,8 @@ TEST(TreloExport, ClassOutputsNameTheColumns)
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0], "x,\"low estimate\",\"high estimate\",low,high");
     EXPECT_TRUE(lines[2].ends_with(",0.00000,1.00000")) << lines[2];
-    EXPECT_NE(t.handlers.summaryLine().find("Accuracy="), std::string::npos)
-        << t.handlers.summaryLine();
+    EXPECT_NE(t.handlers.summaryText().find("Accuracy="), std::string::npos)
+        << t.handlers.summaryText();
 }
 
 }  // namespace

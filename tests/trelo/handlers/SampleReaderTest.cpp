@@ -55,7 +55,7 @@ TEST(TreloReader, ShortLineStopsBeforeNormalising)
         EXPECT_FALSE(t.training.DataConfirm());
         EXPECT_EQ(t.w.elements().EditNofData.text(), c.count);
         EXPECT_EQ(t.w.dialogs.messages, std::vector<std::string>{c.message});
-        EXPECT_EQ(t.engine.SupvX[1][1], 0);  // nothing reaches the engine
+        EXPECT_EQ(t.engine.SupvX.rows(), 0);  // nothing reaches the engine
     }
 }
 
@@ -71,7 +71,7 @@ TEST(TreloReader, ItemThatIsNoNumberRaises)
             EXPECT_EQ(error.what(), "Supervised Data line 2: " + std::string(item) +
                                         " is not a valid floating point value");
         }
-        EXPECT_EQ(t.engine.SupvX[1][1], 0);
+        EXPECT_EQ(t.engine.SupvX.rows(), 0);
     }
 }
 
@@ -98,21 +98,31 @@ TEST(TreloReader, ConstantColumnIsNamedAndNothingIsNormalised)
     }
 }
 
-TEST(TreloReader, RefusesMoreThanTwoHundredRows)
+// Rows of every count reach the engine, each as wide as its columns.
+TEST(TreloReader, ReadsRowsBeyondTheOldTables)
 {
+    constexpr int Rows = 1001;
     std::vector<std::string> lines;
-    lines.reserve(201);
-    for (int r = 0; r < 201; ++r)
-        lines.push_back(std::to_string(r) + "," + std::to_string(r % 7) + ",1");
+    lines.reserve(Rows);
+    for (int r = 0; r < Rows; ++r)
+        lines.push_back(std::to_string(r) + "," + std::to_string(r % 7) + "," +
+                        std::to_string(r % 2));
     Reader t(lines);
-    EXPECT_FALSE(t.training.DataConfirm());
-    EXPECT_EQ(t.w.dialogs.messages,
-              std::vector<std::string>{"Number of Supervised Data 201 is out of range 0..200"});
-    EXPECT_EQ(t.engine.SupvX[1][1], 0);
+    ASSERT_TRUE(t.training.DataConfirm());
+    EXPECT_TRUE(t.w.dialogs.messages.empty());
+    EXPECT_EQ(t.w.elements().EditNofData.text(), "1001");
+    EXPECT_EQ(t.engine.SupvX.rows(), Rows);
+    EXPECT_EQ(t.engine.SupvX.columns(), 3);  // two inputs and the bias
+    EXPECT_EQ(t.engine.SupvY.columns(), 1);
+    EXPECT_NEAR(t.engine.SupvX[Rows][1], 0.9L, 1e-18L);  // 1000 tops the first input's range
+    EXPECT_EQ(t.engine.SupvX[Rows][3], 1);
+    EXPECT_NEAR(t.engine.SupvY[Rows - 1][1], 0.9L, 1e-18L);
 
-    t.w.elements().MemoResults.setLines(std::vector<std::string>(201, "1 2"));
-    EXPECT_FALSE(t.training.InptConfirm());
-    EXPECT_EQ(t.w.dialogs.messages.back(), "Number of Data to Estimate 201 is out of range 0..200");
+    t.w.elements().MemoResults.setLines(std::vector<std::string>(Rows, "500 3"));
+    ASSERT_TRUE(t.training.InptConfirm());
+    EXPECT_EQ(t.w.elements().EditNofEstm.text(), "1001");
+    EXPECT_EQ(t.engine.EstmX.rows(), Rows);
+    EXPECT_NEAR(t.engine.EstmX[Rows][1], 0.5L, 1e-18L);
 }
 
 TEST(TreloReader, RowsToEstimateUseTheSupervisedRanges)
@@ -124,7 +134,7 @@ TEST(TreloReader, RowsToEstimateUseTheSupervisedRanges)
     EXPECT_EQ(t.w.elements().EditNofEstm.text(), "3");
     EXPECT_EQ(t.w.dialogs.messages,
               std::vector<std::string>{"Number of data is few at line 3 of Results"});
-    EXPECT_EQ(t.engine.EstmX[1][1], 0);  // nothing reaches the engine after the short line
+    EXPECT_EQ(t.engine.EstmX.rows(), 0);  // nothing reaches the engine after the short line
 
     t.w.elements().MemoResults.setLines({"8 5 0.5", "0,0", ""});
     ASSERT_TRUE(t.training.InptConfirm());

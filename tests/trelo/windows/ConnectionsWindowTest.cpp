@@ -74,11 +74,11 @@ TEST_F(ConnectionsWindow, RedrawsAnewForNewCounts)
 {
     draw("10", "2", "1", false);
     EXPECT_EQ(windows.Draw.size(), QSize(600, 650));
-    // inputs start at y = -150: the fourth is the first whole one, at the top edge
-    EXPECT_TRUE(dark(165, 0));
-    EXPECT_TRUE(dark(150, 15));
-    EXPECT_TRUE(dark(150, 315));  // the tenth input circle, at y = 300..330
-    EXPECT_TRUE(dark(300, 65));  // hidden circles at 50 and 100
+    // the tallest column, the inputs, starts at y = 50 below the labels
+    EXPECT_TRUE(dark(165, 50));
+    EXPECT_TRUE(dark(150, 65));
+    EXPECT_TRUE(dark(150, 515));  // the tenth input circle, at y = 500..530
+    EXPECT_TRUE(dark(300, 265));  // hidden circles at 250 and 300
 
     draw("2", "3", "1", false);
     EXPECT_EQ(windows.Draw.size(), QSize(600, 300));
@@ -92,27 +92,28 @@ TEST_F(ConnectionsWindow, OpensNoWindowForCountsItCannotDraw)
 {
     draw("2", "three", "1", false);
     EXPECT_FALSE(windows.Draw.isVisible());
-    draw("2", "3", "31", true);  // a layer beyond the network's tables
+    draw("2", "3", "-1", true);  // a layer of fewer than no nodes
     EXPECT_FALSE(windows.Draw.isVisible());
     EXPECT_EQ(dialogs.messages,
               (std::vector<std::string>{
                   "Number of Nodes on Hidden Layer: 'three' is not a valid integer value",
-                  "Number of Nodes on Output Layer 31 is out of range 0..30"}));
+                  "Number of Nodes on Output Layer -1 is out of range 0..2147483646"}));
     // Train says the same
     windows.Display.elements().EditMaxIter.setText("10");
     windows.Display.BtDatTraiClick();
-    EXPECT_EQ(dialogs.messages.back(), "Number of Nodes on Output Layer 31 is out of range 0..30");
+    EXPECT_EQ(dialogs.messages.back(),
+              "Number of Nodes on Output Layer -1 is out of range 0..2147483646");
 }
 
 TEST_F(ConnectionsWindow, KeepsThePictureWhenTheNewCountsAreRefused)
 {
     draw("2", "3", "1", false);
     const QImage drawn = picture;
-    draw("2", "100000", "1", false);
+    draw("2", "-5", "1", false);
     EXPECT_TRUE(windows.Draw.isVisible());
-    EXPECT_EQ(
-        dialogs.messages,
-        std::vector<std::string>{"Number of Nodes on Hidden Layer 100000 is out of range 0..29"});
+    EXPECT_EQ(dialogs.messages,
+              std::vector<std::string>{
+                  "Number of Nodes on Hidden Layer -5 is out of range 0..2147483646"});
     EXPECT_EQ(picture, drawn);
 }
 

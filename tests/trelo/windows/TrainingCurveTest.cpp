@@ -135,11 +135,12 @@ TEST_F(CurveSession, NetworkAndConditionFilesThroughTheMenus)
     display.BtRslEstmClick();
     EXPECT_EQ(display.elements().MemoResults.lines(), estimates);
 
-    writeTextFile(path("bad.txt"), "TreloNetwork,1\nInputs,40\n");
+    writeTextFile(path("bad.txt"), "TreloNetwork,1\nInputs,-40\n");
     openDialog.answers = {path("bad.txt")};
     item("OpenNetwork1").trigger();
-    EXPECT_EQ(dialogs.messages, std::vector<std::string>{
-                                    path("bad.txt") + ", line 2: Inputs 40 is out of range 0..29"});
+    EXPECT_EQ(dialogs.messages,
+              std::vector<std::string>{path("bad.txt") +
+                                       ", line 2: Inputs -40 is out of range 0..2147483646"});
     EXPECT_EQ(field("EditNofIpNd").text(), "1");
 }
 
