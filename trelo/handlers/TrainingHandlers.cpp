@@ -218,8 +218,7 @@ std::string TrainingHandlers::summaryText() const
     std::string text = s_.importNote;
     if (!s_.trainingNote.empty()) {
         if (!text.empty())
-            text += "
-";
+            text += "\n";
         text += s_.trainingNote;
     }
     if (!s_.heldOutScores.empty()) {

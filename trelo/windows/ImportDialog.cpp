@@ -194,10 +194,9 @@ void ImportDialog::layOut(QWidget* browse, QWidget* buttons)
     layout->addWidget(buttons);
 
     QWidget* previous = inputs_;
-    for (QWidget* next :
-         std::initializer_list<QWidget*>{outputs_, startLine_, skipMissing_, none_, heldOut_,
-                                         share_, file_, estimateFile_, browse, validation_, buttons,
-                                         grid_}) {
+    for (QWidget* next : std::initializer_list<QWidget*>{outputs_, startLine_, skipMissing_, none_,
+                                                         heldOut_, share_, file_, estimateFile_,
+                                                         browse, validation_, buttons, grid_}) {
         setTabOrder(previous, next);
         previous = next;
     }
