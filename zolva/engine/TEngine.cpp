@@ -8,6 +8,13 @@
 
 namespace zolva {
 
+std::string StillImprovingNote(bool robust)
+{
+    return std::string("The best value still rose in the last tenth of the generations: a "
+                       "better one may lie further. Continue run, more generations") +
+           (robust ? "" : " or the robust search") + " may find it.";
+}
+
 TEngine::TEngine(Random& random) : random_(random)
 {}
 
@@ -51,6 +58,8 @@ RunReport TEngine::ExecutionGA(const Problem& problem, const RunCallbacks& callb
         report.messages.emplace_back(NoSolutionMessage);
         return report;
     }
+    if (generations.stillImproving)
+        report.notes.push_back(StillImprovingNote(problem.robust));
     if (report.end == RunEnd::Completed && problem.refine) {
         callbacks.progress(RunProgress{0, RefiningPhase});
         const Refined refined =
