@@ -10,9 +10,8 @@ namespace zolva {
 
 std::string StillImprovingNote(bool robust)
 {
-    return std::string("The best value still rose in the last tenth of the generations: a "
-                       "better one may lie further. Continue run, more generations") +
-           (robust ? "" : " or the robust search") + " may find it.";
+    return std::string("Still improving in the last tenth: Continue run, more generations") +
+           (robust ? "" : " or the robust search") + " may do better.";
 }
 
 TEngine::TEngine(Random& random) : random_(random)

@@ -70,6 +70,11 @@ QLineEdit* placeNote(QWidget& client)
     QPalette palette = note->palette();
     palette.setColor(QPalette::Base, Qt::transparent);
     note->setPalette(palette);
+    // A note reads from its start, whole in its tool tip.
+    QObject::connect(note, &QLineEdit::textChanged, note, [note](const QString& text) {
+        note->setCursorPosition(0);
+        note->setToolTip(text);
+    });
     return note;
 }
 

@@ -48,8 +48,8 @@ TEST(RunReport, NotesABestValueStillRisingInTheLastTenth)
     EXPECT_GT(noted, 0);
     EXPECT_GT(quiet, 0);
     EXPECT_EQ(StillImprovingNote(false),
-              "The best value still rose in the last tenth of the generations: a better one may "
-              "lie further. Continue run, more generations or the robust search may find it.");
+              "Still improving in the last tenth: Continue run, more generations or the robust "
+              "search may do better.");
     EXPECT_EQ(StillImprovingNote(true).find("robust"), std::string::npos);
 }
 
