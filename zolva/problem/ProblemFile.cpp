@@ -126,7 +126,9 @@ RunSettings readSettings(const std::vector<std::string>& lines, int first, const
             const std::string text = value(setting);
             if (isYes(text) || lowerAscii(text) == "no")
                 return isYes(text);
-            throw refuse(setting + " must be yes or no, not '" + text + "'");
+            std::string why = setting;
+            why.append(" must be yes or no, not '").append(text).append("'");
+            throw refuse(why);
         };
         if (label == lowerAscii(MethodLabel)) {
             settings.method = value(MethodLabel);
