@@ -4,6 +4,7 @@
 // by default, so tests and batch runs can fix the sequence.
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "platform/Extended.h"
 
@@ -18,9 +19,13 @@ public:
 
     // Replaces where reseeding takes its seed from (the clock by default).
     void setSeedSource(SeedSource source) { source_ = std::move(source); }
+    // The next reseed takes `seed` in place of the source's value (none: the source's again),
+    // so that one run repeats another without replacing the source.
+    void fixNextReseed(std::optional<std::uint32_t> seed) { fixed_ = seed; }
     void reseed()
     {
-        seed_ = source_();
+        seed_ = fixed_ ? *fixed_ : source_();
+        fixed_.reset();
         lastReseed_ = seed_;
     }
     // The seed that the latest reseed set (0 before any): with it as the source's value, a run
@@ -48,5 +53,6 @@ private:
 
     std::uint32_t seed_ = 0;
     std::uint32_t lastReseed_ = 0;
+    std::optional<std::uint32_t> fixed_;
     SeedSource source_;
 };

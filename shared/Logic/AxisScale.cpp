@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -32,6 +33,14 @@ double roundStep(double rough)
         if (factor * power >= rough)
             return factor * power;
     return 10 * power;
+}
+
+// `value` as printf's `format` with `digits` writes it.
+std::string printed(const char* format, int digits, double value)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, format, digits, value);
+    return text;
 }
 
 }  // namespace
@@ -122,6 +131,35 @@ LogScale logScale(std::span<const double> values)
     scale.low = std::pow(10.0, bottom) * 0.999;
     scale.high = std::pow(10.0, top) * 1.001;
     return scale;
+}
+
+std::vector<AxisTick> axisTicks(const AxisScale& scale)
+{
+    std::vector<AxisTick> ticks;
+    if (!(scale.step > 0) || !(scale.high >= scale.low))
+        return ticks;
+    const double stepPower = std::floor(std::log10(scale.step));
+    const double reach = std::max(std::abs(scale.low), std::abs(scale.high));
+    const bool fixed = reach < 1e6 && scale.step >= 1e-4;
+    const double first = std::ceil((scale.low - scale.anchor) / scale.step - 1e-9);
+    for (double k = first;; ++k) {
+        double value = scale.anchor + k * scale.step;
+        if (value > scale.high + scale.step * 1e-9 || ticks.size() > 1000)
+            break;
+        if (std::abs(value) < scale.step * 1e-9)
+            value = 0;
+        std::string label;
+        if (value == 0) {
+            label = "0";
+        } else if (fixed) {
+            label = printed("%.*f", static_cast<int>(std::max(0.0, -stepPower)), value);
+        } else {
+            const double digits = std::floor(std::log10(std::abs(value))) - stepPower;
+            label = printed("%.*g", static_cast<int>(std::clamp(digits + 1, 1.0, 17.0)), value);
+        }
+        ticks.push_back({value, label});
+    }
+    return ticks;
 }
 
 double clampToView(double value, const AxisScale& scale)

@@ -3,6 +3,8 @@
 // lay out (finite, not empty, not narrower than doubles resolve at its size) and round ticks.
 // Values far outside what is worth showing are left off the axis and the choice says so.
 #include <span>
+#include <string>
+#include <vector>
 
 // A linear axis: its range, a tick at `anchor` and then every `step`.
 struct AxisScale {
@@ -44,6 +46,20 @@ struct LogScale {
 };
 inline constexpr int MaxDecades = 24;
 LogScale logScale(std::span<const double> values);
+
+// A tick of a linear axis: its place and its label.
+struct AxisTick {
+    double value = 0;
+    std::string label;
+
+    bool operator==(const AxisTick&) const = default;
+};
+
+// The ticks of `scale` within its range: the anchor plus whole steps, each placed as anchor +
+// k × step (never summed step by step, whose rounding would put "-5.55112e-17" where 0 belongs)
+// and labelled with the digits the step needs: fixed-point for axes within ±1e6 and steps of at
+// least 1e-4, otherwise scientific. A tick within a billionth of a step of zero is "0".
+std::vector<AxisTick> axisTicks(const AxisScale& scale);
 
 // `value` held within a band of one range's width around the axis's range, so that a clipped
 // line leaves the plot in its direction without coordinates a painter cannot handle.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include <QCategoryAxis>
 #include <QLogValueAxis>
 #include <QValueAxis>
 
@@ -19,6 +20,17 @@ void applyScale(QValueAxis& axis, const AxisScale& scale)
 void applyScale(QLogValueAxis& axis, const LogScale& scale)
 {
     axis.setRange(scale.low, scale.high);
+}
+
+void applyTicks(QCategoryAxis& axis, const AxisScale& scale)
+{
+    for (const QString& label : axis.categoriesLabels())
+        axis.remove(label);
+    axis.setRange(scale.low, scale.high);
+    axis.setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    axis.setStartValue(scale.low - scale.step);  // below the range: a tick on its edge is labelled
+    for (const AxisTick& tick : axisTicks(scale))
+        axis.append(QString::fromStdString(tick.label), tick.value);
 }
 
 QString axisTitle(const QString& title, bool clipped)

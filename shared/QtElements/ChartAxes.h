@@ -7,12 +7,16 @@
 
 #include "shared/Logic/AxisScale.h"
 
+class QCategoryAxis;
 class QLogValueAxis;
 class QValueAxis;
 
 // Sets `axis` to `scale`: its range and ticks at the scale's round numbers.
 void applyScale(QValueAxis& axis, const AxisScale& scale);
 void applyScale(QLogValueAxis& axis, const LogScale& scale);
+// Sets `axis` to `scale` with a label of our own at each tick (axisTicks), where a value axis
+// would sum its steps and print their rounding.
+void applyTicks(QCategoryAxis& axis, const AxisScale& scale);
 
 // `title`, with a note when values lie off the axis.
 QString axisTitle(const QString& title, bool clipped);

@@ -40,6 +40,11 @@ MenuShortcuts::~MenuShortcuts()
     QCoreApplication::instance()->removeEventFilter(this);
 }
 
+void MenuShortcuts::leaveKeyTo(QWidget& widget, const QKeySequence& key)
+{
+    left_.append({QPointer<QWidget>(&widget), key});
+}
+
 void MenuShortcuts::openFirstMenu()
 {
     auto* bar = window_.findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
@@ -69,6 +74,9 @@ bool MenuShortcuts::eventFilter(QObject* watched, QEvent* event)
         return QObject::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
     const QKeySequence pressed(key->keyCombination());
+    for (const auto& [widget, left] : left_)
+        if (widget == watched && left == pressed)
+            return QObject::eventFilter(watched, event);
     for (const QAction* item : items_) {
         if (item->isEnabled() && item->shortcut() == pressed && firesIn(*item, watched)) {
             event->ignore();  // the field does not take the key: the shortcut fires

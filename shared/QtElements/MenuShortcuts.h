@@ -5,8 +5,10 @@
 // `window`, or in every window for an item whose shortcut context is the whole application.
 // It also keeps Alt+letter from typing into any field of the program (a letter that is no
 // menu's mnemonic does nothing), and F10 opens the first menu of `window`'s menu bar.
+#include <QKeySequence>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 
 class QAction;
 class QWidget;
@@ -18,6 +20,9 @@ public:
     MenuShortcuts(QWidget& window, QList<QAction*> items);
     ~MenuShortcuts() override;
 
+    // Leaves `key` to `widget`, which handles it itself (a result field's Ctrl+C copies).
+    void leaveKeyTo(QWidget& widget, const QKeySequence& key);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -27,4 +32,5 @@ private:
 
     QWidget& window_;
     QList<QAction*> items_;
+    QList<QPair<QPointer<QWidget>, QKeySequence>> left_;  // keys left to a widget
 };

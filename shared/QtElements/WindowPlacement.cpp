@@ -197,7 +197,11 @@ void openBeside(QWidget& window, const QWidget& main, const std::function<void()
     // A window that sizes itself as it opens (the connections) is placed again at that size.
     if (wasHidden && window.isVisible() && window.size() != before)
         placeBeside(window, main, first);
+    // A minimised window comes back as it was before.
+    if (window.isVisible() && window.isMinimized())
+        window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
     window.raise();
+    window.activateWindow();
 }
 
 void showBeside(QWidget& window, const QWidget& main, Qt::Edge first)

@@ -36,7 +36,8 @@ QRect besideGeometry(const QRect& main, const QRect& keepClear, QSize outer, QSi
 void placeBeside(QWidget& window, const QWidget& main, Qt::Edge first = Qt::RightEdge);
 
 // Opens one of a program's further windows by `open` (which shows it, and may refuse to): a
-// window that was hidden opens beside `main`; the window comes to the front.
+// window that was hidden opens beside `main`; a minimised one is restored; the window comes to
+// the front.
 void openBeside(QWidget& window, const QWidget& main, const std::function<void()>& open,
                 Qt::Edge first = Qt::RightEdge);
 void showBeside(QWidget& window, const QWidget& main, Qt::Edge first = Qt::RightEdge);

@@ -50,3 +50,22 @@ TEST(Random, RemembersTheSeedOfTheLatestReseedWithoutChangingTheDraws)
     clock.reseed();
     EXPECT_EQ(clock.lastReseed(), 77u);
 }
+
+// A fixed seed serves the next reseed only; the source serves the ones after it.
+TEST(Random, AFixedSeedServesTheNextReseedOnly)
+{
+    Random random;
+    unsigned calls = 0;
+    random.setSeedSource([&calls] { return 500u + calls++; });
+    random.fixNextReseed(42u);
+    random.reseed();
+    EXPECT_EQ(random.seed(), 42u);
+    EXPECT_EQ(random.lastReseed(), 42u);
+    EXPECT_EQ(calls, 0u);
+    random.reseed();
+    EXPECT_EQ(random.seed(), 500u);
+    random.fixNextReseed(7u);
+    random.fixNextReseed(std::nullopt);  // withdrawn before it served
+    random.reseed();
+    EXPECT_EQ(random.seed(), 501u);
+}

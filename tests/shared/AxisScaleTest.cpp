@@ -150,3 +150,35 @@ TEST(ClampToView, HoldsValuesWithinOneRangeOfTheAxis)
 }
 
 }  // namespace
+
+// Ticks stand at the anchor plus whole steps, computed apart, so that zero is "0" and each label
+// has the digits its step needs.
+TEST(LinearScale, TickLabelsAreRoundAndZeroIsZero)
+{
+    struct Case {
+        AxisScale scale;
+        std::vector<std::string> labels;
+    };
+    const std::vector<Case> cases = {
+        {{-0.35, 0.25, 0.1, 0}, {"-0.3", "-0.2", "-0.1", "0", "0.1", "0.2"}},
+        {{-0.3, 0.3, 0.1, -0.3}, {"-0.3", "-0.2", "-0.1", "0", "0.1", "0.2", "0.3"}},
+        {{11, 12, 0.2, 11}, {"11.0", "11.2", "11.4", "11.6", "11.8", "12.0"}},
+        {{0, 20000, 5000, 0}, {"0", "5000", "10000", "15000", "20000"}},
+        {{-2e83, 3e83, 1e83, 0}, {"-2e+83", "-1e+83", "0", "1e+83", "2e+83", "3e+83"}},
+        {{1.2e7, 1.35e7, 5e5, 1.2e7}, {"1.2e+07", "1.25e+07", "1.3e+07", "1.35e+07"}},
+        {{-1e-5, 1e-5, 5e-6, 0}, {"-1e-05", "-5e-06", "0", "5e-06", "1e-05"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> labels;
+        for (const AxisTick& tick : axisTicks(c.scale)) {
+            labels.push_back(tick.label);
+            EXPECT_GE(tick.value, c.scale.low - c.scale.step * 1e-9) << tick.label;
+            EXPECT_LE(tick.value, c.scale.high + c.scale.step * 1e-9) << tick.label;
+        }
+        EXPECT_EQ(labels, c.labels);
+    }
+    // Zero is exactly zero where the sum of steps would miss it.
+    const std::vector<AxisTick> ticks = axisTicks({-0.7, 0.1, 0.1, -0.7});
+    ASSERT_EQ(ticks.size(), 9u);
+    EXPECT_EQ(ticks[7], (AxisTick{0, "0"}));
+}

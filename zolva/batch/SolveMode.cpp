@@ -19,7 +19,7 @@ namespace {
 
 struct Options {
     std::optional<std::uint32_t> seed;
-    ConstraintMethod method = DefaultConstraintMethod;
+    std::optional<ConstraintMethod> method;
     bool refine = false;
     bool robust = false;
     std::optional<std::string> continueFor;  // the continuation's maximum generation
@@ -79,8 +79,6 @@ int runSolveMode(const std::vector<std::string>& args, std::ostream& out, std::o
 
     MemoryDisplay display;
     Random random;
-    if (options.seed)
-        random.setSeedSource([seed = *options.seed] { return seed; });
     int status = 0;
     display.dialogs.onMessage = [&](const std::string& text) {
         err << text << '\n';
@@ -90,9 +88,16 @@ int runSolveMode(const std::vector<std::string>& args, std::ostream& out, std::o
     handlers.OpenFilesRt(options.file);
     if (status != 0)
         return status;
-    display.elements().RGCnstMthd.setItemIndex(itemOfMethod(options.method));
-    display.elements().CBRefine.setChecked(options.refine);
-    display.elements().CBRobust.setChecked(options.robust);
+    // The options given win over the file's settings; without either, the defaults hold.
+    const DisplayElements& window = display.elements();
+    if (options.method)
+        window.RGCnstMthd.setItemIndex(itemOfMethod(*options.method));
+    if (options.refine)
+        window.CBRefine.setChecked(true);
+    if (options.robust)
+        window.CBRobust.setChecked(true);
+    if (options.seed)
+        window.EditSeed.setText(intToText(*options.seed));
     for (const std::string& warning : problemWarnings(display.elements()))
         err << "warning: " << warning << '\n';
     if (const std::vector<int> unapplied = unappliedConstraints(display.elements());
@@ -113,6 +118,9 @@ int runSolveMode(const std::vector<std::string>& args, std::ostream& out, std::o
         display.elements().CBContinue.setChecked(true);
         solve();
     }
+    if (handlers.report())
+        for (const std::string& note : handlers.report()->notes)
+            err << "note: " << note << '\n';
 
     if (!options.precise) {
         out << "Value=" << display.elements().EditBestVal.text() << '\n';

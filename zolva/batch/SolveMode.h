@@ -1,14 +1,15 @@
 #pragma once
 // zolva-batch [--seed N] [--method penalty|discard|graded|none] [--refine] [--continue-for G]
 //             [--precise] FILE
-// Loads a problem file as Open file does, selects the constraint method and "Refine the best
-// point" and solves, through the in-memory main window; with --continue-for it then continues the
-// run for G more generations ("Continue run"). Prints "Value=", "X=", "Y=", "Z=", "U=" and "V="
+// Loads a problem file as Open file does (with its method, Robust, Refine and Seed lines), sets
+// what the options give over them (without --method and a Method line: discard) and solves,
+// through the in-memory main window; with --continue-for it then continues the run for G more
+// generations ("Continue run"). Prints "Value=", "X=", "Y=", "Z=", "U=" and "V="
 // lines with the result fields' texts, or with --precise the shown values with 21 significant
 // digits. Every message box goes to `err` as one line and makes the status 1. Before the run, the
 // problem's formula warnings, and with --method none the constraints in use that are not
-// applied, go to `err` as lines that start with "warning: ", the status unchanged. Wrong
-// arguments throw UsageError.
+// applied, go to `err` as lines that start with "warning: ", the status unchanged; after it, the
+// last run's notes as lines that start with "note: ". Wrong arguments throw UsageError.
 #include <ostream>
 #include <string>
 #include <vector>

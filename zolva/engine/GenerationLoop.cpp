@@ -1,5 +1,6 @@
 #include "zolva/engine/GenerationLoop.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <utility>
@@ -97,6 +98,11 @@ std::optional<Fault> Evaluations(int gen, TGeneTable& genes, TFitTable& fitness,
     return std::nullopt;
 }
 
+bool BestValueGained(Extended before, Extended after)
+{
+    return after - before > 1E-6L * std::max(std::fabs(before), std::fabs(after));
+}
+
 namespace {
 
 // One step of a run: the first generation, or breeding and evaluating the next one; the fault
@@ -115,6 +121,9 @@ GenerationsEnd runGenerations(RunContext& run, const RunCallbacks& callbacks, Ru
     const int base = resume ? state.Gen - 1 : 0;
     const int limit = base + c.MaxItr;
     int evaluated = 0;
+    // The generations from here on are the last tenth of those counted.
+    const int lastTenth = limit - std::max(1, (limit - base) / 10) + 1;
+    bool gainedLate = false;
     const auto showIfDue = [&] {
         if ((state.Gen % 100 == 0 || state.Gen == limit) && state.BestVal != NoBestValue)
             callbacks.result(RunResult{c.NofUkw, state.BestVal, state.BestSol, run.unknowns});
@@ -143,13 +152,18 @@ GenerationsEnd runGenerations(RunContext& run, const RunCallbacks& callbacks, Ru
         if (callbacks.escapePressed())
             return end(RunEnd::Escaped);
         ++state.Gen;
+        const Extended before = state.BestVal;
         if (std::optional<Fault> fault = breed())
             return end(RunEnd::Stopped, std::move(fault));
+        if (state.Gen >= lastTenth && BestValueGained(before, state.BestVal))
+            gainedLate = true;
         ++evaluated;
         record();
         showIfDue();
     }
-    return end(RunEnd::Completed);
+    GenerationsEnd completed = end(RunEnd::Completed);
+    completed.stillImproving = gainedLate;
+    return completed;
 }
 
 }  // namespace

@@ -22,7 +22,16 @@ struct GenerationsEnd {
     int limit = 0;
     int evaluated = 0;
     std::optional<Fault> fault;
+    // The best value rose in the last tenth of the generations counted (at least the last one):
+    // the search had not settled when it ended.
+    bool stillImproving = false;
 };
+
+// Whether the best value `after` a generation is a gain over `before` that a run counts as
+// progress: more than a relative 1e-6, a change in the value's seventh digit, so that a search
+// creeping at the resolution of its genes or settling its last digits does not count. The first
+// best value found is a gain.
+bool BestValueGained(Extended before, Extended after);
 
 // Reseeds the generator and fills individuals 0..NofPop-1 with random genes.
 void PopEmergenc(TGeneTable& genes, const RunConditions& c, Random& random);

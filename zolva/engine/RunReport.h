@@ -41,6 +41,9 @@ struct RunReport {
     // What the run has to tell the user, in order: the messages of the fault that stopped it, or
     // that no individual met the constraints.
     std::vector<std::string> messages;
+    // What the run has to tell beside its result, without stopping anyone: that its best value
+    // still rose in the last tenth of its generations, and what may find a better one.
+    std::vector<std::string> notes;
 };
 
 }  // namespace zolva

@@ -8,6 +8,12 @@
 
 namespace zolva {
 
+std::string StillImprovingNote(bool robust)
+{
+    return std::string("Still improving in the last tenth: Continue run, more generations") +
+           (robust ? "" : " or the robust search") + " may do better.";
+}
+
 TEngine::TEngine(Random& random) : random_(random)
 {}
 
@@ -51,6 +57,8 @@ RunReport TEngine::ExecutionGA(const Problem& problem, const RunCallbacks& callb
         report.messages.emplace_back(NoSolutionMessage);
         return report;
     }
+    if (generations.stillImproving)
+        report.notes.push_back(StillImprovingNote(problem.robust));
     if (report.end == RunEnd::Completed && problem.refine) {
         callbacks.progress(RunProgress{0, RefiningPhase});
         const Refined refined =

@@ -18,6 +18,10 @@ namespace zolva {
 inline constexpr const char* NoSolutionMessage =
     "No individual met the constraints: there is no solution to show.";
 
+// The note of a run whose best value still rose in the last tenth of its generations; the
+// robust search is named to a run of the genetic algorithm.
+std::string StillImprovingNote(bool robust);
+
 // What the gauge says while the best point is refined.
 inline constexpr const char* RefiningPhase = "Refining the best point";
 

@@ -7,6 +7,9 @@
 
 namespace zolva {
 
+// The Seed field's label, by which messages name it.
+inline constexpr const char* SeedCaption = "Seed";
+
 // The formula window: each formula in standard notation and in Reverse Polish Notation.
 struct EquationElements {
     Field& EditFunctEqn;
@@ -43,6 +46,8 @@ struct DisplayElements {
     CheckBox& CBContinue;  // "Continue run"
     CheckBox& CBRefine;  // "Refine the best point"
     CheckBox& CBRobust;  // "Robust search"
+    Field& EditSeed;  // the seed of the next run; empty for one from the clock
+    Field& LabelNote;  // the last run's notes, under the options
     Gauge& Gauge1;
     EquationElements Equation;
     UserDialogs& dialogs;

@@ -5,6 +5,10 @@
 #include <utility>
 #include <vector>
 
+#include "platform/AsciiCase.h"
+#include "platform/Blanks.h"
+#include "platform/CommandLine.h"
+#include "platform/Errors.h"
 #include "platform/FileNames.h"
 #include "platform/NumberText.h"
 #include "platform/TextLines.h"
@@ -42,11 +46,19 @@ void showFormulas(const Problem& problem, const EquationElements& equation)
     equation.EditCnst2RHV.setText(k[1].rightHand);
 }
 
+// Why the Seed field's text is no seed.
+std::string seedRefusal(const std::string& text)
+{
+    return std::string(SeedCaption) + ": '" + text +
+           "' is not a seed: write a whole number from 0 to 4294967295, or leave the field empty "
+           "for a seed from the clock.";
+}
+
 }  // namespace
 
 DisplayHandlers::DisplayHandlers(const DisplayElements& elements, Random& random,
                                  WorkBaseline::Inputs typedWork)
-    : elements_(elements), engine_(random), baseline_(std::move(typedWork))
+    : elements_(elements), random_(random), engine_(random), baseline_(std::move(typedWork))
 {}
 
 void DisplayHandlers::BtSolvClick()
@@ -67,10 +79,13 @@ void DisplayHandlers::AClearClick()
 {
     runHandler(elements_.dialogs, [this] {
         problem_ = Problem{};
-        clearResults();
+        clearRun();
         fillFields(problemFields(elements_), ProblemText{});
         elements_.EditNofUkw.setText("");
         elements_.RGCnstMthd.setItemIndex(-1);
+        for (CheckBox* option : {&elements_.CBContinue, &elements_.CBRefine, &elements_.CBRobust})
+            option->setChecked(false);
+        elements_.EditSeed.setText("");
         baseline_.capture();
     });
 }
@@ -123,6 +138,20 @@ void DisplayHandlers::DisplaySols(int count, Extended bestVal, const TUkwValues&
     }
 }
 
+std::string DisplayHandlers::shownResultText() const
+{
+    if (!shown_)
+        return "";
+    std::string text = "Value=" + exactText(shown_->value);
+    for (int i = 0; i < shown_->count; ++i) {
+        const int row = shown_->unknowns[i];
+        if (row >= 1 && row <= 5)
+            text += std::string("\n") + upperAscii(UnknownLetters[row - 1]) + "=" +
+                    exactText(shown_->values[i]);
+    }
+    return text;
+}
+
 void DisplayHandlers::solve()
 {
     report_.reset();
@@ -142,8 +171,14 @@ void DisplayHandlers::solve()
         return;
     }
     const bool continuing = elements_.CBContinue.checked();
-    if (!continuing)
+    std::optional<std::uint32_t> seed;  // a continued run draws on from where it stopped
+    if (!continuing) {
+        const std::optional<std::optional<std::uint32_t>> fixed = fixedSeed();
+        if (!fixed)
+            return;
+        seed = *fixed;
         clearResults();
+    }
     problem_ = Problem{};
     const std::optional<Problem> problem = readWindowProblem(elements_);
     if (!problem)
@@ -157,18 +192,38 @@ void DisplayHandlers::solve()
         clearResults();
     }
     showFormulas(problem_, elements_.Equation);
+    ProblemText solved = problemTexts(problemFields(elements_));
+    solved.settings = windowSettings();
+    random_.fixNextReseed(seed);
     try {
         report_ = engine_.ExecutionGA(problem_, runCallbacks());
     } catch (const PlatformError&) {
         rethrowWithPlace(runFormulas(problem_));
     }
+    runSeed_ = intToText(report_->seed);
+    elements_.EditSeed.setText(*runSeed_);
     for (const std::string& message : report_->messages)
         elements_.dialogs.showMessage(
             message == FormulaWarning
                 ? placedMessage(message, FaultKind::Flagged, runFormulas(problem_))
                 : message);
+    std::string notes;
+    for (const std::string& note : report_->notes)
+        notes += (notes.empty() ? "" : " ") + note;
+    elements_.LabelNote.setText(notes);
     if (history_)
-        addHistoryRow(*report_);
+        addHistoryRow(*report_, std::move(solved));
+}
+
+std::optional<std::optional<std::uint32_t>> DisplayHandlers::fixedSeed()
+{
+    const std::string text(trimmed(elements_.EditSeed.text()));
+    if (text.empty() || text == runSeed_)
+        return std::optional<std::uint32_t>{};
+    if (const std::optional<std::uint32_t> seed = parseSeed(text))
+        return seed;
+    elements_.dialogs.showMessage(seedRefusal(text));
+    return std::nullopt;
 }
 
 RunCallbacks DisplayHandlers::runCallbacks()
@@ -191,7 +246,7 @@ RunCallbacks DisplayHandlers::runCallbacks()
     };
 }
 
-void DisplayHandlers::addHistoryRow(const RunReport& report)
+void DisplayHandlers::addHistoryRow(const RunReport& report, ProblemText solved)
 {
     const RunConditions& c = problem_.conditions;
     HistoryRow row;
@@ -215,7 +270,20 @@ void DisplayHandlers::addHistoryRow(const RunReport& report)
     row.refined = report.refined;
     row.robust = report.robust;
     row.refineEscaped = report.refineEscaped;
+    // One run from the seed with the row's generations repeats this one, continued or not.
+    solved.conditions[2] = intToText(report.generations);
+    solved.settings.seed = report.seed;
+    row.problem = std::move(solved);
     history_->add(std::move(row));
+}
+
+void DisplayHandlers::clearRun()
+{
+    clearResults();
+    elements_.Gauge1.setPosition(0);
+    if (progress_)
+        progress_->restart();
+    runSeed_.reset();
 }
 
 // Empties the result fields and the formula window.
@@ -225,6 +293,7 @@ void DisplayHandlers::clearResults()
     for (Field* field : elements_.EditSolutn)
         field->setText("");
     elements_.EditBestVal.setText("");
+    elements_.LabelNote.setText("");
     const EquationElements& equation = elements_.Equation;
     for (Field* field : {&equation.EditFunctEqn, &equation.EditFunctRPN, &equation.EditCnst1Eqn,
                          &equation.EditCnst1RPN, &equation.EditCnst1RHV, &equation.EditCnst2Eqn,
@@ -235,11 +304,40 @@ void DisplayHandlers::clearResults()
 void DisplayHandlers::loadProblem(const std::string& name, Replacing replacing)
 {
     const ProblemText p = readProblemLines(readTextFileLines(name), name);
+    const std::optional<std::string>& word = p.settings.method;
+    if (word && !methodOfBatchWord(*word))
+        throw ConversionError(shownFileName(name) + ": the method '" + *word +
+                              "' is none of penalty, discard, graded and none");
     if (replacing == Replacing::AfterAsking &&
         !mayReplaceWork(elements_.dialogs, workWouldBeLost(),
                         "Replace the problem and the result with " + shownFileName(name) + "?"))
         return;
+    showProblem(p);
+}
+
+void DisplayHandlers::LoadHstClick(const HistoryRow& row)
+{
+    runHandler(elements_.dialogs, [&] {
+        if (!mayReplaceWork(elements_.dialogs, workWouldBeLost(),
+                            "Replace the problem and the result with the run of " + row.time + "?"))
+            return;
+        showProblem(row.problem);
+        elements_.CBContinue.setChecked(false);
+    });
+}
+
+void DisplayHandlers::showProblem(const ProblemText& p)
+{
     fillFields(problemFields(elements_), p);
+    // A setting left out leaves what the window holds; a seed left out is one from the clock.
+    if (const std::optional<std::string>& word = p.settings.method)
+        elements_.RGCnstMthd.setItemIndex(itemOfMethod(*methodOfBatchWord(*word)));
+    if (p.settings.robust)
+        elements_.CBRobust.setChecked(*p.settings.robust);
+    if (p.settings.refine)
+        elements_.CBRefine.setChecked(*p.settings.refine);
+    elements_.EditSeed.setText(p.settings.seed ? intToText(*p.settings.seed) : "");
+    clearRun();
     UnknownsList unknowns{};
     FunctnCnfrm(unknowns);
     baseline_.capture();
@@ -247,7 +345,25 @@ void DisplayHandlers::loadProblem(const std::string& name, Replacing replacing)
 
 ProblemText DisplayHandlers::problemText() const
 {
-    return problemTexts(problemFields(elements_));
+    ProblemText p = problemTexts(problemFields(elements_));
+    p.settings = windowSettings();
+    const std::string seed(trimmed(elements_.EditSeed.text()));
+    if (!seed.empty() && !p.settings.seed)
+        throw ConversionError(seedRefusal(seed));
+    return p;
+}
+
+RunSettings DisplayHandlers::windowSettings() const
+{
+    RunSettings s;
+    const int item = elements_.RGCnstMthd.itemIndex();
+    s.method = item >= 0 && item < static_cast<int>(ConstraintMethodTable.size())
+                   ? ConstraintMethodTable[static_cast<std::size_t>(item)].batchWord
+                   : NoMethodBatchWord;
+    s.robust = elements_.CBRobust.checked();
+    s.refine = elements_.CBRefine.checked();
+    s.seed = parseSeed(trimmed(elements_.EditSeed.text()));
+    return s;
 }
 
 void DisplayHandlers::SavePrbClick(const std::optional<std::string>& fileName)

@@ -20,7 +20,7 @@ constexpr LabelEntry condition(ConditionRow row, int top)
 constexpr const char* boundHint = "variables must not be included";
 
 // Fields are 21 pixels high. The rows of the unknowns stand 32 pixels apart from 184 down.
-const std::array<ControlEntry, 35> Controls = {{
+const std::array<ControlEntry, 37> Controls = {{
     // The problem frame.
     {"EditFunctEqn",
      K::Field,
@@ -180,6 +180,19 @@ const std::array<ControlEntry, 35> Controls = {{
      false,
      "check it to search with self-adaptive differential evolution in place of the genetic "
      "algorithm"},
+    {"EditSeed",
+     K::Field,
+     R::Input,
+     nullptr,
+     472,
+     374,
+     81,
+     21,
+     {SeedCaption, 440, 378},
+     true,
+     "the seed of the random draws: empty for one from the clock; after a run, the seed it "
+     "used. A seed typed or loaded here repeats that run; Solve on the seed a run wrote draws a "
+     "new one"},
     {"BtSolGuess",
      K::Button,
      R::Command,
@@ -209,6 +222,7 @@ const std::array<ControlEntry, 35> Controls = {{
      true,
      nullptr},
     {"Gauge1", K::Gauge, R::Result, nullptr, 8, 352, 548, 17, {}, false, nullptr},
+    {"LabelNote", K::Note, R::Result, nullptr, 16, 400, 537, 17, {}, false, nullptr},
 }};
 
 // The fields of one column of the unknowns' rows: `name` followed by the row, 1 to 5.
@@ -251,6 +265,8 @@ DisplayElements bindDisplay(NamedElements& e, Gauge& Gauge1, const EquationEleme
             e.checkBox("CBContinue"),
             e.checkBox("CBRefine"),
             e.checkBox("CBRobust"),
+            e.field("EditSeed"),
+            e.field("LabelNote"),
             Gauge1,
             equation,
             dialogs};

@@ -20,6 +20,7 @@ enum class ControlKind {
     RadioGroup,  // the items of ConstraintMethodTable
     Button,
     Gauge,
+    Note,  // a line of text the program writes, read as a field
 };
 
 enum class ControlRole {
@@ -48,7 +49,7 @@ struct ControlEntry {
     bool hintShown = true;  // false: the hint is set but never shows as a tool tip
 };
 
-// Every control in tab order (the gauge, which takes no focus, last).
+// Every control in tab order (the gauge and the note, which take no focus, last).
 std::span<const ControlEntry> displayControls();
 
 // The window's fields, check boxes and radio groups by their names.
@@ -67,7 +68,8 @@ public:
     template <typename Make>
     explicit ElementsByName(const Make& make)
         : Elements(displayControls(), [&make](const ControlEntry& entry, Elements& elements) {
-              if (entry.kind == ControlKind::Field || entry.kind == ControlKind::Formula)
+              if (entry.kind == ControlKind::Field || entry.kind == ControlKind::Formula ||
+                  entry.kind == ControlKind::Note)
                   elements.template add<Field>(entry.name, make.field(entry));
               else if (entry.kind == ControlKind::CheckBox)
                   elements.template add<CheckBox>(entry.name, make.checkBox(entry));

@@ -43,6 +43,16 @@ std::string endText(const HistoryRow& row)
     return text;
 }
 
+// The function, then each constraint in use as "formula < value", parted by "; ".
+std::string problemText(const ProblemText& problem)
+{
+    std::string text = problem.function;
+    for (const ConstraintText& constraint : problem.constraints)
+        if (constraint.used)
+            text += "; " + constraint.formula + " < " + constraint.rightHand;
+    return text;
+}
+
 }  // namespace
 
 std::vector<std::string> historyTexts(const HistoryRow& row)
@@ -60,6 +70,7 @@ std::vector<std::string> historyTexts(const HistoryRow& row)
         texts.push_back(value ? exactText(*value) : "");
     }
     texts.push_back(endText(row));
+    texts.push_back(problemText(row.problem));
     return texts;
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "zolva/engine/RunReport.h"
+#include "zolva/problem/ProblemFile.h"
 
 namespace zolva {
 
@@ -39,12 +40,15 @@ struct HistoryRow {
     bool refined = false;  // the result is the refined best point
     bool robust = false;  // the robust search in place of the genetic algorithm (--robust)
     bool refineEscaped = false;  // Escape stopped the refinement
+    // The problem as the window held it when Solve started, with the settings that repeat the
+    // run: its method, options and seed, and this row's generations as Maximum Generation.
+    ProblemText problem;
 };
 
 // The column heads, in the order of historyTexts.
-inline constexpr std::array<const char*, 13> HistoryColumns{
+inline constexpr std::array<const char*, 14> HistoryColumns{
     "Time", "Method", "Population", "Genes", "Generations", "Seed", "Value",
-    "X",    "Y",      "Z",          "U",     "V",           "End"};
+    "X",    "Y",      "Z",          "U",     "V",           "End",  "Function; constraints"};
 
 // The texts of a row's columns.
 std::vector<std::string> historyTexts(const HistoryRow& row);

@@ -5,6 +5,7 @@
 
 #include "platform/AsciiCase.h"
 #include "platform/CommaText.h"
+#include "platform/CommandLine.h"
 #include "platform/Errors.h"
 #include "platform/FileNames.h"
 #include "platform/TextLines.h"
@@ -92,6 +93,59 @@ private:
     std::vector<std::pair<std::string, std::string>> expected_;  // label and value, by line
 };
 
+// The labels of the settings' lines.
+const std::string MethodLabel = "Method";
+const std::string RobustLabel = "Robust";
+const std::string RefineLabel = "Refine";
+const std::string SeedLabel = "Seed";
+
+std::string yesNo(bool on)
+{
+    return on ? "yes" : "no";
+}
+
+// Reads the settings' lines among `lines` from line `first` on (counted from 1); other lines are
+// passed over.
+RunSettings readSettings(const std::vector<std::string>& lines, int first, const std::string& name)
+{
+    RunSettings settings;
+    for (int line = first; line <= static_cast<int>(lines.size()); ++line) {
+        const std::vector<std::string> items = splitCommaText(lines[line - 1]);
+        if (items.empty())
+            continue;
+        const std::string label = lowerAscii(items[0]);
+        const auto refuse = [&](const std::string& what) {
+            return ConversionError(fileLineName(name, line) + ": " + what);
+        };
+        const auto value = [&](const std::string& setting) {
+            if (items.size() < 2)
+                throw refuse("the value of " + setting + " is missing");
+            return items[1];
+        };
+        const auto yesOrNo = [&](const std::string& setting) {
+            const std::string text = value(setting);
+            if (isYes(text) || lowerAscii(text) == "no")
+                return isYes(text);
+            std::string why = setting;
+            why.append(" must be yes or no, not '").append(text).append("'");
+            throw refuse(why);
+        };
+        if (label == lowerAscii(MethodLabel)) {
+            settings.method = value(MethodLabel);
+        } else if (label == lowerAscii(RobustLabel)) {
+            settings.robust = yesOrNo(RobustLabel);
+        } else if (label == lowerAscii(RefineLabel)) {
+            settings.refine = yesOrNo(RefineLabel);
+        } else if (label == lowerAscii(SeedLabel)) {
+            const std::string text = value(SeedLabel);
+            settings.seed = parseSeed(text);
+            if (!settings.seed)
+                throw refuse("'" + text + "' is not a seed (a whole number from 0 to 4294967295)");
+        }
+    }
+    return settings;
+}
+
 // Reads a constraint's switch line at `line` and, after "yes", its formula line. Returns the
 // line after what it read.
 int readConstraint(ProblemLines& lines, int line, int k, ConstraintText& constraint)
@@ -134,7 +188,7 @@ ProblemText readProblemLines(const std::vector<std::string>& fileLines, const st
         p.lower[row - 1] = lines.field(6 + j, 3, "the lower bound of " + letter, letter, holds);
     }
     const int next = readConstraint(lines, 7 + count, 1, p.constraints[0]);
-    readConstraint(lines, next, 2, p.constraints[1]);
+    p.settings = readSettings(fileLines, readConstraint(lines, next, 2, p.constraints[1]), name);
     return p;
 }
 
@@ -161,6 +215,15 @@ std::string writeProblemText(const ProblemText& p)
         if (c.used)
             lines.push_back(joinCommaText({FormulaLabel + n, c.formula, c.rightHand}));
     }
+    const RunSettings& s = p.settings;
+    if (s.method)
+        lines.push_back(joinCommaText({MethodLabel, *s.method}));
+    if (s.robust)
+        lines.push_back(joinCommaText({RobustLabel, yesNo(*s.robust)}));
+    if (s.refine)
+        lines.push_back(joinCommaText({RefineLabel, yesNo(*s.refine)}));
+    if (s.seed)
+        lines.push_back(joinCommaText({SeedLabel, std::to_string(*s.seed)}));
     return joinLines(lines) + "\r\n";
 }
 

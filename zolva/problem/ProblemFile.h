@@ -5,7 +5,12 @@
 // mutation; one line per unknown the function uses (in the order X, Y, Z, U, V) with its upper
 // and lower bound; then per constraint a switch line ("yes" in any case to use it) and, after
 // "yes", a line with its formula and right-hand value. Values are kept as the texts they are.
+// Lines after those may set how the problem is run ("Method", "Robust", "Refine", "Seed", each
+// label followed by its value); other lines there are ignored, as readers that know no settings
+// ignore these.
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +18,16 @@
 #include "zolva/engine/Problem.h"
 
 namespace zolva {
+
+// How a problem is run, as far as its file says: each setting none when no line sets it.
+struct RunSettings {
+    std::optional<std::string> method;  // a zolva-batch --method word, as the file has it
+    std::optional<bool> robust;  // "Robust search"
+    std::optional<bool> refine;  // "Refine the best point"
+    std::optional<std::uint32_t> seed;  // the seed that repeats a run
+
+    bool operator==(const RunSettings&) const = default;
+};
 
 // The texts of a problem as the main window's fields hold them.
 struct ProblemText {
@@ -22,19 +37,23 @@ struct ProblemText {
     // uses and leaves the others empty.
     std::array<std::string, 5> upper, lower;
     std::array<ConstraintText, 2> constraints;  // a constraint not in use has empty texts
+    RunSettings settings;
 
     bool operator==(const ProblemText&) const = default;
 };
 
 // Reads the lines of a problem file named `name`. A missing line or field raises the list-index
-// error with the file's name, the line and what is missing.
+// error with the file's name, the line and what is missing; a setting's line without its value,
+// or with a value that is not "yes" or "no" (Robust, Refine) or not a seed, raises the
+// conversion error with the file's name and the line.
 ProblemText readProblemLines(const std::vector<std::string>& lines, const std::string& name);
 
 // Reads a problem file's whole text, its lines ending as text files' lines do.
 ProblemText readProblemText(std::string_view text, const std::string& name);
 
 // The text of a problem file, lines ended by CR LF, that reads back as `problem`: the bounds of
-// the unknowns the function uses, and the texts of the constraints in use.
+// the unknowns the function uses, the texts of the constraints in use, then a line for each
+// setting that `problem` has.
 std::string writeProblemText(const ProblemText& problem);
 
 }  // namespace zolva

@@ -60,6 +60,24 @@ QProgressBar* placeGauge(QWidget& client)
     return gauge;
 }
 
+// A line of text the program writes: read as a field, seen as a label.
+QLineEdit* placeNote(QWidget& client)
+{
+    auto* note = new QLineEdit(&client);
+    note->setReadOnly(true);
+    note->setFrame(false);
+    note->setFocusPolicy(Qt::NoFocus);
+    QPalette palette = note->palette();
+    palette.setColor(QPalette::Base, Qt::transparent);
+    note->setPalette(palette);
+    // A note reads from its start, whole in its tool tip.
+    QObject::connect(note, &QLineEdit::textChanged, note, [note](const QString& text) {
+        note->setCursorPosition(0);
+        note->setToolTip(text);
+    });
+    return note;
+}
+
 // The frames and the captions of the unknowns' rows, which belong to no single control.
 QFrame* placeFrames(QWidget& client)
 {
@@ -129,7 +147,12 @@ DisplayControls::DisplayControls(QWidget& client)
         case ControlKind::Gauge:
             control = placeGauge(client);
             break;
+        case ControlKind::Note:
+            control = placeNote(client);
+            break;
         }
+        if (entry.role == ControlRole::Result && entry.kind == ControlKind::Field)
+            static_cast<QLineEdit*>(control)->setReadOnly(true);  // a stray key keeps a result
         control->setObjectName(QString::fromUtf8(entry.name));
         control->setGeometry(entry.left, entry.top, entry.width, entry.height);
         if (entry.hint)
@@ -138,7 +161,8 @@ DisplayControls::DisplayControls(QWidget& client)
             control->installEventFilter(new ToolTipsOff(control));
         if (entry.role == ControlRole::Hidden)
             control->hide();
-        if (entry.kind != ControlKind::RadioGroup && entry.kind != ControlKind::Gauge)
+        if (entry.kind == ControlKind::Field || entry.kind == ControlKind::Formula ||
+            entry.kind == ControlKind::CheckBox || entry.kind == ControlKind::Button)
             order << control;
         controls_.emplace(entry.name, control);
     }

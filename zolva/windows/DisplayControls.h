@@ -18,6 +18,8 @@ namespace zolva {
 // The height of the warning line under the formulas: the window is that much taller than the
 // frames below the formulas were first designed for.
 inline constexpr int WarningLineHeight = 16;
+// The height of the note line under the run options, which the window adds at its foot.
+inline constexpr int NoteLineHeight = 20;
 
 class DisplayControls {
 public:

@@ -8,6 +8,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -48,7 +50,7 @@ namespace {
 bool leftAligned(int column)
 {
     const std::string head = HistoryColumns[column];
-    return head == "Time" || head == "Method" || head == "End";
+    return head == "Time" || head == "Method" || head == "End" || head == HistoryColumns.back();
 }
 
 }  // namespace
@@ -80,9 +82,17 @@ HistoryWindow::HistoryWindow(const RunHistory& history, QWidget* owner, UserDial
     BtHstSave->setObjectName(QStringLiteral("BtHstSave"));
     BtHstSave->setToolTip(QStringLiteral("save every row as CSV text"));
     connect(BtHstSave, &QPushButton::clicked, this, &HistoryWindow::BtHstSaveClick);
+    BtHstLoad = new QPushButton(QStringLiteral("Load"), this);
+    BtHstLoad->setObjectName(QStringLiteral("BtHstLoad"));
+    BtHstLoad->setToolTip(
+        QStringLiteral("load the selected row's problem, method, options and seed into the main "
+                       "window: Solve repeats that run"));
+    connect(BtHstLoad, &QPushButton::clicked, this, &HistoryWindow::BtHstLoadClick);
+    connect(GridHistory, &QTableWidget::cellDoubleClicked, this, &HistoryWindow::BtHstLoadClick);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
+    buttons->addWidget(BtHstLoad);
     buttons->addWidget(BtHstSave);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
@@ -113,6 +123,32 @@ void HistoryWindow::refresh()
     }
     GridHistory->resizeColumnsToContents();
     GridHistory->scrollToBottom();
+    fitColumns();
+}
+
+// The window widens, up to the screen's width, until every column shows whole.
+void HistoryWindow::fitColumns()
+{
+    const QHeaderView& columns = *GridHistory->horizontalHeader();
+    int wanted = GridHistory->verticalHeader()->width() + 2 * GridHistory->frameWidth() +
+                 GridHistory->verticalScrollBar()->sizeHint().width();
+    const int last = columns.count() - 1;
+    for (int column = 0; column < last; ++column)
+        wanted += columns.sectionSize(column);
+    // The last column stretches over what is left: its own width is what its texts need.
+    const int padding = 2 * fontMetrics().height();
+    int lastWidth =
+        columns.fontMetrics().horizontalAdvance(GridHistory->horizontalHeaderItem(last)->text());
+    for (int row = 0; row < GridHistory->rowCount(); ++row)
+        lastWidth = std::max(lastWidth,
+                             fontMetrics().horizontalAdvance(GridHistory->item(row, last)->text()));
+    wanted += lastWidth + padding;
+    const int outside = width() - GridHistory->width();
+    int fit = wanted + outside;
+    if (const QScreen* shown = screen())
+        fit = std::min(fit, shown->availableGeometry().width());
+    if (fit > width())
+        resize(fit, height());
 }
 
 void HistoryWindow::copyRows()
@@ -125,6 +161,13 @@ void HistoryWindow::copyRows()
     for (const QModelIndex& index : selected)
         rows.push_back(history_.rows()[index.row()]);
     QApplication::clipboard()->setText(qtText(historyCsv(rows, false)));
+}
+
+void HistoryWindow::BtHstLoadClick()
+{
+    const int row = GridHistory->currentRow();
+    if (load_ && row >= 0 && row < static_cast<int>(history_.rows().size()))
+        load_(history_.rows()[static_cast<std::size_t>(row)]);
 }
 
 void HistoryWindow::BtHstSaveClick()

@@ -1,6 +1,9 @@
 #pragma once
 // The run history `History`: a table row per run, Ctrl+C copying the selected rows as CSV text,
-// and "Save..." writing every row with the column heads to a CSV file.
+// "Save..." writing every row with the column heads to a CSV file, and "Load" (or a double
+// click) loading a row's problem back into the main window.
+#include <functional>
+
 #include <QWidget>
 
 #include "shared/QtElements/QtDialogs.h"
@@ -12,6 +15,7 @@ class QTableWidget;
 namespace zolva {
 
 class RunHistory;
+struct HistoryRow;
 
 class HistoryWindow : public QWidget {
     Q_OBJECT
@@ -29,11 +33,16 @@ public:
     void copyRows();
     // "Save...": every row with the column heads, to the file the save dialog names.
     void BtHstSaveClick();
+    // "Load": hands the current row to the loader.
+    void BtHstLoadClick();
+    // What loads a row back into the main window.
+    void setLoader(std::function<void(const HistoryRow&)> load) { load_ = std::move(load); }
 
     QTableWidget& table() { return *GridHistory; }
 
 private:
     class CopyKey;
+    void fitColumns();
 
     const RunHistory& history_;
     QtDialogs messageBoxes_;
@@ -42,6 +51,8 @@ private:
     FileChooser& files_;
     QTableWidget* GridHistory = nullptr;
     QPushButton* BtHstSave = nullptr;
+    QPushButton* BtHstLoad = nullptr;
+    std::function<void(const HistoryRow&)> load_;
 };
 
 }  // namespace zolva

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include <QCategoryAxis>
 #include <QChartView>
 #include <QLineSeries>
 #include <QVBoxLayout>
@@ -27,13 +28,13 @@ QLineSeries* lineSeries(const char* name, const char* caption, const QColor& col
     return series;
 }
 
-QValueAxis* valueAxis(const char* title, const char* format)
+template <typename Axis>
+Axis* valueAxis(const char* title)
 {
-    auto* axis = new QValueAxis;
+    auto* axis = new Axis;
     axis->setTitleText(QString::fromUtf8(title));
     axis->setTitleFont(windowFont(WindowFace::Tahoma, 8));
     axis->setLabelsFont(windowFont(WindowFace::Tahoma, 8));
-    axis->setLabelFormat(QString::fromUtf8(format));
     return axis;
 }
 
@@ -89,8 +90,9 @@ ProgressWindow::ProgressWindow(const ProgressLog& log, QWidget* owner)
     mean_ = lineSeries("SeriesMean", "Mean value of the population", QColor(230, 120, 0));
     chart->addSeries(mean_);
     chart->addSeries(best_);  // added last: drawn over the mean
-    axisX_ = valueAxis("Generation", "%.0f");
-    axisY_ = valueAxis("Value", "%.6g");
+    axisX_ = valueAxis<QValueAxis>("Generation");
+    axisX_->setLabelFormat(QStringLiteral("%.0f"));
+    axisY_ = valueAxis<QCategoryAxis>("Value");
     chart->addAxis(axisX_, Qt::AlignBottom);
     chart->addAxis(axisY_, Qt::AlignLeft);
     for (QLineSeries* series : {mean_, best_}) {
@@ -109,6 +111,16 @@ ProgressWindow::ProgressWindow(const ProgressLog& log, QWidget* owner)
     draw();  // an empty chart gets its axes too, not Qt's defaults
     redraw_.setInterval(RedrawIntervalMs);
     connect(&redraw_, &QTimer::timeout, this, &ProgressWindow::refresh);
+}
+
+QValueAxis& ProgressWindow::axisY()
+{
+    return *axisY_;
+}
+
+QString ProgressWindow::title() const
+{
+    return Chart1->chart()->title();
 }
 
 void ProgressWindow::refresh()
@@ -161,8 +173,13 @@ void ProgressWindow::draw()
     best_->replace(viewPoints(thinnedLine(best, LineColumns), x, y));
     mean_->replace(viewPoints(thinnedLine(mean, LineColumns), x, y));
     applyScale(*axisX_, x);
-    applyScale(*axisY_, y);
+    applyTicks(*axisY_, y);
     axisY_->setTitleText(axisTitle(QStringLiteral("Value"), y.clipped));
+    // Generations drawn without a single best value: no individual met the constraints.
+    const bool none = !log_.points().empty() && best.isEmpty();
+    Chart1->chart()->setTitle(none ? QStringLiteral("No individual met the constraints: there "
+                                                    "is no best value to draw.")
+                                   : QString());
 }
 
 }  // namespace zolva

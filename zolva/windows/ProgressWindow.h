@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QWidget>
 
+class QCategoryAxis;
 class QChartView;
 class QLineSeries;
 class QValueAxis;
@@ -39,7 +40,9 @@ public:
     QLineSeries& bestSeries() { return *best_; }
     QLineSeries& meanSeries() { return *mean_; }
     QValueAxis& axisX() { return *axisX_; }
-    QValueAxis& axisY() { return *axisY_; }
+    QValueAxis& axisY();
+    // What the chart says over its plot: that the run had no point to draw, or nothing.
+    QString title() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -55,7 +58,7 @@ private:
     QLineSeries* best_ = nullptr;
     QLineSeries* mean_ = nullptr;
     QValueAxis* axisX_ = nullptr;
-    QValueAxis* axisY_ = nullptr;
+    QCategoryAxis* axisY_ = nullptr;
 };
 
 }  // namespace zolva

@@ -12,6 +12,7 @@
 #include "platform/CommandLine.h"
 #include "shared/QtElements/LongRun.h"
 #include "shared/QtElements/MenuShortcuts.h"
+#include "shared/QtElements/QtText.h"
 #include "shared/QtElements/WindowFont.h"
 #include "shared/QtElements/WindowPlacement.h"
 #include "shared/VyEdit/TVyEdit.h"
@@ -23,6 +24,7 @@
 #include "zolva/windows/Placement.h"
 #include "zolva/windows/ProgressWindow.h"
 #include "zolva/windows/QtDisplayElements.h"
+#include "zolva/windows/ResultCopy.h"
 #include "zolva/windows/WarningLine.h"
 
 namespace zolva {
@@ -55,7 +57,7 @@ TDisplay::TDisplay(Random& random, UserDialogs* dialogs, FileChooser* files)
     setCentralWidget(client);
     controls_ = std::make_unique<DisplayControls>(*client);
     createMenu();
-    placeWindow(*this, QSize(569, 431 + WarningLineHeight));
+    placeWindow(*this, QSize(569, 431 + WarningLineHeight + NoteLineHeight));
 
     equation_ = new TEquation(this);
     help_ = new HelpWindow(this);
@@ -66,9 +68,22 @@ TDisplay::TDisplay(Random& random, UserDialogs* dialogs, FileChooser* files)
         std::make_unique<DisplayHandlers>(elements_->elements(), random, elements_->typedWork());
     handlers_->recordProgress(&progress_);
     handlers_->recordHistory(&history_);
+    historyWindow_->setLoader([this](const HistoryRow& row) {
+        handlers_->LoadHstClick(row);
+        showResultTips();
+        progressWindow_->refresh();
+        raise();
+        activateWindow();
+    });
 
     connect(&controls_->button("BtSolGuess"), &QPushButton::clicked, this, &TDisplay::BtSolvClick);
+    connect(&controls_->field("EditSeed"), &QLineEdit::textEdited, this,
+            [this] { handlers_->SeedTyped(); });
     connectWarnings();
+    for (QLineEdit* field : resultFields()) {
+        new ResultCopy(*field, [this] { return qtText(handlers_->shownResultText()); });
+        shortcuts_->leaveKeyTo(*field, QKeySequence(QKeySequence::Copy));
+    }
 }
 
 TDisplay::~TDisplay() = default;
@@ -127,6 +142,22 @@ void TDisplay::connectWarnings()
         connect(box, &QCheckBox::toggled, this, &TDisplay::showWarnings);
 }
 
+QList<QLineEdit*> TDisplay::resultFields() const
+{
+    QList<QLineEdit*> fields{&controls_->field("EditBestVal")};
+    for (int row = 1; row <= 5; ++row)
+        fields << &controls_->field("EditSolutn" + std::to_string(row));
+    return fields;
+}
+
+// The result fields' tool tips show the result with every digit.
+void TDisplay::showResultTips()
+{
+    const QString text = qtText(handlers_->shownResultText());
+    for (QLineEdit* field : resultFields())
+        field->setToolTip(text);
+}
+
 void TDisplay::showWarnings()
 {
     zolva::showWarnings(controls_->LabelWarnings(), problemWarnings(elements_->elements()));
@@ -141,6 +172,7 @@ void TDisplay::BtSolvClick()
         return;  // a second Solve from inside a run
     showWarnings();
     handlers_->BtSolvClick();
+    showResultTips();
     progressWindow_->refresh();
     historyWindow_->refresh();
 }
@@ -148,6 +180,8 @@ void TDisplay::BtSolvClick()
 void TDisplay::OpenFlClick()
 {
     handlers_->OpenFlClick(files_.chooseOpenFile("Open"));
+    showResultTips();
+    progressWindow_->refresh();
 }
 
 void TDisplay::openFile(const std::string& file)
@@ -162,6 +196,8 @@ void TDisplay::openFile(const std::string& file)
 void TDisplay::LoadFlClick()
 {
     handlers_->LoadFlClick();
+    showResultTips();
+    progressWindow_->refresh();
 }
 
 void TDisplay::SavePrbClick()
@@ -171,8 +207,11 @@ void TDisplay::SavePrbClick()
 
 void TDisplay::AClearClick()
 {
-    if (dialogs_.askDestructive("Clear all fields?"))
+    if (dialogs_.askDestructive("Clear all fields?")) {
         handlers_->AClearClick();
+        showResultTips();
+        progressWindow_->refresh();
+    }
 }
 
 void TDisplay::ShwRPNClick()

@@ -15,6 +15,7 @@
 
 class MenuShortcuts;
 class QAction;
+class QLineEdit;
 class Random;
 class UserDialogs;
 
@@ -62,6 +63,8 @@ private:
     void createMenu();
     void connectWarnings();
     void showWarnings();
+    QList<QLineEdit*> resultFields() const;
+    void showResultTips();
 
     QtDialogs messageBoxes_;
     QtFileChooser OpenTextFileDialog1_;

@@ -7,6 +7,7 @@ add_library(zolva_gui STATIC
   ${CMAKE_CURRENT_LIST_DIR}/Placement.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ProgressWindow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QtDisplayElements.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ResultCopy.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScreenshotSession.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TDisplay.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WarningLine.cpp

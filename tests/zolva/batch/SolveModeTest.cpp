@@ -10,6 +10,7 @@
 #include "platform/Random.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TempFolder.h"
+#include "zolva/engine/TEngine.h"
 #include "zolva/handlers/DisplayHandlers.h"
 #include "zolva/handlers/MemoryDisplay.h"
 #include "zolva/handlers/RunHistory.h"
@@ -23,6 +24,17 @@ using BatchResult = ProgramRun;
 BatchResult runBatch(const std::string& arguments)
 {
     return runProgram(std::string(ZOLVA_BATCH) + " " + arguments);
+}
+
+// Standard error without its "note: " lines.
+std::string withoutNotes(const std::string& err)
+{
+    std::istringstream lines(err);
+    std::string kept;
+    for (std::string line; std::getline(lines, line);)
+        if (!line.starts_with("note: "))
+            kept += line + '\n';
+    return kept;
 }
 
 std::string example(const std::string& name)
@@ -102,6 +114,43 @@ TEST(ZolvaBatch, RepeatsAHistoryRowFromItsSeed)
                                     "\n")
             << options;
     }
+}
+
+// A problem file's Method, Robust, Refine and Seed lines repeat the run that the same options
+// give, digit for digit; options given win over the file's lines.
+TEST(ZolvaBatch, AProblemFilesSettingsRepeatTheFlaggedRun)
+{
+    const TempFolder folder;
+    const std::string problem = "Function,\"x*y\"\nPopulation,40\nGenes,30\nGenerations,60\n"
+                                "Crossover,0.9\nMutation,0.1\nX,10,0\nY,10,0\n"
+                                "Constraint1,yes\nFormula1,\"x+y\",10\nConstraint2,no\n";
+    const std::string plain = folder.write("plain.txt", problem);
+    struct Case {
+        std::string lines, options;
+    };
+    const Case cases[] = {
+        {"Method,graded\nRobust,no\nRefine,yes\nSeed,123\n", "--seed 123 --method graded --refine"},
+        {"Method,penalty\nRobust,yes\nRefine,no\nSeed,4000000000\n",
+         "--seed 4000000000 --method penalty --robust"},
+        {"Seed,9\n", "--seed 9 --method discard"},
+    };
+    for (const Case& k : cases) {
+        const std::string settled = folder.write("settled.txt", problem + k.lines);
+        const BatchResult fromFile = runBatch("--precise " + settled);
+        const BatchResult fromFlags = runBatch("--precise " + k.options + " " + plain);
+        EXPECT_EQ(fromFile.status, 0) << fromFile.err;
+        EXPECT_EQ(fromFile.err, fromFlags.err) << k.lines;  // the same note, if any
+        EXPECT_EQ(withoutNotes(fromFile.err), "") << k.lines;
+        EXPECT_EQ(fromFile.out, fromFlags.out) << k.lines;
+        EXPECT_NE(fromFile.out.substr(0, 8), "Value=\nX") << k.lines;
+    }
+
+    // The options given win; those not given leave the file's lines in force.
+    const std::string settled =
+        folder.write("settled.txt", problem + "Method,graded\nRefine,yes\nSeed,123\n");
+    EXPECT_EQ(runBatch("--precise --seed 5 --method penalty " + settled).out,
+              runBatch("--precise --seed 5 --method penalty --refine " + plain).out);
+    EXPECT_NE(runBatch("--precise --seed 5 " + settled).out, runBatch("--precise " + settled).out);
 }
 
 TEST(ZolvaBatch, MessagesGoToStandardErrorWithStatusOne)
@@ -245,9 +294,28 @@ TEST(ZolvaBatch, ContinuingARunGivesTheLongerRun)
             const BatchResult whole = runBatch(options + problem(230));
             const BatchResult continued = runBatch(options + "--continue-for 110 " + problem(120));
             EXPECT_EQ(whole.status, 0) << whole.err;
-            EXPECT_EQ(continued.err, "");
+            EXPECT_EQ(withoutNotes(continued.err), "");
             EXPECT_EQ(continued.out, whole.out) << search << method;
         }
+}
+
+// A run whose best value still rose in its last tenth ends with a note on standard error, the
+// status and the result unchanged; a run that settled ends without one.
+TEST(ZolvaBatch, ARunStillImprovingAtItsEndSaysSoInANote)
+{
+    const TempFolder folder;
+    const auto problem = [&folder](const std::string& generations) {
+        return folder.write("note-" + generations + ".txt",
+                            "F,\"x*y\"\nP,40\nG,20\nI," + generations +
+                                "\nC,0.9\nM,0.1\nX,10,0\nY,10,0\nC1,yes\nK1,\"x+y\",10\nC2,no\n");
+    };
+    const BatchResult early = runBatch("--seed 5 " + problem("4"));
+    EXPECT_EQ(early.status, 0);
+    EXPECT_EQ(early.err, "note: " + StillImprovingNote(false) + "\n");
+    EXPECT_EQ(early.out.substr(0, 6), "Value=");
+    const BatchResult settled = runBatch("--seed 5 " + problem("400"));
+    EXPECT_EQ(settled.status, 0);
+    EXPECT_EQ(settled.err, "");
 }
 
 TEST(ZolvaBatch, ReadsAPipeAndRefusesAFolder)

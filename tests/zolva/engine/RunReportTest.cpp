@@ -1,12 +1,57 @@
 // What a run reports to the window, the history and the batch runner.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "tests/zolva/engine/SolveFixture.h"
+#include "zolva/engine/GenerationLoop.h"
 #include "zolva/engine/Refinement.h"
 
 namespace zolva {
 
 namespace {
+
+// A run notes that its best value still rose in the last tenth of its generations exactly when
+// its progress log shows such a rise; the note names the robust search only to the genetic
+// algorithm. Runs of both kinds occur among these.
+TEST(RunReport, NotesABestValueStillRisingInTheLastTenth)
+{
+    int noted = 0, quiet = 0;
+    for (const bool robust : {false, true})
+        for (const char* generations : {"10", "50", "200"})
+            for (std::uint32_t seed = 1; seed <= 8; ++seed) {
+                SolveFixture f("sin(3*x)*cos(2*y)+x/4");
+                ProgressLog log;
+                f.handlers.recordProgress(&log);
+                f.random.setSeedSource([seed] { return seed; });
+                f.display.elements().EditMaxItr.setText(generations);
+                f.display.elements().CBRobust.setChecked(robust);
+                f.handlers.BtSolvClick();
+                const RunReport& r = *f.handlers.report();
+                const int maxItr = std::stoi(generations);
+                const int lastTenth = maxItr - std::max(1, maxItr / 10) + 1;
+                bool rose = false;
+                for (std::size_t g = 1; g < log.points().size(); ++g) {
+                    const ProgressPoint& p = log.points()[g];
+                    const ProgressPoint& before = log.points()[g - 1];
+                    if (p.generation >= lastTenth && p.best && before.best)
+                        rose = rose || BestValueGained(*before.best, *p.best);
+                }
+                const std::vector<std::string> expected =
+                    rose ? std::vector<std::string>{StillImprovingNote(robust)}
+                         : std::vector<std::string>{};
+                EXPECT_EQ(r.notes, expected) << robust << " " << generations << " " << seed;
+                (rose ? noted : quiet) += 1;
+            }
+    EXPECT_GT(noted, 0);
+    EXPECT_GT(quiet, 0);
+    EXPECT_EQ(StillImprovingNote(false),
+              "Still improving in the last tenth: Continue run, more generations or the robust "
+              "search may do better.");
+    EXPECT_EQ(StillImprovingNote(true).find("robust"), std::string::npos);
+}
 
 TEST(RunReport, CountsGenerationsEvaluationsAndHowTheRunEnded)
 {

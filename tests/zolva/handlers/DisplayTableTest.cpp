@@ -80,7 +80,8 @@ TEST(DisplayTableTest, TypedWorkIsTheInputsOfTheTable)
          {"EditFunctEqn", "EditCnst1Eqn", "EditCnst1RHV", "EditCnst2Eqn", "EditCnst2RHV",
           "EditNofPop",   "EditNofGen",   "EditMaxItr",   "EditPrbCrs",   "EditPrbMut",
           "EditMaxVal1",  "EditMinVal1",  "EditMaxVal2",  "EditMinVal2",  "EditMaxVal3",
-          "EditMinVal3",  "EditMaxVal4",  "EditMinVal4",  "EditMaxVal5",  "EditMinVal5"})
+          "EditMinVal3",  "EditMaxVal4",  "EditMinVal4",  "EditMaxVal5",  "EditMinVal5",
+          "EditSeed"})
         fields.insert(&named.field(name));
     std::set<const CheckBox*> boxes;
     for (const char* name : {"CBCnstrnt1", "CBCnstrnt2", "CBContinue", "CBRefine", "CBRobust"})

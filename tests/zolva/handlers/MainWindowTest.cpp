@@ -387,8 +387,15 @@ TEST(MainWindow, EvaluatesTheBoundsOfTheUnknownsInUseBySlot)
 TEST(MainWindow, AllClearEmptiesEverything)
 {
     SolveFixture f;
+    ProgressLog log;
+    f.handlers.recordProgress(&log);
     f.constrain(1, "x", "1");
+    f.display.elements().CBRefine.setChecked(true);
+    f.display.elements().CBRobust.setChecked(true);
     f.handlers.BtSolvClick();
+    f.display.elements().CBContinue.setChecked(true);
+    ASSERT_EQ(f.display.Gauge1.position(), 100);
+    ASSERT_FALSE(log.points().empty());
     f.handlers.AClearClick();
     const MemoryDisplay& d = f.display;
     const DisplayElements& e = d.elements();
@@ -401,6 +408,60 @@ TEST(MainWindow, AllClearEmptiesEverything)
     EXPECT_FALSE(e.CBCnstrnt1.checked());
     EXPECT_EQ(e.RGCnstMthd.itemIndex(), -1);
     EXPECT_EQ(f.handlers.problem().conditions.NofPop, 0);
+    for (const CheckBox* option : {&e.CBContinue, &e.CBRefine, &e.CBRobust})
+        EXPECT_FALSE(option->checked()) << option->caption();
+    EXPECT_EQ(e.EditSeed.text(), "");
+    EXPECT_EQ(d.Gauge1.position(), 0);
+    EXPECT_TRUE(log.points().empty());
+}
+
+// An empty Seed field runs from the clock, and every run writes the seed it began from there.
+// A seed typed (or loaded) there repeats that run; Solve on the seed a run wrote draws a new one.
+TEST(MainWindow, TheSeedFieldShowsAndRepeatsRuns)
+{
+    SolveFixture f;
+    unsigned clock = 100;
+    f.random.setSeedSource([&clock] { return clock++; });
+    const DisplayElements& e = f.display.elements();
+    f.handlers.BtSolvClick();
+    EXPECT_EQ(e.EditSeed.text(), "100");
+    const std::string first = e.EditBestVal.text() + e.EditSolutn[0]->text();
+    f.handlers.BtSolvClick();  // the seed the run wrote: a new one
+    EXPECT_EQ(e.EditSeed.text(), "101");
+    EXPECT_NE(e.EditBestVal.text() + e.EditSolutn[0]->text(), first);
+
+    e.EditSeed.setText(" 100 ");
+    f.handlers.BtSolvClick();
+    EXPECT_EQ(e.EditSeed.text(), "100");
+    EXPECT_EQ(e.EditBestVal.text() + e.EditSolutn[0]->text(), first);
+    f.handlers.SeedTyped();  // typed again, as it stands
+    f.handlers.BtSolvClick();
+    EXPECT_EQ(e.EditBestVal.text() + e.EditSolutn[0]->text(), first);
+    EXPECT_EQ(clock, 102u);
+
+    // A continued run goes on from where the run stopped, whatever the field holds, and shows
+    // the seed that repeats it.
+    e.EditSeed.setText("junk");
+    e.CBContinue.setChecked(true);
+    f.handlers.BtSolvClick();
+    EXPECT_TRUE(f.display.dialogs.messages.empty());
+    EXPECT_EQ(e.EditSeed.text(), "100");
+    e.CBContinue.setChecked(false);
+
+    // A field without a seed refuses the run and changes nothing.
+    for (const char* text : {"-1", "4294967296", "1.5", "seven"}) {
+        f.display.dialogs.messages.clear();
+        e.EditSeed.setText(text);
+        const std::string shown = e.EditBestVal.text();
+        f.handlers.BtSolvClick();
+        EXPECT_EQ(f.display.dialogs.messages,
+                  std::vector<std::string>{"Seed: '" + std::string(text) +
+                                           "' is not a seed: write a whole number from 0 to "
+                                           "4294967295, or leave the field empty for a seed from "
+                                           "the clock."});
+        EXPECT_EQ(e.EditBestVal.text(), shown);
+        EXPECT_EQ(e.EditSeed.text(), text);
+    }
 }
 
 // A field that does not hold the number its role needs is named by its caption.

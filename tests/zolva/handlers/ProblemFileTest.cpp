@@ -83,7 +83,10 @@ std::vector<std::string> windowState(const MemoryDisplay& d)
                                    d.elements().EditBestVal.text(),
                                    std::to_string(d.elements().CBCnstrnt1.checked()),
                                    std::to_string(d.elements().CBCnstrnt2.checked()),
-                                   std::to_string(d.elements().RGCnstMthd.itemIndex())};
+                                   std::to_string(d.elements().RGCnstMthd.itemIndex()),
+                                   std::to_string(d.elements().CBRobust.checked()),
+                                   std::to_string(d.elements().CBRefine.checked()),
+                                   d.elements().EditSeed.text()};
     for (int row = 0; row < 5; ++row)
         for (const auto* fields :
              {&d.elements().EditMaxVal, &d.elements().EditMinVal, &d.elements().EditSolutn})
@@ -273,7 +276,7 @@ TEST_F(ProblemFile, LoadsAskBeforeReplacingWork)
             d.dialogs.answer = [](const std::string&) { return true; };
             load(h);
             EXPECT_EQ(d.elements().EditNofPop.text(), "100") << k.what;
-            // The loaded problem is the new baseline; a result stays until the next Solve.
+            // The loaded problem is the new baseline, and no result of another problem stays.
             EXPECT_EQ(h.workWouldBeLost(), !d.elements().EditBestVal.text().empty()) << k.what;
         }
     }
@@ -293,6 +296,90 @@ TEST_F(ProblemFile, LoadsAskBeforeReplacingWork)
     h.OpenFilesRt(sample);
     EXPECT_TRUE(d.dialogs.questions.empty());
     EXPECT_EQ(d.elements().EditFunctEqn.text(), "x");
+    std::filesystem::current_path(previous);
+}
+
+// Lines after those the problem needs set the method, the options and the seed, in any order and
+// any case of their labels; other lines there are passed over. A file without them leaves the
+// method and the options as they were and empties the seed.
+TEST_F(ProblemFile, SettingsLinesSetTheMethodTheOptionsAndTheSeed)
+{
+    const std::string problem = std::string("F,x\n") + Conditions + "X,1,0\nC1,no\nC2,no\n";
+    struct Case {
+        std::string tail;
+        int method;  // RGCnstMthd after the load, from 2 (graded) before it
+        bool robust, refine;  // both ticked before the load
+        std::string seed;  // "5" before the load
+    };
+    const Case cases[] = {
+        {"", 2, true, true, ""},
+        {"Method,penalty\nRobust,no\nRefine,NO\nSeed,4294967295\n", 0, false, false, "4294967295"},
+        {"note,anything\nseed,17\nMETHOD,none\nRefine,yes\n", -1, true, true, "17"},
+        {"Method,discard\nMethod,graded\n", 2, true, true, ""},  // the last line wins
+    };
+    for (const Case& k : cases) {
+        SolveFixture g;
+        const DisplayElements& e = g.display.elements();
+        e.RGCnstMthd.setItemIndex(2);
+        e.CBRobust.setChecked(true);
+        e.CBRefine.setChecked(true);
+        e.EditSeed.setText("5");
+        g.handlers.OpenFilesRt(write(problem + k.tail));
+        EXPECT_TRUE(g.display.dialogs.messages.empty()) << k.tail;
+        EXPECT_EQ(e.RGCnstMthd.itemIndex(), k.method) << k.tail;
+        EXPECT_EQ(e.CBRobust.checked(), k.robust) << k.tail;
+        EXPECT_EQ(e.CBRefine.checked(), k.refine) << k.tail;
+        EXPECT_EQ(e.EditSeed.text(), k.seed) << k.tail;
+    }
+
+    // A setting that does not read changes nothing and names the file and the line.
+    const std::pair<std::string, std::string> refused[] = {
+        {"Robust,maybe", "problem.txt line 10: Robust must be yes or no, not 'maybe'"},
+        {"Refine", "problem.txt line 10: the value of Refine is missing"},
+        {"Seed,-1", "problem.txt line 10: '-1' is not a seed (a whole number from 0 to "
+                    "4294967295)"},
+        {"Seed,4294967296", "problem.txt line 10: '4294967296' is not a seed (a whole number "
+                            "from 0 to 4294967295)"},
+        {"Method,best", "problem.txt: the method 'best' is none of penalty, discard, graded and "
+                        "none"},
+    };
+    for (const auto& [line, message] : refused) {
+        SolveFixture g;
+        g.handlers.OpenFilesRt(write(problem + line + "\n"));
+        EXPECT_EQ(g.display.dialogs.messages, std::vector<std::string>{message}) << line;
+        EXPECT_EQ(g.display.elements().EditFunctEqn.text(), "10-(x-1)^2-(y-2)^2") << line;
+    }
+}
+
+// A loaded problem shows no result of the one before: Open file, Load Sample and the batch
+// runner's load empty the result fields, the formula window, the gauge and the progress chart.
+TEST_F(ProblemFile, ALoadShowsNoResultOfTheProblemBefore)
+{
+    const std::string file =
+        write(std::string("F,x\n") + Conditions + "X,1,0\nC1,no\nC2,no\n", "ZolvaInput.txt");
+    const auto previous = std::filesystem::current_path();
+    std::filesystem::current_path(folder.path());
+    const std::function<void(DisplayHandlers&)> loads[] = {
+        [](DisplayHandlers& h) { h.LoadFlClick(); },
+        [&](DisplayHandlers& h) { h.OpenFlClick(file); },
+        [&](DisplayHandlers& h) { h.OpenFilesRt(file); },
+    };
+    for (const auto& load : loads) {
+        SolveFixture g;
+        ProgressLog log;
+        g.handlers.recordProgress(&log);
+        g.display.dialogs.answer = [](const std::string&) { return true; };
+        g.handlers.BtSolvClick();
+        ASSERT_NE(g.display.elements().EditBestVal.text(), "");
+        load(g.handlers);
+        EXPECT_EQ(g.display.elements().EditFunctEqn.text(), "x");
+        EXPECT_EQ(g.display.elements().EditBestVal.text(), "");
+        EXPECT_EQ(g.display.elements().EditSolutn[1]->text(), "");
+        EXPECT_EQ(g.display.Equation.EditFunctRPN.text(), "");
+        EXPECT_EQ(g.display.Gauge1.position(), 0);
+        EXPECT_TRUE(log.points().empty());
+        EXPECT_FALSE(g.handlers.shownResult());
+    }
     std::filesystem::current_path(previous);
 }
 
@@ -349,20 +436,30 @@ TEST_F(ProblemFile, ASavedProblemOpensIntoTheSameFields)
     }
     typed.constrain(1, "x + y", "1,5");
     typed.constrain(2, "\"z\"", "");
+    typed.display.elements().RGCnstMthd.setItemIndex(-1);
+    typed.display.elements().CBRobust.setChecked(true);
+    typed.display.elements().EditSeed.setText("31");
     UnknownsList unknowns{};
     typed.handlers.FunctnCnfrm(unknowns);
     roundTrip(typed, "typed");
+    typed.display.elements().EditSeed.setText("x");  // no seed: nothing is written
+    typed.handlers.SavePrbClick(folder.file("refused.txt"));
+    EXPECT_FALSE(std::filesystem::exists(folder.file("refused.txt")));
+    EXPECT_EQ(typed.display.dialogs.messages,
+              std::vector<std::string>{"Seed: 'x' is not a seed: write a whole number from 0 to "
+                                       "4294967295, or leave the field empty for a seed from the "
+                                       "clock."});
     // The lines as a user reads them; a constraint not in use is saved as off, without texts.
     SolveFixture off;
     off.constrain(1, "x", "1");
     off.display.elements().EditCnst2Eqn.setText("y");
     off.display.elements().EditCnst2RHV.setText("2");
     off.handlers.SavePrbClick(folder.file("off.txt"));
-    EXPECT_EQ(
-        readTextFileLines(folder.file("off.txt")),
-        (std::vector<std::string>{"Function,10-(x-1)^2-(y-2)^2", "Population,6", "Genes,8",
-                                  "Generations,20", "Crossover,0.9", "Mutation,0.1", "X,4,-4",
-                                  "Y,4,-4", "Constraint1,yes", "Formula1,x,1", "Constraint2,no"}));
+    EXPECT_EQ(readTextFileLines(folder.file("off.txt")),
+              (std::vector<std::string>{
+                  "Function,10-(x-1)^2-(y-2)^2", "Population,6", "Genes,8", "Generations,20",
+                  "Crossover,0.9", "Mutation,0.1", "X,4,-4", "Y,4,-4", "Constraint1,yes",
+                  "Formula1,x,1", "Constraint2,no", "Method,discard", "Robust,no", "Refine,no"}));
 }
 
 }  // namespace

@@ -179,7 +179,16 @@ TEST(RunHistory, CsvQuotesFieldsThatHoldBlanksCommasOrQuotes)
                         .end = RunEnd::Completed,
                         .lastGeneration = 201,
                         .continued = false,
-                        .refined = false};
+                        .refined = false,
+                        .robust = false,
+                        .refineEscaped = false,
+                        .problem =
+                            ProblemText{.function = "x*y",
+                                        .conditions = {},
+                                        .upper = {},
+                                        .lower = {},
+                                        .constraints = {ConstraintText{}, {true, "x+y", "10"}},
+                                        .settings = {}}};
     HistoryRow escaped{.time = "Fri, 17 \"May\"",
                        .method = 0,
                        .population = 6,
@@ -190,14 +199,18 @@ TEST(RunHistory, CsvQuotesFieldsThatHoldBlanksCommasOrQuotes)
                        .end = RunEnd::Escaped,
                        .lastGeneration = 3,
                        .continued = false,
-                       .refined = false};
+                       .refined = false,
+                       .robust = false,
+                       .refineEscaped = false,
+                       .problem = {}};
     const std::vector<HistoryRow> rows{complete, escaped};
-    const std::string heads = "Time,Method,Population,Genes,Generations,Seed,Value,X,Y,Z,U,V,End\n";
+    const std::string heads = "Time,Method,Population,Genes,Generations,Seed,Value,X,Y,Z,U,V,End,"
+                              "\"Function; constraints\"\n";
     const std::string completeLine =
         "\"2024-05-17 14:03:09\",\"Discard and generate\",100,30,200,"
-        "4294967295,8,0.25,-2.5,,,-0.000999999999999999999958,completed\n";
+        "4294967295,8,0.25,-2.5,,,-0.000999999999999999999958,completed,\"x*y; x+y < 10\"\n";
     const std::string escapedLine = "\"Fri, 17 \"\"May\"\"\",\"Penalty Function\",6,8,20,0,,,,,,,"
-                                    "\"Escape after generation 3\"\n";
+                                    "\"Escape after generation 3\",\n";
     EXPECT_EQ(historyCsv(rows, true), heads + completeLine + escapedLine);
     EXPECT_EQ(historyCsv({escaped}, false), escapedLine);
 

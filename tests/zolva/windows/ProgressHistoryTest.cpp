@@ -7,6 +7,7 @@
 #include <QButtonGroup>
 #include <QClipboard>
 #include <QFile>
+#include <QHeaderView>
 #include <QLineSeries>
 #include <QMenuBar>
 #include <QPushButton>
@@ -100,7 +101,7 @@ TEST_F(ZolvaGuiTest, HistoryGetsARowPerRunAndSavesThemAsCsv)
     EXPECT_EQ(history.windowTitle(), QStringLiteral("Zolva History"));
     const QTableWidget& table = history.table();
     ASSERT_EQ(table.rowCount(), 2);
-    ASSERT_EQ(table.columnCount(), 13);
+    ASSERT_EQ(table.columnCount(), 14);
     const auto cell = [&](int row, int column) { return table.item(row, column)->text(); };
     EXPECT_EQ(table.horizontalHeaderItem(5)->text(), QStringLiteral("Seed"));
     EXPECT_EQ(cell(0, 1), QStringLiteral("Discard and generate"));
@@ -120,9 +121,9 @@ TEST_F(ZolvaGuiTest, HistoryGetsARowPerRunAndSavesThemAsCsv)
     EXPECT_EQ(files.captions, std::vector<std::string>{"Save History"});
     QFile file(saved);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll().toStdString(),
-              "Time,Method,Population,Genes,Generations,Seed,Value,X,Y,Z,U,V,End\n" +
-                  tableCsv(table, {0, 1}));
+    EXPECT_EQ(file.readAll().toStdString(), "Time,Method,Population,Genes,Generations,Seed,Value,X,"
+                                            "Y,Z,U,V,End,\"Function; constraints\"\n" +
+                                                tableCsv(table, {0, 1}));
 
     history.findChild<QPushButton*>("BtHstSave")->click();  // cancelled: nothing written
     EXPECT_TRUE(dialogs.messages.empty());

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QLineSeries>
@@ -53,7 +54,10 @@ void expectLayable(const QValueAxis& axis)
     ASSERT_LT(axis.min(), axis.max());
     EXPECT_GE(axis.max() - axis.min(),
               std::max(std::abs(axis.min()), std::abs(axis.max())) * 1e-10);
-    EXPECT_LE((axis.max() - axis.min()) / axis.tickInterval(), 10);
+    if (const auto* labelled = qobject_cast<const QCategoryAxis*>(&axis))
+        EXPECT_LE(labelled->count(), 11);  // a tick per label of its own
+    else
+        EXPECT_LE((axis.max() - axis.min()) / axis.tickInterval(), 10);
 }
 
 TEST(ProgressChartRange, StaysBoundedForAnyLog)

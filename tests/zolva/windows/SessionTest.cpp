@@ -133,7 +133,7 @@ TEST_F(ZolvaGuiTest, AllClearAsksFirstAndEmptiesEverythingOnlyOnYes)
     EXPECT_FALSE(display->findChild<QCheckBox*>("CBCnstrnt1")->isChecked());
     EXPECT_FALSE(display->findChild<QCheckBox*>("CBCnstrnt2")->isChecked());
     EXPECT_EQ(methodIndex(*display), -1);
-    EXPECT_EQ(display->findChild<QProgressBar*>("Gauge1")->value(), 100);  // the gauge stays
+    EXPECT_EQ(display->findChild<QProgressBar*>("Gauge1")->value(), 0);  // no run is shown
 }
 
 TEST_F(ZolvaGuiTest, SolveWithoutPopulationReportsAndChangesNothing)

@@ -163,7 +163,7 @@ TEST_F(ZolvaGuiTest, TheFormulaWindowShowsTheConstraintsAsFormulaBelowValue)
 TEST_F(ZolvaGuiTest, WindowsHaveTheirSizeAndTheTahomaFont)
 {
     // Offscreen windows have no frame. The main window is taller by its warning line.
-    EXPECT_EQ(display->frameGeometry().size(), QSize(569, 447));
+    EXPECT_EQ(display->frameGeometry().size(), QSize(569, 467));
     EXPECT_EQ(display->Equation().frameGeometry().size(), QSize(564, 293));
     // The layouts are fixed: neither window can be maximised.
     for (QWidget* window :
@@ -173,7 +173,7 @@ TEST_F(ZolvaGuiTest, WindowsHaveTheirSizeAndTheTahomaFont)
         QCoreApplication::processEvents();
         EXPECT_FALSE(window->isMaximized());
         EXPECT_EQ(window->frameGeometry().size(),
-                  window == display.get() ? QSize(569, 447) : QSize(564, 293));
+                  window == display.get() ? QSize(569, 467) : QSize(564, 293));
         window->showNormal();
     }
     EXPECT_EQ(display->font().pointSize(), 8);
