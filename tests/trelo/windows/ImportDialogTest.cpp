@@ -306,9 +306,10 @@ TEST_F(ImportSession, WorksFromTheKeyboard)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
     EXPECT_EQ(dialog.focusWidget(), &edit(dialog, "EditInputColumns"));
     // The radio buttons are one stop, at the checked one; arrows and mnemonics choose among them.
-    const std::vector<QString> walk = {"EditInputColumns", "EditOutputColumns", "EditStartLine",
-                                       "CBSkipMissing",    "RadioNoRows",       "EditHeldOutShare",
-                                       "EditEstimateFile", "BtEstimateFile"};
+    const std::vector<QString> walk = {
+        "EditInputColumns", "EditOutputColumns", "EditStartLine",
+        "CBSkipMissing",    "RadioNoRows",       "EditHeldOutShare",
+        "EditEstimateFile", "BtEstimateFile",    "EditValidationShare"};
     for (std::size_t n = 1; n < walk.size(); ++n) {
         QTest::keyClick(dialog.focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(dialog.focusWidget()->objectName(), walk[n]) << n;
@@ -322,7 +323,7 @@ TEST_F(ImportSession, WorksFromTheKeyboard)
     for (QLabel* label : dialog.findChildren<QLabel*>())
         if (label->buddy())
             keys.push_back(label->text()[label->text().indexOf('&') + 1].toLower());
-    EXPECT_EQ(keys.size(), 7U + 6U);  // 5 buttons, OK and Cancel; 5 labelled fields and the grid
+    EXPECT_EQ(keys.size(), 7U + 7U);  // 5 buttons, OK and Cancel; 6 labelled fields and the grid
     std::sort(keys.begin(), keys.end());
     EXPECT_EQ(std::adjacent_find(keys.begin(), keys.end()), keys.end()) << "a letter twice";
 
