@@ -228,6 +228,7 @@ int runBatch(int argc, char** argv)
     }
 
     MemoryDisplay display;
+    bool trained = false;  // the Train step ran
     if (options.seed)
         display.random.setSeedSource([seed = *options.seed] { return seed; });
     int status = 0;
@@ -295,7 +296,10 @@ int runBatch(int argc, char** argv)
         if (options.init)
             display.elements().CBScaledWeights.setChecked(*initialWeightsNamed(*options.init) ==
                                                           InitialWeights::Scaled);
-        step([&] { handlers.BtDatTraiClick(); });
+        step([&] {
+            handlers.BtDatTraiClick();
+            trained = true;
+        });
         if (options.saveNetwork)
             step([&] { handlers.SaveNetClick(*options.saveNetwork); });
     }
@@ -312,7 +316,7 @@ int runBatch(int argc, char** argv)
     }
     if (!handlers.trainingNote().empty())
         std::cerr << handlers.trainingNote() << '\n';
-    if (options.curve) {
+    if (options.curve && trained) {  // a run refused before training has no curve
         try {
             writeCurve(*options.curve, display.Curve);
         } catch (const FileError& error) {

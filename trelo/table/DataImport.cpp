@@ -108,6 +108,18 @@ ImportedData refused(std::string error)
     return data;
 }
 
+// A held-out share must hold out a row and leave one to train on.
+std::string heldOutError(const DataTable& data, const std::vector<bool>& held)
+{
+    const auto chosen = static_cast<std::int64_t>(std::count(held.begin(), held.end(), true));
+    const auto rows = static_cast<std::int64_t>(held.size());
+    if (chosen > 0 && chosen < rows)
+        return {};
+    return data.fileName + ": the held-out share holds out " +
+           (chosen == 0 ? "none of the " + intToText(rows) + " rows"
+                        : "all " + intToText(rows) + " rows, leaving none to train on");
+}
+
 // A validation share must leave rows on both sides.
 std::string validationError(const DataTable& data, const std::vector<bool>& held,
                             const std::vector<bool>& validation, Extended share)
@@ -169,8 +181,11 @@ ImportedData importData(const DataTable& data, const ImportChoice& choice, Rando
     std::vector<bool> held(rows.rows.size(), false);
     if (choice.rows == EstimateRows::HeldOut || choice.validation > 0)
         random.reseed();
-    if (choice.rows == EstimateRows::HeldOut)
+    if (choice.rows == EstimateRows::HeldOut) {
         held = drawHeldOut(rows.rows.size(), choice.share, random);
+        if (const std::string error = heldOutError(rows, held); !error.empty())
+            return refused(error);
+    }
     const std::vector<bool> validation = drawValidation(held, choice.validation, random);
     if (const std::string error = validationError(rows, held, validation, choice.validation);
         !error.empty())

@@ -1,6 +1,8 @@
 // trelo-batch --csv: samples and rows to estimate from a table file, held-out scores, the curve.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/TextLines.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TreloDataSets.h"
@@ -162,6 +164,22 @@ TEST(TreloBatchCsv, RefusedRunPrintsNothing)
         EXPECT_EQ(run.err, c.message);
         EXPECT_EQ(run.out, "") << c.arguments;
     }
+}
+
+// A held-out share too small to hold out a row is refused, and a run refused before training
+// writes no curve file.
+TEST(TreloBatchCsv, AnImportRefusedForItsShareWritesNoCurve)
+{
+    Files f;
+    const std::string curve = f.folder.file("curve.csv");
+    const ProgramRun run =
+        runBatch("--csv " + f.classes + " --inputs 1-4 --outputs 5-7 --holdout 1e-300 --curve " +
+                 curve + " " + f.conditions);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.err.starts_with("classes.csv: the held-out share holds out none of the "))
+        << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_FALSE(std::filesystem::exists(curve));
 }
 
 // A saved network estimates the imported rows without training: the same rows for the same seed,
