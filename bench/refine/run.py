@@ -46,10 +46,7 @@ def outcome(batch, problem, file, optimum, seed, options):
 
 
 def main():
-    own, extra = sys.argv[1:], []
-    if "--" in own:
-        cut = own.index("--")
-        own, extra = own[:cut], own[cut + 1:]
+    own, extra = literature.split_arguments(sys.argv[1:])
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--batch", default=os.path.join(HERE, "..", "..", "build", "bin", "zolva-batch"))
     parser.add_argument("--seeds", type=int, default=20)

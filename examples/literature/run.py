@@ -282,11 +282,16 @@ def check_all(batch, chosen):
     return 0 if all_agree else 1
 
 
+def split_arguments(argv):
+    """The script's own arguments, and those after "--" that go to every zolva-batch run."""
+    if "--" not in argv:
+        return argv, []
+    cut = argv.index("--")
+    return argv[:cut], argv[cut + 1:]
+
+
 def main():
-    own, extra = sys.argv[1:], []
-    if "--" in own:
-        cut = own.index("--")
-        own, extra = own[:cut], own[cut + 1:]
+    own, extra = split_arguments(sys.argv[1:])
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--batch", default=os.path.join(HERE, "..", "..", "build", "bin", "zolva-batch"),
                         help="zolva-batch, or the build folder that holds bin/zolva-batch")
