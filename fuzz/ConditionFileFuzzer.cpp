@@ -13,6 +13,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     trelo::MemoryDisplay w;
     w.handlers->OpenFlClick(fuzz::inputFile(data, size));
     fuzz::capCount(w.elements().EditMaxIter, 2);
+    // Networks that fit the machine are allowed, but the fuzzer's memory limit is below it.
+    for (Field* count :
+         {&w.elements().EditNofIpNd, &w.elements().EditNofHdNd, &w.elements().EditNofOpNd})
+        fuzz::capCount(*count, 1000);
     w.handlers->BtDatTraiClick();
     w.handlers->BtRslEstmClick();
     return 0;

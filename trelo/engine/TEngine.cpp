@@ -29,6 +29,16 @@ void TEngine::fitTables()
         row->holdNodes(NofOpNd);
 }
 
+Extended TEngine::tableBytes(int NofIpNd, int NofHdNd, int NofOpNd)
+{
+    // Slot 0 of every row and column is held too.
+    const auto slots = [](int rows, int columns) {
+        return (static_cast<Extended>(rows) + 1) * (static_cast<Extended>(columns) + 1);
+    };
+    return 2 * (slots(NofIpNd, NofHdNd) + slots(NofHdNd, NofOpNd)) *
+           static_cast<Extended>(sizeof(Extended));
+}
+
 std::string initialWeightsName(InitialWeights choice)
 {
     return choice == InitialWeights::Scaled ? "scaled" : "classic";

@@ -28,6 +28,8 @@ public:
     // Makes the weight, step and range tables hold the shape NofIpNd, NofHdNd, NofOpNd; values
     // already held keep their places.
     void fitTables();
+    // Bytes the weight and step tables take for the shape NofIpNd, NofHdNd, NofOpNd.
+    static Extended tableBytes(int NofIpNd, int NofHdNd, int NofOpNd);
     // Reseeds the generator and draws every weight as Init says: no update made, no norm
     // measured.
     void GnrtIniWght();

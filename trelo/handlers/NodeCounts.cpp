@@ -1,7 +1,9 @@
 #include "trelo/handlers/NodeCounts.h"
 
 #include "platform/NumberText.h"
+#include "platform/SystemMemory.h"
 #include "trelo/engine/NetworkTables.h"
+#include "trelo/engine/TEngine.h"
 #include "trelo/handlers/FieldCaptions.h"
 
 namespace trelo {
@@ -16,6 +18,19 @@ std::optional<std::int32_t> readNodeCount(const Field& field, UserDialogs& dialo
         return std::nullopt;
     }
     return value;
+}
+
+std::optional<std::string> refuseNetworkMemory(std::int32_t inputs, std::int32_t hidden,
+                                               std::int32_t outputs, std::uint64_t memory)
+{
+    const Extended needed = TEngine::tableBytes(inputs + 1, hidden + 1, outputs);
+    const Extended allowed = static_cast<Extended>(memory) / 2;
+    if (memory == 0 || needed <= allowed)
+        return std::nullopt;
+    return "A network of " + intToText(inputs) + " input, " + intToText(hidden) + " hidden and " +
+           intToText(outputs) + " output nodes needs " + memoryText(needed) +
+           " for its weights, more than half of this machine's " +
+           memoryText(static_cast<Extended>(memory)) + " of memory: lower a node count";
 }
 
 }  // namespace trelo

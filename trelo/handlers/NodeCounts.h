@@ -3,6 +3,7 @@
 // so both refuse a count with the same message.
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "shared/Logic/Elements.h"
 
@@ -11,5 +12,12 @@ namespace trelo {
 // The count of a layer in `field`. A text that is not an integer raises a ConversionError that
 // names the field; a count outside 0..MaxLayerNodes is refused with a message, and nullopt.
 std::optional<std::int32_t> readNodeCount(const Field& field, UserDialogs& dialogs);
+
+// A message when a network of `inputs`, `hidden` and `outputs` nodes (as typed, bias nodes not
+// counted) would take more than half of `memory` bytes for its tables: the rest stays for the
+// samples, the copy an early stop keeps and the system. nullopt when it fits or `memory` is 0
+// (not known).
+std::optional<std::string> refuseNetworkMemory(std::int32_t inputs, std::int32_t hidden,
+                                               std::int32_t outputs, std::uint64_t memory);
 
 }  // namespace trelo

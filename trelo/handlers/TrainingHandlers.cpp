@@ -2,6 +2,7 @@
 
 #include "platform/CommaText.h"
 #include "platform/NumberText.h"
+#include "platform/SystemMemory.h"
 #include "trelo/handlers/FieldCaptions.h"
 #include "trelo/handlers/LearningRates.h"
 #include "trelo/handlers/NodeCounts.h"
@@ -24,18 +25,24 @@ const char* const NoValidationRows =
 bool TrainingHandlers::CndtConfirm()
 {
     DisplayElements& w = s_.window;
-    TEngine& e = s_.engine;
     const auto inputs = readNodeCount(w.EditNofIpNd, w.dialogs);
     if (!inputs)
         return false;
-    e.NofIpNd = *inputs + 1;
     const auto hidden = readNodeCount(w.EditNofHdNd, w.dialogs);
     if (!hidden)
         return false;
-    e.NofHdNd = *hidden + 1;
     const auto outputs = readNodeCount(w.EditNofOpNd, w.dialogs);
     if (!outputs)
         return false;
+    // Refused before the engine takes the shape, so its counts always match its tables.
+    if (const auto refusal =
+            refuseNetworkMemory(*inputs, *hidden, *outputs, physicalMemoryBytes())) {
+        w.dialogs.showMessage(*refusal);
+        return false;
+    }
+    TEngine& e = s_.engine;
+    e.NofIpNd = *inputs + 1;
+    e.NofHdNd = *hidden + 1;
     e.NofOpNd = *outputs;
     e.fitTables();
     return true;

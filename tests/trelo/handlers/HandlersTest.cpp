@@ -6,6 +6,7 @@
 
 #include "platform/TextLines.h"
 #include "tests/support/TreloWindow.h"
+#include "trelo/handlers/NodeCounts.h"
 
 namespace trelo {
 
@@ -393,6 +394,36 @@ TEST(TreloDisplay, TrainStopsAtRefusalsAndShortLines)
         EXPECT_EQ(t.w.Gauge1.repaints, 0);
         EXPECT_FALSE(t.handlers.trained());
     }
+}
+
+// A network whose tables would not fit is refused before any memory is taken, and the engine
+// keeps the shape it had, so its counts still match its tables.
+TEST(TreloDisplay, NetworkLargerThanMemoryIsRefused)
+{
+    const std::int32_t huge = 2000000000;
+    EXPECT_EQ(refuseNetworkMemory(1, 1, 1, 1024), std::nullopt);  // 480 bytes
+    EXPECT_EQ(refuseNetworkMemory(2, 3, 1, 1024),
+              "A network of 2 input, 3 hidden and 1 output nodes needs 960 bytes for its weights, "
+              "more than half of this machine's 1.0 KB of memory: lower a node count");
+    EXPECT_EQ(refuseNetworkMemory(1, huge, 1, 3ULL << 30),
+              "A network of 1 input, 2000000000 hidden and 1 output nodes needs 298.0 GB for its "
+              "weights, more than half of this machine's 3.0 GB of memory: lower a node count");
+    EXPECT_EQ(refuseNetworkMemory(huge, huge, huge, 0), std::nullopt);  // memory not known
+
+    TreloWindow t;
+    t.conditions("1", "2", "1", true);
+    t.w.elements().MemoLoadData.setLines({"1,2", "2,3"});
+    t.handlers.BtDatTraiClick();
+    ASSERT_TRUE(t.handlers.trained());
+    t.conditions("2000000000", "2000000000", "1", true);
+    t.handlers.BtDatTraiClick();
+    ASSERT_EQ(t.w.dialogs.messages.size(), 1U);
+    EXPECT_EQ(
+        t.w.dialogs.messages.back().rfind("A network of 2000000000 input, 2000000000 hidden", 0),
+        0U);
+    EXPECT_EQ(t.engine.NofIpNd, 2);
+    EXPECT_EQ(t.engine.NofHdNd, 3);
+    EXPECT_FALSE(t.handlers.trained());
 }
 
 // A short line names the memo and its line, and the file's line while the memo holds the lines
