@@ -1,5 +1,6 @@
 #include "platform/NumberText.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cfenv>
 #include <cmath>
@@ -237,4 +238,25 @@ std::string exactText(Extended value)
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.21Lg", value);
     return buffer;
+}
+
+std::string exactFixedText(Extended value)
+{
+    if (value == 0)
+        return "0";
+    const CLocaleScope cLocale;
+    // The fewest decimals that convert back: from one significant digit up to 21, and a few
+    // more while the estimate of the exponent is off by one.
+    const int exponent = static_cast<int>(std::floor(std::log10(std::fabs(value))));
+    std::string text;
+    for (int decimals = std::max(0, -exponent); decimals <= std::max(0, 23 - exponent);
+         ++decimals) {
+        text.resize(
+            static_cast<std::size_t>(std::snprintf(nullptr, 0, "%.*Lf", decimals, value) + 1));
+        std::snprintf(text.data(), text.size(), "%.*Lf", decimals, value);
+        text.pop_back();
+        if (std::strtold(text.c_str(), nullptr) == value)
+            break;
+    }
+    return text;
 }

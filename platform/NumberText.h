@@ -35,6 +35,10 @@ std::string plainNumberText(Extended value, int significant, int decimals);
 // converts back to the same value.
 std::string exactText(Extended value);
 
+// The fewest digits in fixed form, with no exponent, that convert back to the same value ("0.8",
+// "-0.000000123456789012345678901"), for readers that know no exponent.
+std::string exactFixedText(Extended value);
+
 // Scientific form with `significant` digits: one digit before the point, "E", the exponent's sign
 // and at least two exponent digits ("1.2346E-03").
 std::string scientificText(Extended value, int significant);

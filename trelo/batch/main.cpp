@@ -11,12 +11,15 @@
 // standard output.
 // --init chooses how a fresh run draws the weights: in [0, 1) (classic, a condition file's
 // default) or scaled to the layer (scaled, the default of --csv).
+// --export-problem FILE writes the network's estimate of output K (--output K, its number or
+// name; 1 without it) as a Zolva problem file that maximises it, or minimises it with --minimise.
 #include <cstdint>
 #include <iostream>
 #include <optional>
 #include <stdexcept>
 #include <string>
 
+#include "platform/CommaText.h"
 #include "platform/CommandLine.h"
 #include "platform/Errors.h"
 #include "platform/NumberText.h"
@@ -34,8 +37,10 @@ struct Options {
     bool skipMissing = false;  // "Skip rows with missing cells"
     std::optional<std::size_t> skipLines;  // "Start at line" less one
     bool checkEveryUpdate = false;  // --csv runs: the tolerance checked after every update
+    bool minimise = false;  // the exported problem minimises the output
     std::optional<std::string> learningRate, momentum, saveNetwork, network;
     std::optional<std::string> csv, inputs, outputs, estimate, holdout, curve, validation, init;
+    std::optional<std::string> exportProblem, output;
     std::optional<int> earlyStop;
     std::string file;
 };
@@ -47,7 +52,8 @@ constexpr const char* UsageText =
     "       trelo-batch [options] --csv DATA --inputs COLS --outputs COLS\n"
     "                   [--estimate ROWS | --holdout F] [--validation F [--early-stop K]]\n"
     "                   [--check-every-update] [--curve FILE] [--network NET]\n"
-    "                   [--skip-lines N] [--skip-missing] FILE\n";
+    "                   [--skip-lines N] [--skip-missing] FILE\n"
+    "       any of these with [--export-problem FILE [--output K] [--minimise]]\n";
 
 // The option that takes a text value, or nullptr.
 std::optional<std::string>* textOption(Options& options, const std::string& arg)
@@ -65,6 +71,8 @@ std::optional<std::string>* textOption(Options& options, const std::string& arg)
         {"--curve", &options.curve},
         {"--validation", &options.validation},
         {"--init", &options.init},
+        {"--export-problem", &options.exportProblem},
+        {"--output", &options.output},
     };
     for (const auto& [name, value] : table)
         if (arg == name)
@@ -171,6 +179,8 @@ Options parseArguments(int argc, char** argv)
             options.skipLines = static_cast<std::size_t>(*lines);
         } else if (arg == "--check-every-update") {
             options.checkEveryUpdate = true;
+        } else if (arg == "--minimise") {
+            options.minimise = true;
         } else if (arg == "--seed") {
             options.seed = seedArgument(args.takeValue(arg));
         } else if (arg == "--extend") {
@@ -206,6 +216,8 @@ Options parseArguments(int argc, char** argv)
                          "--momentum, --check-per-pass, --init or --save-network beside it");
     if (options.init && !initialWeightsNamed(*options.init))
         throw UsageError("bad --init choice '" + *options.init + "': classic or scaled");
+    if ((options.output || options.minimise) && !options.exportProblem)
+        throw UsageError("--output and --minimise go with --export-problem");
     checkTableOptions(options);
     return options;
 }
@@ -304,6 +316,16 @@ int runBatch(int argc, char** argv)
             step([&] { handlers.SaveNetClick(*options.saveNetwork); });
     }
     step([&] { handlers.BtRslEstmClick(); });
+    if (options.exportProblem)
+        step([&] {
+            const std::optional<int> output = handlers.outputNamed(options.output.value_or("1"));
+            if (!output)
+                display.dialogs.showMessage("--output " + *options.output +
+                                            ": no such output; the outputs are " +
+                                            joinCommaText(handlers.outputNames()));
+            else
+                handlers.ExportProblemClick(*options.exportProblem, {*output, options.minimise});
+        });
 
     // A run refused with a message shows no figures: they would be those of no run.
     if (display.dialogs.messages.empty()) {

@@ -4,13 +4,6 @@
 
 namespace trelo {
 
-namespace {
-
-constexpr Extended Width = 0.8L;  // of the working range
-constexpr Extended Lower = 0.1L;  // end of the working range
-
-}  // namespace
-
 void TEngine::FindMaxMinX(const TSmplTable& table, int rows, int columns, TNodeRow& Max,
                           TNodeRow& Min)
 {
@@ -34,18 +27,18 @@ void TEngine::TransfRange(TSmplTable& table, const TNodeRow& Max, const TNodeRow
 {
     for (int r = 1; r <= rows; ++r)
         for (int j = 1; j <= columns; ++j) {
-            const Extended scaled = fp::checked((table[r][j] - Min[j]) * Width, "TransfRange");
+            const Extended scaled = fp::checked((table[r][j] - Min[j]) * RangeWidth, "TransfRange");
             const Extended range = fp::checked(Max[j] - Min[j], "TransfRange");
             table[r][j] =
-                fp::checked(fp::divide(scaled, range, "TransfRange") + Lower, "TransfRange");
+                fp::checked(fp::divide(scaled, range, "TransfRange") + RangeLower, "TransfRange");
         }
 }
 
 void TEngine::RTransRange(TNodeRow& row, const TNodeRow& Max, const TNodeRow& Min, int columns)
 {
     for (int j = 1; j <= columns; ++j)
-        row[j] =
-            fp::checked(((row[j] - Lower) / Width) * (Max[j] - Min[j]) + Min[j], "RTransRange");
+        row[j] = fp::checked(((row[j] - RangeLower) / RangeWidth) * (Max[j] - Min[j]) + Min[j],
+                             "RTransRange");
 }
 
 }  // namespace trelo

@@ -43,6 +43,8 @@ public:
     void InptConfirm(const ValueRows& rows, Extended bias);
 
     // Range normalisation between the raw scale and the working range 0.1..0.9.
+    static constexpr Extended RangeWidth = 0.8L;  // of the working range
+    static constexpr Extended RangeLower = 0.1L;  // end of the working range
     static void FindMaxMinX(const TSmplTable& table, int rows, int columns, TNodeRow& Max,
                             TNodeRow& Min);
     static void TransfRange(TSmplTable& table, const TNodeRow& Max, const TNodeRow& Min, int rows,

@@ -7,7 +7,7 @@ namespace trelo {
 DisplayHandlers::DisplayHandlers(const DisplayElements& window, TEngine& engine,
                                  WorkBaseline::Inputs typedWork)
     : session_(window, engine, std::move(typedWork)), files_(session_), training_(session_),
-      import_(session_), export_(session_)
+      import_(session_), export_(session_, training_)
 {}
 
 void DisplayHandlers::BtCndRsetClick()
@@ -80,6 +80,12 @@ void DisplayHandlers::ImportClick(const std::string& dataFile, const ImportChoic
 void DisplayHandlers::ExportClick(const std::optional<std::string>& fileName)
 {
     runHandler(session_.window.dialogs, [&] { export_.exportResults(fileName); });
+}
+
+void DisplayHandlers::ExportProblemClick(const std::optional<std::string>& fileName,
+                                         const ProblemChoice& choice)
+{
+    runHandler(session_.window.dialogs, [&] { export_.exportProblem(fileName, choice); });
 }
 
 }  // namespace trelo

@@ -43,6 +43,19 @@ public:
     void ImportClick(const std::string& dataFile, const ImportChoice& choice,
                      const std::optional<std::string>& estimateFile = std::nullopt);
     void ExportClick(const std::optional<std::string>& fileName);
+    // Export as Zolva Problem (see ExportHandlers).
+    void ExportProblemClick(const std::optional<std::string>& fileName,
+                            const ProblemChoice& choice);
+    bool problemExportable() const { return export_.problemExportable(); }
+    std::vector<std::string> outputNames() const { return export_.outputNames(); }
+    std::optional<int> outputNamed(const std::string& text) const
+    {
+        return export_.outputNamed(text);
+    }
+    ExportedProblem problemFile(const ProblemChoice& choice, const FormulaLimits& limits = {}) const
+    {
+        return export_.problemFile(choice, limits);
+    }
 
     // The names of the imported columns (inputs, then outputs); empty without an import.
     const std::vector<std::string>& columnNames() const { return session_.imported.columnNames; }

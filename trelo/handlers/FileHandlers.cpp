@@ -50,6 +50,7 @@ void FileHandlers::allClear()
 {
     DisplayElements& w = s_.window;
     s_.trained = false;
+    s_.networkFile.clear();
     s_.graphOutputColumn.reset();
     s_.forgetImport();
     w.EditNofIpNd.setEnabled(true);
@@ -181,6 +182,7 @@ void FileHandlers::saveNetwork(const std::optional<std::string>& fileName)
         return;
     }
     writeLines(*fileName, networkFileLines(savedNetwork()));
+    s_.networkFile = *fileName;
 }
 
 void FileHandlers::openNetwork(const std::optional<std::string>& fileName)
@@ -197,6 +199,7 @@ void FileHandlers::openNetwork(const std::optional<std::string>& fileName)
                             "?"))
         return;
     restore(network);
+    s_.networkFile = *fileName;
 }
 
 void FileHandlers::saveConditions(const std::optional<std::string>& fileName)

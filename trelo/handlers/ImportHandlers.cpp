@@ -40,6 +40,7 @@ void ImportHandlers::importTable(const std::string& dataFile, const ImportChoice
     s_.trained = false;
     s_.forgetImport();
     ImportedRows& kept = s_.imported;
+    kept.dataFile = dataFile;
     kept.columnNames = std::move(imported.inputNames);
     kept.columnNames.insert(kept.columnNames.end(), imported.outputNames.begin(),
                             imported.outputNames.end());

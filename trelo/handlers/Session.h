@@ -25,6 +25,7 @@ struct LinesFromFile {
 // (they stand for a memo's text while it still holds their lines), and the known outputs of the
 // rows to estimate.
 struct ImportedRows {
+    std::string dataFile;  // the table the rows came from
     std::vector<std::string> columnNames;  // inputs, then outputs
     RowsAsNumbers samples, estimates;
     KnownRows known;
@@ -62,6 +63,8 @@ struct Session {
     std::optional<int> graphOutputColumn;  // set by each Estimate, taken by the fitting graph
     ImportedRows imported;
     std::optional<LinesFromFile> samplesFile, rowsFile;
+    // The network file the network was last read from or saved to; empty after Train.
+    std::string networkFile;
     std::string importNote;  // the rows the last import skipped, else empty
     std::string trainingNote, heldOutScores;
 };

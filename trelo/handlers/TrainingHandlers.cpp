@@ -53,6 +53,11 @@ Extended TrainingHandlers::bias() const
     return s_.window.CheckBox2.checked() ? 1.0L : 0.0L;
 }
 
+NodeFunction TrainingHandlers::nodeFunction() const
+{
+    return {realField(s_.window.EditCoefSgm), threshold(), bias()};
+}
+
 Extended TrainingHandlers::threshold() const
 {
     return s_.window.CheckBox2.checked() ? 0.0L : realField(s_.window.EditThrshld);
@@ -85,6 +90,7 @@ void TrainingHandlers::train()
     w.EditNofOpNd.setEnabled(false);
     trainWithHeldOut(earlyStop());
     s_.trained = true;
+    s_.networkFile.clear();
 }
 
 // A network needs an input and an output, and a run at least one iteration.

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "trelo/engine/NetworkFormula.h"
 #include "trelo/handlers/Session.h"
 
 namespace trelo {
@@ -38,6 +39,8 @@ public:
 
     // The training note and the held-out scores for the window, one line each, else empty.
     std::string summaryText() const;
+    // The node function and bias value that Estimate uses, as the window sets them.
+    NodeFunction nodeFunction() const;
 
 private:
     bool trainable();  // false after a message on a count, the maximum or the early stop's count

@@ -98,6 +98,8 @@ int runSolveMode(const std::vector<std::string>& args, std::ostream& out, std::o
         window.CBRobust.setChecked(true);
     if (options.seed)
         window.EditSeed.setText(intToText(*options.seed));
+    if (const std::string note = handlers.sourceNote(); !note.empty())
+        err << "note: " << note << '\n';
     for (const std::string& warning : problemWarnings(display.elements()))
         err << "warning: " << warning << '\n';
     if (const std::vector<int> unapplied = unappliedConstraints(display.elements());

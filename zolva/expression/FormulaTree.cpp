@@ -226,6 +226,7 @@ std::optional<FormulaTree> FormulaTree::build(const std::vector<program::Instruc
         }
     }
     tree.roots_ = std::move(stack);
+    tree.height_ = heights.empty() ? 0 : heights.front();
     return tree;
 }
 

@@ -26,6 +26,9 @@ public:
     // some hundred thousand terms, would overflow the call stack; the machine's loop needs none.
     static constexpr int MaxHeight = 1000;
 
+    // The levels of operations nested in the bottom value (0 for a number or an unknown).
+    int height() const { return height_; }
+
     // Thrown by evaluate() when a division fails.
     struct DivisionFailed {};
 
@@ -52,6 +55,7 @@ private:
 
     std::vector<Node> nodes_;
     std::vector<Operand> roots_;  // the values left on the stack, bottom first
+    int height_ = 0;
 };
 
 }  // namespace zolva

@@ -81,6 +81,7 @@ void DisplayHandlers::AClearClick()
         problem_ = Problem{};
         clearRun();
         fillFields(problemFields(elements_), ProblemText{});
+        loaded_ = {};
         elements_.EditNofUkw.setText("");
         elements_.RGCnstMthd.setItemIndex(-1);
         for (CheckBox* option : {&elements_.CBContinue, &elements_.CBRefine, &elements_.CBRobust})
@@ -192,7 +193,7 @@ void DisplayHandlers::solve()
         clearResults();
     }
     showFormulas(problem_, elements_.Equation);
-    ProblemText solved = problemTexts(problemFields(elements_));
+    ProblemText solved = fieldsProblem();
     solved.settings = windowSettings();
     random_.fixNextReseed(seed);
     try {
@@ -328,6 +329,7 @@ void DisplayHandlers::LoadHstClick(const HistoryRow& row)
 
 void DisplayHandlers::showProblem(const ProblemText& p)
 {
+    loaded_ = p;  // before the fields: the warning line follows their change
     fillFields(problemFields(elements_), p);
     // A setting left out leaves what the window holds; a seed left out is one from the clock.
     if (const std::optional<std::string>& word = p.settings.method)
@@ -343,9 +345,33 @@ void DisplayHandlers::showProblem(const ProblemText& p)
     baseline_.capture();
 }
 
-ProblemText DisplayHandlers::problemText() const
+ProblemText DisplayHandlers::fieldsProblem() const
 {
     ProblemText p = problemTexts(problemFields(elements_));
+    if (p.function == loaded_.function) {
+        p.names = loaded_.names;
+        p.source = loaded_.source;
+    }
+    return p;
+}
+
+std::string DisplayHandlers::sourceNote() const
+{
+    const ProblemText p = fieldsProblem();
+    if (!p.source)
+        return {};
+    std::string note = networkSourceNote(*p.source);
+    std::string names;
+    for (int row = 1; row <= 5; ++row)
+        if (!p.names[row - 1].empty())
+            names += std::string(names.empty() ? ": " : ", ") +
+                     upperAscii(UnknownLetters[row - 1]) + " is " + p.names[row - 1];
+    return note + names;
+}
+
+ProblemText DisplayHandlers::problemText() const
+{
+    ProblemText p = fieldsProblem();
     p.settings = windowSettings();
     const std::string seed(trimmed(elements_.EditSeed.text()));
     if (!seed.empty() && !p.settings.seed)

@@ -63,6 +63,10 @@ public:
     // Seed field that holds no seed raises the conversion error.
     ProblemText problemText() const;
 
+    // While the function field holds the function a problem file gave with a "Network" line:
+    // where it came from, and what the unknowns stand for, for the warning line; else empty.
+    std::string sourceNote() const;
+
     // Whether closing the window would lose work: a field, check box or the constraint method
     // differs from what it was when the window opened, after the last load or after All Clear,
     // or a result is shown.
@@ -121,6 +125,9 @@ private:
     void showProblem(const ProblemText& problem);
     // The method, the options and the seed (none unless the Seed field holds one) in the window.
     RunSettings windowSettings() const;
+    // The fields' problem with the unknowns' names and the source of the loaded problem, while
+    // the function is the one it had.
+    ProblemText fieldsProblem() const;
 
     DisplayElements elements_;
     Random& random_;
@@ -135,6 +142,9 @@ private:
     // The Seed field's text as the last run wrote it, until the user types there or a load or
     // All Clear replaces it.
     std::optional<std::string> runSeed_;
+    // The last problem loaded: its function, the unknowns' names and where the function came
+    // from; they go with that function.
+    ProblemText loaded_;
 };
 
 }  // namespace zolva

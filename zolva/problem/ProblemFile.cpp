@@ -98,6 +98,9 @@ const std::string MethodLabel = "Method";
 const std::string RobustLabel = "Robust";
 const std::string RefineLabel = "Refine";
 const std::string SeedLabel = "Seed";
+const std::string NetworkLabel = "Network";
+const std::string MinimisedWord = "minimise";
+const std::string MaximisedWord = "maximise";
 
 std::string yesNo(bool on)
 {
@@ -146,6 +149,24 @@ RunSettings readSettings(const std::vector<std::string>& lines, int first, const
     return settings;
 }
 
+// The "Network" line among `lines` from line `first` on: output, maximise or minimise, file.
+std::optional<NetworkSource> readSource(const std::vector<std::string>& lines, int first,
+                                        const std::string& name)
+{
+    for (int line = first; line <= static_cast<int>(lines.size()); ++line) {
+        const std::vector<std::string> items = splitCommaText(lines[line - 1]);
+        if (items.empty() || lowerAscii(items[0]) != lowerAscii(NetworkLabel))
+            continue;
+        const std::string goal = items.size() >= 3 ? lowerAscii(items[2]) : std::string();
+        if (items.size() != 4 || (goal != MinimisedWord && goal != MaximisedWord))
+            throw ConversionError(fileLineName(name, line) + ": the " + NetworkLabel +
+                                  " line holds the output, " + MaximisedWord + " or " +
+                                  MinimisedWord + ", and the file");
+        return NetworkSource{items[1], goal == MinimisedWord, items[3]};
+    }
+    return std::nullopt;
+}
+
 // Reads a constraint's switch line at `line` and, after "yes", its formula line. Returns the
 // line after what it read.
 int readConstraint(ProblemLines& lines, int line, int k, ConstraintText& constraint)
@@ -186,10 +207,22 @@ ProblemText readProblemLines(const std::vector<std::string>& fileLines, const st
         const std::string holds = "the bounds of " + letter;
         p.upper[row - 1] = lines.field(6 + j, 2, "the upper bound of " + letter, letter, holds);
         p.lower[row - 1] = lines.field(6 + j, 3, "the lower bound of " + letter, letter, holds);
+        const std::string label = lines.field(6 + j, 1, "", letter, holds);
+        if (lowerAscii(label) != lowerAscii(letter))
+            p.names[row - 1] = label;
     }
     const int next = readConstraint(lines, 7 + count, 1, p.constraints[0]);
-    p.settings = readSettings(fileLines, readConstraint(lines, next, 2, p.constraints[1]), name);
+    const int after = readConstraint(lines, next, 2, p.constraints[1]);
+    p.settings = readSettings(fileLines, after, name);
+    p.source = readSource(fileLines, after, name);
     return p;
+}
+
+std::string networkSourceNote(const NetworkSource& source)
+{
+    return "The function is a network's estimate of " + source.output +
+           (source.minimised ? ", negated so that Solve minimises it," : "") + " (Trelo, " +
+           source.file + ")";
 }
 
 ProblemText readProblemText(std::string_view text, const std::string& name)
@@ -205,8 +238,9 @@ std::string writeProblemText(const ProblemText& p)
     for (const int row : unknownsOf(p.function)) {
         if (row == 0)
             break;
-        lines.push_back(
-            joinCommaText({std::string(1, upperLetter(row)), p.upper[row - 1], p.lower[row - 1]}));
+        const std::string& name = p.names[row - 1];
+        lines.push_back(joinCommaText({name.empty() ? std::string(1, upperLetter(row)) : name,
+                                       p.upper[row - 1], p.lower[row - 1]}));
     }
     for (int k = 1; k <= 2; ++k) {
         const ConstraintText& c = p.constraints[k - 1];
@@ -224,6 +258,10 @@ std::string writeProblemText(const ProblemText& p)
         lines.push_back(joinCommaText({RefineLabel, yesNo(*s.refine)}));
     if (s.seed)
         lines.push_back(joinCommaText({SeedLabel, std::to_string(*s.seed)}));
+    if (const std::optional<NetworkSource>& source = p.source)
+        lines.push_back(
+            joinCommaText({NetworkLabel, source->output,
+                           source->minimised ? MinimisedWord : MaximisedWord, source->file}));
     return joinLines(lines) + "\r\n";
 }
 

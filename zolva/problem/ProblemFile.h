@@ -6,9 +6,11 @@
 // and lower bound; then per constraint a switch line ("yes" in any case to use it) and, after
 // "yes", a line with its formula and right-hand value. Values are kept as the texts they are.
 // Lines after those may set how the problem is run ("Method", "Robust", "Refine", "Seed", each
-// label followed by its value); other lines there are ignored, as readers that know no settings
-// ignore these.
+// label followed by its value) and say where the function came from ("Network"); other lines
+// there are ignored, as readers that know no settings ignore these. A bound line's label may name
+// what its unknown stands for instead of the unknown's letter.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -29,6 +31,21 @@ struct RunSettings {
     bool operator==(const RunSettings&) const = default;
 };
 
+// The longest function the main window's field holds, in characters.
+inline constexpr std::size_t FunctionLengthLimit = 32767;
+
+// A function that is a trained network's estimate of one output ("Network" line).
+struct NetworkSource {
+    std::string output;  // the output's name
+    bool minimised = false;  // the function is minus the estimate, so that Solve minimises it
+    std::string file;  // the file the network was trained on or read from
+
+    bool operator==(const NetworkSource&) const = default;
+};
+
+// What the "Network" line says, for the warning line: "The function is ...".
+std::string networkSourceNote(const NetworkSource& source);
+
 // The texts of a problem as the main window's fields hold them.
 struct ProblemText {
     std::string function;
@@ -38,6 +55,10 @@ struct ProblemText {
     std::array<std::string, 5> upper, lower;
     std::array<ConstraintText, 2> constraints;  // a constraint not in use has empty texts
     RunSettings settings;
+    // What each unknown stands for, by row, as its bound line's label names it; empty where the
+    // label is the unknown's letter.
+    std::array<std::string, 5> names;
+    std::optional<NetworkSource> source;
 
     bool operator==(const ProblemText&) const = default;
 };
@@ -52,8 +73,8 @@ ProblemText readProblemLines(const std::vector<std::string>& lines, const std::s
 ProblemText readProblemText(std::string_view text, const std::string& name);
 
 // The text of a problem file, lines ended by CR LF, that reads back as `problem`: the bounds of
-// the unknowns the function uses, the texts of the constraints in use, then a line for each
-// setting that `problem` has.
+// the unknowns the function uses (labelled with their names where they have one), the texts of
+// the constraints in use, then a line for each setting that `problem` has and its source.
 std::string writeProblemText(const ProblemText& problem);
 
 }  // namespace zolva

@@ -160,7 +160,10 @@ void TDisplay::showResultTips()
 
 void TDisplay::showWarnings()
 {
-    zolva::showWarnings(controls_->LabelWarnings(), problemWarnings(elements_->elements()));
+    std::vector<std::string> warnings = problemWarnings(elements_->elements());
+    if (const std::string note = handlers_->sourceNote(); !note.empty())
+        warnings.insert(warnings.begin(), note);
+    zolva::showWarnings(controls_->LabelWarnings(), warnings);
     zolva::showWarnings(*equation_->LabelWarnings,
                         equationWarnings(elements_->elements().Equation));
 }

@@ -465,3 +465,48 @@ TEST_F(ProblemFile, ASavedProblemOpensIntoTheSameFields)
 }  // namespace
 
 }  // namespace zolva
+
+namespace zolva {
+
+namespace {
+
+// A function exported from a network: the bound lines name the inputs and a "Network" line says
+// where the function came from. Both go with the function: Save keeps them while the function is
+// the one opened, and drops them once it is changed.
+TEST_F(ProblemFile, ANetworkLineAndNamedBoundsGoWithTheFunction)
+{
+    const std::string file =
+        write(std::string("Function,\"x*y\"\n") + Conditions +
+              "\"inlet temperature\",200,140\ntime,60,20\nConstraint1,no\nConstraint2,no\n"
+              "Robust,yes\nNetwork,yield,minimise,Yield.csv\n");
+    f.handlers.OpenFilesRt(file);
+    ASSERT_TRUE(f.display.dialogs.messages.empty());
+    EXPECT_EQ(f.handlers.sourceNote(),
+              "The function is a network's estimate of yield, negated so that Solve minimises it, "
+              "(Trelo, Yield.csv): X is inlet temperature, Y is time");
+    const ProblemText p = f.handlers.problemText();
+    EXPECT_EQ(p.names[0], "inlet temperature");
+    EXPECT_EQ(p.source, (NetworkSource{"yield", true, "Yield.csv"}));
+    f.handlers.SavePrbClick(folder.file("kept.txt"));
+    const std::vector<std::string> kept = readTextFileLines(folder.file("kept.txt"));
+    EXPECT_EQ(kept[6], "\"inlet temperature\",200,140");
+    EXPECT_EQ(kept.back(), "Network,yield,minimise,Yield.csv");
+
+    f.display.elements().EditFunctEqn.setText("x*y+1");
+    EXPECT_EQ(f.handlers.sourceNote(), "");
+    f.handlers.SavePrbClick(folder.file("changed.txt"));
+    const std::vector<std::string> changed = readTextFileLines(folder.file("changed.txt"));
+    EXPECT_EQ(changed[6], "X,200,140");
+    EXPECT_EQ(changed.back().rfind("Network", 0), std::string::npos);
+
+    f.handlers.OpenFilesRt(
+        write(std::string("Function,x\n") + Conditions +
+              "X,1,0\nConstraint1,no\nConstraint2,no\nNetwork,yield,best,a.csv\n"));
+    EXPECT_EQ(f.display.dialogs.messages.back(),
+              "problem.txt line 10: the Network line holds the output, maximise or minimise, and "
+              "the file");
+}
+
+}  // namespace
+
+}  // namespace zolva

@@ -188,7 +188,9 @@ TEST(RunHistory, CsvQuotesFieldsThatHoldBlanksCommasOrQuotes)
                                         .upper = {},
                                         .lower = {},
                                         .constraints = {ConstraintText{}, {true, "x+y", "10"}},
-                                        .settings = {}}};
+                                        .settings = {},
+                                        .names = {},
+                                        .source = {}}};
     HistoryRow escaped{.time = "Fri, 17 \"May\"",
                        .method = 0,
                        .population = 6,
