@@ -13,6 +13,7 @@
 #include "shared/Logic/MemoryElements.h"
 #include "shared/QtElements/ScriptedFileChooser.h"
 #include "trelo/handlers/ConditionLines.h"
+#include "trelo/windows/ExportProblemDialog.h"
 #include "trelo/windows/ImportDialog.h"
 #include "trelo/windows/TreloWindows.h"
 
@@ -23,6 +24,7 @@ namespace {
 constexpr std::uint32_t SessionSeed = 20240601;
 const char* const ValidationFile = "Trelovalid.txt";
 const char* const TableFile = "Flowers.csv";
+const char* const YieldFile = "Yield.csv";
 
 bool save(QWidget& window, const QDir& directory, const char* name)
 {
@@ -71,6 +73,51 @@ bool importSession(TreloWindows& windows, ScriptedDialogs& dialogs, ScriptedFile
     ok = save(display, out, "trelo-main-import.png") && ok;
     display.BtCurveClick();
     return save(windows.Curve, out, "trelo-training-heldout.png") && ok;
+}
+
+// Import Data on the two-factor table, Train, Estimate and Export as Zolva Problem: the main
+// window and the export dialog as the user fills it (the save is cancelled).
+bool exportSession(TreloWindows& windows, ScriptedDialogs& dialogs, ScriptedFileChooser& openDialog,
+                   ScriptedFileChooser& saveDialog, const QDir& out)
+{
+    TDisplay& display = windows.Display;
+    bool ok = true;
+    openDialog.answers.push_back(YieldFile);
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<ImportDialog*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            ok = false;
+            return;
+        }
+        dialog->findChild<QLineEdit*>("EditInputColumns")->setText("1-2");
+        dialog->findChild<QLineEdit*>("EditOutputColumns")->setText("3");
+        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    });
+    dialogs.answer = [](const std::string& question) { return question.starts_with("Replace "); };
+    display.ImportDataClick();
+    dialogs.answer = nullptr;
+
+    DisplayElements& e = display.elements();
+    setCondition(e, "Hidden", "6");
+    setCondition(e, "MaxIteration", "20000");
+    e.EditAccParm.setText("0.5");
+    e.CBEarlyStop.setChecked(false);
+    display.BtDatTraiClick();
+    display.BtRslEstmClick();
+    ok = save(display, out, "trelo-main-yield.png") && ok;
+
+    saveDialog.answers.push_back(std::nullopt);
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<ExportProblemDialog*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            ok = false;
+            return;
+        }
+        ok = save(*dialog, out, "trelo-export-problem.png") && ok;
+        dialog->accept();
+    });
+    display.ExportProblemClick();
+    return ok;
 }
 
 }  // namespace
@@ -123,6 +170,8 @@ int runScreenshotSession(const QString& directory)
 
     if (fileExists(TableFile))
         ok = importSession(windows, dialogs, openDialog, out) && ok;
+    if (fileExists(YieldFile))
+        ok = exportSession(windows, dialogs, openDialog, saveDialog, out) && ok;
     return ok ? 0 : 1;
 }
 

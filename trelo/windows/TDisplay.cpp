@@ -33,6 +33,7 @@
 #include "trelo/engine/TEngine.h"
 #include "trelo/handlers/DisplayHandlers.h"
 #include "trelo/handlers/DisplayTable.h"
+#include "trelo/windows/ExportProblemDialog.h"
 #include "trelo/windows/ImportDialog.h"
 #include "trelo/windows/TCurve.h"
 #include "trelo/windows/TDraw.h"
@@ -263,6 +264,10 @@ void TDisplay::buildMenus()
     file->addSeparator();
     item(file, "&Save Results", &TDisplay::SaveFlClick);
     item(file, "&Export Results...", &TDisplay::ExportClick)->setObjectName("ExportResults1");
+    ExportProblem1 = item(file, "Export as Zolva &Problem...", &TDisplay::ExportProblemClick);
+    ExportProblem1->setObjectName("ExportProblem1");
+    connect(file, &QMenu::aboutToShow, this,
+            [this] { ExportProblem1->setEnabled(handlers_->problemExportable()); });
     item(file, "Save &Conditions...", &TDisplay::SaveCndClick)->setObjectName("SaveConditions1");
     item(file, "Save Net&work...", &TDisplay::SaveNetClick)->setObjectName("SaveNetwork1");
     file->addSeparator();
@@ -464,6 +469,20 @@ void TDisplay::importFile(const std::string& file)
 void TDisplay::ExportClick()
 {
     handlers_->ExportClick(saveDialog_->chooseSaveFile({"Export Results", "Results.csv", "csv"}));
+}
+
+void TDisplay::ExportProblemClick()
+{
+    if (!handlers_->problemExportable()) {
+        dialogs_->showMessage(handlers_->problemFile({}).error);
+        return;
+    }
+    ExportProblemDialog dialog(handlers_->outputNames(), this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    handlers_->ExportProblemClick(
+        saveDialog_->chooseSaveFile({"Export as Zolva Problem", "ZolvaProblem.txt", "txt"}),
+        dialog.choice());
 }
 
 void TDisplay::OpenNetClick()

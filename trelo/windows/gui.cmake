@@ -1,6 +1,7 @@
 # Trelo's Qt windows: every window class lives in trelo_gui, so the program and the tests link
 # the same code.
 add_library(trelo_gui STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/ExportProblemDialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ImportDialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScreenshotSession.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TCurve.cpp

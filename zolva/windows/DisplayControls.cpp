@@ -16,6 +16,7 @@
 #include "zolva/expression/Unknowns.h"
 #include "zolva/handlers/ConstraintMethodTable.h"
 #include "zolva/handlers/DisplayTable.h"
+#include "zolva/problem/ProblemFile.h"
 #include "zolva/windows/Placement.h"
 #include "zolva/windows/WarningLine.h"
 
@@ -127,9 +128,12 @@ DisplayControls::DisplayControls(QWidget& client)
             control = edit;
             break;
         }
-        case ControlKind::Formula:
-            control = new QLineEdit(&client);
+        case ControlKind::Formula: {
+            auto* formula = new QLineEdit(&client);
+            formula->setMaxLength(static_cast<int>(FunctionLengthLimit));
+            control = formula;
             break;
+        }
         case ControlKind::CheckBox:
             control = new QCheckBox(text, &client);
             break;

@@ -7,6 +7,7 @@
 #include <QPixmap>
 
 #include "platform/Random.h"
+#include "platform/TextLines.h"
 #include "shared/Logic/MemoryElements.h"
 #include "zolva/windows/EquationWindow.h"
 #include "zolva/windows/HelpWindow.h"
@@ -25,6 +26,8 @@ bool save(QWidget& window, const QDir& folder, const char* name)
     std::cerr << "Cannot write " << path.toStdString() << '\n';
     return false;
 }
+const char* const NetworkProblemFile = "ZolvaYield.txt";
+
 }  // namespace
 
 int runScreenshotSession(const QString& folder)
@@ -54,6 +57,15 @@ int runScreenshotSession(const QString& folder)
     saved = save(display.Help(), target, "zolva-help.png") && saved;
     saved = save(display.Progress(), target, "zolva-progress.png") && saved;
     saved = save(display.History(), target, "zolva-history.png") && saved;
+
+    // A problem exported from a network trained on the two-factor table, solved as it opens.
+    if (fileExists(NetworkProblemFile)) {
+        dialogs.answer = [](const std::string&) { return true; };
+        display.openFile(NetworkProblemFile);
+        display.BtSolvClick();
+        QApplication::processEvents();
+        saved = save(display, target, "zolva-network-problem.png") && saved;
+    }
     return saved && dialogs.messages.empty() ? 0 : 1;
 }
 

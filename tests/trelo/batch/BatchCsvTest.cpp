@@ -6,6 +6,7 @@
 #include "platform/TextLines.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TreloDataSets.h"
+#include "zolva/problem/ProblemFile.h"
 
 namespace trelo {
 
@@ -306,6 +307,44 @@ TEST(TreloBatchCsv, UsageErrors)
         EXPECT_TRUE(run.err.starts_with("trelo-batch: " + reason + "\n")) << arguments << "\n"
                                                                           << run.err;
     }
+}
+
+}  // namespace
+
+}  // namespace trelo
+
+namespace trelo {
+
+namespace {
+
+// --export-problem after a run on the shipped two-factor table: the run prints what it prints
+// without it, the file is the shipped worked example, and --output and --minimise choose what
+// it is about.
+TEST(TreloBatchCsv, ExportsTheNetworkAsAZolvaProblem)
+{
+    TempFolder folder;
+    const std::string examples = EXAMPLES_DIR;
+    const std::string run = "--seed 5 --momentum 0.5 --csv " + examples + "/Yield.csv " +
+                            "--inputs 1-2 --outputs 3 " + examples + "/Treloinput.txt ";
+    const std::string problem = folder.file("problem.txt");
+    const ProgramRun exported = runBatch(run + "--export-problem " + problem);
+    EXPECT_EQ(exported.status, 0) << exported.err;
+    EXPECT_EQ(exported.out, runBatch(run).out);
+    EXPECT_EQ(readTextFileLines(problem), readTextFileLines(examples + "/ZolvaYield.txt"));
+    const zolva::ProblemText p = zolva::readProblemLines(readTextFileLines(problem), problem);
+    EXPECT_EQ(p.names[0], "temperature");
+    EXPECT_EQ(p.names[1], "time");
+    EXPECT_EQ(p.source, (zolva::NetworkSource{"yield", false, "Yield.csv"}));
+
+    const std::string least = folder.file("least.txt");
+    EXPECT_EQ(runBatch(run + "--export-problem " + least + " --output yield --minimise").status, 0);
+    const zolva::ProblemText q = zolva::readProblemLines(readTextFileLines(least), least);
+    EXPECT_EQ(q.function, "0-(" + p.function + ")");
+
+    const ProgramRun refused = runBatch(run + "--export-problem " + least + " --output cost");
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_EQ(refused.err, "--output cost: no such output; the outputs are yield\n");
 }
 
 }  // namespace

@@ -87,6 +87,7 @@ TEST(TreloBatch, UsageErrorsSayWhatWasWrong)
         {"--extend 1.5 " + file, "bad --extend count '1.5'"},
         {missing, "cannot read '" + missing + "': no such file"},
         {dir, "cannot read '" + dir + "': is a folder"},
+        {"--minimise " + file, "--output and --minimise go with --export-problem"},
     };
     const std::string Usage =
         "usage: trelo-batch [--seed N] [--extend K] [--learning-rate X] [--momentum M] "
@@ -95,7 +96,8 @@ TEST(TreloBatch, UsageErrorsSayWhatWasWrong)
         "       trelo-batch [options] --csv DATA --inputs COLS --outputs COLS\n"
         "                   [--estimate ROWS | --holdout F] [--validation F [--early-stop K]]\n"
         "                   [--check-every-update] [--curve FILE] [--network NET]\n"
-        "                   [--skip-lines N] [--skip-missing] FILE\n";
+        "                   [--skip-lines N] [--skip-missing] FILE\n"
+        "       any of these with [--export-problem FILE [--output K] [--minimise]]\n";
     for (const auto& [arguments, reason] : cases) {
         const BatchRun run = runBatch(arguments);
         EXPECT_EQ(run.status, 2) << arguments;
