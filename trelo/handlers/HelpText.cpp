@@ -80,6 +80,16 @@ a file.</p>
 <p><b>File &rarr; Export Results...</b> (after Train and Estimate) writes the rows to estimate as
 CSV with a header: the inputs, the estimates and, for imported rows with known outputs, those
 outputs.</p>
+<p><b>File &rarr; Export as Zolva Problem...</b> (after Train or Open Network, for a network of 1
+to 5 inputs) asks which output and whether Zolva should maximise or minimise it, then writes a
+Zolva problem file: its function is the network's estimate of that output as a formula of X, Y,
+Z, U and V in the data's own units (Zolva's value equals Trelo's estimate to the last digit), its
+bounds are the inputs' training ranges, labelled with the column names, and it asks for Robust
+search and Refine. Open it in Zolva, add a constraint if you need one, and Solve: Zolva finds the
+inputs with the best estimate. A network whose formula would exceed Zolva's function field
+(32,767 characters: about 300 hidden nodes with one input, 100 with five) is refused, naming the
+limit. For example: import <tt>Yield.csv</tt> (inputs 1-2, output 3), Train, export, open the file in Zolva
+and Solve; compare the setting found with the table's best rows.</p>
 
 <h3>Initial weights</h3>
 <p>A fresh <b>Train</b> draws every weight in [0, 1) unless <b>Initial weights scaled to the

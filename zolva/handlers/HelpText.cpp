@@ -230,6 +230,18 @@ Constraint2, no
 (as after All Clear), Solve asks for one while a constraint is in use. <b>File | Save
 Problem...</b> (Ctrl+S) writes the window's problem in this form, with these labels; a constraint
 not in use is saved as off, without its formula.</p>
+
+<h3>Problems from a trained network</h3>
+<p>Trelo's <b>File | Export as Zolva Problem...</b> writes a problem whose function is a trained
+network's estimate of one output, in the data's own units, with the inputs' training ranges as
+bounds and Robust search and Refine ticked. Zolva's value of the function equals Trelo's estimate.
+Each bound line is labelled with the input's column name, and a last line
+<code>Network,yield,maximise,Yield.csv</code> says which output and file the function came from.
+The warning line shows this ("The function is a network's estimate of yield ...: X is
+temperature, Y is time") while the function is the one opened, and Save Problem keeps both. Add
+a constraint (such as a cost limit) and Solve as for any problem. A network fits its data only
+within the training ranges; check the setting Solve finds against the rows of the table near
+it.</p>
 )html";
 }
 
