@@ -251,8 +251,8 @@ std::string exactFixedText(Extended value)
     std::string text;
     for (int decimals = std::max(0, -exponent); decimals <= std::max(0, 23 - exponent);
          ++decimals) {
-        text.resize(
-            static_cast<std::size_t>(std::snprintf(nullptr, 0, "%.*Lf", decimals, value) + 1));
+        const int length = std::snprintf(nullptr, 0, "%.*Lf", decimals, value);
+        text.resize(static_cast<std::size_t>(length) + 1);
         std::snprintf(text.data(), text.size(), "%.*Lf", decimals, value);
         text.pop_back();
         if (std::strtold(text.c_str(), nullptr) == value)

@@ -226,8 +226,11 @@ Constraint1, yes
 Formula1,    "x+y", 2
 Constraint2, no
 </pre>
-<p>The constraint method is not part of the file: choose it in the window. With no method chosen
-(as after All Clear), Solve asks for one while a constraint is in use. <b>File | Save
+<p>After these lines a file may set how the problem is run, as Save Problem writes it:
+<code>Method,graded</code> (penalty, discard, graded or none), <code>Robust,yes</code>,
+<code>Refine,no</code> and <code>Seed,31</code>; a setting the file leaves out stays as the
+window has it. With no method chosen (as after All Clear), Solve asks for one while a constraint
+is in use. <b>File | Save
 Problem...</b> (Ctrl+S) writes the window's problem in this form, with these labels; a constraint
 not in use is saved as off, without its formula.</p>
 

@@ -159,9 +159,9 @@ std::optional<NetworkSource> readSource(const std::vector<std::string>& lines, i
             continue;
         const std::string goal = items.size() >= 3 ? lowerAscii(items[2]) : std::string();
         if (items.size() != 4 || (goal != MinimisedWord && goal != MaximisedWord))
-            throw ConversionError(fileLineName(name, line) + ": the " + NetworkLabel +
-                                  " line holds the output, " + MaximisedWord + " or " +
-                                  MinimisedWord + ", and the file");
+            throw ConversionError(fileLineName(name, line) +
+                                  ": the Network line holds the output, maximise or minimise, "
+                                  "and the file");
         return NetworkSource{items[1], goal == MinimisedWord, items[3]};
     }
     return std::nullopt;
