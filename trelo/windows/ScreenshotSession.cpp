@@ -1,5 +1,7 @@
 #include "trelo/windows/ScreenshotSession.h"
 
+#include <functional>
+
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -35,6 +37,47 @@ bool save(QWidget& window, const QDir& directory, const char* name)
     return saved;
 }
 
+// Import Data on `file` as a user would: `fill` fills the dialog (false: no picture could be
+// written), then OK, and the question "Replace ...?" is answered Yes. False when no dialog opened.
+bool importTable(TDisplay& display, ScriptedDialogs& dialogs, ScriptedFileChooser& openDialog,
+                 const char* file, const std::function<bool(ImportDialog&)>& fill)
+{
+    bool ok = true;
+    openDialog.answers.push_back(file);
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<ImportDialog*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            ok = false;
+            return;
+        }
+        ok = fill(*dialog);
+        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    });
+    dialogs.answer = [](const std::string& question) { return question.starts_with("Replace "); };
+    display.ImportDataClick();
+    dialogs.answer = nullptr;
+    return ok;
+}
+
+void setColumns(ImportDialog& dialog, const char* inputs, const char* outputs)
+{
+    dialog.findChild<QLineEdit*>("EditInputColumns")->setText(inputs);
+    dialog.findChild<QLineEdit*>("EditOutputColumns")->setText(outputs);
+}
+
+// Train 6 hidden nodes for up to 20,000 iterations with the momentum and early stop given, then
+// Estimate.
+void trainAndEstimate(TDisplay& display, const char* momentum, bool earlyStop)
+{
+    DisplayElements& e = display.elements();
+    setCondition(e, "Hidden", "6");
+    setCondition(e, "MaxIteration", "20000");
+    e.EditAccParm.setText(momentum);
+    e.CBEarlyStop.setChecked(earlyStop);
+    display.BtDatTraiClick();
+    display.BtRslEstmClick();
+}
+
 // Import Data on the three-class table with 30% held out and 15% of the rest for validation, as a
 // user would fill the dialog (shown in its own picture); then Train with momentum, the per-pass
 // check and the early stop, and Estimate: the main window with its status line and the curve with
@@ -43,33 +86,14 @@ bool importSession(TreloWindows& windows, ScriptedDialogs& dialogs, ScriptedFile
                    const QDir& out)
 {
     TDisplay& display = windows.Display;
-    bool ok = true;
-    openDialog.answers.push_back(TableFile);
-    QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<ImportDialog*>(QApplication::activeModalWidget());
-        if (!dialog) {
-            ok = false;
-            return;
-        }
-        dialog->findChild<QLineEdit*>("EditInputColumns")->setText("1-4");
-        dialog->findChild<QLineEdit*>("EditOutputColumns")->setText("5-7");
-        dialog->findChild<QRadioButton*>("RadioHeldOut")->setChecked(true);
-        dialog->findChild<QLineEdit*>("EditHeldOutShare")->setText("0.3");
-        dialog->findChild<QLineEdit*>("EditValidationShare")->setText("0.15");
-        ok = save(*dialog, out, "trelo-import.png");
-        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    bool ok = importTable(display, dialogs, openDialog, TableFile, [&](ImportDialog& dialog) {
+        setColumns(dialog, "1-4", "5-7");
+        dialog.findChild<QRadioButton*>("RadioHeldOut")->setChecked(true);
+        dialog.findChild<QLineEdit*>("EditHeldOutShare")->setText("0.3");
+        dialog.findChild<QLineEdit*>("EditValidationShare")->setText("0.15");
+        return save(dialog, out, "trelo-import.png");
     });
-    dialogs.answer = [](const std::string& question) { return question.starts_with("Replace "); };
-    display.ImportDataClick();
-    dialogs.answer = nullptr;
-
-    DisplayElements& e = display.elements();
-    setCondition(e, "Hidden", "6");
-    setCondition(e, "MaxIteration", "20000");
-    e.EditAccParm.setText("0.9");
-    e.CBEarlyStop.setChecked(true);
-    display.BtDatTraiClick();
-    display.BtRslEstmClick();
+    trainAndEstimate(display, "0.9", true);
     ok = save(display, out, "trelo-main-import.png") && ok;
     display.BtCurveClick();
     return save(windows.Curve, out, "trelo-training-heldout.png") && ok;
@@ -81,29 +105,11 @@ bool exportSession(TreloWindows& windows, ScriptedDialogs& dialogs, ScriptedFile
                    ScriptedFileChooser& saveDialog, const QDir& out)
 {
     TDisplay& display = windows.Display;
-    bool ok = true;
-    openDialog.answers.push_back(YieldFile);
-    QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<ImportDialog*>(QApplication::activeModalWidget());
-        if (!dialog) {
-            ok = false;
-            return;
-        }
-        dialog->findChild<QLineEdit*>("EditInputColumns")->setText("1-2");
-        dialog->findChild<QLineEdit*>("EditOutputColumns")->setText("3");
-        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    bool ok = importTable(display, dialogs, openDialog, YieldFile, [](ImportDialog& dialog) {
+        setColumns(dialog, "1-2", "3");
+        return true;
     });
-    dialogs.answer = [](const std::string& question) { return question.starts_with("Replace "); };
-    display.ImportDataClick();
-    dialogs.answer = nullptr;
-
-    DisplayElements& e = display.elements();
-    setCondition(e, "Hidden", "6");
-    setCondition(e, "MaxIteration", "20000");
-    e.EditAccParm.setText("0.5");
-    e.CBEarlyStop.setChecked(false);
-    display.BtDatTraiClick();
-    display.BtRslEstmClick();
+    trainAndEstimate(display, "0.5", false);
     ok = save(display, out, "trelo-main-yield.png") && ok;
 
     saveDialog.answers.push_back(std::nullopt);
