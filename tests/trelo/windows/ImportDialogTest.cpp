@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QChart>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLabel>
@@ -14,6 +15,8 @@
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QLogValueAxis>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScatterSeries>
@@ -27,8 +30,10 @@
 #include "platform/TextLines.h"
 #include "shared/Logic/MemoryElements.h"
 #include "shared/QtElements/ScriptedFileChooser.h"
+#include "trelo/windows/ExportProblemDialog.h"
 #include "trelo/windows/ImportDialog.h"
 #include "trelo/windows/TreloWindows.h"
+#include "zolva/problem/ProblemFile.h"
 
 namespace trelo {
 
@@ -378,6 +383,51 @@ TEST_F(ImportSession, CancelChangesNothing)
     display.ImportDataClick();
     EXPECT_EQ(display.elements().EditNofIpNd.text(), before);
     EXPECT_EQ(display.elements().MemoLoadData.lines(), samples);
+}
+
+}  // namespace
+
+}  // namespace trelo
+
+namespace trelo {
+
+namespace {
+
+// File > Export as Zolva Problem follows the network: disabled before Train, then its dialog
+// offers the imported output by name and writes the problem the choice asks for.
+TEST_F(ImportSession, ExportAsZolvaProblemAfterTrain)
+{
+    QMenu& file = *display.menuBar()->actions().at(0)->menu();
+    QAction& item = *display.findChild<QAction*>("ExportProblem1");
+    Q_EMIT file.aboutToShow();
+    EXPECT_FALSE(item.isEnabled());
+
+    importWith([](ImportDialog&) {});
+    display.elements().EditNofHdNd.setText("2");
+    display.elements().EditMaxIter.setText("50");
+    display.BtDatTraiClick();
+    ASSERT_TRUE(dialogs.messages.empty()) << dialogs.messages[0];
+    Q_EMIT file.aboutToShow();
+    EXPECT_TRUE(item.isEnabled());
+
+    saveDialog.answers = {path("problem.txt")};
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<ExportProblemDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto& outputs = *dialog->findChild<QComboBox*>("ComboOutput");
+        EXPECT_EQ(outputs.count(), 1);
+        EXPECT_EQ(outputs.itemText(0), "y");
+        radio(*dialog, "RBMinimise").setChecked(true);
+        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    });
+    item.trigger();
+    ASSERT_TRUE(dialogs.messages.empty()) << dialogs.messages[0];
+    const zolva::ProblemText p =
+        zolva::readProblemLines(readTextFileLines(path("problem.txt")), "problem.txt");
+    EXPECT_TRUE(p.function.starts_with("0-(")) << p.function;
+    EXPECT_EQ(p.names[0], "");  // the column "x" labels X's line with X's own letter
+    EXPECT_EQ(p.names[1], "z");
+    EXPECT_EQ(p.source, (zolva::NetworkSource{"y", true, "data.csv"}));
 }
 
 }  // namespace
