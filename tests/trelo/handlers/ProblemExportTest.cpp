@@ -103,6 +103,7 @@ TEST(TreloProblemExport, FunctionIsTheEstimateToTheLastBit)
         bool bias;
         const char* threshold;
         ProblemChoice choice;
+        const char* gain = "1.0";  // the node function's, which Train sets to 1
     };
     for (const Case& c : {
              Case{2, 4, 1, true, "0", {1, false}},
@@ -110,8 +111,11 @@ TEST(TreloProblemExport, FunctionIsTheEstimateToTheLastBit)
              Case{1, 3, 1, false, "-0.25", {1, false}},
              Case{5, 6, 2, true, "0", {2, false}},
              Case{3, 4, 2, true, "0", {1, true}},
+             Case{2, 3, 1, false, "0.2", {1, false}, "1.5"},
+             Case{2, 3, 1, true, "0", {1, false}, "-0.5"},
          }) {
         TrainedWindow t(c.inputs, c.hidden, c.outputs, c.bias, c.threshold);
+        t.w.elements().EditCoefSgm.setText(c.gain);
         const zolva::ProblemText p = t.exported(c.choice);
         const ValueRows points = probePoints(c.inputs);
         const std::vector<Extended> estimates = t.estimates(points, c.choice.output);
