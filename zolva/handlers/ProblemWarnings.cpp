@@ -1,6 +1,7 @@
 #include "zolva/handlers/ProblemWarnings.h"
 
 #include <algorithm>
+#include <array>
 
 #include "platform/AsciiCase.h"
 #include "zolva/expression/FaultAfterMessages.h"
@@ -35,15 +36,16 @@ std::string letterInNameWarning(const UnknownLetter& letter)
 void addLettersInNames(std::vector<std::string>& warnings, const std::string& function)
 {
     const std::vector<UnknownLetter> letters = unknownLetters(function);
-    std::vector<int> warned;
+    // By row (1 = X ... 5 = V): read as the unknown somewhere, or warned about already.
+    std::array<bool, 6> skip{};
+    for (const UnknownLetter& letter : letters)
+        skip[static_cast<std::size_t>(letter.row)] =
+            skip[static_cast<std::size_t>(letter.row)] || letter.readAsUnknown();
     for (const UnknownLetter& letter : letters) {
-        const bool used = std::any_of(letters.begin(), letters.end(), [&](const UnknownLetter& l) {
-            return l.row == letter.row && l.readAsUnknown();
-        });
-        if (used || letter.readAsUnknown() ||
-            std::find(warned.begin(), warned.end(), letter.row) != warned.end())
+        bool& skipped = skip[static_cast<std::size_t>(letter.row)];
+        if (skipped)
             continue;
-        warned.push_back(letter.row);
+        skipped = true;
         warnings.push_back(letterInNameWarning(letter));
     }
 }
