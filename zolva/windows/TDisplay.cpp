@@ -70,8 +70,7 @@ TDisplay::TDisplay(Random& random, UserDialogs* dialogs, FileChooser* files)
     handlers_->recordHistory(&history_);
     historyWindow_->setLoader([this](const HistoryRow& row) {
         handlers_->LoadHstClick(row);
-        showResultTips();
-        progressWindow_->refresh();
+        followResult();
         raise();
         activateWindow();
     });
@@ -150,12 +149,14 @@ QList<QLineEdit*> TDisplay::resultFields() const
     return fields;
 }
 
-// The result fields' tool tips show the result with every digit.
-void TDisplay::showResultTips()
+// The result fields' tool tips show the result with every digit; the progress chart shows the
+// run the window shows.
+void TDisplay::followResult()
 {
     const QString text = qtText(handlers_->shownResultText());
     for (QLineEdit* field : resultFields())
         field->setToolTip(text);
+    progressWindow_->refresh();
 }
 
 void TDisplay::showWarnings()
@@ -175,16 +176,14 @@ void TDisplay::BtSolvClick()
         return;  // a second Solve from inside a run
     showWarnings();
     handlers_->BtSolvClick();
-    showResultTips();
-    progressWindow_->refresh();
+    followResult();
     historyWindow_->refresh();
 }
 
 void TDisplay::OpenFlClick()
 {
     handlers_->OpenFlClick(files_.chooseOpenFile("Open"));
-    showResultTips();
-    progressWindow_->refresh();
+    followResult();
 }
 
 void TDisplay::openFile(const std::string& file)
@@ -199,8 +198,7 @@ void TDisplay::openFile(const std::string& file)
 void TDisplay::LoadFlClick()
 {
     handlers_->LoadFlClick();
-    showResultTips();
-    progressWindow_->refresh();
+    followResult();
 }
 
 void TDisplay::SavePrbClick()
@@ -212,8 +210,7 @@ void TDisplay::AClearClick()
 {
     if (dialogs_.askDestructive("Clear all fields?")) {
         handlers_->AClearClick();
-        showResultTips();
-        progressWindow_->refresh();
+        followResult();
     }
 }
 

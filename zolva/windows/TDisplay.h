@@ -64,7 +64,7 @@ private:
     void connectWarnings();
     void showWarnings();
     QList<QLineEdit*> resultFields() const;
-    void showResultTips();
+    void followResult();  // the result fields' tool tips and the progress chart
 
     QtDialogs messageBoxes_;
     QtFileChooser OpenTextFileDialog1_;
