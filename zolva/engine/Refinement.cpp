@@ -179,8 +179,11 @@ Refined RefineBest(RunContext& run, Extended value, const TUkwValues& point,
         } catch (const FloatError&) {
             break;  // a range too wide to draw from
         }
+        const int before = trials.best().evaluations;
         ClimbAlongConstraints(trials, start,
                               std::min(trials.best().evaluations + StartBudget, starts));
+        if (trials.best().evaluations == before)
+            break;  // no unknown can move: every start is the same point
     }
     // A start that did better may have stopped short of its optimum: climb on from there.
     if (trials.best().value > refined)

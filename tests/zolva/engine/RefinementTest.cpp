@@ -303,6 +303,22 @@ TEST(Refinement, RejectsTrialPointsWhoseEvaluationFailsWithoutAMessage)
     EXPECT_NEAR(run.refine(std::log(0.01L) - 0.01L - 0.25L, cases[0].start).value, -1, 1E-12L);
 }
 
+// Bounds that fix every unknown leave nothing to climb: the refinement ends at once with the
+// point it was given, where the climbs from random starts would otherwise repeat forever.
+TEST(Refinement, EndsWhereEveryUnknownIsFixedByItsBounds)
+{
+    for (const bool constrained : {false, true}) {
+        RefineRun run("x+y", constrained ? "x-y" : "", "1",
+                      constrained ? ConstraintMethod::Graded : ConstraintMethod::None);
+        run.conditions.MinVal = run.conditions.MaxVal = {0.5L, 0.25L};
+        int polls = 0;  // Escape, pressed at the 1000th poll, ends a refinement that would not
+        run.escape = [&polls] { return ++polls == 1000; };
+        const Refined refined = run.refine(0.75L, {0.5L, 0.25L});
+        EXPECT_EQ(refined.value, 0.75L) << constrained;
+        EXPECT_FALSE(refined.escaped) << constrained;
+    }
+}
+
 TEST(Refinement, EscapeStopsItWithTheBestSoFar)
 {
     RefineRun run("0-(1-x)^2-100*(y-x^2)^2", "", "", ConstraintMethod::None);
