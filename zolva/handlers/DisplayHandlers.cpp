@@ -362,10 +362,10 @@ std::string DisplayHandlers::sourceNote() const
         return {};
     std::string note = networkSourceNote(*p.source);
     std::string names;
-    for (int row = 1; row <= 5; ++row)
-        if (!p.names[row - 1].empty())
-            names += std::string(names.empty() ? ": " : ", ") +
-                     upperAscii(UnknownLetters[row - 1]) + " is " + p.names[row - 1];
+    for (std::size_t i = 0; i < p.names.size(); ++i)
+        if (!p.names[i].empty())
+            names += std::string(names.empty() ? ": " : ", ") + upperAscii(UnknownLetters[i]) +
+                     " is " + p.names[i];
     return note + names;
 }
 

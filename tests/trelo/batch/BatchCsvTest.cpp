@@ -309,14 +309,6 @@ TEST(TreloBatchCsv, UsageErrors)
     }
 }
 
-}  // namespace
-
-}  // namespace trelo
-
-namespace trelo {
-
-namespace {
-
 // --export-problem after a run on the shipped two-factor table: the run prints what it prints
 // without it, the file is the shipped worked example, and --output and --minimise choose what
 // it is about.

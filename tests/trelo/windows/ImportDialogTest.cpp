@@ -385,14 +385,6 @@ TEST_F(ImportSession, CancelChangesNothing)
     EXPECT_EQ(display.elements().MemoLoadData.lines(), samples);
 }
 
-}  // namespace
-
-}  // namespace trelo
-
-namespace trelo {
-
-namespace {
-
 // File > Export as Zolva Problem follows the network: disabled before Train, then its dialog
 // offers the imported output by name and writes the problem the choice asks for.
 TEST_F(ImportSession, ExportAsZolvaProblemAfterTrain)
