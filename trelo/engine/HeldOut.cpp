@@ -104,6 +104,8 @@ bool BestWeights::record(const TEngine& engine, std::int64_t Iter, Extended norm
         bestNorm_ = norm;
         WghtIH_ = engine.WghtIH;
         WghtHO_ = engine.WghtHO;
+        AccIH_ = engine.AccIHTable;
+        AccHO_ = engine.AccHOTable;
         return true;
     }
     return Iter - bestIter_ < patience_ * passLength_;
@@ -113,6 +115,9 @@ void BestWeights::restore(TEngine& engine) const
 {
     engine.WghtIH = WghtIH_;
     engine.WghtHO = WghtHO_;
+    engine.AccIHTable = AccIH_;
+    engine.AccHOTable = AccHO_;
+    engine.Updates = bestIter_;
 }
 
 }  // namespace trelo

@@ -3,6 +3,7 @@
 #include "platform/CommaText.h"
 #include "platform/NumberText.h"
 #include "platform/SystemMemory.h"
+#include "trelo/engine/NetworkFile.h"
 #include "trelo/handlers/FieldCaptions.h"
 #include "trelo/handlers/LearningRates.h"
 #include "trelo/handlers/NodeCounts.h"
@@ -164,10 +165,12 @@ void TrainingHandlers::trainWithHeldOut(std::optional<int> patience)
     });
     if (stoppedAt == 0)
         return;
+    // The kept network is the one shown, saved and continued: its updates and its error norm.
     best.restore(engine);
-    const Convergence kept = engine.EstCnvrgnce(NSmpl, Coef, Thr, realField(w.EditTolranc));
-    w.EditErrorNorm.setText(scientificText(kept.ErrNorm, 8));
-    w.EditLbIter.setText(intToText(best.bestIter()));
+    engine.LastErrNorm =
+        engine.EstCnvrgnce(NSmpl, Coef, Thr, realField(w.EditTolranc)).ErrNorm;
+    w.EditErrorNorm.setText(errorNormText(engine.LastErrNorm));
+    w.EditLbIter.setText(intToText(engine.Updates));
     s_.trainingNote = "Stopped at iteration " + intToText(stoppedAt) +
                       ": the validation error had not improved for " + intToText(*patience) +
                       (*patience == 1 ? " pass" : " passes") + "; kept the weights of iteration " +

@@ -184,22 +184,31 @@ TEST(TreloBatchCsv, AnImportRefusedForItsShareWritesNoCurve)
 }
 
 // A saved network estimates the imported rows without training: the same rows for the same seed,
-// so it prints what the training run printed. A network of another shape is refused.
+// so it prints what the training run printed, after an early stop too (the kept network's
+// iteration and error norm, not those of the last measurement). A network of another shape is
+// refused.
 TEST(TreloBatchCsv, SavedNetworkEstimatesTheImportedRows)
 {
     Files f;
     const std::string net = f.folder.file("net.txt");
-    const std::string table = "--csv " + f.classes + " --outputs 5-7 --holdout 0.25 ";
-    const ProgramRun trained =
-        runBatch("--seed 5 --inputs 1-4 " + table + "--save-network " + net + " " + f.conditions);
-    ASSERT_EQ(trained.status, 0) << trained.err;
-    const ProgramRun opened =
-        runBatch("--seed 5 --inputs 1-4 " + table + "--network " + net + " " + f.conditions);
-    EXPECT_EQ(opened.status, 0) << opened.err;
-    EXPECT_EQ(opened.err, "");
-    EXPECT_EQ(opened.out, trained.out);
-    EXPECT_NE(opened.out.find("\nHeldOut RMSE="), std::string::npos) << opened.out;
+    for (const std::string validation : {"", "--validation 0.25 "}) {
+        const std::string table =
+            "--csv " + f.classes + " --outputs 5-7 --holdout 0.25 " + validation;
+        const std::string earlyStop = validation.empty() ? "" : "--early-stop 1 ";
+        const ProgramRun trained = runBatch("--seed 5 --inputs 1-4 " + table + earlyStop +
+                                            "--save-network " + net + " " + f.conditions);
+        ASSERT_EQ(trained.status, 0) << trained.err;
+        EXPECT_EQ(trained.err.starts_with("Stopped at iteration "), !earlyStop.empty())
+            << trained.err;
+        const ProgramRun opened =
+            runBatch("--seed 5 --inputs 1-4 " + table + "--network " + net + " " + f.conditions);
+        EXPECT_EQ(opened.status, 0) << opened.err;
+        EXPECT_EQ(opened.err, "");
+        EXPECT_EQ(opened.out, trained.out) << validation;
+        EXPECT_NE(opened.out.find("\nHeldOut RMSE="), std::string::npos) << opened.out;
+    }
 
+    const std::string table = "--csv " + f.classes + " --outputs 5-7 --holdout 0.25 ";
     const ProgramRun narrower =
         runBatch("--seed 5 --inputs 1-3 " + table + "--network " + net + " " + f.conditions);
     EXPECT_EQ(narrower.status, 1);

@@ -100,17 +100,23 @@ TEST(TreloBestWeights, KeepsTheBestAndStopsAfterPatiencePasses)
     const TWghtTable first = t.engine.WghtIH;
     EXPECT_TRUE(best.record(t.engine, 100, 0.5L));
     t.engine.WghtIH[1][1] += 1;
+    t.engine.AccHOTable[1][1] = 0.25L;
     const TWghtTable second = t.engine.WghtIH;
+    const TWghtTable secondAcc = t.engine.AccHOTable;
     EXPECT_TRUE(best.record(t.engine, 150, 0.4L));  // better: kept
     t.engine.WghtIH[1][1] += 1;
+    t.engine.AccHOTable[1][1] = 0.5L;
+    t.engine.Updates = 250;
     EXPECT_TRUE(best.record(t.engine, 200, 0.4L));  // equal is no better: 1 pass after
     EXPECT_TRUE(best.record(t.engine, 249, 0.45L));  // 99 updates: not yet 2 passes
     EXPECT_FALSE(best.record(t.engine, 250, 0.45L));  // 2 passes: stop
     EXPECT_EQ(best.bestIter(), 150);
     EXPECT_EQ(best.bestNorm(), 0.4L);
-    best.restore(t.engine);
+    best.restore(t.engine);  // the network of iteration 150, whole
     EXPECT_TRUE(same(t.engine.WghtIH, second));
     EXPECT_FALSE(same(t.engine.WghtIH, first));
+    EXPECT_TRUE(same(t.engine.AccHOTable, secondAcc));
+    EXPECT_EQ(t.engine.Updates, 150);
 }
 
 }  // namespace
