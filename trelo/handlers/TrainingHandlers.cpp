@@ -128,7 +128,8 @@ std::optional<int> TrainingHandlers::earlyStop() const
 
 // With validation rows or known rows to estimate, every full measurement also measures their
 // error norms for the curve. With the early stop on (`patience` passes), the run ends once the
-// validation error has not improved for that many passes and the weights of the best come back.
+// validation error has not improved for that many passes and for as many updates as led up to
+// its best, and the network of the best comes back.
 // The rows to estimate are only measured, never decided on.
 void TrainingHandlers::trainWithHeldOut(std::optional<int> patience)
 {
@@ -167,13 +168,14 @@ void TrainingHandlers::trainWithHeldOut(std::optional<int> patience)
         return;
     // The kept network is the one shown, saved and continued: its updates and its error norm.
     best.restore(engine);
-    engine.LastErrNorm =
-        engine.EstCnvrgnce(NSmpl, Coef, Thr, realField(w.EditTolranc)).ErrNorm;
+    engine.LastErrNorm = engine.EstCnvrgnce(NSmpl, Coef, Thr, realField(w.EditTolranc)).ErrNorm;
     w.EditErrorNorm.setText(errorNormText(engine.LastErrNorm));
     w.EditLbIter.setText(intToText(engine.Updates));
+    const std::int64_t passes = (stoppedAt - best.bestIter()) / NSmpl;
     s_.trainingNote = "Stopped at iteration " + intToText(stoppedAt) +
-                      ": the validation error had not improved for " + intToText(*patience) +
-                      (*patience == 1 ? " pass" : " passes") + "; kept the weights of iteration " +
+                      ": the validation error had not improved for " + intToText(passes) +
+                      (passes == 1 ? " pass" : " passes") + " (at least " + intToText(*patience) +
+                      " and as many as up to its best); kept the weights of iteration " +
                       intToText(best.bestIter()) + " (validation error norm " +
                       scientificText(best.bestNorm(), 5) + ")";
 }
