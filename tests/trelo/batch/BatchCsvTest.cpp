@@ -77,12 +77,12 @@ TEST(TreloBatchCsv, ShippedFlowersAreLearned)
 TEST(TreloBatchCsv, ShippedEarlyStopExampleHoldsThroughPlateaus)
 {
     const std::string examples = EXAMPLES_DIR;
-    for (const char* seed : {"1", "2", "3", "4", "5"}) {
-        const ProgramRun run =
-            runBatch(std::string("--seed ") + seed + " --csv " + examples +
-                     "/Flowers.csv --inputs 1-4 --outputs setosa-virginica --holdout 0.3 "
-                     "--validation 0.15 --early-stop 10 " +
-                     examples + "/Treloinput.txt");
+    const std::string example = " --csv " + examples +
+                                "/Flowers.csv --inputs 1-4 --outputs setosa-virginica "
+                                "--holdout 0.3 --validation 0.15 --early-stop 10 " +
+                                examples + "/Treloinput.txt";
+    for (const std::string seed : {"--seed 1", "--seed 2", "--seed 3", "--seed 4", "--seed 5"}) {
+        const ProgramRun run = runBatch(seed + example);
         EXPECT_EQ(run.status, 0) << run.err;
         const std::vector<std::string> out = splitLines(run.out);
         ASSERT_FALSE(out.empty()) << run.err;
@@ -219,24 +219,30 @@ TEST(TreloBatchCsv, SavedNetworkEstimatesTheImportedRows)
 {
     Files f;
     const std::string net = f.folder.file("net.txt");
-    for (const std::string validation : {"", "--validation 0.25 "}) {
-        const std::string table =
-            "--csv " + f.classes + " --outputs 5-7 --holdout 0.25 " + validation;
-        const std::string earlyStop = validation.empty() ? "" : "--early-stop 1 ";
-        const ProgramRun trained = runBatch("--seed 5 --inputs 1-4 " + table + earlyStop +
-                                            "--save-network " + net + " " + f.conditions);
+    const std::string table = "--csv " + f.classes + " --outputs 5-7 --holdout 0.25 ";
+    const std::string trains = "--save-network " + net + " " + f.conditions;
+    const std::string opens = "--network " + net + " " + f.conditions;
+    const std::string validation = "--validation 0.25 ";
+    const struct {
+        bool earlyStop;
+        std::string trained, opened;
+    } cases[] = {
+        {false, "--seed 5 --inputs 1-4 " + table + trains,
+         "--seed 5 --inputs 1-4 " + table + opens},
+        {true, "--seed 5 --inputs 1-4 " + table + validation + "--early-stop 1 " + trains,
+         "--seed 5 --inputs 1-4 " + table + validation + opens},
+    };
+    for (const auto& c : cases) {
+        const ProgramRun trained = runBatch(c.trained);
         ASSERT_EQ(trained.status, 0) << trained.err;
-        EXPECT_EQ(trained.err.starts_with("Stopped at iteration "), !earlyStop.empty())
-            << trained.err;
-        const ProgramRun opened =
-            runBatch("--seed 5 --inputs 1-4 " + table + "--network " + net + " " + f.conditions);
+        EXPECT_EQ(trained.err.starts_with("Stopped at iteration "), c.earlyStop) << trained.err;
+        const ProgramRun opened = runBatch(c.opened);
         EXPECT_EQ(opened.status, 0) << opened.err;
         EXPECT_EQ(opened.err, "");
-        EXPECT_EQ(opened.out, trained.out) << validation;
+        EXPECT_EQ(opened.out, trained.out) << c.opened;
         EXPECT_NE(opened.out.find("\nHeldOut RMSE="), std::string::npos) << opened.out;
     }
 
-    const std::string table = "--csv " + f.classes + " --outputs 5-7 --holdout 0.25 ";
     const ProgramRun narrower =
         runBatch("--seed 5 --inputs 1-3 " + table + "--network " + net + " " + f.conditions);
     EXPECT_EQ(narrower.status, 1);
