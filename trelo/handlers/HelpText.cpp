@@ -71,8 +71,9 @@ for [10] passes</b> (at the window's foot) ends training once that many passes t
 samples, and as many updates as led up to it, have gone by since the best validation
 measurement: the wait grows with the run, so that it holds through the long plateaus on which
 on-line training often lingers before the error falls again. It keeps the network of that best
-measurement, whose iteration and error norm the window then shows and a saved network keeps; it
-needs validation rows and refuses to train without them. The line under the
+measurement, whose iteration and error norm the window then shows and a saved network keeps
+(<b>Continue training</b> goes on from that iteration, on a new training curve); it needs
+validation rows and refuses to train without them. The line under the
 window says where training stopped and why, and after <b>Estimate</b> the root mean square error
 of each output on the rows to estimate, in the data's units, and with two or more outputs the
 accuracy: the share of rows whose largest estimate is in the column of the largest known output.

@@ -168,6 +168,7 @@ void TrainingHandlers::trainWithHeldOut(std::optional<int> patience)
         return;
     // The kept network is the one shown, saved and continued: its updates and its error norm.
     best.restore(engine);
+    s_.curvePastNetwork = true;
     engine.LastErrNorm = engine.EstCnvrgnce(NSmpl, Coef, Thr, realField(w.EditTolranc)).ErrNorm;
     w.EditErrorNorm.setText(errorNormText(engine.LastErrNorm));
     w.EditLbIter.setText(intToText(engine.Updates));

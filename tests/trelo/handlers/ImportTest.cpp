@@ -359,6 +359,15 @@ TEST(TreloImport, EarlyStopWatchesTheValidationRows)
     EXPECT_EQ(known.engine.Updates, plain.engine.Updates);
     EXPECT_EQ(known.engine.LastErrNorm, plain.engine.LastErrNorm);
     EXPECT_EQ(known.w.elements().EditErrorNorm.text(), plain.w.elements().EditErrorNorm.text());
+
+    // Continued, the kept network trains on from its own iteration, on a new curve.
+    const std::int64_t kept = best->Iter;
+    const int starts = curve.starts;
+    known.w.elements().CheckBox1.setChecked(true);
+    known.handlers.BtDatTraiClick();
+    EXPECT_EQ(curve.starts, starts + 1);
+    ASSERT_FALSE(curve.points.empty());
+    EXPECT_EQ(curve.points.front().Iter, kept + pass);
 }
 
 // The early stop's count is checked before training, and so are the validation rows it watches:
