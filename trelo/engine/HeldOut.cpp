@@ -104,15 +104,27 @@ bool BestWeights::record(const TEngine& engine, std::int64_t Iter, Extended norm
         bestNorm_ = norm;
         WghtIH_ = engine.WghtIH;
         WghtHO_ = engine.WghtHO;
+        AccIH_ = engine.AccIHTable;
+        AccHO_ = engine.AccHOTable;
         return true;
     }
-    return Iter - bestIter_ < patience_ * passLength_;
+    return Iter - bestIter_ < wait();
+}
+
+// The wait grows with the run: at least `patience` passes, and at least as many updates as led up
+// to the best.
+std::int64_t BestWeights::wait() const
+{
+    return std::max(patience_ * passLength_, bestIter_);
 }
 
 void BestWeights::restore(TEngine& engine) const
 {
     engine.WghtIH = WghtIH_;
     engine.WghtHO = WghtHO_;
+    engine.AccIHTable = AccIH_;
+    engine.AccHOTable = AccHO_;
+    engine.Updates = bestIter_;
 }
 
 }  // namespace trelo

@@ -47,24 +47,30 @@ HeldOutScores scoreRows(const ValueRows& estimates, const ValueRows& known);
 // "RMSE=0.12345[,0.23456] Accuracy=0.96667" (five decimals; no Accuracy with one output).
 std::string scoresText(const HeldOutScores& scores);
 
-// Early stopping: remembers the weights of the best validation measurement and says when
-// `patience` passes through the samples (of `passLength` updates each) have gone by without
-// improving on it, however often the error is measured.
+// Early stopping: remembers the network of the best validation measurement and says when to stop:
+// once the updates since the best are at least `patience` passes through the samples (of
+// `passLength` updates each) and at least as many as the updates up to the best (the network's
+// counter), however often the error is measured. On-line training often lingers on a plateau
+// before the error falls again; a wait that grows with the run holds through such a plateau as
+// long as the run before it.
 class BestWeights {
 public:
     BestWeights(int patience, int passLength) : patience_(patience), passLength_(passLength) {}
-    // False when this measurement comes `patience` passes or more after the best one.
+    // False when this measurement comes after the best one by the wait or more.
     bool record(const TEngine& engine, std::int64_t Iter, Extended norm);
-    void restore(TEngine& engine) const;  // the best weights back into the engine
+    // The best network back into the engine: its weights, acceleration tables and update count.
+    void restore(TEngine& engine) const;
     std::int64_t bestIter() const { return bestIter_; }
     Extended bestNorm() const { return bestNorm_; }
 
 private:
+    std::int64_t wait() const;
+
     std::int64_t patience_;
     std::int64_t passLength_;
     std::int64_t bestIter_ = 0;
     Extended bestNorm_ = 0;
-    TWghtTable WghtIH_{}, WghtHO_{};
+    TWghtTable WghtIH_{}, WghtHO_{}, AccIH_{}, AccHO_{};
 };
 
 }  // namespace trelo

@@ -68,8 +68,12 @@ output columns), training measures their error norm at every point of the traini
 their error norm as the <i>Validation</i> line. The held-out rows are never used to decide
 anything, so their figures stay a fair test. <b>Stop when the validation error has not improved
 for [10] passes</b> (at the window's foot) ends training once that many passes through the
-samples have gone by since the best validation measurement, and keeps the weights of that best
-measurement; it needs validation rows and refuses to train without them. The line under the
+samples, and as many updates as led up to it, have gone by since the best validation
+measurement: the wait grows with the run, so that it holds through the long plateaus on which
+on-line training often lingers before the error falls again. It keeps the network of that best
+measurement, whose iteration and error norm the window then shows and a saved network keeps
+(<b>Continue training</b> goes on from that iteration, on a new training curve); it needs
+validation rows and refuses to train without them. The line under the
 window says where training stopped and why, and after <b>Estimate</b> the root mean square error
 of each output on the rows to estimate, in the data's units, and with two or more outputs the
 accuracy: the share of rows whose largest estimate is in the column of the largest known output.

@@ -67,6 +67,8 @@ struct Session {
     std::string networkFile;
     std::string importNote;  // the rows the last import skipped, else empty
     std::string trainingNote, heldOutScores;
+    // An early stop took back the network of an earlier iteration than the curve's last point.
+    bool curvePastNetwork = false;
 };
 
 }  // namespace trelo

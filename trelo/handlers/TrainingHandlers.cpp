@@ -3,6 +3,7 @@
 #include "platform/CommaText.h"
 #include "platform/NumberText.h"
 #include "platform/SystemMemory.h"
+#include "trelo/engine/NetworkFile.h"
 #include "trelo/handlers/FieldCaptions.h"
 #include "trelo/handlers/LearningRates.h"
 #include "trelo/handlers/NodeCounts.h"
@@ -127,7 +128,8 @@ std::optional<int> TrainingHandlers::earlyStop() const
 
 // With validation rows or known rows to estimate, every full measurement also measures their
 // error norms for the curve. With the early stop on (`patience` passes), the run ends once the
-// validation error has not improved for that many passes and the weights of the best come back.
+// validation error has not improved for that many passes and for as many updates as led up to
+// its best, and the network of the best comes back.
 // The rows to estimate are only measured, never decided on.
 void TrainingHandlers::trainWithHeldOut(std::optional<int> patience)
 {
@@ -164,13 +166,17 @@ void TrainingHandlers::trainWithHeldOut(std::optional<int> patience)
     });
     if (stoppedAt == 0)
         return;
+    // The kept network is the one shown, saved and continued: its updates and its error norm.
     best.restore(engine);
-    const Convergence kept = engine.EstCnvrgnce(NSmpl, Coef, Thr, realField(w.EditTolranc));
-    w.EditErrorNorm.setText(scientificText(kept.ErrNorm, 8));
-    w.EditLbIter.setText(intToText(best.bestIter()));
+    s_.curvePastNetwork = true;
+    engine.LastErrNorm = engine.EstCnvrgnce(NSmpl, Coef, Thr, realField(w.EditTolranc)).ErrNorm;
+    w.EditErrorNorm.setText(errorNormText(engine.LastErrNorm));
+    w.EditLbIter.setText(intToText(engine.Updates));
+    const std::int64_t passes = (stoppedAt - best.bestIter()) / NSmpl;
     s_.trainingNote = "Stopped at iteration " + intToText(stoppedAt) +
-                      ": the validation error had not improved for " + intToText(*patience) +
-                      (*patience == 1 ? " pass" : " passes") + "; kept the weights of iteration " +
+                      ": the validation error had not improved for " + intToText(passes) +
+                      (passes == 1 ? " pass" : " passes") + " (at least " + intToText(*patience) +
+                      " and as many as up to its best); kept the weights of iteration " +
                       intToText(best.bestIter()) + " (validation error norm " +
                       scientificText(best.bestNorm(), 5) + ")";
 }

@@ -31,6 +31,11 @@ void TrainingHandlers::StartComput(const MeasurementHook& onMeasurement)
     DisplayElements& w = s_.window;
     TEngine& engine = s_.engine;
     const bool fresh = !w.CheckBox1.checked() || engine.Updates <= 0;
+    // Continued after an early stop, the network trains on from its own iteration: on a new
+    // curve, as the old one runs past it.
+    if (!fresh && s_.curvePastNetwork)
+        w.Curve.startCurve();
+    s_.curvePastNetwork = false;
     if (fresh)
         engine.Init =
             w.CBScaledWeights.checked() ? InitialWeights::Scaled : InitialWeights::ZeroToOne;

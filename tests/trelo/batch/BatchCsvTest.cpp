@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <regex>
 
 #include "platform/TextLines.h"
 #include "tests/support/ProgramRun.h"
@@ -71,6 +72,26 @@ TEST(TreloBatchCsv, ShippedFlowersAreLearned)
     }
 }
 
+// The manual's early-stop example: a run that lingers on a plateau of the validation error
+// does not stop on it, and the flowers held out are learned for each seed.
+TEST(TreloBatchCsv, ShippedEarlyStopExampleHoldsThroughPlateaus)
+{
+    const std::string examples = EXAMPLES_DIR;
+    const std::string example = " --csv " + examples +
+                                "/Flowers.csv --inputs 1-4 --outputs setosa-virginica "
+                                "--holdout 0.3 --validation 0.15 --early-stop 10 " +
+                                examples + "/Treloinput.txt";
+    for (const std::string seed : {"--seed 1", "--seed 2", "--seed 3", "--seed 4", "--seed 5"}) {
+        const ProgramRun run = runBatch(seed + example);
+        EXPECT_EQ(run.status, 0) << run.err;
+        const std::vector<std::string> out = splitLines(run.out);
+        ASSERT_FALSE(out.empty()) << run.err;
+        const std::size_t at = out.back().find(" Accuracy=");
+        ASSERT_NE(at, std::string::npos) << out.back();
+        EXPECT_GE(std::stod(out.back().substr(at + 10)), 0.9) << seed << ": " << out.back();
+    }
+}
+
 TEST(TreloBatchCsv, RowsToEstimateFromASecondFile)
 {
     Files f;
@@ -124,7 +145,8 @@ TEST(TreloBatchCsv, WritesTheCurveOncePerPass)
     EXPECT_TRUE(plainLines[1].starts_with("99,")) << plainLines[1];
 }
 
-// The early stop watches the validation rows, in passes, whatever the rows to estimate are.
+// The early stop watches the validation rows, in passes, whatever the rows to estimate are. With
+// a patience of 1 pass the wait is the run up to the best: the run stops at twice its iteration.
 TEST(TreloBatchCsv, EarlyStopSaysWhereItStopped)
 {
     Files f;
@@ -132,12 +154,18 @@ TEST(TreloBatchCsv, EarlyStopSaysWhereItStopped)
                                 " --inputs 1-4 --outputs 5-7 --validation 0.25 --early-stop 1 ";
     const ProgramRun run = runBatch(options + "--holdout 0.2 " + f.conditions);
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_TRUE(run.err.starts_with("Stopped at iteration ")) << run.err;
-    EXPECT_NE(run.err.find(": the validation error had not improved for 1 pass; kept the weights "
-                           "of iteration "),
-              std::string::npos)
+    std::smatch note;
+    ASSERT_TRUE(std::regex_match(
+        run.err, note,
+        std::regex("Stopped at iteration ([0-9]+): the validation error had not improved for "
+                   "([0-9]+) passes \\(at least 1 and as many as up to its best\\); kept the "
+                   "weights of iteration ([0-9]+) \\(validation error norm [0-9.]+E-[0-9]+\\)\n")))
         << run.err;
-    EXPECT_TRUE(run.out.starts_with("Iteration ")) << run.out;
+    const int stoppedAt = std::stoi(note[1]), passes = std::stoi(note[2]),
+              kept = std::stoi(note[3]);
+    EXPECT_EQ(stoppedAt, 2 * kept) << run.err;
+    EXPECT_EQ(passes * 36, kept) << run.err;  // 60 rows less 0.2, less 0.25 of the rest
+    EXPECT_TRUE(run.out.starts_with("Iteration " + note[3].str() + "\n")) << run.out;
     EXPECT_NE(run.out.find("\nHeldOut RMSE="), std::string::npos) << run.out;
 }
 
@@ -184,21 +212,36 @@ TEST(TreloBatchCsv, AnImportRefusedForItsShareWritesNoCurve)
 }
 
 // A saved network estimates the imported rows without training: the same rows for the same seed,
-// so it prints what the training run printed. A network of another shape is refused.
+// so it prints what the training run printed, after an early stop too (the kept network's
+// iteration and error norm, not those of the last measurement). A network of another shape is
+// refused.
 TEST(TreloBatchCsv, SavedNetworkEstimatesTheImportedRows)
 {
     Files f;
     const std::string net = f.folder.file("net.txt");
     const std::string table = "--csv " + f.classes + " --outputs 5-7 --holdout 0.25 ";
-    const ProgramRun trained =
-        runBatch("--seed 5 --inputs 1-4 " + table + "--save-network " + net + " " + f.conditions);
-    ASSERT_EQ(trained.status, 0) << trained.err;
-    const ProgramRun opened =
-        runBatch("--seed 5 --inputs 1-4 " + table + "--network " + net + " " + f.conditions);
-    EXPECT_EQ(opened.status, 0) << opened.err;
-    EXPECT_EQ(opened.err, "");
-    EXPECT_EQ(opened.out, trained.out);
-    EXPECT_NE(opened.out.find("\nHeldOut RMSE="), std::string::npos) << opened.out;
+    const std::string trains = "--save-network " + net + " " + f.conditions;
+    const std::string opens = "--network " + net + " " + f.conditions;
+    const std::string validation = "--validation 0.25 ";
+    const struct {
+        bool earlyStop;
+        std::string trained, opened;
+    } cases[] = {
+        {false, "--seed 5 --inputs 1-4 " + table + trains,
+         "--seed 5 --inputs 1-4 " + table + opens},
+        {true, "--seed 5 --inputs 1-4 " + table + validation + "--early-stop 1 " + trains,
+         "--seed 5 --inputs 1-4 " + table + validation + opens},
+    };
+    for (const auto& c : cases) {
+        const ProgramRun trained = runBatch(c.trained);
+        ASSERT_EQ(trained.status, 0) << trained.err;
+        EXPECT_EQ(trained.err.starts_with("Stopped at iteration "), c.earlyStop) << trained.err;
+        const ProgramRun opened = runBatch(c.opened);
+        EXPECT_EQ(opened.status, 0) << opened.err;
+        EXPECT_EQ(opened.err, "");
+        EXPECT_EQ(opened.out, trained.out) << c.opened;
+        EXPECT_NE(opened.out.find("\nHeldOut RMSE="), std::string::npos) << opened.out;
+    }
 
     const ProgramRun narrower =
         runBatch("--seed 5 --inputs 1-3 " + table + "--network " + net + " " + f.conditions);

@@ -1,6 +1,9 @@
 // Held-out rows: their error norm in ErrorNorm's meaning, their estimates, scores, best weights.
 #include <gtest/gtest.h>
 
+#include <span>
+#include <tuple>
+
 #include "platform/CommaText.h"
 #include "platform/NumberText.h"
 #include "tests/support/TreloWindow.h"
@@ -91,26 +94,65 @@ TEST(TreloHeldOutNorm, EstimatesAreThoseOfEstimate)
     }
 }
 
-// Patience counts passes through the samples (here 50 updates each), not measurements: the run
-// stops at the first measurement two passes or more after the best one.
+// Patience counts passes through the samples (here 100 updates each), not measurements: early
+// in a run the run stops at the first measurement two passes or more after the best one.
 TEST(TreloBestWeights, KeepsTheBestAndStopsAfterPatiencePasses)
 {
     TrainedWindow t;
-    BestWeights best(2, 50);
+    BestWeights best(2, 100);
     const TWghtTable first = t.engine.WghtIH;
     EXPECT_TRUE(best.record(t.engine, 100, 0.5L));
     t.engine.WghtIH[1][1] += 1;
+    t.engine.AccHOTable[1][1] = 0.25L;
     const TWghtTable second = t.engine.WghtIH;
+    const TWghtTable secondAcc = t.engine.AccHOTable;
     EXPECT_TRUE(best.record(t.engine, 150, 0.4L));  // better: kept
     t.engine.WghtIH[1][1] += 1;
-    EXPECT_TRUE(best.record(t.engine, 200, 0.4L));  // equal is no better: 1 pass after
-    EXPECT_TRUE(best.record(t.engine, 249, 0.45L));  // 99 updates: not yet 2 passes
-    EXPECT_FALSE(best.record(t.engine, 250, 0.45L));  // 2 passes: stop
+    t.engine.AccHOTable[1][1] = 0.5L;
+    t.engine.Updates = 250;
+    EXPECT_TRUE(best.record(t.engine, 200, 0.4L));  // equal is no better: half a pass after
+    EXPECT_TRUE(best.record(t.engine, 349, 0.45L));  // 199 updates: not yet 2 passes
+    EXPECT_FALSE(best.record(t.engine, 350, 0.45L));  // 2 passes: stop
     EXPECT_EQ(best.bestIter(), 150);
     EXPECT_EQ(best.bestNorm(), 0.4L);
-    best.restore(t.engine);
+    best.restore(t.engine);  // the network of iteration 150, whole
     EXPECT_TRUE(same(t.engine.WghtIH, second));
     EXPECT_FALSE(same(t.engine.WghtIH, first));
+    EXPECT_TRUE(same(t.engine.AccHOTable, secondAcc));
+    EXPECT_EQ(t.engine.Updates, 150);
+}
+
+// On-line training lingers on plateaus: the validation error may stay above its best for many
+// passes and then fall well below it. The wait grows with the run: a best measurement after
+// 3000 updates (30 passes of 100) is kept until 3000 updates more have gone by without a better
+// one, not only the 10 passes of patience.
+TEST(TreloBestWeights, TheWaitGrowsWithTheRun)
+{
+    TrainedWindow t;
+    struct Measurement {
+        std::int64_t Iter;
+        Extended norm;
+        bool goOn;
+    };
+    const Measurement plateau[] = {
+        {100, 0.5L, true},
+        {500, 0.3L, true},
+        {1499, 0.31L, true},
+        {1500, 0.3L, false},
+    };
+    const Measurement lateFall[] = {
+        {500, 0.3L, true},  {3000, 0.2L, true},  {4000, 0.21L, true},  {5999, 0.22L, true},
+        {6000, 0.1L, true}, {11999, 0.2L, true}, {12000, 0.2L, false},
+    };
+    for (const auto& [name, measurements, bestIter] :
+         {std::tuple{"patience, early in the run", std::span<const Measurement>(plateau), 500},
+          std::tuple{"as long as the run to the best", std::span<const Measurement>(lateFall),
+                     6000}}) {
+        BestWeights best(10, 100);
+        for (const Measurement& m : measurements)
+            EXPECT_EQ(best.record(t.engine, m.Iter, m.norm), m.goOn) << name << " at " << m.Iter;
+        EXPECT_EQ(best.bestIter(), bestIter) << name;
+    }
 }
 
 }  // namespace

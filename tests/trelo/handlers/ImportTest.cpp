@@ -295,8 +295,9 @@ TEST(TreloImport, HeldOutRowsLeaveTrainingAsItWas)
 }
 
 // Early stopping watches the validation rows, set aside from the training rows: measured once
-// per pass, the run stops at the first pass K passes after the best validation measurement and
-// keeps the weights that a run to that iteration ends with. The rows to estimate decide nothing:
+// per pass, the run stops at the first pass K passes (or, when longer, the run up to the best)
+// after the best validation measurement and keeps the network that a run to that iteration ends
+// with: its weights, acceleration, iteration and error norm. The rows to estimate decide nothing:
 // with or without known outputs the run is the same.
 TEST(TreloImport, EarlyStopWatchesTheValidationRows)
 {
@@ -333,11 +334,13 @@ TEST(TreloImport, EarlyStopWatchesTheValidationRows)
         [](const CurvePoint& a, const CurvePoint& b) { return a.ErrNorm < b.ErrNorm; });
     const std::string bestIter = intToText(best->Iter);
     const std::int64_t stoppedAt = curve.points.back().Iter;
-    EXPECT_EQ(stoppedAt, best->Iter + 3 * pass);
+    const std::int64_t wait = std::max(3 * pass, best->Iter);
+    EXPECT_EQ(stoppedAt, best->Iter + wait);
     EXPECT_EQ(known.w.elements().EditLbIter.text(), bestIter);
     EXPECT_EQ(known.handlers.trainingNote(),
               "Stopped at iteration " + intToText(stoppedAt) +
-                  ": the validation error had not improved for 3 passes; kept the weights of "
+                  ": the validation error had not improved for " + intToText(wait / pass) +
+                  " passes (at least 3 and as many as up to its best); kept the weights of "
                   "iteration " +
                   bestIter + " (validation error norm " + scientificText(best->ErrNorm, 5) + ")");
     EXPECT_EQ(unknown.handlers.trainingNote(), known.handlers.trainingNote());
@@ -351,7 +354,20 @@ TEST(TreloImport, EarlyStopWatchesTheValidationRows)
     plain.handlers.BtDatTraiClick();
     EXPECT_TRUE(same(known.engine.WghtIH, plain.engine.WghtIH));
     EXPECT_TRUE(same(known.engine.WghtHO, plain.engine.WghtHO));
+    EXPECT_TRUE(same(known.engine.AccIHTable, plain.engine.AccIHTable));
+    EXPECT_TRUE(same(known.engine.AccHOTable, plain.engine.AccHOTable));
+    EXPECT_EQ(known.engine.Updates, plain.engine.Updates);
+    EXPECT_EQ(known.engine.LastErrNorm, plain.engine.LastErrNorm);
     EXPECT_EQ(known.w.elements().EditErrorNorm.text(), plain.w.elements().EditErrorNorm.text());
+
+    // Continued, the kept network trains on from its own iteration, on a new curve.
+    const std::int64_t kept = best->Iter;
+    const int starts = curve.starts;
+    known.w.elements().CheckBox1.setChecked(true);
+    known.handlers.BtDatTraiClick();
+    EXPECT_EQ(curve.starts, starts + 1);
+    ASSERT_FALSE(curve.points.empty());
+    EXPECT_EQ(curve.points.front().Iter, kept + pass);
 }
 
 // The early stop's count is checked before training, and so are the validation rows it watches:
