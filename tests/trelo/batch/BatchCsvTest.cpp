@@ -1,6 +1,7 @@
 // trelo-batch --csv: samples and rows to estimate from a table file, held-out scores, the curve.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <regex>
 
@@ -16,6 +17,24 @@ namespace {
 ProgramRun runBatch(const std::string& arguments)
 {
     return runProgram(std::string(TRELO_BATCH) + " " + arguments);
+}
+
+// Two problem files that differ at most in the last bits of their numbers: the x87's exponential
+// may differ there from one processor to the next, and a long run carries it into the weights.
+void expectSameProblem(const std::vector<std::string>& a, const std::vector<std::string>& b)
+{
+    ASSERT_EQ(a.size(), b.size());
+    const std::regex number(R"([0-9]+\.?[0-9]*(e[-+]?[0-9]+)?)", std::regex::icase);
+    for (std::size_t k = 0; k < a.size(); ++k) {
+        EXPECT_EQ(std::regex_replace(a[k], number, "#"), std::regex_replace(b[k], number, "#"));
+        std::sregex_iterator i(a[k].begin(), a[k].end(), number);
+        std::sregex_iterator j(b[k].begin(), b[k].end(), number);
+        for (const std::sregex_iterator end; i != end && j != end; ++i, ++j) {
+            const long double x = std::stold(i->str());
+            const long double y = std::stold(j->str());
+            EXPECT_LE(std::fabs(x - y), 1e-15L * std::fabs(y)) << i->str() << " " << j->str();
+        }
+    }
 }
 
 // Conditions whose own samples and rows would be refused: --csv ignores them.
@@ -365,7 +384,7 @@ TEST(TreloBatchCsv, ExportsTheNetworkAsAZolvaProblem)
     const ProgramRun exported = runBatch(run + "--export-problem " + problem);
     EXPECT_EQ(exported.status, 0) << exported.err;
     EXPECT_EQ(exported.out, runBatch(run).out);
-    EXPECT_EQ(readTextFileLines(problem), readTextFileLines(examples + "/ZolvaYield.txt"));
+    expectSameProblem(readTextFileLines(problem), readTextFileLines(examples + "/ZolvaYield.txt"));
     const zolva::ProblemText p = zolva::readProblemLines(readTextFileLines(problem), problem);
     EXPECT_EQ(p.names[0], "temperature");
     EXPECT_EQ(p.names[1], "time");
