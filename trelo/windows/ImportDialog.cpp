@@ -66,6 +66,8 @@ std::string rowCounts(const ImportedData& imported)
         text += " (outputs known)";
     if (imported.skippedRows > 0)
         text += "; rows with a missing cell skipped: " + countText(imported.skippedRows);
+    if (!imported.constantNote.empty())
+        text += "\n" + imported.constantNote;
     return text;
 }
 

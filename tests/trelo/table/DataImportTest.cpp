@@ -57,7 +57,8 @@ TEST(TreloImport, MissingCellsAreRefusedOrSkipped)
     EXPECT_EQ(both.known.outputs, (ValueRows{{1}}));
     EXPECT_EQ(both.skippedRows, 4U);
     choice.skipMissing = false;
-    EXPECT_EQ(imported("x,y,t\n1,2,3\n", choice, table("x,y,t\n1,2,3\n1,2,\n", "r.csv")).error,
+    EXPECT_EQ(imported("x,y,t\n1,2,3\n4,5,6\n", choice, table("x,y,t\n1,2,3\n1,2,\n", "r.csv"))
+                  .error,
               "r.csv line 3, column 't': missing (''); to leave such rows out, tick \"Skip rows "
               "with missing cells\" (--skip-missing)");
 }
@@ -76,15 +77,17 @@ TEST(TreloImport, TextOutputsBecomeOneOutputPerClass)
                                                            "5,6,1,0,0,9", "7,8,0,0,1,10"}));
     EXPECT_EQ(one.samples.values[3], (std::vector<Extended>{7, 8, 0, 0, 1, 10}));
 
-    const ImportedData held = imported(text, {"1-2", "3", EstimateRows::HeldOut, 0.5L});
+    const ImportedData held =
+        imported(text + "9,1,virginica,11\n11,1,versicolor,12\n",
+                 {"1-2", "3", EstimateRows::HeldOut, 0.34L});
     ASSERT_TRUE(held.ok()) << held.error;
     ASSERT_EQ(held.known.outputs.size(), 2U);
     for (std::size_t r = 0; r < held.known.outputs.size(); ++r) {
         const Extended a = held.known.inputs[r][0];
         const std::vector<Extended> expected =
-            a == 1 || a == 5
-                ? std::vector<Extended>{1, 0, 0}
-                : (a == 3 ? std::vector<Extended>{0, 1, 0} : std::vector<Extended>{0, 0, 1});
+            a == 1 || a == 5 ? std::vector<Extended>{1, 0, 0}
+                             : (a == 3 || a == 9 ? std::vector<Extended>{0, 1, 0}
+                                                 : std::vector<Extended>{0, 0, 1});
         EXPECT_EQ(held.known.outputs[r], expected) << double(a);
     }
 
