@@ -220,7 +220,7 @@ ImportedData importChosen(const DataTable& data, const ImportChoice& choice, Ran
     result.outputNames = outputNames(rows, outputKinds);
     result.skippedRows = complete.skipped;
     std::vector<bool> held(rows.rows.size(), false);
-    if (choice.rows == EstimateRows::HeldOut || choice.validation > 0)
+    if (drawsRows(choice))
         random.reseed();
     if (choice.rows == EstimateRows::HeldOut) {
         held = drawHeldOut(rows.rows.size(), choice.share, random);
@@ -268,6 +268,11 @@ ImportedData importChosen(const DataTable& data, const ImportChoice& choice, Ran
 }
 
 }  // namespace
+
+bool drawsRows(const ImportChoice& choice)
+{
+    return choice.rows == EstimateRows::HeldOut || choice.validation > 0;
+}
 
 ImportedData importData(const DataTable& data, const ImportChoice& choice, Random& random,
                         const std::optional<DataTable>& estimateTable)

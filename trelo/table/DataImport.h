@@ -45,6 +45,9 @@ struct ImportedData {
     bool ok() const { return error.empty(); }
 };
 
+// Whether the import draws rows (a held-out or a validation share): it reseeds `random` first.
+bool drawsRows(const ImportChoice& choice);
+
 // Reads the chosen columns of `data` (and of `estimateTable` with EstimateRows::File, by the
 // same names, or numbers without a header). A held-out share, then a validation share of the
 // rows left, is drawn with `random` after it is reseeded, so the seed source repeats the split.

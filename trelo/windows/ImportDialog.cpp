@@ -291,7 +291,7 @@ ImportDialog::Choice ImportDialog::choice() const
 }
 
 // Every check the import makes, on the table as read and the second file, without touching the
-// program's generator (the held-out draw only decides which rows, not how many).
+// program's generator: the rows are drawn with the dialog's own seed.
 ImportDialog::Check ImportDialog::check() const
 {
     const Choice chosen = choice();
@@ -308,10 +308,17 @@ ImportDialog::Check ImportDialog::check() const
         other = std::move(rows.table);
     }
     Random random;
+    random.setSeedSource([seed = seed_] { return seed; });
     const ImportedData imported = importData(table_.table, chosen.choice, random, other);
     if (!imported.ok())
         return {false, imported.error};
     return {true, rowCounts(imported)};
+}
+
+void ImportDialog::drawWith(std::uint32_t seed)
+{
+    seed_ = seed;
+    showChecks();
 }
 
 void ImportDialog::chooseValidation(Choice& chosen) const
