@@ -79,10 +79,11 @@ std::string constantInputNote(const DataTable& table, const std::vector<std::siz
         return {};
     const bool one = count == 1;
     return table.fileName + ":" + places + (one ? " holds" : " hold") + " one value only" +
-           inTraining(split) + (one ? "; it carries no information and is kept as an input of "
-                                      "a fixed value"
-                                    : "; they carry no information and are kept as inputs of a "
-                                      "fixed value");
+           inTraining(split) +
+           (one ? "; it carries no information and is kept as an input of "
+                  "a fixed value"
+                : "; they carry no information and are kept as inputs of a "
+                  "fixed value");
 }
 
 }  // namespace trelo

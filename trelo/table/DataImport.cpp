@@ -255,12 +255,11 @@ ImportedData importChosen(const DataTable& data, const ImportChoice& choice, Ran
                                                 result.samples.values, split);
         !error.empty())
         return refused(std::move(error));
-    result.constantNote =
-        constantInputNote(rows, inputs.columns, result.samples.values, split);
+    result.constantNote = constantInputNote(rows, inputs.columns, result.samples.values, split);
 
     if (choice.rows == EstimateRows::File && estimateTable) {
-        const std::string error = addEstimateFile(*estimateTable, data, outputs.columns,
-                                                  outputKinds, choice, result);
+        const std::string error =
+            addEstimateFile(*estimateTable, data, outputs.columns, outputKinds, choice, result);
         if (!error.empty())
             return refused(error);
     }

@@ -157,8 +157,7 @@ TEST(TreloBatchCsv, RefusedRunPrintsNothing)
         labels += std::to_string(r) + ",1,L" + std::to_string(r) + "\n";
     const std::string table = f.folder.write("empty.csv", "");
     const std::string twice = f.folder.write("twice.csv", "x,y,x\n1,2,3\n4,5,6\n");
-    const std::string counted =
-        f.folder.write("counted.csv", "506\nCRIM,ZN,MEDV\n1,2,3\n4,5,6\n");
+    const std::string counted = f.folder.write("counted.csv", "506\nCRIM,ZN,MEDV\n1,2,3\n4,5,6\n");
     const struct {
         std::string arguments, message;
     } cases[] = {

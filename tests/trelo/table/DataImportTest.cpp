@@ -58,10 +58,10 @@ TEST(TreloImport, MissingCellsAreRefusedOrSkipped)
     EXPECT_EQ(both.known.outputs, (ValueRows{{1}}));
     EXPECT_EQ(both.skippedRows, 4U);
     choice.skipMissing = false;
-    EXPECT_EQ(imported("x,y,t\n1,2,3\n4,5,6\n", choice, table("x,y,t\n1,2,3\n1,2,\n", "r.csv"))
-                  .error,
-              "r.csv line 3, column 't': missing (''); to leave such rows out, tick \"Skip rows "
-              "with missing cells\" (--skip-missing)");
+    EXPECT_EQ(
+        imported("x,y,t\n1,2,3\n4,5,6\n", choice, table("x,y,t\n1,2,3\n1,2,\n", "r.csv")).error,
+        "r.csv line 3, column 't': missing (''); to leave such rows out, tick \"Skip rows "
+        "with missing cells\" (--skip-missing)");
 }
 
 // A text output column becomes one output per class, in the order the classes first appear,
@@ -78,9 +78,8 @@ TEST(TreloImport, TextOutputsBecomeOneOutputPerClass)
                                                            "5,6,1,0,0,9", "7,8,0,0,1,10"}));
     EXPECT_EQ(one.samples.values[3], (std::vector<Extended>{7, 8, 0, 0, 1, 10}));
 
-    const ImportedData held =
-        imported(text + "9,1,virginica,11\n11,1,versicolor,12\n",
-                 {"1-2", "3", EstimateRows::HeldOut, 0.34L});
+    const ImportedData held = imported(text + "9,1,virginica,11\n11,1,versicolor,12\n",
+                                       {"1-2", "3", EstimateRows::HeldOut, 0.34L});
     ASSERT_TRUE(held.ok()) << held.error;
     ASSERT_EQ(held.known.outputs.size(), 2U);
     for (std::size_t r = 0; r < held.known.outputs.size(); ++r) {
@@ -175,14 +174,20 @@ TEST(TreloImport, OutputsOfOneValueAreRefusedByTheFilesColumn)
     };
     const std::vector<Case> cases = {
         {{"x", "y"}, text, "d.csv, column 4 'y': one value only (5); an output needs two"},
-        {{"1-2", "kind"}, text,
+        {{"1-2", "kind"},
+         text,
          "d.csv, column 5 'kind': one class only ('s'); an output needs two"},
         {{"1", "2,4"}, text, "d.csv, column 4 'y': one value only (5); an output needs two"},
-        {{"x", "1"}, "id,x\n1,2\n1,3\n", "d.csv, column 1 'id': one value only (1); an output "
-                                          "needs two"},
-        {{"1", "2"}, "1,2.5\n2,2.5\n", "d.csv, column 2: one value only (2.5); an output needs two"},
+        {{"x", "1"},
+         "id,x\n1,2\n1,3\n",
+         "d.csv, column 1 'id': one value only (1); an output "
+         "needs two"},
+        {{"1", "2"},
+         "1,2.5\n2,2.5\n",
+         "d.csv, column 2: one value only (2.5); an output needs two"},
         // Held-out rows are not trained on: a split that leaves one value is refused too.
-        {{"1", "2", EstimateRows::HeldOut, 0.5L}, "x,y\n1,1\n2,2\n",
+        {{"1", "2", EstimateRows::HeldOut, 0.5L},
+         "x,y\n1,1\n2,2\n",
          "d.csv, column 2 'y': one value only (2) in the rows to train; an output needs two"},
     };
     for (const Case& c : cases)
@@ -197,10 +202,9 @@ TEST(TreloImport, OutputsOfOneValueAreRefusedByTheFilesColumn)
         random.setSeedSource([seed] { return seed; });
         const ImportedData result =
             importData(table(rare), {"1", "2", EstimateRows::HeldOut, 0.3L}, random);
-        const bool rareHeld = std::any_of(result.known.inputs.begin(), result.known.inputs.end(),
-                                          [](const std::vector<Extended>& row) {
-                                              return row[0] == 0;
-                                          });
+        const bool rareHeld =
+            std::any_of(result.known.inputs.begin(), result.known.inputs.end(),
+                        [](const std::vector<Extended>& row) { return row[0] == 0; });
         if (result.ok()) {
             EXPECT_FALSE(rareHeld) << seed;
             continue;

@@ -221,16 +221,15 @@ TEST(TreloDataTable, SkipsLinesBeforeTheTable)
 TEST(TreloDataTable, CountLineAsHeaderGetsTheSkipHint)
 {
     const std::string hint = "; to skip line 3, start at line 4 (--skip-lines 3)";
-    EXPECT_EQ(countLineHint(readTable("t\n\n506,13,,\nA,B,C,D\n", "b.csv", std::nullopt,
-                                      std::nullopt, 2)
-                                .table),
+    EXPECT_EQ(
+        countLineHint(
+            readTable("t\n\n506,13,,\nA,B,C,D\n", "b.csv", std::nullopt, std::nullopt, 2).table),
+        hint);
+    EXPECT_EQ(countLineHint(
+                  readTable("a\nb\n506;;\n1;2;3\n", "b.csv", std::nullopt, std::nullopt, 2).table),
               hint);
-    EXPECT_EQ(countLineHint(readTable("a\nb\n506;;\n1;2;3\n", "b.csv", std::nullopt,
-                                      std::nullopt, 2)
-                                .table),
-              hint);
-    for (const char* text : {"506,13,x\n1,2,3\n", "a,b,,\n1,2,3,4\n", "1,2,3\n4,5,6\n",
-                             "506,13,7,,\n1,2,3,4,5\n"})
+    for (const char* text :
+         {"506,13,x\n1,2,3\n", "a,b,,\n1,2,3,4\n", "1,2,3\n4,5,6\n", "506,13,7,,\n1,2,3,4,5\n"})
         EXPECT_EQ(countLineHint(readTable(text, "b.csv").table), "") << text;
 }
 
@@ -335,9 +334,15 @@ TEST(TreloDataTable, ChoosesColumnsByNameNumberAndRange)
         {"\"price\"", {}, "q.csv: no column '\"price\"' (columns 1-6)"},
         {"price, EUR", {}, "q.csv: no column 'price' (columns 1-6)"},
         {"\"price, EUR\" 3", {}, "q.csv: no column '\"price, EUR\" 3' (columns 1-6)"},
-        {"x", {}, "q.csv: column name 'x' is ambiguous: columns 4 and 5 bear it; choose one by number"},
-        {"3-x", {}, "q.csv: column name 'x' is ambiguous: columns 4 and 5 bear it; choose one by number"},
-        {"\"x\"", {}, "q.csv: column name 'x' is ambiguous: columns 4 and 5 bear it; choose one by number"},
+        {"x",
+         {},
+         "q.csv: column name 'x' is ambiguous: columns 4 and 5 bear it; choose one by number"},
+        {"3-x",
+         {},
+         "q.csv: column name 'x' is ambiguous: columns 4 and 5 bear it; choose one by number"},
+        {"\"x\"",
+         {},
+         "q.csv: column name 'x' is ambiguous: columns 4 and 5 bear it; choose one by number"},
     };
     for (const Case& c : quoted) {
         const ColumnChoice choice = chooseColumns(c.text, q);
