@@ -25,16 +25,17 @@ std::string inTraining(bool split)
 std::string classError(const DataTable& table, const OutputColumn& output, std::size_t first,
                        const ValueRows& samples, bool split)
 {
-    const std::string where = table.fileName + ", " + columnPlace(table, output.column) + ": ";
     for (std::size_t c = 0; c < output.classes.size(); ++c) {
         if (!oneValue(samples, first + c))
             continue;
-        const std::string& name = output.classes[c];
+        std::string error = table.fileName + ", " + columnPlace(table, output.column) + ": ";
         if (samples[0][first + c] == 1)
-            return where + "one class only ('" + name + "')" + inTraining(split) +
-                   "; an output needs two";
-        return where + "class '" + name + "' is in no row to train (only in the rows held out " +
-               "or set aside)";
+            error += "one class only ('" + output.classes[c] + "')" + inTraining(split) +
+                     "; an output needs two";
+        else
+            error += "class '" + output.classes[c] +
+                     "' is in no row to train (only in the rows held out or set aside)";
+        return error;
     }
     return {};
 }

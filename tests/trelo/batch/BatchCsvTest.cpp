@@ -184,7 +184,7 @@ TEST(TreloBatchCsv, RefusedRunPrintsNothing)
         {"--csv " + counted + " --inputs CRIM,ZN --outputs MEDV " + f.conditions,
          "counted.csv line 2: the row has 3 cells, the first row 1; to skip line 1, start at "
          "line 2 (--skip-lines 1)\n"},
-        {"--csv " + twice + " --inputs 1 --outputs 2 " + f.conditions + " --holdout 0.5",
+        {"--seed 5 --csv " + twice + " --inputs 1 --outputs 2 --holdout 0.5 " + f.conditions,
          "twice.csv, column 2 'y': one value only (5) in the rows to train; an output needs "
          "two\n"},
     };
