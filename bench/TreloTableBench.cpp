@@ -1,4 +1,5 @@
-// Reading a table of 100,000 rows and 10 columns, its cells as numbers, and a preview of it.
+// Reading a table of 100,000 rows and 10 columns, its cells as numbers, and a preview of it; a
+// column of classes found and encoded.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -8,6 +9,7 @@
 #include "platform/NumberText.h"
 #include "trelo/table/DataColumns.h"
 #include "trelo/table/DataTable.h"
+#include "trelo/table/OutputColumns.h"
 
 namespace {
 
@@ -57,6 +59,26 @@ void BM_PreviewOfBigFile(benchmark::State& state)
     std::filesystem::remove(path);
 }
 BENCHMARK(BM_PreviewOfBigFile)->Unit(benchmark::kMicrosecond);
+
+// A text output of MaxClasses classes in 100,000 rows: the classes found and each row's class
+// looked up, then as many labels as rows refused before any row is encoded.
+void BM_ClassColumn(benchmark::State& state)
+{
+    const bool distinct = state.range(0) != 0;
+    std::string text = "x,kind\n";
+    for (int r = 0; r < Rows; ++r)
+        text += std::to_string(r) + ",class" +
+                std::to_string(distinct ? r : r % static_cast<int>(trelo::MaxClasses)) + "\n";
+    const trelo::DataTable table = trelo::readTable(text, "classes.csv").table;
+    for (auto _ : state) {
+        const trelo::OutputKinds kinds = trelo::outputColumns(table, {1});
+        if (kinds.ok())
+            benchmark::DoNotOptimize(trelo::outputRows(table, {1}, kinds.columns).texts.data());
+        benchmark::DoNotOptimize(kinds.error.data());
+    }
+    state.SetItemsProcessed(state.iterations() * Rows);
+}
+BENCHMARK(BM_ClassColumn)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

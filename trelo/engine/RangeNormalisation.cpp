@@ -27,6 +27,10 @@ void TEngine::TransfRange(TSmplTable& table, const TNodeRow& Max, const TNodeRow
 {
     for (int r = 1; r <= rows; ++r)
         for (int j = 1; j <= columns; ++j) {
+            if (Max[j] == Min[j]) {
+                table[r][j] = 0;
+                continue;
+            }
             const Extended scaled = fp::checked((table[r][j] - Min[j]) * RangeWidth, "TransfRange");
             const Extended range = fp::checked(Max[j] - Min[j], "TransfRange");
             table[r][j] =

@@ -31,7 +31,8 @@ void fillTables(const ValueRows& rows, int inputs, int biasColumn, Extended bias
 
 }  // namespace
 
-std::optional<int> TEngine::DataConfirm(const ValueRows& samples, Extended bias)
+std::optional<int> TEngine::DataConfirm(const ValueRows& samples, Extended bias,
+                                        bool keepConstantInputs)
 {
     const int inputs = NofIpNd - 1;
     const auto rows = static_cast<int>(samples.size());
@@ -41,7 +42,8 @@ std::optional<int> TEngine::DataConfirm(const ValueRows& samples, Extended bias)
     FindMaxMinX(SupvX, rows, inputs, MaxX, MinX);
     FindMaxMinX(SupvY, rows, NofOpNd, MaxY, MinY);
     if (rows > 0)
-        for (int column = 1; column <= inputs + NofOpNd; ++column) {
+        for (int column = keepConstantInputs ? inputs + 1 : 1; column <= inputs + NofOpNd;
+             ++column) {
             const bool input = column <= inputs;
             const int j = input ? column : column - inputs;
             if (input ? MaxX[j] == MinX[j] : MaxY[j] == MinY[j])

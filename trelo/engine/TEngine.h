@@ -37,8 +37,10 @@ public:
     // The supervised samples (each row its inputs, then its outputs, on the raw scale) into
     // SupvX and SupvY with `bias` behind the inputs, their ranges found and the samples
     // normalised. A column whose samples all hold one value has no range: its 1-based number
-    // (inputs first) comes back and nothing is normalised.
-    [[nodiscard]] std::optional<int> DataConfirm(const ValueRows& samples, Extended bias);
+    // (inputs first) comes back and nothing is normalised; with `keepConstantInputs` only an
+    // output does, and an input of one value reads as TransfRange's fixed value.
+    [[nodiscard]] std::optional<int> DataConfirm(const ValueRows& samples, Extended bias,
+                                                 bool keepConstantInputs = false);
     // The rows to estimate (inputs, raw scale) into EstmX, normalised with MaxX and MinX.
     void InptConfirm(const ValueRows& rows, Extended bias);
 
@@ -47,6 +49,9 @@ public:
     static constexpr Extended RangeLower = 0.1L;  // end of the working range
     static void FindMaxMinX(const TSmplTable& table, int rows, int columns, TNodeRow& Max,
                             TNodeRow& Min);
+    // A column of a range of zero width (one value in the samples) carries no information: each
+    // of its values reads 0, adding nothing to a node's sum, so a row whose value differs is
+    // estimated as one that holds the samples' value.
     static void TransfRange(TSmplTable& table, const TNodeRow& Max, const TNodeRow& Min, int rows,
                             int columns);
     static void RTransRange(TNodeRow& row, const TNodeRow& Max, const TNodeRow& Min, int columns);

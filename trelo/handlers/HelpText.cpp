@@ -153,15 +153,22 @@ column names and, below the choices, the rows an import would read or what it wo
 <ul>
 <li><b>Input columns</b> and <b>Output columns</b>: names or 1-based numbers, comma-separated,
 ranges such as <tt>5-7</tt> or <tt>a-c</tt>. A number, or a range of numbers, is always a
-position, even where a column's name reads the same.</li>
+position, even where a column's name reads the same. A name in double quotes may hold commas
+(<tt>"price, EUR"</tt>); a name that two columns bear is refused: choose it by number.</li>
+<li>An input column that holds <b>one value</b> in the rows to train carries no information: it is
+kept as an input of a fixed value, and the dialog and the status line name it. An output column of
+one value, or of one class, is refused.</li>
 <li>An output column of <b>text</b> (its first cell is not a number) holds class names: it becomes
 one output per class, in the order the classes first appear, 1 for the row's class and 0 for the
 others, each named after its class. Estimate then reports the accuracy on rows with known
-classes, and Export Results names the outputs after the classes.</li>
+classes, and Export Results names the outputs after the classes. A column of numbers written with
+thousands separators (<tt>"1,353.50"</tt>) is refused with the line, and so is one of more than
+100 classes in fewer than twice as many rows.</li>
 <li><b>Start at line</b> passes over the lines above the table, such as a line of counts. Every
 row must have as many cells as the header (or the first row); a shorter or longer row is refused
-with its line and both counts. A first line shorter than the rows is refused at line 2: start at
-line 2.</li>
+with its line and both counts. A first line shorter than the rows, or of one or two numbers
+alone, is refused with the hint to start at line 2. A file of no rows (after the lines passed
+over) is refused.</li>
 <li>A <b>missing cell</b> (empty, <tt>NA</tt> or <tt>NaN</tt>, in any case) in a chosen column is
 refused by line and column, unless <b>Skip rows with missing cells</b> is ticked; the status line
 then says how many rows were skipped.</li>

@@ -54,6 +54,8 @@ void ImportHandlers::importTable(const std::string& dataFile, const ImportChoice
     w.CBPerPass.setChecked(true);
     s_.forgetFigures();
     s_.importNote = skippedNote(imported.skippedRows);
+    if (!imported.constantNote.empty())
+        s_.importNote += (s_.importNote.empty() ? "" : "\n") + imported.constantNote;
     s_.baseline.capture();
 }
 

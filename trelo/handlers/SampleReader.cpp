@@ -63,19 +63,21 @@ bool allOfWidth(const ValueRows& rows, std::size_t itemsNeeded)
 // field and reads rows 1..count, `itemsNeeded` items each, into `values`, or gives the rows the
 // memo was given as numbers where they are just those (a large imported table is not copied).
 // A short line ends the reading with a message (nullptr); an item that is no number raises a
-// ConversionError naming the memo and the line.
+// ConversionError naming the memo and the line. `given` tells whether the rows are those numbers.
 const ValueRows* readRows(const RowSource& source, std::size_t itemsNeeded, UserDialogs& dialogs,
-                          ValueRows& values)
+                          ValueRows& values, bool& given)
 {
     const std::vector<std::string> lines = source.memo.lines();
     const int rows = countNonEmptyLines(lines);
     source.countField.setText(intToText(rows));
-    if (lines == source.numbers.lines && allOfWidth(source.numbers.values, itemsNeeded))
+    given = lines == source.numbers.lines;
+    if (given && allOfWidth(source.numbers.values, itemsNeeded))
         return &source.numbers.values;
-    if (auto given = givenNumbers(source, lines, itemsNeeded)) {
-        values = std::move(*given);
+    if (auto numbers = givenNumbers(source, lines, itemsNeeded)) {
+        values = std::move(*numbers);
         return &values;
     }
+    given = false;
     values.reserve(static_cast<std::size_t>(rows));
     for (int r = 1; r <= rows; ++r) {
         const std::vector<std::string> items =
@@ -100,13 +102,16 @@ bool TrainingHandlers::DataConfirm()
     DisplayElements& w = s_.window;
     TEngine& e = s_.engine;
     ValueRows read;
+    bool imported = false;
     const ValueRows* samples =
         readRows({w.MemoLoadData, w.EditNofData, s_.samplesFile, s_.imported.samples},
                  static_cast<std::size_t>(e.NofIpNd - 1) + static_cast<std::size_t>(e.NofOpNd),
-                 w.dialogs, read);
+                 w.dialogs, read, imported);
     if (!samples)
         return false;
-    if (const auto column = e.DataConfirm(*samples, bias())) {
+    // An imported input of one value was kept with a note at the import; the memo's own rows
+    // keep the rule that every column has a range.
+    if (const auto column = e.DataConfirm(*samples, bias(), imported)) {
         w.dialogs.showMessage("Column " + intToText(*column) +
                               " of the supervised data has one value only; ranges need two");
         return false;
@@ -118,9 +123,10 @@ bool TrainingHandlers::InptConfirm()
 {
     DisplayElements& w = s_.window;
     ValueRows read;
+    bool imported = false;
     const ValueRows* rows =
         readRows({w.MemoResults, w.EditNofEstm, s_.rowsFile, s_.imported.estimates},
-                 static_cast<std::size_t>(s_.engine.NofIpNd - 1), w.dialogs, read);
+                 static_cast<std::size_t>(s_.engine.NofIpNd - 1), w.dialogs, read, imported);
     if (!rows)
         return false;
     s_.engine.InptConfirm(*rows, bias());

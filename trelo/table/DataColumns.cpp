@@ -6,6 +6,7 @@
 #include "platform/Blanks.h"
 #include "platform/Errors.h"
 #include "platform/NumberText.h"
+#include "platform/QuotedText.h"
 
 namespace trelo {
 
@@ -26,16 +27,49 @@ std::size_t columnNumber(std::string_view text, std::size_t columns)
     return number <= columns ? number : 0;
 }
 
-// The 1-based column that an item stands for, or 0: a number is always a position; other text
-// is a header's name.
-std::size_t namedColumn(std::string_view item, const DataTable& table)
+// The 1-based columns whose header bears `name`, in order; none without a header.
+std::vector<std::size_t> columnsNamed(std::string_view name, const DataTable& table)
 {
-    if (allDigits(item))
-        return columnNumber(item, table.names.size());
-    const auto named = std::find(table.names.begin(), table.names.end(), item);
-    if (table.hasHeader && named != table.names.end())
-        return static_cast<std::size_t>(named - table.names.begin()) + 1;
-    return 0;
+    std::vector<std::size_t> columns;
+    if (table.hasHeader)
+        for (std::size_t c = 0; c < table.names.size(); ++c)
+            if (table.names[c] == name)
+                columns.push_back(c + 1);
+    return columns;
+}
+
+// A name borne by two columns or more.
+std::string ambiguousName(std::string_view name, const std::vector<std::size_t>& columns,
+                          const DataTable& table)
+{
+    std::string places;
+    for (std::size_t n = 0; n < columns.size(); ++n) {
+        if (n > 0)
+            places += n + 1 == columns.size() ? " and " : ", ";
+        places += intToText(static_cast<std::int64_t>(columns[n]));
+    }
+    return table.fileName + ": column name '" + std::string(name) + "' is ambiguous: columns " +
+           places + " bear it; choose one by number";
+}
+
+// One end of an item: the text as typed, and whether it was quoted (then it is a name only).
+struct ItemPart {
+    std::string text;
+    bool quoted = false;
+};
+
+// The 1-based column that a part stands for, 0 for none, or an ambiguous name: a number is
+// always a position; other text, and any quoted text, is a header's name.
+std::size_t namedColumn(const ItemPart& part, const DataTable& table, std::string& error)
+{
+    if (part.text.empty())
+        return 0;
+    if (!part.quoted && allDigits(part.text))
+        return columnNumber(part.text, table.names.size());
+    const std::vector<std::size_t> named = columnsNamed(part.text, table);
+    if (named.size() > 1)
+        error = ambiguousName(part.text, named, table);
+    return named.size() == 1 ? named[0] : 0;
 }
 
 // The columns from `from` to `to` (1-based, both in), or none when the range runs backwards.
@@ -49,22 +83,97 @@ std::vector<std::size_t> columnRange(std::size_t from, std::size_t to)
     return columns;
 }
 
-// The columns one item names: a number, a name, or a range "a-b" of them; empty if none. Two
-// numbers around a dash are always a range of positions; other text is first a whole name.
-std::vector<std::size_t> itemColumns(std::string_view item, const DataTable& table)
+// The columns of a range "a-b" of two parts; none when an end names no column.
+ColumnChoice rangeColumns(const ItemPart& from, const ItemPart& to, const DataTable& table)
+{
+    ColumnChoice choice;
+    const std::size_t first = namedColumn(from, table, choice.error);
+    const std::size_t last = choice.ok() ? namedColumn(to, table, choice.error) : 0;
+    if (choice.ok())
+        choice.columns = columnRange(first, last);
+    return choice;
+}
+
+// The columns an unquoted item names: a number, a name, or a range "a-b" of them; empty if none.
+// Two numbers around a dash are always a range of positions; other text is first a whole name.
+ColumnChoice plainItemColumns(std::string_view item, const DataTable& table)
 {
     const std::size_t dash = item.find('-');
-    const std::string_view from =
-        dash == std::string_view::npos ? item : trimmed(item.substr(0, dash));
-    const std::string_view to =
-        dash == std::string_view::npos ? item : trimmed(item.substr(dash + 1));
-    const bool positions = allDigits(from) && allDigits(to);
-    if (!positions || dash == std::string_view::npos)
-        if (const std::size_t n = namedColumn(item, table))
-            return {n - 1};
-    if (dash == std::string_view::npos)
+    const ItemPart whole{std::string(item)};
+    if (dash == std::string_view::npos) {
+        ColumnChoice choice;
+        if (const std::size_t n = namedColumn(whole, table, choice.error))
+            choice.columns = {n - 1};
+        return choice;
+    }
+    const ItemPart from{std::string(trimmed(item.substr(0, dash)))};
+    const ItemPart to{std::string(trimmed(item.substr(dash + 1)))};
+    if (!(allDigits(from.text) && allDigits(to.text))) {
+        ColumnChoice choice;
+        if (const std::size_t n = namedColumn(whole, table, choice.error))
+            choice.columns = {n - 1};
+        if (!choice.columns.empty() || !choice.ok())
+            return choice;
+    }
+    return rangeColumns(from, to, table);
+}
+
+// One end of an item that holds quotes, from `i` on: a quoted name, or text up to a dash.
+ItemPart readPart(std::string_view item, std::size_t& i, bool stopAtDash)
+{
+    while (i < item.size() && isSpaceOrTab(item[i]))
+        ++i;
+    if (i < item.size() && item[i] == '"') {
+        QuotedItem quoted = readQuoted(item, i);
+        i = quoted.end;
+        while (i < item.size() && isSpaceOrTab(item[i]))
+            ++i;
+        return {std::move(quoted.text), true};
+    }
+    const std::size_t start = i;
+    i = stopAtDash ? std::min(item.find('-', i), item.size()) : item.size();
+    return {std::string(trimmed(item.substr(start, i - start))), false};
+}
+
+// The columns an item with quotes names: a quoted name, or a range of two ends either of which
+// may be quoted ("price, EUR"-z). A quoted name is never read as a number or a range.
+ColumnChoice quotedItemColumns(std::string_view item, const DataTable& table)
+{
+    std::size_t i = 0;
+    const ItemPart from = readPart(item, i, true);
+    if (i == item.size()) {
+        ColumnChoice choice;
+        if (const std::size_t n = namedColumn(from, table, choice.error))
+            choice.columns = {n - 1};
+        return choice;
+    }
+    if (item[i] != '-')
         return {};
-    return columnRange(namedColumn(from, table), namedColumn(to, table));
+    ++i;
+    const ItemPart to = readPart(item, i, false);
+    if (i != item.size())
+        return {};
+    return rangeColumns(from, to, table);
+}
+
+// The columns one item of a column list names, or an ambiguous name; empty if none.
+ColumnChoice itemColumns(std::string_view item, const DataTable& table)
+{
+    return item.find('"') == std::string_view::npos ? plainItemColumns(item, table)
+                                                    : quotedItemColumns(item, table);
+}
+
+// Where the item that starts `text` ends: at the first comma outside quotes, or npos.
+std::size_t itemEnd(std::string_view text)
+{
+    bool quoted = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '"')
+            quoted = !quoted;
+        else if (text[i] == ',' && !quoted)
+            return i;
+    }
+    return std::string_view::npos;
 }
 
 std::string chosenTwice(const DataTable& table, std::size_t column)
@@ -78,15 +187,19 @@ ColumnChoice chooseColumns(std::string_view text, const DataTable& table)
 {
     ColumnChoice choice;
     while (true) {
-        const std::size_t comma = text.find(',');
+        const std::size_t comma = itemEnd(text);
         const std::string_view item = trimmed(text.substr(0, comma));
-        const std::vector<std::size_t> columns = itemColumns(item, table);
-        if (columns.empty()) {
+        const ColumnChoice columns = itemColumns(item, table);
+        if (!columns.ok()) {
+            choice.error = columns.error;
+            return choice;
+        }
+        if (columns.columns.empty()) {
             choice.error = table.fileName + ": no column '" + std::string(item) + "' (columns 1-" +
                            intToText(static_cast<std::int64_t>(table.names.size())) + ")";
             return choice;
         }
-        for (const std::size_t column : columns) {
+        for (const std::size_t column : columns.columns) {
             if (std::find(choice.columns.begin(), choice.columns.end(), column) !=
                 choice.columns.end()) {
                 choice.error = chosenTwice(table, column);
@@ -109,6 +222,17 @@ std::string overlapError(const DataTable& table, const std::vector<std::size_t>&
     return {};
 }
 
+std::string notANumber(const DataTable& table, std::size_t r, std::size_t column)
+{
+    const std::string& cell = table.rows[r][column];
+    std::string error = table.fileName + " line " + intToText(table.lines[r]) + ", column " +
+                        columnLabel(table, column) + ": '" + cell + "' is not a number";
+    if (const auto plain = ungroupedNumber(cell, table.dialect))
+        error += "; without its thousands separators it reads " + *plain +
+                 ": write the numbers without them";
+    return error;
+}
+
 NumberRows numberRows(const DataTable& table, const std::vector<std::size_t>& columns)
 {
     NumberRows result;
@@ -121,8 +245,7 @@ NumberRows numberRows(const DataTable& table, const std::vector<std::size_t>& co
             try {
                 values.push_back(textToExtended(numberText(cell, table.dialect)));
             } catch (const ConversionError&) {
-                result.error = table.fileName + " line " + intToText(table.lines[r]) + ", column " +
-                               columnLabel(table, column) + ": '" + cell + "' is not a number";
+                result.error = notANumber(table, r, column);
                 result.rows.clear();
                 return result;
             }

@@ -5,6 +5,7 @@
 
 #include "platform/CommaText.h"
 #include "platform/NumberText.h"
+#include "trelo/table/ConstantColumns.h"
 #include "trelo/table/DataColumns.h"
 #include "trelo/table/HeldOutSplit.h"
 #include "trelo/table/MissingCells.h"
@@ -44,6 +45,36 @@ std::optional<std::vector<std::size_t>> sameColumns(const DataTable& table,
     return columns;
 }
 
+// A name of `names` that two columns of `table` bear, with both places; empty if none.
+std::string ambiguousColumn(const DataTable& table, const std::vector<std::string>& names)
+{
+    for (const std::string& name : names) {
+        const auto first = std::find(table.names.begin(), table.names.end(), name);
+        if (first == table.names.end())
+            continue;
+        const auto second = std::find(first + 1, table.names.end(), name);
+        if (second != table.names.end())
+            return table.fileName + ": column name '" + name + "' is ambiguous: columns " +
+                   intToText(first - table.names.begin() + 1) + " and " +
+                   intToText(second - table.names.begin() + 1) + " bear it";
+    }
+    return {};
+}
+
+// A table of no rows: after the lines skipped, or below its header.
+std::string noRowsError(const DataTable& table, std::size_t skipLines)
+{
+    if (!table.rows.empty())
+        return {};
+    if (table.hasHeader)
+        return table.fileName + ": the file holds no rows below its header (line " +
+               intToText(table.firstLine) + ")";
+    if (skipLines > 0)
+        return table.fileName + ": the file holds no rows after line " +
+               intToText(static_cast<std::int64_t>(skipLines));
+    return table.fileName + ": the file holds no rows";
+}
+
 // The cells of `columns` in row `r` as number text, then the row's output texts, as a memo line.
 std::string sampleLine(const DataTable& table, std::size_t r,
                        const std::vector<std::size_t>& columns,
@@ -67,9 +98,15 @@ std::string rowLine(const DataTable& table, std::size_t r, const std::vector<std
 // file has the output columns too, their outputs are known. Returns what was refused.
 std::string addEstimateFile(const DataTable& other, const DataTable& data,
                             const std::vector<std::size_t>& outputColumnsChosen,
-                            const std::vector<OutputColumn>& outputKinds, bool skipMissing,
-                            ImportedData& result)
+                            const std::vector<OutputColumn>& outputKinds,
+                            const ImportChoice& choice, ImportedData& result)
 {
+    if (std::string error = noRowsError(other, choice.skipLines); !error.empty())
+        return error + countLineHint(other);
+    for (const std::vector<std::string>& names :
+         {result.inputNames, namesOf(data, outputColumnsChosen)})
+        if (std::string error = ambiguousColumn(other, names); !error.empty())
+            return error;
     const auto otherInputs = sameColumns(other, result.inputNames);
     if (!otherInputs)
         return other.fileName + ": the input columns of " + data.fileName + " are not all there";
@@ -77,7 +114,7 @@ std::string addEstimateFile(const DataTable& other, const DataTable& data,
     std::vector<std::size_t> chosen = *otherInputs;
     if (otherOutputs)
         chosen.insert(chosen.end(), otherOutputs->begin(), otherOutputs->end());
-    const CompleteRows complete = completeRows(other, chosen, skipMissing);
+    const CompleteRows complete = completeRows(other, chosen, choice.skipMissing);
     if (!complete.ok())
         return complete.error;
     const DataTable& rows = complete.kept ? *complete.kept : other;
@@ -138,11 +175,12 @@ std::string validationError(const DataTable& data, const std::vector<bool>& held
                         : "all " + intToText(left) + " rows to train on, leaving none");
 }
 
-}  // namespace
-
-ImportedData importData(const DataTable& data, const ImportChoice& choice, Random& random,
-                        const std::optional<DataTable>& estimateTable)
+// importData, with its refusals as they are.
+ImportedData importChosen(const DataTable& data, const ImportChoice& choice, Random& random,
+                          const std::optional<DataTable>& estimateTable)
 {
+    if (std::string error = noRowsError(data, choice.skipLines); !error.empty())
+        return refused(std::move(error));
     const ColumnChoice inputs =
         chooseColumns(choice.inputs.empty() ? allButLast(data) : choice.inputs, data);
     if (!inputs.ok())
@@ -169,7 +207,10 @@ ImportedData importData(const DataTable& data, const ImportChoice& choice, Rando
     const NumberRows inputValues = numberRows(rows, inputs.columns);
     if (!inputValues.ok())
         return refused(inputValues.error);
-    const std::vector<OutputColumn> outputKinds = outputColumns(rows, outputs.columns);
+    const OutputKinds kinds = outputColumns(rows, outputs.columns);
+    if (!kinds.ok())
+        return refused(kinds.error);
+    const std::vector<OutputColumn>& outputKinds = kinds.columns;
     const OutputRows outputValues = outputRows(rows, outputs.columns, outputKinds);
     if (!outputValues.values.ok())
         return refused(outputValues.values.error);
@@ -179,7 +220,7 @@ ImportedData importData(const DataTable& data, const ImportChoice& choice, Rando
     result.outputNames = outputNames(rows, outputKinds);
     result.skippedRows = complete.skipped;
     std::vector<bool> held(rows.rows.size(), false);
-    if (choice.rows == EstimateRows::HeldOut || choice.validation > 0)
+    if (drawsRows(choice))
         random.reseed();
     if (choice.rows == EstimateRows::HeldOut) {
         held = drawHeldOut(rows.rows.size(), choice.share, random);
@@ -208,13 +249,38 @@ ImportedData importData(const DataTable& data, const ImportChoice& choice, Rando
         }
     }
 
+    // Columns of one value in the rows to train: an output has no range, an input no information.
+    const bool split = result.samples.values.size() < rows.rows.size();
+    if (std::string error = constantOutputError(rows, outputKinds, inputs.columns.size(),
+                                                result.samples.values, split);
+        !error.empty())
+        return refused(std::move(error));
+    result.constantNote = constantInputNote(rows, inputs.columns, result.samples.values, split);
+
     if (choice.rows == EstimateRows::File && estimateTable) {
-        const std::string error = addEstimateFile(*estimateTable, data, outputs.columns,
-                                                  outputKinds, choice.skipMissing, result);
+        const std::string error =
+            addEstimateFile(*estimateTable, data, outputs.columns, outputKinds, choice, result);
         if (!error.empty())
             return refused(error);
     }
     return result;
+}
+
+}  // namespace
+
+bool drawsRows(const ImportChoice& choice)
+{
+    return choice.rows == EstimateRows::HeldOut || choice.validation > 0;
+}
+
+ImportedData importData(const DataTable& data, const ImportChoice& choice, Random& random,
+                        const std::optional<DataTable>& estimateTable)
+{
+    ImportedData imported = importChosen(data, choice, random, estimateTable);
+    // Whatever was refused, a count line taken as the header is the likelier cause.
+    if (!imported.ok())
+        imported.error += countLineHint(data);
+    return imported;
 }
 
 ImportedData importFiles(const std::string& dataFile, const ImportChoice& choice, Random& random,

@@ -40,15 +40,21 @@ struct ImportedData {
     KnownRows known;  // the rows to estimate with their outputs, when they are known
     std::size_t skippedRows = 0;  // rows of both files left out for a missing cell
     KnownRows validation;  // training rows set aside, not trained on: what early stopping watches
+    std::string constantNote;  // the inputs of one value in the rows to train, else empty
     std::string error;  // what was refused, by file, line and column; nothing else is set then
     bool ok() const { return error.empty(); }
 };
+
+// Whether the import draws rows (a held-out or a validation share): it reseeds `random` first.
+bool drawsRows(const ImportChoice& choice);
 
 // Reads the chosen columns of `data` (and of `estimateTable` with EstimateRows::File, by the
 // same names, or numbers without a header). A held-out share, then a validation share of the
 // rows left, is drawn with `random` after it is reseeded, so the seed source repeats the split.
 // A row with a missing cell in a chosen column is refused, or left out with `skipMissing`. A text
-// output column becomes one output per class (OutputColumns.h).
+// output column becomes one output per class (OutputColumns.h). A table of no rows is refused;
+// so is an output of one value in the rows to train, while an input of one value is kept with a
+// note (ConstantColumns.h). A refusal of a table whose header is a count line says how to skip it.
 ImportedData importData(const DataTable& data, const ImportChoice& choice, Random& random,
                         const std::optional<DataTable>& estimateTable = std::nullopt);
 

@@ -87,6 +87,13 @@ std::string countText(std::size_t count)
     return intToText(static_cast<std::int64_t>(count));
 }
 
+// How to start after the line `line`.
+std::string skipHint(int line)
+{
+    return "; to skip line " + intToText(line) + ", start at line " + intToText(line + 1) +
+           " (--skip-lines " + intToText(line) + ")";
+}
+
 // Whether the cells after the first `count` are all empty (a separator at the line's end).
 bool onlyEmptyAfter(const std::vector<std::string>& cells, std::size_t count)
 {
@@ -108,9 +115,16 @@ std::string countError(const DataTable& table, const std::vector<std::string>& c
                         (table.hasHeader ? "the header " : "the first row ") +
                         countText(table.names.size());
     if (table.rows.size() == (table.hasHeader ? 0U : 1U))
-        error += "; to skip line " + intToText(firstLine) + ", start at line " +
-                 intToText(firstLine + 1) + " (--skip-lines " + intToText(firstLine) + ")";
+        error += skipHint(firstLine);
     return error;
+}
+
+// Whether a line is one number alone, whichever separator the rest of the table has: a count
+// line above a table.
+bool isCountLine(std::string_view line)
+{
+    const std::vector<std::string> cells = splitCells(line, Separator::Blank);
+    return cells.size() == 1 && isNumberCell(cells[0], Dialect{});
 }
 
 }  // namespace
@@ -131,6 +145,45 @@ bool isNumberCell(const std::string& cell, const Dialect& dialect)
     } catch (const ConversionError&) {
         return false;
     }
+}
+
+std::optional<std::string> ungroupedNumber(const std::string& cell, const Dialect& dialect)
+{
+    const std::string_view text = trimmed(cell);
+    const char decimal = dialect.decimalComma ? ',' : '.';
+    std::size_t i = !text.empty() && (text[0] == '-' || text[0] == '+') ? 1 : 0;
+    const auto digits = [&] {
+        const std::size_t start = i;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9')
+            ++i;
+        return text.substr(start, i - start);
+    };
+    std::string plain(text.substr(0, i));
+    const std::string_view lead = digits();
+    if (lead.empty() || lead.size() > 3 || i == text.size())
+        return std::nullopt;
+    plain += lead;
+    const char mark = text[i];
+    if (mark == decimal || std::string_view(",. '").find(mark) == std::string_view::npos)
+        return std::nullopt;
+    while (i < text.size() && text[i] == mark) {
+        ++i;
+        const std::string_view group = digits();
+        if (group.size() != 3)
+            return std::nullopt;
+        plain += group;
+    }
+    if (i < text.size() && text[i] == decimal) {
+        ++i;
+        const std::string_view fraction = digits();
+        if (fraction.empty())
+            return std::nullopt;
+        plain += '.';
+        plain += fraction;
+    }
+    if (i != text.size())
+        return std::nullopt;
+    return plain;
 }
 
 std::vector<std::string> splitCells(std::string_view line, Separator separator,
@@ -191,6 +244,10 @@ Dialect detectDialect(std::string_view text, std::size_t skipLines)
     // A candidate splits every row into two or more cells; the one that splits the most rows
     // into as many cells as the first wins, the earlier in this order on a tie.
     constexpr std::array candidates{Separator::Tab, Separator::Semicolon, Separator::Comma};
+    // A count line above the table splits into one cell whatever the separator: the lines after
+    // it decide.
+    if (lines.size() > 1 && isCountLine(lines[0]))
+        lines.erase(lines.begin());
     std::optional<Separator> best;
     std::size_t bestMatches = 0;
     for (const Separator separator : candidates) {
@@ -236,6 +293,7 @@ TableResult readTable(std::string_view text, const std::string& fileName,
             splitCells(line, table.dialect.separator, table.names.size());
         if (firstLine == 0) {
             firstLine = walker.number();
+            table.firstLine = firstLine;
             for (const std::string& cell : cells)
                 table.hasHeader = table.hasHeader || !isNumberCell(cell, table.dialect);
             if (table.hasHeader) {
@@ -314,6 +372,29 @@ std::string columnLabel(const DataTable& table, std::size_t column)
     if (!table.hasHeader)
         return intToText(static_cast<std::int64_t>(column + 1));
     return "'" + table.names[column] + "'";
+}
+
+std::string columnPlace(const DataTable& table, std::size_t column)
+{
+    std::string place = "column " + countText(column + 1);
+    if (table.hasHeader)
+        place += " '" + table.names[column] + "'";
+    return place;
+}
+
+std::string countLineHint(const DataTable& table)
+{
+    if (!table.hasHeader)
+        return {};
+    std::size_t numbers = 0;
+    for (const std::string& name : table.names) {
+        if (name.empty())
+            continue;
+        if (!isNumberCell(name, table.dialect))
+            return {};
+        ++numbers;
+    }
+    return numbers == 1 || numbers == 2 ? skipHint(table.firstLine) : std::string();
 }
 
 }  // namespace trelo

@@ -25,6 +25,7 @@ struct DataTable {
     std::vector<std::string> names;  // one per column: the header's, or "1", "2"... without one
     std::vector<std::vector<std::string>> rows;  // cells as written, quotes and blanks removed
     std::vector<int> lines;  // the file line (from 1) of each row
+    int firstLine = 0;  // the file line of the header, or of the first row without one
 };
 
 // What went wrong, with file, line and column in the message; empty when nothing did.
@@ -50,9 +51,17 @@ std::string numberText(const std::string& cell, const Dialect& dialect);
 // Whether a cell's number text converts to a number.
 bool isNumberCell(const std::string& cell, const Dialect& dialect);
 
+// A number written with thousands separators ("1,353.50", "-12 000", "1.353,50" with decimal
+// commas) as number text without them ("1353.50"); nullopt for any other cell. The separator is
+// a blank, an apostrophe or the mark that is not the decimal one, the same between each group of
+// three digits.
+std::optional<std::string> ungroupedNumber(const std::string& cell, const Dialect& dialect);
+
 // Reads `text` (LF or CRLF line ends, an optional UTF-8 byte-order mark, blank lines skipped)
 // from the line after its first `skipLines` lines; rows keep the text's own line numbers. The
-// first row read is a header when one of its cells is not a number. With `maxRows`, reading
+// first row read is a header when one of its cells is not a number. A first line of one number
+// alone (a count line) is left out of the dialect's detection, so that the row after it is
+// refused with the hint to skip it. With `maxRows`, reading
 // stops after that many data rows (a preview). A row with fewer cells than the first, or with
 // more that are not empty, is refused; the rows before it stay in the table.
 TableResult readTable(std::string_view text, const std::string& fileName,
@@ -67,5 +76,14 @@ TableResult readTableFile(const std::string& path, std::optional<Dialect> dialec
 
 // The column's name as messages quote it: 'sepal width (cm)', or its number without a header.
 std::string columnLabel(const DataTable& table, std::size_t column);
+
+// The column by its number in the file and its header's name: "column 6 'price'", or "column 6"
+// without a header.
+std::string columnPlace(const DataTable& table, std::size_t column);
+
+// Whether the table's first line holds only one or two numbers (a count line, as some tables
+// carry above their header), and then how to skip it: "; line 1 holds only numbers (a count
+// line?): to skip it, start at line 2 (--skip-lines 1)"; else empty.
+std::string countLineHint(const DataTable& table);
 
 }  // namespace trelo

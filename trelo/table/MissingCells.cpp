@@ -58,6 +58,7 @@ CompleteRows completeRows(const DataTable& table, const std::vector<std::size_t>
     kept.dialect = table.dialect;
     kept.hasHeader = table.hasHeader;
     kept.names = table.names;
+    kept.firstLine = table.firstLine;
     for (std::size_t r = 0; r < table.rows.size(); ++r) {
         if (!rowIsComplete(table.rows[r], columns))
             continue;

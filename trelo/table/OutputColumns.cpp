@@ -1,7 +1,10 @@
 // Output columns of numbers or of class names, and the outputs of each row.
 #include "trelo/table/OutputColumns.h"
 
-#include <algorithm>
+#include <optional>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "platform/Blanks.h"
 #include "platform/Errors.h"
@@ -21,13 +24,26 @@ bool holdsClasses(const DataTable& table, std::size_t column)
     return false;
 }
 
+// The classes of a column by name, each with its place in order of first appearance.
+using ClassIndex = std::unordered_map<std::string_view, std::size_t>;
+
+ClassIndex classIndex(const std::vector<std::string>& classes)
+{
+    ClassIndex index;
+    index.reserve(classes.size());
+    for (std::size_t c = 0; c < classes.size(); ++c)
+        index.emplace(classes[c], c);
+    return index;
+}
+
 std::vector<std::string> classesIn(const DataTable& table, std::size_t column)
 {
     std::vector<std::string> classes;
+    std::unordered_set<std::string_view> seen;
     for (const std::vector<std::string>& row : table.rows) {
-        const std::string name(trimmed(row[column]));
-        if (std::find(classes.begin(), classes.end(), name) == classes.end())
-            classes.push_back(name);
+        const std::string_view name = trimmed(row[column]);
+        if (seen.insert(name).second)
+            classes.emplace_back(name);
     }
     return classes;
 }
@@ -38,16 +54,61 @@ std::string cellPlace(const DataTable& table, std::size_t r, std::size_t column)
            columnLabel(table, column);
 }
 
+// A text column whose every cell reads as a number once its thousands separators are gone is a
+// column of numbers written so: its first such cell, refused with the hint.
+std::string groupedNumbersError(const DataTable& table, std::size_t column)
+{
+    std::optional<std::size_t> first;
+    for (std::size_t r = 0; r < table.rows.size(); ++r) {
+        const std::string& cell = table.rows[r][column];
+        if (isNumberCell(cell, table.dialect))
+            continue;
+        if (!ungroupedNumber(cell, table.dialect))
+            return {};
+        first = first.value_or(r);
+    }
+    return first ? notANumber(table, *first, column) : std::string();
+}
+
+std::string countText(std::size_t count)
+{
+    return groupedNumberText(static_cast<Extended>(count), 20, 0);
+}
+
+// More classes than MaxClasses, and more than half as many as rows: names or numbers, not classes.
+std::string tooManyClasses(const DataTable& table, std::size_t column, std::size_t classes)
+{
+    const std::size_t rows = table.rows.size();
+    if (classes <= MaxClasses || classes * 2 <= rows)
+        return {};
+    return table.fileName + ", " + columnPlace(table, column) + ": " + countText(classes) +
+           " classes in " + countText(rows) +
+           " rows: is this a number column? (a text output becomes one output per class)";
+}
+
 }  // namespace
 
-std::vector<OutputColumn> outputColumns(const DataTable& table,
-                                        const std::vector<std::size_t>& columns)
+OutputKinds outputColumns(const DataTable& table, const std::vector<std::size_t>& columns)
 {
-    std::vector<OutputColumn> outputs;
-    outputs.reserve(columns.size());
-    for (const std::size_t column : columns)
-        outputs.push_back({column, holdsClasses(table, column) ? classesIn(table, column)
-                                                               : std::vector<std::string>{}});
+    OutputKinds outputs;
+    outputs.columns.reserve(columns.size());
+    for (const std::size_t column : columns) {
+        if (!holdsClasses(table, column)) {
+            outputs.columns.push_back({column, {}});
+            continue;
+        }
+        outputs.error = groupedNumbersError(table, column);
+        std::vector<std::string> classes;
+        if (outputs.ok())
+            classes = classesIn(table, column);
+        if (outputs.ok())
+            outputs.error = tooManyClasses(table, column, classes.size());
+        if (!outputs.ok()) {
+            outputs.columns.clear();
+            return outputs;
+        }
+        outputs.columns.push_back({column, std::move(classes)});
+    }
     return outputs;
 }
 
@@ -68,6 +129,10 @@ OutputRows outputRows(const DataTable& table, const std::vector<std::size_t>& co
                       const std::vector<OutputColumn>& outputs)
 {
     OutputRows result;
+    std::vector<ClassIndex> indexes;
+    indexes.reserve(outputs.size());
+    for (const OutputColumn& output : outputs)
+        indexes.push_back(classIndex(output.classes));
     result.values.rows.reserve(table.rows.size());
     result.texts.reserve(table.rows.size());
     for (std::size_t r = 0; r < table.rows.size(); ++r) {
@@ -81,23 +146,22 @@ OutputRows outputRows(const DataTable& table, const std::vector<std::size_t>& co
                 try {
                     values.push_back(textToExtended(texts.back()));
                 } catch (const ConversionError&) {
-                    result.values.error =
-                        cellPlace(table, r, columns[n]) + ": '" + cell + "' is not a number";
+                    result.values.error = notANumber(table, r, columns[n]);
                     result.values.rows.clear();
                     return result;
                 }
                 continue;
             }
-            const auto found = std::find(classes.begin(), classes.end(), trimmed(cell));
-            if (found == classes.end()) {
+            const auto found = indexes[n].find(trimmed(cell));
+            if (found == indexes[n].end()) {
                 result.values.error =
                     cellPlace(table, r, columns[n]) + ": '" + cell + "' is not a class of the data";
                 result.values.rows.clear();
                 return result;
             }
-            for (auto c = classes.begin(); c != classes.end(); ++c) {
-                values.push_back(c == found ? 1 : 0);
-                texts.emplace_back(c == found ? "1" : "0");
+            for (std::size_t c = 0; c < classes.size(); ++c) {
+                values.push_back(c == found->second ? 1 : 0);
+                texts.emplace_back(c == found->second ? "1" : "0");
             }
         }
     }

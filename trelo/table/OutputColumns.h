@@ -16,9 +16,16 @@ struct OutputColumn {
     std::vector<std::string> classes;  // in order of first appearance; empty for numbers
 };
 
-// Each chosen column of `table` as numbers or as classes (the classes the table's rows hold).
-std::vector<OutputColumn> outputColumns(const DataTable& table,
-                                        const std::vector<std::size_t>& columns);
+// Each chosen column of `table` as numbers or as classes (the classes the table's rows hold),
+// or why a text column is no column of classes: its cells are numbers written with thousands
+// separators, or it holds more than MaxClasses classes in fewer than twice as many rows.
+struct OutputKinds {
+    std::vector<OutputColumn> columns;
+    std::string error;
+    bool ok() const { return error.empty(); }
+};
+inline constexpr std::size_t MaxClasses = 100;
+OutputKinds outputColumns(const DataTable& table, const std::vector<std::size_t>& columns);
 
 // One name per output: a number column's own, a class column's classes.
 std::vector<std::string> outputNames(const DataTable& table,
@@ -27,7 +34,7 @@ std::vector<std::string> outputNames(const DataTable& table,
 // The outputs of every row of `table` (whose columns bear the same names as those `outputs`
 // were found in) as numbers, and as the texts that a memo line holds: a number cell's text, "1"
 // or "0" for a class. The first cell that is not a number, or a class that the outputs do not
-// know, is refused by file, line and column.
+// know, is refused by file, line and column. A class is found by hashing, not by a search.
 struct OutputRows {
     NumberRows values;
     std::vector<std::vector<std::string>> texts;

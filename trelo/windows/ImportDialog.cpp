@@ -66,6 +66,8 @@ std::string rowCounts(const ImportedData& imported)
         text += " (outputs known)";
     if (imported.skippedRows > 0)
         text += "; rows with a missing cell skipped: " + countText(imported.skippedRows);
+    if (!imported.constantNote.empty())
+        text += "\n" + imported.constantNote;
     return text;
 }
 
@@ -289,7 +291,7 @@ ImportDialog::Choice ImportDialog::choice() const
 }
 
 // Every check the import makes, on the table as read and the second file, without touching the
-// program's generator (the held-out draw only decides which rows, not how many).
+// program's generator: the rows are drawn with the dialog's own seed.
 ImportDialog::Check ImportDialog::check() const
 {
     const Choice chosen = choice();
@@ -306,10 +308,17 @@ ImportDialog::Check ImportDialog::check() const
         other = std::move(rows.table);
     }
     Random random;
+    random.setSeedSource([seed = seed_] { return seed; });
     const ImportedData imported = importData(table_.table, chosen.choice, random, other);
     if (!imported.ok())
         return {false, imported.error};
     return {true, rowCounts(imported)};
+}
+
+void ImportDialog::drawWith(std::uint32_t seed)
+{
+    seed_ = seed;
+    showChecks();
 }
 
 void ImportDialog::chooseValidation(Choice& chosen) const

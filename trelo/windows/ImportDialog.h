@@ -5,12 +5,14 @@
 // (none, a held-out share of the rows, or the rows of a second file) and the validation share of
 // the training rows. Below, the number of rows and what OK would refuse; OK refuses inside the
 // dialog, keeping every choice.
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 
 #include <QDialog>
 
+#include "platform/Random.h"
 #include "trelo/table/DataImport.h"
 #include "trelo/table/DataTable.h"
 
@@ -47,6 +49,10 @@ public:
         std::string text;
     };
     Check check() const;
+    // The seed the check draws the held-out and validation rows with: the import after OK,
+    // reseeded with it, draws the same rows, so what the check refuses for a draw it would too.
+    void drawWith(std::uint32_t seed);
+    std::uint32_t seed() const { return seed_; }
 
 private:
     void readTable();  // the file from the chosen line, into the preview
@@ -57,6 +63,7 @@ private:
     void chooseValidation(Choice& chosen) const;  // the validation share into `chosen`
 
     std::string dataFile_;
+    std::uint32_t seed_ = 0;  // until drawWith: the same draw at every check
     TableResult table_;  // the whole file as read from the chosen line
     QStandardItemModel* model_ = nullptr;
     QTableView* grid_ = nullptr;

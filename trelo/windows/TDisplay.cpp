@@ -456,12 +456,18 @@ void TDisplay::importFile(const std::string& file)
     }
     ImportDialog dialog(
         file, [this] { return openDialog_->chooseOpenFile("Rows to estimate"); }, this);
+    // The dialog checks the rows the import will draw: the seed the next reseed would take.
+    Random next = random_;
+    next.reseed();
+    dialog.drawWith(next.lastReseed());
     if (dialog.exec() != QDialog::Accepted)
         return;
     const ImportDialog::Choice chosen = dialog.choice();
     if (!mayReplaceWork(*dialogs_, handlers_->workWouldBeLost(),
                         "Replace the samples, results and network with the imported data?"))
         return;
+    if (drawsRows(chosen.choice))
+        random_.fixNextReseed(dialog.seed());
     handlers_->ImportClick(file, chosen.choice, chosen.estimateFile);
     followData();
 }

@@ -197,6 +197,14 @@ TEST(TreloBatchCsv, RefusedRunPrintsNothing)
     const std::string empty = f.folder.write(
         "empty.txt", {"Inputs,1", "Hidden,2", "Outputs,1", "Threshold,0", "Bias,true",
                       "Tolerance,0", "MaxIteration,10", "Samples", "Estimate"});
+    std::string prices = "a,b,price\n", labels = "a,b,label\n";
+    for (int r = 0; r < 30; ++r)
+        prices += std::to_string(r) + ",1,\"1," + std::to_string(300 + r) + ".50\"\n";
+    for (int r = 0; r < 4000; ++r)
+        labels += std::to_string(r) + ",1,L" + std::to_string(r) + "\n";
+    const std::string table = f.folder.write("empty.csv", "");
+    const std::string twice = f.folder.write("twice.csv", "x,y,x\n1,2,3\n4,5,6\n");
+    const std::string counted = f.folder.write("counted.csv", "506\nCRIM,ZN,MEDV\n1,2,3\n4,5,6\n");
     const struct {
         std::string arguments, message;
     } cases[] = {
@@ -205,6 +213,27 @@ TEST(TreloBatchCsv, RefusedRunPrintsNothing)
         {"--csv " + f.classes + " --inputs 1-40 --outputs 5 " + f.conditions,
          "classes.csv: no column '1-40' (columns 1-7)\n"},
         {empty, "Supervised Data holds no samples\n"},
+        {"--csv " + f.folder.write("prices.csv", prices) + " --inputs a,b --outputs price " +
+             f.conditions,
+         "prices.csv line 2, column 'price': '1,300.50' is not a number; without its thousands "
+         "separators it reads 1300.50: write the numbers without them\n"},
+        {"--csv " + f.folder.write("labels.csv", labels) + " --inputs a --outputs label " +
+             f.conditions,
+         "labels.csv, column 3 'label': 4,000 classes in 4,000 rows: is this a number column? (a "
+         "text output becomes one output per class)\n"},
+        {"--csv " + table + " --inputs 1 --outputs 2 " + f.conditions,
+         "empty.csv: the file holds no rows\n"},
+        {"--csv " + f.classes + " --skip-lines 90 --inputs 1 --outputs 2 " + f.conditions,
+         "classes.csv: the file holds no rows after line 90\n"},
+        {"--csv " + twice + " --inputs x --outputs y " + f.conditions,
+         "twice.csv: column name 'x' is ambiguous: columns 1 and 3 bear it; choose one by "
+         "number\n"},
+        {"--csv " + counted + " --inputs CRIM,ZN --outputs MEDV " + f.conditions,
+         "counted.csv line 2: the row has 3 cells, the first row 1; to skip line 1, start at "
+         "line 2 (--skip-lines 1)\n"},
+        {"--seed 5 --csv " + twice + " --inputs 1 --outputs 2 --holdout 0.5 " + f.conditions,
+         "twice.csv, column 2 'y': one value only (5) in the rows to train; an output needs "
+         "two\n"},
     };
     for (const auto& c : cases) {
         const ProgramRun run = runBatch(c.arguments);
@@ -399,6 +428,24 @@ TEST(TreloBatchCsv, ExportsTheNetworkAsAZolvaProblem)
     EXPECT_EQ(refused.status, 1);
     EXPECT_EQ(refused.out, "");
     EXPECT_EQ(refused.err, "--output cost: no such output; the outputs are yield\n");
+}
+
+// An input column of one value is kept with a note on standard error; a name with a comma is
+// chosen in quotes.
+TEST(TreloBatchCsv, InputsOfOneValueAreKeptWithANote)
+{
+    Files f;
+    std::string csv = "zero,x,\"price, EUR\"\n";
+    for (int n = 0; n < 12; ++n)
+        csv += "0," + std::to_string(n) + "," + std::to_string(2 * n + 1) + "\n";
+    const std::string data = f.folder.write("z.csv", csv);
+    const ProgramRun run = runBatch("--seed 3 --csv " + data +
+                                    " --inputs 1-2 --outputs '\"price, EUR\"' " + f.conditions);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "z.csv: column 1 'zero' holds one value only; it carries no information "
+                       "and is kept as an input of a fixed value\n"
+                       "Over Max Iteration.  Continue? No\n");
+    EXPECT_TRUE(run.out.starts_with("Iteration 600\n")) << run.out;
 }
 
 }  // namespace

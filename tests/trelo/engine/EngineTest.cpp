@@ -113,13 +113,36 @@ TEST(TreloEngine, NormalisesThereAndBack)
     EXPECT_EQ(Min2[1], 2);
 }
 
-TEST(TreloEngine, ConstantColumnIsAnInvalidOperation)
+// A column of one value carries no information: every value of it, the one it held or another
+// in a row to estimate, reads 0; the column beside it is mapped as ever.
+TEST(TreloEngine, ConstantColumnReadsZero)
 {
-    TSmplTable table(2, 1);
+    TSmplTable table(3, 2);
     table[1][1] = -1, table[2][1] = -1;
+    table[1][2] = 2, table[2][2] = 4;
     TNodeRow Max{}, Min{};
-    TEngine::FindMaxMinX(table, 2, 1, Max, Min);
-    EXPECT_THROW(TEngine::TransfRange(table, Max, Min, 2, 1), InvalidOperation);
+    TEngine::FindMaxMinX(table, 2, 2, Max, Min);
+    table[3][1] = 7, table[3][2] = 3;
+    TEngine::TransfRange(table, Max, Min, 3, 2);
+    for (int r = 1; r <= 3; ++r)
+        EXPECT_EQ(table[r][1], 0) << "row " << r;
+    EXPECT_NEAR(table[1][2], 0.1L, 1e-18L);
+    EXPECT_NEAR(table[3][2], 0.5L, 1e-18L);
+}
+
+// Imported samples may keep an input of one value; an output of one value, and any column of
+// one value in samples of the memo's own, has no range.
+TEST(TreloEngine, DataConfirmKeepsConstantInputsOnlyWhenAsked)
+{
+    TreloWindow t;
+    t.conditions("2", "2", "1", true);
+    ASSERT_TRUE(t.training.CndtConfirm());
+    const ValueRows samples = {{5, 1, 0}, {5, 2, 1}, {5, 3, 1}};
+    EXPECT_EQ(t.engine.DataConfirm(samples, 1), std::optional<int>(1));
+    EXPECT_EQ(t.engine.DataConfirm(samples, 1, true), std::nullopt);
+    EXPECT_EQ(t.engine.SupvX[2][1], 0);
+    EXPECT_NEAR(t.engine.SupvX[2][2], 0.5L, 1e-18L);
+    EXPECT_EQ(t.engine.DataConfirm({{5, 1, 1}, {6, 2, 1}}, 1, true), std::optional<int>(3));
 }
 
 // One input, one hidden node, one output, bias nodes, every weight 0.5, x = 0.5, t = 0.9.

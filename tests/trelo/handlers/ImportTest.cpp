@@ -504,6 +504,44 @@ TEST(TreloExport, ClassOutputsNameTheColumns)
         << t.handlers.summaryText();
 }
 
+// An input of one value is kept: the network has an input for every chosen column, the status
+// notes it, and a row to estimate whose value in it differs is estimated as if it held that value.
+// Samples typed into the memo keep today's refusal.
+TEST(TreloImport, InputsOfOneValueTrainAndEstimate)
+{
+    TempFolder folder;
+    std::string csv = "blank,x,y\n";
+    for (int n = 0; n <= 10; ++n)
+        csv += "0," + std::to_string(n) + "," + std::to_string(n * n) + "\n";
+    const std::string data = folder.write("d.csv", csv);
+    const std::string rows = folder.write("r.csv", "blank,x\n0,3\n16,3\n-2.5,3\n0,7\n");
+    TreloWindow t;
+    t.conditions("0", "3", "0", true, "0", "300");
+    t.handlers.ImportClick(data, choose("blank,x", "y", EstimateRows::File), rows);
+    ASSERT_TRUE(t.w.dialogs.messages.empty()) << t.w.dialogs.messages[0];
+    EXPECT_EQ(t.w.elements().EditNofIpNd.text(), "2");
+    EXPECT_EQ(t.handlers.importNote(),
+              "d.csv: column 1 'blank' holds one value only; it carries no information and is "
+              "kept as an input of a fixed value");
+    t.handlers.BtDatTraiClick();
+    t.handlers.BtRslEstmClick();
+    ASSERT_TRUE(t.w.dialogs.messages.empty()) << t.w.dialogs.messages[0];
+    EXPECT_TRUE(t.handlers.trained());
+    const std::vector<std::string> lines = t.w.elements().MemoResults.lines();
+    ASSERT_EQ(lines.size(), 4u);
+    const auto estimateOf = [](const std::string& line) { return splitCommaText(line).at(2); };
+    EXPECT_EQ(estimateOf(lines[1]), estimateOf(lines[0]));
+    EXPECT_EQ(estimateOf(lines[2]), estimateOf(lines[0]));
+    EXPECT_NE(estimateOf(lines[3]), estimateOf(lines[0]));
+
+    // The samples edited in the memo are refused as before.
+    t.w.elements().MemoLoadData.setLine(0, "0,0,0.5");
+    t.handlers.BtDatTraiClick();
+    EXPECT_EQ(t.w.dialogs.messages,
+              std::vector<std::string>{
+                  "Column 1 of the supervised data has one value only; ranges need two"});
+}
+
 }  // namespace
 
 }  // namespace trelo

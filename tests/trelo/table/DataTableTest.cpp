@@ -179,6 +179,12 @@ TEST(TreloDataTable, RefusesLongRowsWithBothCounts)
         {"after skipped lines", "title\nnote\nx,y\n1,2,3\n", 2,
          "w.csv line 4: the row has 3 cells, the header 2; to skip line 3, start at line 4 "
          "(--skip-lines 3)"},
+        {"one number above the header", "506\nCRIM,ZN,MEDV\n1,2,3\n", 0,
+         "w.csv line 2: the row has 3 cells, the first row 1; to skip line 1, start at line 2 "
+         "(--skip-lines 1)"},
+        {"one number above tab cells", " 506 \r\nCRIM\tZN\tMEDV\r\n1\t2\t3\r\n", 0,
+         "w.csv line 2: the row has 3 cells, the first row 1; to skip line 1, start at line 2 "
+         "(--skip-lines 1)"},
         {"later row", "x,y\n1,2\n3,4,5\n", 0, "w.csv line 3: the row has 3 cells, the header 2"},
         {"trailing separators only", "x,y\n1,2,,\n", 0, ""},
     };
@@ -208,6 +214,57 @@ TEST(TreloDataTable, SkipsLinesBeforeTheTable)
     EXPECT_EQ(preview.table.lines, (std::vector<int>{4, 5}));
     EXPECT_EQ(readTableFile(file, std::nullopt, std::nullopt, 2).table.lines,
               (std::vector<int>{4, 5, 6, 7}));
+}
+
+// A count line whose cells the separator pads ("506,13,,") reads as a header of one or two
+// numbers: a refusal of such a table says how to skip it; a header of names does not.
+TEST(TreloDataTable, CountLineAsHeaderGetsTheSkipHint)
+{
+    const std::string hint = "; to skip line 3, start at line 4 (--skip-lines 3)";
+    EXPECT_EQ(
+        countLineHint(
+            readTable("t\n\n506,13,,\nA,B,C,D\n", "b.csv", std::nullopt, std::nullopt, 2).table),
+        hint);
+    EXPECT_EQ(countLineHint(
+                  readTable("a\nb\n506;;\n1;2;3\n", "b.csv", std::nullopt, std::nullopt, 2).table),
+              hint);
+    for (const char* text :
+         {"506,13,x\n1,2,3\n", "a,b,,\n1,2,3,4\n", "1,2,3\n4,5,6\n", "506,13,7,,\n1,2,3,4,5\n"})
+        EXPECT_EQ(countLineHint(readTable(text, "b.csv").table), "") << text;
+}
+
+// Numbers written with thousands separators read without them; anything else is no such number.
+TEST(TreloDataTable, UngroupsNumbersWrittenWithThousandsSeparators)
+{
+    const Dialect point{Separator::Comma, false};
+    const Dialect comma{Separator::Semicolon, true};
+    struct Case {
+        const char* cell;
+        const Dialect& dialect;
+        std::optional<std::string> plain;
+    };
+    const std::vector<Case> cases = {
+        {"1,353.50", point, "1353.50"},
+        {" -12,000 ", point, "-12000"},
+        {"+1,234,567", point, "+1234567"},
+        {"1 353.5", point, "1353.5"},
+        {"1'353", point, "1353"},
+        {"1.353,50", comma, "1353.50"},
+        {"12.000", comma, "12000"},
+        {"1,35", point, std::nullopt},  // not a group of three
+        {"1,3530", point, std::nullopt},
+        {"1234,567", point, std::nullopt},  // four digits before the first separator
+        {"1,353.", point, std::nullopt},
+        {"1,353 000", point, std::nullopt},  // two kinds of separator
+        {"1.353,50", point, std::nullopt},  // the decimal mark is no separator
+        {"1,353.50", comma, std::nullopt},
+        {"1,353e3", point, std::nullopt},
+        {",353", point, std::nullopt},
+        {"setosa", point, std::nullopt},
+        {"", point, std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ungroupedNumber(c.cell, c.dialect), c.plain) << "'" << c.cell << "'";
 }
 
 TEST(TreloDataTable, DecimalCommasReadAsTheSameNumbers)
@@ -258,6 +315,39 @@ TEST(TreloDataTable, ChoosesColumnsByNameNumberAndRange)
         if (c.error.empty()) {
             EXPECT_EQ(choice.columns, c.columns) << c.text;
         }
+    }
+    // A quoted name may hold commas and dashes and is never a number or a range; a name that
+    // two columns bear is ambiguous, named or at a range's end, and fine by number.
+    const DataTable q =
+        readTable("\"price, EUR\",5,a-b,x,x,\"say \"\"hi\"\"\"\n1,2,3,4,5,6\n", "q.csv").table;
+    const std::vector<Case> quoted = {
+        {"\"price, EUR\"", {0}, ""},
+        {" \"price, EUR\" , 3", {0, 2}, ""},
+        {"\"5\"", {1}, ""},
+        {"5", {4}, ""},
+        {"\"a-b\"", {2}, ""},
+        {"a-b", {2}, ""},
+        {"\"price, EUR\"-\"a-b\"", {0, 1, 2}, ""},
+        {"\"a-b\" - 3", {2}, ""},
+        {"\"say \"\"hi\"\"\"", {5}, ""},
+        {"4,5", {3, 4}, ""},
+        {"\"price\"", {}, "q.csv: no column '\"price\"' (columns 1-6)"},
+        {"price, EUR", {}, "q.csv: no column 'price' (columns 1-6)"},
+        {"\"price, EUR\" 3", {}, "q.csv: no column '\"price, EUR\" 3' (columns 1-6)"},
+        {"x",
+         {},
+         "q.csv: column name 'x' is ambiguous: columns 4 and 5 bear it; choose one by number"},
+        {"3-x",
+         {},
+         "q.csv: column name 'x' is ambiguous: columns 4 and 5 bear it; choose one by number"},
+        {"\"x\"",
+         {},
+         "q.csv: column name 'x' is ambiguous: columns 4 and 5 bear it; choose one by number"},
+    };
+    for (const Case& c : quoted) {
+        const ColumnChoice choice = chooseColumns(c.text, q);
+        EXPECT_EQ(choice.error, c.error) << c.text;
+        EXPECT_EQ(choice.columns, c.columns) << c.text;
     }
     // A header of numbers (a count line taken as the header) names no column by them.
     const DataTable counts = readTable("150,4,a,b,c\n1,2,3,4,5\n", "c.csv").table;

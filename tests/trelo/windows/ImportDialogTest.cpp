@@ -278,6 +278,12 @@ TEST_F(ImportSession, StartAtLineSkipsMissingCellsAndChecksEveryChoice)
     edit(dialog, "EditHeldOutShare").setText("0.4");
     EXPECT_EQ(statusOf(dialog), "Rows to train: 2; rows to estimate: 1 (outputs known); rows "
                                 "with a missing cell skipped: 1");
+    // The check draws the rows as the import after OK will: a draw that leaves one class to
+    // train on is refused.
+    dialog.drawWith(22);
+    EXPECT_EQ(statusOf(dialog), "wide.csv, column 3 'kind': one class only ('a') in the rows to "
+                                "train; an output needs two");
+    dialog.drawWith(5);
 
     const std::vector<std::tuple<const char*, const char*, const char*>> refusals = {
         {"1-2,w", "3", "wide.csv: no column 'w' (columns 1-3)"},
@@ -300,6 +306,79 @@ TEST_F(ImportSession, StartAtLineSkipsMissingCellsAndChecksEveryChoice)
     const ImportChoice chosen = dialog.choice().choice;
     EXPECT_EQ(chosen.skipLines, 1U);
     EXPECT_TRUE(chosen.skipMissing);
+}
+
+// Tables the import would misread are refused in the dialog, before OK, with the place; an input
+// of one value is kept and the status says so.
+TEST_F(ImportSession, RefusesMisreadTablesBeforeOk)
+{
+    std::string prices = "a,b,price\n", labels = "a,b,label\n";
+    for (int r = 0; r < 30; ++r)
+        prices += std::to_string(r) + ",1,\"1," + std::to_string(300 + r) + ".50\"\n";
+    for (int r = 0; r < 4000; ++r)
+        labels += std::to_string(r) + "," + std::to_string(r % 7) + ",L" + std::to_string(r) + "\n";
+    const std::vector<std::tuple<const char*, std::string, const char*>> tables = {
+        {"prices.csv", prices,
+         "prices.csv line 2, column 'price': '1,300.50' is not a number; without its thousands "
+         "separators it reads 1300.50: write the numbers without them"},
+        {"labels.csv", labels,
+         "labels.csv, column 3 'label': 4,000 classes in 4,000 rows: is this a number column? (a "
+         "text output becomes one output per class)"},
+        {"empty.csv", "", "empty.csv: the file holds no rows"},
+        {"twice.csv", "y,x,y\n1,2,3\n4,5,6\n",
+         "twice.csv: column name 'y' is ambiguous: columns 1 and 3 bear it; choose one by number"},
+        {"counted.csv", "506\nCRIM,ZN,MEDV\n1,2,3\n4,5,6\n",
+         "counted.csv line 2: the row has 3 cells, the first row 1; to skip line 1, start at line "
+         "2 (--skip-lines 1)"},
+        {"one.csv", "x,z,y\n1,2,7\n3,4,7\n",
+         "one.csv, column 3 'y': one value only (7); an output needs two"},
+    };
+    for (const auto& [name, text, error] : tables) {
+        writeTextFile(path(name), text);
+        ImportDialog dialog(path(name), [] { return std::nullopt; });
+        if (std::string(name) == "twice.csv")
+            edit(dialog, "EditOutputColumns").setText("y");
+        EXPECT_EQ(statusOf(dialog), error) << name;
+        dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        EXPECT_EQ(dialog.result(), QDialog::Rejected) << name;
+        EXPECT_EQ(statusOf(dialog), error) << name;
+    }
+
+    ImportDialog dialog(path("data.csv"), [] { return std::nullopt; });
+    dialog.findChild<QSpinBox*>("EditStartLine")->setValue(50);
+    EXPECT_EQ(statusOf(dialog), "data.csv: the file holds no rows after line 49");
+    dialog.findChild<QSpinBox*>("EditStartLine")->setValue(1);
+    edit(dialog, "EditInputColumns").setText("x");
+    edit(dialog, "EditOutputColumns").setText("y");
+    EXPECT_EQ(statusOf(dialog), "Rows to train: 5; rows to estimate: 0");
+
+    writeTextFile(path("data.csv"), "blank,x,\"price, EUR\"\n0,1,2\n0,2,3\n0,3,5\n");
+    importWith([](ImportDialog& shown) {
+        edit(shown, "EditInputColumns").setText("1-2");
+        edit(shown, "EditOutputColumns").setText("\"price, EUR\"");
+        EXPECT_EQ(statusOf(shown), "Rows to train: 3; rows to estimate: 0\ndata.csv: column 1 "
+                                   "'blank' holds one value only; it carries no information and "
+                                   "is kept as an input of a fixed value");
+    });
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(display.elements().EditNofIpNd.text(), "2");
+    const QString status = display.findChild<QLabel*>("StatusLine")->text();
+    EXPECT_TRUE(status.contains("column 1 'blank' holds one value only")) << status.toStdString();
+
+    // Opened from the window, the dialog draws the rows with the seed the import will take.
+    writeTextFile(path("data.csv"), "x,y,kind\n1,2,a\n5,6,a\n7,8,b\n");
+    for (const std::uint32_t seed : {5u, 22u}) {
+        display.random().setSeedSource([seed] { return seed; });
+        importWith([seed](ImportDialog& shown) {
+            radio(shown, "RadioHeldOut").setChecked(true);
+            edit(shown, "EditHeldOutShare").setText("0.4");
+            EXPECT_EQ(statusOf(shown),
+                      seed == 5u ? "Rows to train: 2; rows to estimate: 1 (outputs known)"
+                                 : "data.csv, column 3 'kind': one class only ('a') in the rows "
+                                   "to train; an output needs two");
+            radio(shown, "RadioNoRows").setChecked(true);
+        });
+    }
 }
 
 // Focus starts in the first column field, Tab walks the choices, every control has a mnemonic,
