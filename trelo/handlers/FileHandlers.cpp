@@ -75,6 +75,7 @@ void FileHandlers::allClear()
     w.Fitting1.setEnabled(false);
     w.MemoLoadData.clear();
     s_.engine.GnrtIniWght();
+    s_.freshConditions = true;
     s_.baseline.capture();
 }
 
@@ -146,6 +147,7 @@ void FileHandlers::loadConditions(const std::string& fileName, WithAllClear clea
     s_.samplesFile = LinesFromFile{fileName, firstSample, w.MemoLoadData.lines()};
     s_.rowsFile = LinesFromFile{fileName, firstSample + static_cast<int>(samples.size()) + 1,
                                 w.MemoResults.lines()};
+    s_.freshConditions = false;
     s_.baseline.capture();
 }
 
@@ -246,6 +248,8 @@ void FileHandlers::restore(const SavedNetwork& saved)
     w.EditNofOpNd.setEnabled(false);
     s_.engine.setNetwork(n);
     w.Curve.startCurve();
+    s_.forgetRun();  // the notes and scores of the network before
+    s_.freshConditions = false;
     s_.trained = true;
     s_.baseline.capture();
 }

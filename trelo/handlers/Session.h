@@ -45,7 +45,14 @@ struct Session {
     {
         imported = {};
         importNote.clear();
+        forgetRun();
+    }
+    // What the status line says of the last run and its estimates: a new run, an import and
+    // every load replace the network they belong to.
+    void forgetRun()
+    {
         trainingNote.clear();
+        runNotes.clear();
         heldOutScores.clear();
     }
     // The rows to estimate still hold the inputs of the known rows, in the network's shape.
@@ -67,6 +74,12 @@ struct Session {
     std::string networkFile;
     std::string importNote;  // the rows the last import skipped, else empty
     std::string trainingNote, heldOutScores;
+    // How the last run ended when Escape or No at the maximum cut it, and a network without
+    // hidden nodes: one line each.
+    std::vector<std::string> runNotes;
+    // No condition file, network or import has set the conditions since start or All Clear: the
+    // fields still hold what the window opened with unless the user typed them.
+    bool freshConditions = true;
 };
 
 }  // namespace trelo
