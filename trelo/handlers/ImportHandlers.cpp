@@ -90,11 +90,11 @@ void ImportHandlers::importTable(const std::string& dataFile, const ImportChoice
     s_.forgetFigures();
     w.EditLbIter.setText("0");
     s_.importNote = skippedNote(imported.skippedRows);
-    if (s_.freshConditions) {
-        const std::string filled = startingConditions(w, kept.columnNames.size());
-        if (!filled.empty())
-            s_.importNote += (s_.importNote.empty() ? "" : "\n") + filled;
-    }
+    // Said until the next Train, which runs with the conditions the fields then show.
+    if (s_.freshConditions)
+        if (const std::string filled = startingConditions(w, kept.columnNames.size());
+            !filled.empty())
+            s_.runNotes.push_back(filled);
     s_.freshConditions = false;
     s_.baseline.capture();
 }

@@ -74,8 +74,8 @@ struct Session {
     std::string networkFile;
     std::string importNote;  // the rows the last import skipped, else empty
     std::string trainingNote, heldOutScores;
-    // How the last run ended when Escape or No at the maximum cut it, and a network without
-    // hidden nodes: one line each.
+    // The conditions the last import filled in (until Train), how the last run ended when
+    // Escape or No at the maximum cut it, and a network without hidden nodes: one line each.
     std::vector<std::string> runNotes;
     // No condition file, network or import has set the conditions since start or All Clear: the
     // fields still hold what the window opened with unless the user typed them.

@@ -115,6 +115,10 @@ TEST(TreloStatusLine, ImportFillsTheConditionsAFreshWindowLeftAtZero)
     EXPECT_EQ(fresh.handlers.summaryText(),
               "Conditions not set were filled so that Train trains: Number of Nodes on Hidden "
               "Layer 4, Tolerance of Convergence 0.001, Maximum Iteration 60000");
+    fresh.w.elements().EditMaxIter.setText("5");
+    fresh.handlers.BtDatTraiClick();  // trains with the fields as they are now: no more word
+    EXPECT_FALSE(holds(fresh.handlers.summaryText(), "Conditions not set"))
+        << fresh.handlers.summaryText();
     fresh.w.elements().EditMaxIter.setText("0");
     fresh.handlers.ImportClick(data, heldOut());  // the conditions were set by the first
     EXPECT_EQ(conditions(fresh), (std::vector<std::string>{"4", "0.001", "0"}));
