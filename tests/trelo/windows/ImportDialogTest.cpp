@@ -247,6 +247,9 @@ TEST_F(ImportSession, ValidationAndHeldOutLinesEarlyStopAndStatusLine)
     EXPECT_EQ(graph.axisY().titleText(), "y");
     dialogs.answer = [](const std::string&) { return true; };
     display.BtCndRsetClick();
+    // The table's names go with it: the empty chart has no titles.
+    EXPECT_EQ(graph.axisX().titleText(), "");
+    EXPECT_EQ(graph.axisY().titleText(), "");
     EXPECT_EQ(status->text(), "");
     EXPECT_EQ(display.height(), height);
 }
