@@ -264,10 +264,9 @@ void TDisplay::buildMenus()
     file->addSeparator();
     item(file, "&Save Results", &TDisplay::SaveFlClick);
     item(file, "&Export Results...", &TDisplay::ExportClick)->setObjectName("ExportResults1");
-    ExportProblem1 = item(file, "Export as Zolva &Problem...", &TDisplay::ExportProblemClick);
-    ExportProblem1->setObjectName("ExportProblem1");
-    connect(file, &QMenu::aboutToShow, this,
-            [this] { ExportProblem1->setEnabled(handlers_->problemExportable()); });
+    // Always enabled: where there is no network to export, the click says why.
+    item(file, "Export as Zolva &Problem...", &TDisplay::ExportProblemClick)
+        ->setObjectName("ExportProblem1");
     item(file, "Save &Conditions...", &TDisplay::SaveCndClick)->setObjectName("SaveConditions1");
     item(file, "Save Net&work...", &TDisplay::SaveNetClick)->setObjectName("SaveNetwork1");
     file->addSeparator();

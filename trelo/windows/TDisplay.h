@@ -101,7 +101,6 @@ private:
     QLabel* StatusLine = nullptr;
     QProgressBar* Gauge1 = nullptr;
     QAction* Fitting1 = nullptr;
-    QAction* ExportProblem1 = nullptr;  // enabled while a network with 1 to 5 inputs is there
 
     std::unique_ptr<MenuShortcuts> shortcuts_;  // the menu's keys win over the fields' keys
     std::unique_ptr<QtDialogs> qtDialogs_;  // message boxes, and the Escape poll of a run

@@ -388,14 +388,19 @@ TEST_F(ImportSession, CancelChangesNothing)
     EXPECT_EQ(display.elements().MemoLoadData.lines(), samples);
 }
 
-// File > Export as Zolva Problem follows the network: disabled before Train, then its dialog
+// File > Export as Zolva Problem says why it cannot export before Train; after it, its dialog
 // offers the imported output by name and writes the problem the choice asks for.
 TEST_F(ImportSession, ExportAsZolvaProblemAfterTrain)
 {
     QMenu& file = *display.menuBar()->actions().at(0)->menu();
     QAction& item = *display.findChild<QAction*>("ExportProblem1");
     Q_EMIT file.aboutToShow();
-    EXPECT_FALSE(item.isEnabled());
+    EXPECT_TRUE(item.isEnabled());
+    item.trigger();
+    EXPECT_EQ(dialogs.messages, std::vector<std::string>{"Export as Zolva Problem: no trained "
+                                                         "network; click Train or Open Network "
+                                                         "first"});
+    dialogs.messages.clear();
 
     importWith([](ImportDialog&) {});
     display.elements().EditNofHdNd.setText("2");
