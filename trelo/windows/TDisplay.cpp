@@ -394,7 +394,9 @@ void TDisplay::closeEvent(QCloseEvent* event)
 void TDisplay::BtCnnctDrawClick()
 {
     openBeside(*Draw, *this, [this] { runHandler(*dialogs_, [this] { Draw->CnnctDrawing(); }); });
-    Draw->fitToScreen();  // where it was placed: no lower than the screen's bottom
+    // Where it was placed: no lower than the screen's bottom. The window manager gives it a
+    // frame like this window's.
+    Draw->fitToScreen(frameMargins(*this));
 }
 
 void TDisplay::BtGraphClick()
