@@ -360,7 +360,7 @@ TEST_F(ImportSession, RefusedChoiceStaysInTheDialog)
     EXPECT_EQ(display.elements().EditNofIpNd.text(), "2");
 }
 
-// Every open dialog of the main window offers the table files, Flowers.csv among them.
+// Import Data's file dialog offers the table files, Flowers.csv and .data files among them.
 TEST_F(ImportSession, OpenDialogsOfferTables)
 {
     TreloWindows own{{&dialogs, nullptr, &saveDialog}};
@@ -373,8 +373,7 @@ TEST_F(ImportSession, OpenDialogsOfferTables)
     });
     own.Display.ImportDataClick();
     ASSERT_FALSE(filters.isEmpty());
-    EXPECT_EQ(filters.front(), "Tables (*.csv *.tsv *.txt)");
-    EXPECT_TRUE(filters.contains("Text file (*.txt)"));
+    EXPECT_EQ(filters, (QStringList{"Tables (*.csv *.tsv *.txt *.data)", "All files (*)"}));
 }
 
 TEST_F(ImportSession, CancelChangesNothing)
