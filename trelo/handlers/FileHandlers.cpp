@@ -99,9 +99,10 @@ void FileHandlers::loadConditionsSilently(const std::string& fileName)
     loadConditions(fileName, WithAllClear::No, Replacing::Silently);
 }
 
-// Lines 1 to 7 hold the conditions, line 8 is ignored; from line 9 on come the samples, one
-// separator line (a line of exactly one item) and the rows to estimate. The whole file is read
-// and checked before the window changes, so a file that fails to load leaves it as it was.
+// Lines 1 to 7 hold the conditions, line 8 the settings readRates takes; from line 9 on come the
+// samples, one separator line (a line of exactly one item) and the rows to estimate. The whole
+// file is read and checked before the window changes, so a file that fails to load leaves it as
+// it was.
 void FileHandlers::loadConditions(const std::string& fileName, WithAllClear clearFirst,
                                   Replacing replacing)
 {
