@@ -85,8 +85,6 @@ void TrainingHandlers::train()
     w.EditCoefSgm.setText("1.0");
     if (!CndtConfirm() || !trainable())
         return;
-    if (s_.engine.NofHdNd == 1)
-        s_.runNotes.emplace_back(NoHiddenNodesNote);
     s_.engine.IntlzArrays();
     if (!DataConfirm())
         return;
@@ -96,6 +94,8 @@ void TrainingHandlers::train()
     }
     w.EditNofIpNd.setEnabled(false);
     w.EditNofOpNd.setEnabled(false);
+    if (s_.engine.NofHdNd == 1)
+        s_.runNotes.emplace_back(NoHiddenNodesNote);
     trainWithHeldOut(earlyStop());
     s_.trained = true;
     s_.networkFile.clear();

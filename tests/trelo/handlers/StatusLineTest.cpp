@@ -153,6 +153,10 @@ TEST(TreloStatusLine, ZeroHiddenNodesAreNamed)
 {
     TreloWindow t;
     t.conditions("1", "0", "1", true, "1", "50");
+    t.handlers.BtDatTraiClick();  // refused: no samples, no run to speak of
+    EXPECT_EQ(t.w.dialogs.messages.size(), 1u);
+    EXPECT_EQ(t.handlers.summaryText(), "");
+    t.w.dialogs.messages.clear();
     t.w.elements().MemoLoadData.setLines({"0,0", "1,1"});
     t.handlers.BtDatTraiClick();
     EXPECT_TRUE(t.w.dialogs.messages.empty());
