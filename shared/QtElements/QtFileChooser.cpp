@@ -10,14 +10,35 @@
 
 std::optional<std::string> QtFileChooser::chooseOpenFile(const std::string& caption)
 {
-    return chooseOpenFileOver(parent_, caption);
+    return chooseOpenFileOver(parent_, {caption});
+}
+
+std::optional<std::string> QtFileChooser::chooseOpenFileOf(const OpenTarget& target)
+{
+    return chooseOpenFileOver(parent_, target);
+}
+
+QString QtFileChooser::openStart(const std::string& caption) const
+{
+    if (const auto opened = lastOpened_.find(caption); opened != lastOpened_.end())
+        return opened->second;
+    return last_.isEmpty() ? QString() : QFileInfo(last_).path();
 }
 
 std::optional<std::string> QtFileChooser::chooseOpenFileOver(QWidget& window,
-                                                             const std::string& caption)
+                                                             const OpenTarget& target)
 {
     const LongRun::Pause pause;
-    return chosen(QFileDialog::getOpenFileName(&window, qtText(caption), last_, filter_));
+    const QString name = QFileDialog::getOpenFileName(
+        &window, qtText(target.caption), openStart(target.caption), filterOf(target.filter));
+    if (!name.isEmpty())
+        lastOpened_[target.caption] = name;
+    return chosen(name);
+}
+
+QString QtFileChooser::filterOf(const std::string& filter) const
+{
+    return filter.empty() ? filter_ : qtText(filter);
 }
 
 std::optional<std::string> QtFileChooser::chooseSaveFile(const SaveTarget& target)
@@ -31,7 +52,7 @@ std::optional<std::string> QtFileChooser::chooseSaveFile(const SaveTarget& targe
     }
     QFileDialog dialog(&parent_, qtText(target.caption));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilter(filter_);
+    dialog.setNameFilter(filterOf(target.filter));
     dialog.setDefaultSuffix(qtText(target.extension));
     dialog.selectFile(proposed);
     const LongRun::Pause pause;

@@ -18,10 +18,16 @@ public:
         saveTargets.push_back(target);
         return next(target.caption);
     }
+    std::optional<std::string> chooseOpenFileOf(const OpenTarget& target) override
+    {
+        openTargets.push_back(target);
+        return next(target.caption);
+    }
 
     std::deque<std::optional<std::string>> answers;
     std::vector<std::string> captions;
     std::vector<SaveTarget> saveTargets;
+    std::vector<OpenTarget> openTargets;  // those asked for with their filter
 
 private:
     std::optional<std::string> next(const std::string& caption)

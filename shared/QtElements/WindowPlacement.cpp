@@ -160,9 +160,7 @@ void placeBeside(QWidget& window, const QWidget& main, Qt::Edge first)
     // may not be known yet (it is not shown, or was shown a moment ago), so the main window's is
     // taken, and the window is placed by its client area, which its frame then surrounds.
     const QRect frame = main.frameGeometry();
-    const QRect client = main.geometry();
-    const QMargins margins(client.left() - frame.left(), client.top() - frame.top(),
-                           frame.right() - client.right(), frame.bottom() - client.bottom());
+    const QMargins margins = frameMargins(main);
     QRect keepClear(frame.topLeft(), QSize(frame.width(), margins.top()));
     if (const auto* mainWindow = qobject_cast<const QMainWindow*>(&main))
         if (const QMenuBar* bar = mainWindow->menuBar(); bar->isVisible())
@@ -184,6 +182,14 @@ void placeBeside(QWidget& window, const QWidget& main, Qt::Edge first)
                                   : outer;
     const QRect placed = besideGeometry(frame, keepClear, outer, minimum, available, taken, first);
     window.setGeometry(placed.marginsRemoved(margins));
+}
+
+QMargins frameMargins(const QWidget& window)
+{
+    const QRect frame = window.frameGeometry();
+    const QRect client = window.geometry();
+    return {client.left() - frame.left(), client.top() - frame.top(),
+            frame.right() - client.right(), frame.bottom() - client.bottom()};
 }
 
 void openBeside(QWidget& window, const QWidget& main, const std::function<void()>& open,

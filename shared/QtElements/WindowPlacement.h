@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -41,6 +42,10 @@ void placeBeside(QWidget& window, const QWidget& main, Qt::Edge first = Qt::Righ
 void openBeside(QWidget& window, const QWidget& main, const std::function<void()>& open,
                 Qt::Edge first = Qt::RightEdge);
 void showBeside(QWidget& window, const QWidget& main, Qt::Edge first = Qt::RightEdge);
+
+// The title bar and borders around a top-level window's client area; none until the window
+// manager has framed it.
+QMargins frameMargins(const QWidget& window);
 
 // Escape closes `window` (a help or graph window), as its close box does.
 void closeOnEscape(QWidget& window);

@@ -43,6 +43,7 @@ protected:
                 }
                 auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
                 proposed << QDir(dialog->directory()).filePath(name->text());
+                filters = dialog->nameFilters();
                 if (typed)
                     name->setText(*typed);
                 saved = true;
@@ -61,9 +62,33 @@ protected:
             .toStdString();
     }
 
+    // Answers the open dialog that the chooser opens: notes its filters and the name it starts
+    // with, and opens `picked` (nullopt: cancels).
+    std::optional<std::string> open(QtFileChooser& chooser, const OpenTarget& target,
+                                    const std::optional<QString>& picked)
+    {
+        QTimer answering;
+        answering.setInterval(10);
+        QObject::connect(&answering, &QTimer::timeout, [&] {
+            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                filters = dialog->nameFilters();
+                proposed << QDir(dialog->directory()).filePath(name->text());
+                if (!picked) {
+                    dialog->reject();
+                    return;
+                }
+                name->setText(*picked);
+                QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+            }
+        });
+        answering.start();
+        return chooser.chooseOpenFileOf(target);
+    }
+
     TempFolder folder;
     QWidget window;
-    QStringList proposed, questions;
+    QStringList proposed, questions, filters;
     bool noByDefault = true;
 };
 
@@ -103,6 +128,37 @@ TEST_F(SaveDialog, ProposesANameOfItsKindAddsTheExtensionAndAsksBeforeOverwritin
     EXPECT_EQ(save(history, {"Save History", "History.csv", "csv"}, QStringLiteral("runs")),
               inFolder("runs.csv"));
     QDir::setCurrent(previous);
+}
+
+// Each dialog lists the files of its target, and an open dialog starts at the file of its own
+// kind opened last: Open Network never proposes the table just imported.
+TEST_F(SaveDialog, EachDialogListsItsFilesAndStartsAtItsOwnKind)
+{
+    QtFileChooser chooser(window, QStringLiteral("All files (*)"));
+    const OpenTarget table{"Import Data", "Tables (*.csv *.data);;All files (*)"};
+    const OpenTarget network{"Open Network", "Network file (*.txt);;All files (*)"};
+    writeTextFile(inFolder("iris.data"), "1,2\n");
+    writeTextFile(inFolder("net.txt"), "network\n");
+
+    EXPECT_EQ(open(chooser, table, QString::fromStdString(inFolder("iris.data"))),
+              inFolder("iris.data"));
+    EXPECT_EQ(filters, (QStringList{"Tables (*.csv *.data)", "All files (*)"}));
+    proposed.clear();
+    EXPECT_EQ(open(chooser, network, QStringLiteral("net.txt")), inFolder("net.txt"));
+    EXPECT_EQ(filters, (QStringList{"Network file (*.txt)", "All files (*)"}));
+    EXPECT_EQ(open(chooser, table, std::nullopt), std::nullopt);
+    EXPECT_EQ(open(chooser, network, std::nullopt), std::nullopt);
+    // The folder of the table for the network first, then each its own file.
+    const QString folderPath = QString::fromStdString(folder.path().string());
+    ASSERT_EQ(proposed.size(), 3);
+    EXPECT_EQ(QDir::cleanPath(proposed[0]), QDir::cleanPath(folderPath));
+    EXPECT_EQ(proposed[1], QString::fromStdString(inFolder("iris.data")));
+    EXPECT_EQ(proposed[2], QString::fromStdString(inFolder("net.txt")));
+
+    const SaveTarget exported{"Export Results", "Results.csv", "csv",
+                              "CSV file (*.csv);;All files (*)"};
+    EXPECT_EQ(save(chooser, exported, QStringLiteral("out")), inFolder("out.csv"));
+    EXPECT_EQ(filters, (QStringList{"CSV file (*.csv)", "All files (*)"}));
 }
 
 }  // namespace

@@ -308,6 +308,9 @@ int runBatch(int argc, char** argv)
         if (options.init)
             display.elements().CBScaledWeights.setChecked(*initialWeightsNamed(*options.init) ==
                                                           InitialWeights::Scaled);
+        // A network the export would refuse is refused before it is trained.
+        if (options.exportProblem)
+            step([&] { handlers.refuseWideProblem(); });
         step([&] {
             handlers.BtDatTraiClick();
             trained = true;

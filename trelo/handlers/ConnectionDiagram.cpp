@@ -48,12 +48,14 @@ std::vector<int> nodeTops(int n, int top)
     return tops;
 }
 
-// The summary's caption in the gap of a summarised layer at column x.
-void addSummary(std::vector<Caption>& captions, int n, int x, int top)
+// The summary's caption in the gap of a summarised layer of n circles at column x; a bias node
+// among them is named apart from the nodes the user counted.
+void addSummary(std::vector<Caption>& captions, int n, bool bias, int x, int top)
 {
     if (summarised(n))
         captions.push_back({x - 10, placeTop(ShownAtEachEnd + 1, SummaryPlaces, top) + 20,
-                            "... " + std::to_string(n) + " nodes ..."});
+                            "... " + std::to_string(bias ? n - 1 : n) + " nodes" +
+                                (bias ? " + bias" : "") + " ..."});
 }
 
 void joinLayers(std::vector<Segment>& lines, int fromX, const std::vector<int>& from, int toX,
@@ -80,7 +82,7 @@ std::optional<LayerCounts> readLayerCounts(const Field& inputs, const Field& hid
     const auto output = readNodeCount(outputs, dialogs);
     if (!output)
         return std::nullopt;
-    LayerCounts counts{*input, *hiddenCount, *output};
+    LayerCounts counts{*input, *hiddenCount, *output, bias};
     if (bias) {
         ++counts.input;
         ++counts.hidden;
@@ -110,9 +112,9 @@ ConnectionDiagram connectionDiagram(const LayerCounts& counts)
     diagram.captions = {
         {inputX, 10, "Input Layer"}, {cx, 10, "Hidden Layer"}, {outputX, 10, "Output Layer"}};
 
-    addSummary(diagram.captions, counts.input, inputX, top);
-    addSummary(diagram.captions, counts.hidden, cx, top);
-    addSummary(diagram.captions, counts.output, outputX, top);
+    addSummary(diagram.captions, counts.input, counts.bias, inputX, top);
+    addSummary(diagram.captions, counts.hidden, counts.bias, cx, top);
+    addSummary(diagram.captions, counts.output, false, outputX, top);
 
     const auto inputTops = nodeTops(counts.input, top);
     const auto hiddenTops = nodeTops(counts.hidden, top);

@@ -1,7 +1,8 @@
 #pragma once
 // The geometry of the connection diagram: one column of circles per layer, every node joined to
 // every node of the next layer, the tallest column from the top. A layer of more than 40 nodes
-// shows its first and last 15 with its count between them. Plain data, drawn by TDraw.
+// shows its first and last 15 with its count between them, its bias node counted apart ("... 40
+// nodes + bias ..."). Plain data, drawn by TDraw.
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,10 +12,13 @@
 
 namespace trelo {
 
+// The circles of each layer; with `bias` the input and the hidden layer's counts include their
+// bias node.
 struct LayerCounts {
     int input = 0;
     int hidden = 0;
     int output = 0;
+    bool bias = false;
 };
 
 // Reads the three node counts from their fields, in this order, as Train reads them: a

@@ -88,4 +88,9 @@ void DisplayHandlers::ExportProblemClick(const std::optional<std::string>& fileN
     runHandler(session_.window.dialogs, [&] { export_.exportProblem(fileName, choice); });
 }
 
+void DisplayHandlers::refuseWideProblem()
+{
+    runHandler(session_.window.dialogs, [&] { export_.refuseWideProblem(); });
+}
+
 }  // namespace trelo

@@ -47,6 +47,9 @@ public:
     void ExportProblemClick(const std::optional<std::string>& fileName,
                             const ProblemChoice& choice);
     bool problemExportable() const { return export_.problemExportable(); }
+    // Before a Train whose network is to be exported (the batch runner): refuses a number of
+    // inputs that no Zolva problem takes, with the export's message.
+    void refuseWideProblem();
     std::vector<std::string> outputNames() const { return export_.outputNames(); }
     std::optional<int> outputNamed(const std::string& text) const
     {

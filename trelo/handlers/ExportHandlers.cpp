@@ -7,6 +7,7 @@
 #include "platform/NumberText.h"
 #include "platform/TextLines.h"
 #include "trelo/engine/NetworkFormula.h"
+#include "trelo/handlers/FieldCaptions.h"
 #include "zolva/expression/Equation.h"
 #include "zolva/expression/Program.h"
 
@@ -30,6 +31,20 @@ const char* const ProblemExportName = "Export as Zolva Problem";
 const std::array<std::string, 5> ProblemConditions{"100", "30", "200", "0.9", "0.1"};
 
 }  // namespace
+
+std::optional<std::string> problemWidthRefusal(int inputs)
+{
+    if (inputs >= 1 && inputs <= FormulaInputLimit)
+        return std::nullopt;
+    return std::string(ProblemExportName) + ": the network has " + intToText(inputs) +
+           " inputs; a Zolva problem has at most 5 unknowns (X, Y, Z, U, V)";
+}
+
+void ExportHandlers::refuseWideProblem()
+{
+    if (const auto refusal = problemWidthRefusal(intField(s_.window.EditNofIpNd)))
+        s_.window.dialogs.showMessage(*refusal);
+}
 
 std::pair<std::vector<std::string>, std::vector<std::string>> ExportHandlers::columnNames() const
 {
@@ -140,9 +155,8 @@ ExportedProblem ExportHandlers::problemFile(const ProblemChoice& choice,
     const int inputs = n.NofIpNd - 1;
     if (!s_.trained)
         return refused("no trained network; click Train or Open Network first");
-    if (inputs < 1 || inputs > FormulaInputLimit)
-        return refused("the network has " + intToText(inputs) +
-                       " inputs; a Zolva problem has at most 5 unknowns (X, Y, Z, U, V)");
+    if (const auto refusal = problemWidthRefusal(inputs))
+        return {{}, *refusal};
     if (choice.output < 1 || choice.output > n.NofOpNd)
         return refused("no output " + intToText(choice.output) + " (the network has " +
                        intToText(n.NofOpNd) + ")");

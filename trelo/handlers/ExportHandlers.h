@@ -40,6 +40,10 @@ struct ExportedProblem {
     std::string error;
 };
 
+// Why a network of `inputs` inputs cannot become a Zolva problem ("Export as Zolva Problem: the
+// network has 6 inputs; ..."), else nullopt.
+std::optional<std::string> problemWidthRefusal(int inputs);
+
 class ExportHandlers {
 public:
     ExportHandlers(Session& session, const TrainingHandlers& training)
@@ -56,6 +60,9 @@ public:
     std::vector<std::string> outputNames() const;
     // The output that `text` names: its 1-based number or its name; nullopt for none.
     std::optional<int> outputNamed(const std::string& text) const;
+    // Before a Train for the export: refuses with a message, as the export would after it, a
+    // number of inputs that no Zolva problem takes.
+    void refuseWideProblem();
     // Export as Zolva Problem with the save dialog's outcome (nullopt: cancelled, nothing
     // written); a message says what stops it.
     void exportProblem(const std::optional<std::string>& fileName, const ProblemChoice& choice);

@@ -75,6 +75,7 @@ void FileHandlers::allClear()
     w.Fitting1.setEnabled(false);
     w.MemoLoadData.clear();
     s_.engine.GnrtIniWght();
+    s_.freshConditions = true;
     s_.baseline.capture();
 }
 
@@ -98,9 +99,10 @@ void FileHandlers::loadConditionsSilently(const std::string& fileName)
     loadConditions(fileName, WithAllClear::No, Replacing::Silently);
 }
 
-// Lines 1 to 7 hold the conditions, line 8 is ignored; from line 9 on come the samples, one
-// separator line (a line of exactly one item) and the rows to estimate. The whole file is read
-// and checked before the window changes, so a file that fails to load leaves it as it was.
+// Lines 1 to 7 hold the conditions, line 8 the settings readRates takes; from line 9 on come the
+// samples, one separator line (a line of exactly one item) and the rows to estimate. The whole
+// file is read and checked before the window changes, so a file that fails to load leaves it as
+// it was.
 void FileHandlers::loadConditions(const std::string& fileName, WithAllClear clearFirst,
                                   Replacing replacing)
 {
@@ -146,6 +148,7 @@ void FileHandlers::loadConditions(const std::string& fileName, WithAllClear clea
     s_.samplesFile = LinesFromFile{fileName, firstSample, w.MemoLoadData.lines()};
     s_.rowsFile = LinesFromFile{fileName, firstSample + static_cast<int>(samples.size()) + 1,
                                 w.MemoResults.lines()};
+    s_.freshConditions = false;
     s_.baseline.capture();
 }
 
@@ -246,6 +249,8 @@ void FileHandlers::restore(const SavedNetwork& saved)
     w.EditNofOpNd.setEnabled(false);
     s_.engine.setNetwork(n);
     w.Curve.startCurve();
+    s_.forgetRun();  // the notes and scores of the network before
+    s_.freshConditions = false;
     s_.trained = true;
     s_.baseline.capture();
 }

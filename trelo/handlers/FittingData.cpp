@@ -29,6 +29,19 @@ std::string columnName(const char* dataSet, const char* column)
     return std::string(dataSet) + ", " + column;
 }
 
+// The name of the table's column that a plotted column field chooses; a number outside the
+// table is refused, where reading the rows would quietly take their last or first column.
+const std::string& namedColumn(const ColumnField& columnField,
+                               const std::vector<std::string>& columnNames)
+{
+    const int wanted = textToInt(columnField.field.text(), columnField.name);
+    const int count = static_cast<int>(columnNames.size());
+    if (wanted < 1 || wanted > count)
+        throw ListIndexError(columnField.name + ": no column " + std::to_string(wanted) +
+                             "; the imported table's columns are 1 to " + std::to_string(count));
+    return columnNames[static_cast<std::size_t>(wanted - 1)];
+}
+
 }  // namespace
 
 DataSet loadDataSet(const std::string& source, const std::vector<std::string>& lines,
@@ -77,23 +90,46 @@ FittingPlot fittingPlot(GraphKind kind, const DataSet& validation, const DataSet
 FittingPlot FittingGraph::draw(GraphKind kind,
                                const std::function<std::optional<std::string>()>& chooseFile,
                                const Memo& results, const Columns& columns,
-                               const std::vector<std::string>& known)
+                               const std::vector<std::string>& known,
+                               const std::vector<std::string>& columnNames)
 {
+    const ColumnField validationX{columns.validationX,
+                                  columnName(ValidationDataCaption, ColumnForXCaption)};
+    const ColumnField validationY{columns.validationY,
+                                  columnName(ValidationDataCaption, ColumnForYCaption)};
+    const ColumnField estimatedX{columns.estimatedX,
+                                 columnName(EstimatedDataCaption, ColumnForXCaption)};
+    const ColumnField estimatedY{columns.estimatedY,
+                                 columnName(EstimatedDataCaption, ColumnForYCaption)};
+    // The titles, read before any data set changes: a refused column changes nothing.
+    std::string titleX, titleY;
+    if (!columnNames.empty()) {
+        const std::string& estimatedName = namedColumn(estimatedY, columnNames);
+        if (kind == GraphKind::XY) {
+            titleX = namedColumn(estimatedX, columnNames);
+            titleY = estimatedName;
+            if (!known.empty()) {
+                namedColumn(validationX, columnNames);
+                namedColumn(validationY, columnNames);
+            }
+        } else {
+            titleX = "estimated " + estimatedName;
+            titleY =
+                "known " + (known.empty() ? estimatedName : namedColumn(validationY, columnNames));
+        }
+    }
+
     if (!known.empty())
-        validation_ = loadDataSet(
-            KnownOutputsName, known,
-            {columns.validationX, columnName(ValidationDataCaption, ColumnForXCaption)},
-            {columns.validationY, columnName(ValidationDataCaption, ColumnForYCaption)});
+        validation_ = loadDataSet(KnownOutputsName, known, validationX, validationY);
     else if (const auto file = chooseFile(); file && !file->empty())
-        validation_ = loadDataSet(
-            shownFileName(*file), readTextFileLines(*file),
-            {columns.validationX, columnName(ValidationDataCaption, ColumnForXCaption)},
-            {columns.validationY, columnName(ValidationDataCaption, ColumnForYCaption)});
+        validation_ =
+            loadDataSet(shownFileName(*file), readTextFileLines(*file), validationX, validationY);
     estimated_ =
-        loadDataSet(captionName(results.caption()), results.lines(),
-                    {columns.estimatedX, columnName(EstimatedDataCaption, ColumnForXCaption)},
-                    {columns.estimatedY, columnName(EstimatedDataCaption, ColumnForYCaption)});
-    return fittingPlot(kind, validation_, estimated_);
+        loadDataSet(captionName(results.caption()), results.lines(), estimatedX, estimatedY);
+    FittingPlot plot = fittingPlot(kind, validation_, estimated_);
+    plot.titleX = titleX;
+    plot.titleY = titleY;
+    return plot;
 }
 
 }  // namespace trelo

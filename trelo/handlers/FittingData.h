@@ -45,13 +45,16 @@ using Point = std::pair<Extended, Extended>;
 struct FittingPlot {
     std::vector<Point> correct;  // the red line
     std::vector<Point> estimated;  // the green squares
+    // The axes' titles: the plotted columns' names where the table named them, else empty.
+    std::string titleX, titleY;
 };
 
 enum class GraphKind { XY, YY };
 
 // X-Y: the validation rows by ascending x as the line, the estimated rows as points.
 // Y-Y: the diagonal over the y values of both sets as the line, and row by row (as far as both
-// sets reach) the point (estimated y, validation y). A Y-Y graph with no rows plots nothing.
+// sets reach) the point (estimated y, validation y): estimates across, validation values up. A
+// Y-Y graph with no rows plots nothing.
 FittingPlot fittingPlot(GraphKind kind, const DataSet& validation, const DataSet& estimated);
 
 // The state of the fitting graph: both data sets, kept between draws.
@@ -69,9 +72,13 @@ public:
     // estimate with their known outputs, in the columns of the results); then the estimated data
     // from the lines of `results`, and returns the points to plot. A failing load leaves that data
     // set as it was; its error names the file or the memo by its caption, and the line.
+    // `columnNames` names the results' columns (an imported table's inputs, then outputs): a
+    // plotted column of the results or of the known rows must be one of them (a ListIndexError
+    // names the field), and the axes are titled with the plotted columns' names.
     FittingPlot draw(GraphKind kind, const std::function<std::optional<std::string>()>& chooseFile,
                      const Memo& results, const Columns& columns,
-                     const std::vector<std::string>& known = {});
+                     const std::vector<std::string>& known = {},
+                     const std::vector<std::string>& columnNames = {});
 
     const DataSet& validation() const { return validation_; }
     const DataSet& estimated() const { return estimated_; }

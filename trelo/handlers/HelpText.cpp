@@ -58,8 +58,12 @@ share of the rows held out at random (the same rows for the same seed), or the r
 file with the same columns. <b>Validation share of the training rows</b> (0: none) sets that share
 of the rows left for training aside, drawn at random like the held-out rows: they are not trained
 on, and early stopping watches them. <b>OK</b> fills the numbers of input and output nodes,
-<i>Supervised Data</i> and <i>Results</i>, clears the counts, the error norm, the gauge and the
-training curve of the data before, and ticks the once-per-pass check.</p>
+<i>Supervised Data</i> and <i>Results</i>, clears the counts, the error norm, the iteration, the
+gauge and the training curve of the data before, and ticks the once-per-pass check. In a window
+whose conditions no file or import has set yet, it fills the number of hidden nodes, the tolerance
+and the maximum iteration that are still 0 (half the columns chosen but at least 4, 0.001 and
+60000), and the line under the window says so. A network of 0 hidden nodes is allowed: each output
+then learns a single value, the same for every row.</p>
 
 <h3>Held-out rows, validation and early stopping</h3>
 <p>When the rows to estimate carry known outputs (a held-out share, or a second file with the
@@ -124,8 +128,13 @@ a comma or blanks (a label with blanks must be in double quotes):</p>
 <li>tolerance of convergence</li>
 <li>maximum iteration</li>
 </ol>
-<p>Line 8 is ignored. From line 9 on come the supervised samples, then a line with a single word
-(such as <tt>Estimate</tt>), then the rows to estimate.</p>
+<p>Line 8 starts the samples (such as <tt>Samples</tt>) and may carry settings as label and
+value pairs: <tt>LearningRate,0.3</tt> and <tt>Momentum,0.9</tt> fill <b>Learning Rate</b> and
+<b>Momentum</b> (without them they are 0.3 and 0.0), and <tt>InitialWeights,scaled</tt> ticks
+<b>Initial weights scaled to the layer</b> (without it the box is cleared). <b>Save
+Conditions...</b> writes them there; readers that know only lines 1 to 7 pass over line 8. From
+line 9 on come the supervised samples, then a line with a single word (such as
+<tt>Estimate</tt>), then the rows to estimate.</p>
 <pre>
 Inputs,2
 Hidden,3
@@ -134,7 +143,7 @@ Threshold,0.0
 Bias,true
 Tolerance,0.01
 MaxIteration,50000
-Samples
+Samples,LearningRate,0.3,Momentum,0.9
 0,0,0
 0,1,1
 1,0,1
@@ -145,8 +154,8 @@ Estimate
 </pre>
 
 <h3>Import Data: reading a table</h3>
-<p><b>File &rarr; Import Data...</b> reads a table file (<tt>.csv</tt>, <tt>.tsv</tt> or
-<tt>.txt</tt>): comma, semicolon (with decimal commas), tab or blank separated, with a header of
+<p><b>File &rarr; Import Data...</b> reads a table file (<tt>.csv</tt>, <tt>.tsv</tt>, <tt>.txt</tt>
+or <tt>.data</tt>): comma, semicolon (with decimal commas), tab or blank separated, with a header of
 column names when its first row is not all numbers. The dialog shows the first rows under the
 column names and, below the choices, the rows an import would read or what it would refuse;
 <b>OK</b> refuses inside the dialog and keeps every choice.</p>
@@ -192,11 +201,14 @@ row. In the graph window choose which field
 is x and which is y, for the estimated data and for the validation data; after an Estimate both
 <i>Column for Y</i> fields start at the first output (the number of inputs + 1). The <i>X-Y Graph</i>
 draws the validation data as a red line and the estimated data as green squares; the
-<i>Y-Y Graph</i> plots estimated against validation values, with the diagonal where both
-agree.</p>
+<i>Y-Y Graph</i> plots each estimated value across against its validation value up, with the
+diagonal where both agree. After an import the axes carry the columns' names, and a column number
+beyond the table is refused.</p>
 
 <h3>Keys</h3>
-<p><b>Escape</b> stops a training run; the gauge then stays where the run stopped.
+<p><b>Escape</b> stops a training run; the gauge then stays where the run stopped, and the line
+under the window says at which iteration and with which error norm (as it does after No at the
+maximum iteration).
 <b>Ctrl+T</b> shows the training curve. <b>Ctrl+H</b> shows this help. <b>Ctrl+X</b> exits
 Trelo after asking.</p>
 )html";

@@ -1,11 +1,46 @@
 #include "trelo/handlers/ImportHandlers.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/CommaText.h"
 #include "platform/NumberText.h"
+#include "trelo/handlers/FieldCaptions.h"
 
 namespace trelo {
+
+namespace {
+
+// Conditions that train a network on an imported table (those of examples/Treloinput.txt), and
+// for the hidden layer half the columns chosen.
+constexpr const char* StartingTolerance = "0.001";
+constexpr const char* StartingMaxIter = "60000";
+constexpr std::size_t FewestStartingHidden = 4;
+
+// A condition still as a fresh window shows it (or emptied): the user has not set it.
+bool unset(const Field& field)
+{
+    return field.text() == "0" || field.text().empty();
+}
+
+}  // namespace
+
+std::string startingConditions(DisplayElements& w, std::size_t columns)
+{
+    const std::string hidden =
+        intToText(static_cast<std::int64_t>(std::max(FewestStartingHidden, (columns + 1) / 2)));
+    std::string filled;
+    for (const auto& [field, value] : {std::pair{&w.EditNofHdNd, hidden},
+                                       std::pair{&w.EditTolranc, std::string(StartingTolerance)},
+                                       std::pair{&w.EditMaxIter, std::string(StartingMaxIter)}}) {
+        if (!unset(*field))
+            continue;
+        field->setText(value);
+        filled += (filled.empty() ? "" : ", ") + captionName(field->caption()) + " " + value;
+    }
+    return filled.empty() ? filled
+                          : "Conditions not set were filled so that Train trains: " + filled;
+}
 
 std::string skippedNote(std::size_t rows)
 {
@@ -53,9 +88,16 @@ void ImportHandlers::importTable(const std::string& dataFile, const ImportChoice
     // fraction of the work on a long table.
     w.CBPerPass.setChecked(true);
     s_.forgetFigures();
+    w.EditLbIter.setText("0");
     s_.importNote = skippedNote(imported.skippedRows);
     if (!imported.constantNote.empty())
         s_.importNote += (s_.importNote.empty() ? "" : "\n") + imported.constantNote;
+    // Said until the next Train, which runs with the conditions the fields then show.
+    if (s_.freshConditions)
+        if (const std::string filled = startingConditions(w, kept.columnNames.size());
+            !filled.empty())
+            s_.runNotes.push_back(filled);
+    s_.freshConditions = false;
     s_.baseline.capture();
 }
 

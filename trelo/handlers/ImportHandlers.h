@@ -15,6 +15,11 @@ namespace trelo {
 // skipped"), empty for none.
 std::string skippedNote(std::size_t rows);
 
+// Fills the number of hidden nodes, the tolerance and the maximum iteration where they still hold
+// 0 (or nothing) with values that train a network of `columns` inputs and outputs, and says which ("Conditions not set were
+// filled so that Train trains: Number of Nodes on Hidden Layer 4, ..."); empty when none was.
+std::string startingConditions(DisplayElements& w, std::size_t columns);
+
 class ImportHandlers {
 public:
     explicit ImportHandlers(Session& session) : s_(session) {}

@@ -45,7 +45,14 @@ struct Session {
     {
         imported = {};
         importNote.clear();
+        forgetRun();
+    }
+    // What the status line says of the last run and its estimates: a new run, an import and
+    // every load replace the network they belong to.
+    void forgetRun()
+    {
         trainingNote.clear();
+        runNotes.clear();
         heldOutScores.clear();
     }
     // The rows to estimate still hold the inputs of the known rows, in the network's shape.
@@ -69,6 +76,12 @@ struct Session {
     std::string trainingNote, heldOutScores;
     // An early stop took back the network of an earlier iteration than the curve's last point.
     bool curvePastNetwork = false;
+    // The conditions the last import filled in (until Train), how the last run ended when
+    // Escape or No at the maximum cut it, and a network without hidden nodes: one line each.
+    std::vector<std::string> runNotes;
+    // No condition file, network or import has set the conditions since start or All Clear: the
+    // fields still hold what the window opened with unless the user typed them.
+    bool freshConditions = true;
 };
 
 }  // namespace trelo

@@ -21,6 +21,11 @@ const char* const NoValidationRows =
     "Early stopping watches the validation rows: import a table with a validation share of the "
     "training rows, or untick the early stop";
 
+// Allowed: the outputs then learn one value each, the same for every row.
+const char* const NoHiddenNodesNote =
+    "0 hidden nodes: each output sees only the bias node and learns one value, the same "
+    "estimate for every row";
+
 }  // namespace
 
 bool TrainingHandlers::CndtConfirm()
@@ -77,6 +82,7 @@ void TrainingHandlers::train()
         return;
     }
     s_.trained = false;
+    s_.forgetRun();
     w.EditCoefSgm.setText("1.0");
     if (!CndtConfirm() || !trainable())
         return;
@@ -89,6 +95,8 @@ void TrainingHandlers::train()
     }
     w.EditNofIpNd.setEnabled(false);
     w.EditNofOpNd.setEnabled(false);
+    if (s_.engine.NofHdNd == 1)
+        s_.runNotes.emplace_back(NoHiddenNodesNote);
     trainWithHeldOut(earlyStop());
     s_.trained = true;
     s_.networkFile.clear();
@@ -234,17 +242,18 @@ void TrainingHandlers::scoreHeldOut()
 
 std::string TrainingHandlers::summaryText() const
 {
-    std::string text = s_.importNote;
-    if (!s_.trainingNote.empty()) {
+    std::vector<std::string> lines{s_.importNote};
+    lines.insert(lines.end(), s_.runNotes.begin(), s_.runNotes.end());
+    lines.push_back(s_.trainingNote);
+    if (!s_.heldOutScores.empty())
+        lines.push_back("Rows to estimate against their known outputs: " + s_.heldOutScores);
+    std::string text;
+    for (const std::string& line : lines) {
+        if (line.empty())
+            continue;
         if (!text.empty())
             text += "\n";
-        text += s_.trainingNote;
-    }
-    if (!s_.heldOutScores.empty()) {
-        if (!text.empty())
-            text += "\n";
-        text += "Rows to estimate against their known outputs: ";
-        text += s_.heldOutScores;
+        text += line;
     }
     return text;
 }

@@ -11,6 +11,9 @@ namespace trelo {
 namespace {
 
 constexpr const char* OverMaxQuestion = "Over Max Iteration.  Continue?";
+// Why a run that did not converge ended, after "Stopped at iteration N: ".
+constexpr const char* EscapeStop = "Escape pressed";
+constexpr const char* MaximumStop = "the maximum iteration, not continued";
 
 }  // namespace
 
@@ -65,6 +68,7 @@ void TrainingHandlers::StartComput(const MeasurementHook& onMeasurement)
 
     bool goOn = true;
     bool cut = false;
+    const char* stoppedBy = nullptr;  // Escape or No at the maximum, for the status line
     while (goOn) {
         const std::int64_t Iter = trainer.updates() + 1;
         showGauge(Iter, MaxIter);
@@ -74,17 +78,23 @@ void TrainingHandlers::StartComput(const MeasurementHook& onMeasurement)
         }
         if (w.dialogs.escapePressed()) {
             cut = true;
+            stoppedBy = EscapeStop;
             break;
         }
 
-        goOn = trainer.step(MaxIter);
+        const bool aboveTolerance = trainer.step(MaxIter);
+        goOn = aboveTolerance;
         if (trainer.escaped() || trainer.stopped()) {
             cut = true;
+            if (trainer.escaped())
+                stoppedBy = EscapeStop;
             break;
         }
         if (Iter >= MaxIter) {
             w.EditErrorNorm.setText(scientificText(trainer.errorNorm(), 5));
             goOn = w.dialogs.askYesNo(OverMaxQuestion);
+            if (!goOn && aboveTolerance)
+                stoppedBy = MaximumStop;
             if (goOn) {
                 MaxIter = std::int64_t{intField(w.EditMaxIter)} + intField(w.EditIterInc);
                 w.EditMaxIter.setText(intToText(MaxIter));
@@ -97,6 +107,9 @@ void TrainingHandlers::StartComput(const MeasurementHook& onMeasurement)
     trainer.finish();
     w.EditErrorNorm.setText(errorNormText(trainer.errorNorm()));
     w.EditLbIter.setText(intToText(trainer.updates()));
+    if (stoppedBy)
+        s_.runNotes.push_back("Stopped at iteration " + intToText(trainer.updates()) + ": " +
+                              stoppedBy + "; error norm " + errorNormText(trainer.errorNorm()));
     if (!cut && w.Gauge1.position() != 100)
         w.Gauge1.setPosition(100);
 }

@@ -47,9 +47,25 @@ namespace {
 const char* const Title = "Trelo";
 const char* const ClearQuestion = "Clear all fields?";
 const char* const TrainingKey = "Ctrl+T";  // Graph > Training, which opens during a run too
-const char* const FileFilter = "Text file (*.txt);;All files (*)";
-// Open dialogs read condition, network and table files alike.
-const char* const OpenFilter = "Tables (*.csv *.tsv *.txt);;Text file (*.txt);;All files (*)";
+// Each dialog lists the files it opens or saves first, then all files.
+const char* const AllFiles = "All files (*)";
+const OpenTarget ConditionFileToOpen{"Open", "Condition file (*.txt);;All files (*)"};
+const OpenTarget NetworkToOpen{"Open Network", "Network file (*.txt);;All files (*)"};
+// The table reader takes any file; these are the names tables usually have.
+const char* const TableFilter = "Tables (*.csv *.tsv *.txt *.data);;All files (*)";
+const OpenTarget TableToImport{"Import Data", TableFilter};
+const OpenTarget RowsToEstimate{"Rows to estimate", TableFilter};
+const OpenTarget ValidationFile{"Validation Data", "Validation file (*.txt *.csv);;All files (*)"};
+const SaveTarget ResultsToSave{"Save Results", "Results.txt", "txt",
+                               "Text file (*.txt);;All files (*)"};
+const SaveTarget ResultsToExport{"Export Results", "Results.csv", "csv",
+                                 "CSV file (*.csv);;All files (*)"};
+const SaveTarget ProblemToExport{"Export as Zolva Problem", "ZolvaProblem.txt", "txt",
+                                 "Zolva problem (*.txt);;All files (*)"};
+const SaveTarget NetworkToSave{"Save Network", "Network.txt", "txt",
+                               "Network file (*.txt);;All files (*)"};
+const SaveTarget ConditionsToSave{"Save Conditions", "Conditions.txt", "txt",
+                                  "Condition file (*.txt);;All files (*)"};
 constexpr int ClientWidth = 666;
 constexpr int ClientHeight = 506;
 
@@ -178,9 +194,9 @@ TDisplay::TDisplay(Services services, QWidget* parent)
     exitQuestion_ = std::make_unique<ExitQuestion>(*dialogs_, "Exit Trelo?",
                                                    [this] { return handlers_->workWouldBeLost(); });
     if (!services.OpenDialog1)
-        ownOpenDialog_ = std::make_unique<QtFileChooser>(*this, OpenFilter);
+        ownOpenDialog_ = std::make_unique<QtFileChooser>(*this, AllFiles);
     if (!services.SaveDialog1)
-        ownSaveDialog_ = std::make_unique<QtFileChooser>(*this, FileFilter);
+        ownSaveDialog_ = std::make_unique<QtFileChooser>(*this, AllFiles);
     openDialog_ = services.OpenDialog1 ? services.OpenDialog1 : ownOpenDialog_.get();
     saveDialog_ = services.SaveDialog1 ? services.SaveDialog1 : ownSaveDialog_.get();
 
@@ -264,10 +280,9 @@ void TDisplay::buildMenus()
     file->addSeparator();
     item(file, "&Save Results", &TDisplay::SaveFlClick);
     item(file, "&Export Results...", &TDisplay::ExportClick)->setObjectName("ExportResults1");
-    ExportProblem1 = item(file, "Export as Zolva &Problem...", &TDisplay::ExportProblemClick);
-    ExportProblem1->setObjectName("ExportProblem1");
-    connect(file, &QMenu::aboutToShow, this,
-            [this] { ExportProblem1->setEnabled(handlers_->problemExportable()); });
+    // Always enabled: where there is no network to export, the click says why.
+    item(file, "Export as Zolva &Problem...", &TDisplay::ExportProblemClick)
+        ->setObjectName("ExportProblem1");
     item(file, "Save &Conditions...", &TDisplay::SaveCndClick)->setObjectName("SaveConditions1");
     item(file, "Save Net&work...", &TDisplay::SaveNetClick)->setObjectName("SaveNetwork1");
     file->addSeparator();
@@ -349,7 +364,7 @@ std::vector<std::string> TDisplay::columnNames() const
 
 void TDisplay::OpenFlClick()
 {
-    handlers_->OpenFlClick(openDialog_->chooseOpenFile("Open"));
+    handlers_->OpenFlClick(openDialog_->chooseOpenFileOf(ConditionFileToOpen));
     followData();
 }
 
@@ -361,7 +376,7 @@ void TDisplay::BtDatLoadClick()
 
 void TDisplay::SaveFlClick()
 {
-    handlers_->SaveFlClick(saveDialog_->chooseSaveFile({"Save Results", "Results.txt", "txt"}));
+    handlers_->SaveFlClick(saveDialog_->chooseSaveFile(ResultsToSave));
 }
 
 void TDisplay::BtCndRsetClick()
@@ -395,7 +410,9 @@ void TDisplay::closeEvent(QCloseEvent* event)
 void TDisplay::BtCnnctDrawClick()
 {
     openBeside(*Draw, *this, [this] { runHandler(*dialogs_, [this] { Draw->CnnctDrawing(); }); });
-    Draw->fitToScreen();  // where it was placed: no lower than the screen's bottom
+    // Where it was placed: no lower than the screen's bottom. The window manager gives it a
+    // frame like this window's.
+    Draw->fitToScreen(frameMargins(*this));
 }
 
 void TDisplay::BtGraphClick()
@@ -413,11 +430,11 @@ void TDisplay::followData()
         Graph->FollowData();
 }
 
-std::optional<std::string> TDisplay::chooseOpenFileOver(QWidget& window, const std::string& caption)
+std::optional<std::string> TDisplay::chooseValidationFile(QWidget& window)
 {
     if (ownOpenDialog_)
-        return ownOpenDialog_->chooseOpenFileOver(window, caption);
-    return openDialog_->chooseOpenFile(caption);
+        return ownOpenDialog_->chooseOpenFileOver(window, ValidationFile);
+    return openDialog_->chooseOpenFileOf(ValidationFile);
 }
 
 void TDisplay::BtCurveClick()
@@ -429,7 +446,7 @@ void TDisplay::BtCurveClick()
 // through the handlers.
 void TDisplay::ImportDataClick()
 {
-    if (const std::optional<std::string> file = openDialog_->chooseOpenFile("Import Data"))
+    if (const std::optional<std::string> file = openDialog_->chooseOpenFileOf(TableToImport))
         importFile(*file);
 }
 
@@ -455,7 +472,7 @@ void TDisplay::importFile(const std::string& file)
         return;
     }
     ImportDialog dialog(
-        file, [this] { return openDialog_->chooseOpenFile("Rows to estimate"); }, this);
+        file, [this] { return openDialog_->chooseOpenFileOf(RowsToEstimate); }, this);
     // The dialog checks the rows the import will draw: the seed the next reseed would take.
     Random next = random_;
     next.reseed();
@@ -474,7 +491,7 @@ void TDisplay::importFile(const std::string& file)
 
 void TDisplay::ExportClick()
 {
-    handlers_->ExportClick(saveDialog_->chooseSaveFile({"Export Results", "Results.csv", "csv"}));
+    handlers_->ExportClick(saveDialog_->chooseSaveFile(ResultsToExport));
 }
 
 void TDisplay::ExportProblemClick()
@@ -486,26 +503,23 @@ void TDisplay::ExportProblemClick()
     ExportProblemDialog dialog(handlers_->outputNames(), this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    handlers_->ExportProblemClick(
-        saveDialog_->chooseSaveFile({"Export as Zolva Problem", "ZolvaProblem.txt", "txt"}),
-        dialog.choice());
+    handlers_->ExportProblemClick(saveDialog_->chooseSaveFile(ProblemToExport), dialog.choice());
 }
 
 void TDisplay::OpenNetClick()
 {
-    handlers_->OpenNetClick(openDialog_->chooseOpenFile("Open Network"));
+    handlers_->OpenNetClick(openDialog_->chooseOpenFileOf(NetworkToOpen));
     followData();
 }
 
 void TDisplay::SaveNetClick()
 {
-    handlers_->SaveNetClick(saveDialog_->chooseSaveFile({"Save Network", "Network.txt", "txt"}));
+    handlers_->SaveNetClick(saveDialog_->chooseSaveFile(NetworkToSave));
 }
 
 void TDisplay::SaveCndClick()
 {
-    handlers_->SaveCndClick(
-        saveDialog_->chooseSaveFile({"Save Conditions", "Conditions.txt", "txt"}));
+    handlers_->SaveCndClick(saveDialog_->chooseSaveFile(ConditionsToSave));
 }
 
 void TDisplay::Help1Click()

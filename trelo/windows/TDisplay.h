@@ -74,9 +74,9 @@ public:
     DisplayElements& elements() { return *elements_; }
     UserDialogs& dialogs() { return *dialogs_; }
     FileChooser& OpenDialog1() { return *openDialog_; }
-    // OpenDialog1 over another window of the program (the graph's validation file): it shares
-    // the last chosen file with Open file.
-    std::optional<std::string> chooseOpenFileOver(QWidget& window, const std::string& caption);
+    // OpenDialog1 for the graph's validation file, over the graph window: it shares the files
+    // chosen last with the other dialogs.
+    std::optional<std::string> chooseValidationFile(QWidget& window);
     Random& random() { return random_; }  // tests and the screenshot session fix its seed
     const Memo& results() const;
     const MemoryCurve& curve() const { return curve_; }
@@ -101,7 +101,6 @@ private:
     QLabel* StatusLine = nullptr;
     QProgressBar* Gauge1 = nullptr;
     QAction* Fitting1 = nullptr;
-    QAction* ExportProblem1 = nullptr;  // enabled while a network with 1 to 5 inputs is there
 
     std::unique_ptr<MenuShortcuts> shortcuts_;  // the menu's keys win over the fields' keys
     std::unique_ptr<QtDialogs> qtDialogs_;  // message boxes, and the Escape poll of a run

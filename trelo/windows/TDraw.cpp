@@ -123,28 +123,39 @@ void TDraw::paint(const ConnectionDiagram& diagram)
     fitToScreen();
 }
 
-void TDraw::fitToScreen()
+QRect fittedFrame(QSize picture, int scrollBar, const QRect& available, const QRect& frame,
+                  const QMargins& margins)
 {
-    if (!isVisible())
-        return;  // a window that shows no picture keeps its size
-    const QRect available = screen()->availableGeometry();
-    const QSize frame = frameGeometry().size() - size();
-    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-    const QSize inside = available.size() - frame;
-    QSize fitted = picture_.size();
+    const QSize inside = available.size().shrunkBy(margins);
+    QSize fitted = picture;
     if (fitted.height() > inside.height())
         fitted = QSize(fitted.width() + scrollBar, inside.height());
     if (fitted.width() > inside.width())
         fitted = QSize(inside.width(), std::min(fitted.height() + scrollBar, inside.height()));
+    QRect placed(frame.topLeft(), fitted.grownBy(margins));
     // A window whose bottom would pass the screen's moves up as far as it must, but never so
     // far that its title bar leaves the screen.
-    const int lowestTop =
-        std::max(available.top(), available.bottom() + 1 - (fitted.height() + frame.height()));
-    if (frameGeometry().top() > lowestTop)
-        move(pos().x(), pos().y() - (frameGeometry().top() - lowestTop));
-    else if (frameGeometry().top() < available.top())
-        move(pos().x(), pos().y() + (available.top() - frameGeometry().top()));
-    resize(fitted);
+    if (placed.bottom() > available.bottom())
+        placed.moveBottom(available.bottom());
+    if (placed.top() < available.top())
+        placed.moveTop(available.top());
+    return placed;
+}
+
+void TDraw::fitToScreen(const QMargins& assumedFrame)
+{
+    if (!isVisible())
+        return;  // a window that shows no picture keeps its size
+    // The window manager frames a window a moment after it shows: until then its frame is
+    // taken to be `assumedFrame`.
+    const QRect client = geometry();
+    QMargins margins = frameMargins(*this);
+    if (margins.isNull())
+        margins = assumedFrame;
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    const QRect fitted = fittedFrame(picture_.size(), scrollBar, screen()->availableGeometry(),
+                                     client.marginsAdded(margins), margins);
+    setGeometry(fitted.marginsRemoved(margins));
 }
 
 }  // namespace trelo

@@ -3,6 +3,8 @@
 // node counts of the main window's fields. The picture keeps the diagram's geometry; it sits in a
 // scroll area, so that the window of a large network still fits the screen.
 #include <QImage>
+#include <QMargins>
+#include <QRect>
 #include <QWidget>
 
 #include "shared/Logic/Elements.h"
@@ -13,6 +15,13 @@ class QScrollArea;
 namespace trelo {
 
 struct ConnectionDiagram;
+
+// The frame (title bar and borders `margins` included) of a window that shows a picture of
+// `picture` at `frame`'s corner: the picture's size, or as much as the screen's free area
+// `available` holds with scroll bars `scrollBar` wide for the rest; moved up where its bottom
+// would pass the free area's, but never above its top.
+QRect fittedFrame(QSize picture, int scrollBar, const QRect& available, const QRect& frame,
+                  const QMargins& margins);
 
 class TDraw : public QWidget {
     Q_OBJECT
@@ -28,9 +37,11 @@ public:
     // or the empty diagram where they cannot be drawn (without a message: Train and
     // "Connection" report them). A closed window stays closed.
     void FollowData();
-    // The window is sized to the picture but never beyond the available screen, and moves up
+    // The window is sized to the picture but never beyond the screen's free area, and moves up
     // where its bottom would pass the screen's. The scroll bars reach the rest of the picture.
-    void fitToScreen();
+    // Until the window manager has framed the window, its frame is taken to be `assumedFrame`
+    // (the main window's).
+    void fitToScreen(const QMargins& assumedFrame = {});
 
     const QImage& picture() const { return picture_; }
     QScrollArea& scrollArea() { return *scrollArea_; }

@@ -13,7 +13,6 @@
 #include <QScatterSeries>
 #include <QValueAxis>
 
-#include "platform/NumberText.h"
 #include "shared/QtElements/ChartAxes.h"
 #include "shared/QtElements/QtDialogs.h"
 #include "shared/QtElements/QtField.h"
@@ -170,14 +169,15 @@ void TGraph::DrawRsGraph(std::optional<int> firstOutputColumn)
             edit->setText(QString::number(*firstOutputColumn));
     show();
     raise();
-    series1_->clear();
-    series2_->clear();
+    FollowData();
 }
 
 void TGraph::FollowData()
 {
     series1_->clear();
     series2_->clear();
+    axisX_->setTitleText({});
+    axisY_->setTitleText({});
 }
 
 void TGraph::EnblSelCol()
@@ -194,26 +194,15 @@ void TGraph::BtRDrawClick()
         const auto kind = RGCD->checkedId() == 0 ? GraphKind::XY : GraphKind::YY;
         const FittingPlot points =
             data_.draw(kind, chooseFile_, results_, columns.fields(),
-                       knownLines_ ? knownLines_() : std::vector<std::string>{});
-        // The columns were read by the draw: their numbers are whole.
-        const std::vector<std::string> names =
-            columnNames_ ? columnNames_() : std::vector<std::string>{};
-        const auto name = [&names](const TVyEdit* column) {
-            const auto c = static_cast<std::size_t>(textToInt(stdText(column->text())));
-            return c >= 1 && c <= names.size() ? QString::fromStdString(names[c - 1]) : QString();
-        };
-        if (kind == GraphKind::XY) {
-            plot(points, name(EditCC1), name(EditCC2));
-            return;
-        }
-        const QString x = name(EditCV2), y = name(EditCC2);
-        plot(points, x.isEmpty() ? x : "known " + x, y.isEmpty() ? y : "estimated " + y);
+                       knownLines_ ? knownLines_() : std::vector<std::string>{},
+                       columnNames_ ? columnNames_() : std::vector<std::string>{});
+        plot(points);
     });
 }
 
 // The axes span the validation data; estimated points far off them (a diverged network) are
 // clipped, and the axes' titles say so.
-void TGraph::plot(const FittingPlot& points, const QString& titleX, const QString& titleY)
+void TGraph::plot(const FittingPlot& points)
 {
     QList<QPointF> correct, estimated;
     std::vector<double> correctX, correctY, estimatedX, estimatedY;
@@ -233,8 +222,8 @@ void TGraph::plot(const FittingPlot& points, const QString& titleX, const QStrin
     series2_->replace(viewPoints(estimated, x, y));
     applyScale(*axisX_, x);
     applyScale(*axisY_, y);
-    axisX_->setTitleText(axisTitle(titleX, x.clipped));
-    axisY_->setTitleText(axisTitle(titleY, y.clipped));
+    axisX_->setTitleText(axisTitle(QString::fromStdString(points.titleX), x.clipped));
+    axisY_->setTitleText(axisTitle(QString::fromStdString(points.titleY), y.clipped));
 }
 
 }  // namespace trelo

@@ -1,7 +1,7 @@
 #pragma once
 // The window "Graph": estimated data of the results memo against validation data from a file,
-// as an X-Y graph (validation line, estimated points) or a Y-Y graph (estimated y against
-// validation y, with the diagonal where both agree).
+// as an X-Y graph (validation line, estimated points) or a Y-Y graph (estimated y across,
+// validation y up, with the diagonal where both agree).
 #include <functional>
 #include <memory>
 #include <optional>
@@ -55,12 +55,13 @@ public:
     // it: the first output column of the results after an Estimate.
     void DrawRsGraph(std::optional<int> firstOutputColumn = std::nullopt);
     void BtRDrawClick();  // loads both data sets and plots them; errors end in a message box
-    // After All Clear, a load or a Train the results that the chart plotted are gone or stale:
-    // the chart empties, as when the window opens, until the next "Draw".
+    // After All Clear, a load, an import or a Train the results that the chart plotted are gone
+    // or stale: the chart and its axes' titles empty, as when the window opens, until the next
+    // "Draw".
     void FollowData();
     void EnblSelCol();  // the x columns are used by the X-Y graph only
     // Draws the points loaded, with the axes' titles where the columns have names.
-    void plot(const FittingPlot& points, const QString& titleX = {}, const QString& titleY = {});
+    void plot(const FittingPlot& points);
 
     QLineSeries& Series1() { return *series1_; }
     QScatterSeries& Series2() { return *series2_; }

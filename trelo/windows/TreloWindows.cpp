@@ -5,8 +5,7 @@ namespace trelo {
 TreloWindows::TreloWindows(TDisplay::Services services)
     : Display(services),
       Graph(
-          Display.results(),
-          [this] { return Display.chooseOpenFileOver(Graph, "Validation Data"); },
+          Display.results(), [this] { return Display.chooseValidationFile(Graph); },
           services.dialogs),
       Draw(Display.elements(), Display.dialogs()), Curve(Display.curve())
 {

@@ -448,6 +448,26 @@ TEST(TreloBatchCsv, InputsOfOneValueAreKeptWithANote)
     EXPECT_TRUE(run.out.starts_with("Iteration 600\n")) << run.out;
 }
 
+// A network wider than a Zolva problem is refused before it is trained: no run, no question at
+// the maximum, only the export's message.
+TEST(TreloBatchCsv, RefusesAWideProblemBeforeTraining)
+{
+    Files f;
+    std::string wide = "a,b,c,d,e,f,y\n";
+    for (int r = 0; r < 8; ++r)
+        wide += std::to_string(r) + ",1,2,3,4," + std::to_string(r % 3) + "," +
+                std::to_string(r % 2) + "\n";
+    const std::string table = f.folder.write("wide.csv", wide);
+    const ProgramRun refused =
+        runBatch("--seed 1 --csv " + table + " --inputs 1-6 --outputs 7 --export-problem " +
+                 f.folder.file("p.txt") + " " + f.conditions);
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_EQ(refused.err, "Export as Zolva Problem: the network has 6 inputs; a Zolva problem "
+                           "has at most 5 unknowns (X, Y, Z, U, V)\n");
+    EXPECT_FALSE(std::filesystem::exists(f.folder.file("p.txt")));
+}
+
 }  // namespace
 
 }  // namespace trelo

@@ -173,6 +173,23 @@ TEST(ConnectionDiagram, RefusesTheCountsTrainRefuses)
     EXPECT_EQ(connectionDiagram(*counts).height, 50 * 33);
 }
 
+// A 30-40-2 network with bias nodes: the hidden layer's 41 circles are summarised, and the gap
+// names the 40 hidden nodes the user asked for and the bias node apart.
+TEST(ConnectionDiagram, SummaryCountsTheBiasNodeApart)
+{
+    CountFields f("30", "40", "2");
+    MemoryCheckBox bias;
+    bias.setChecked(true);
+    ScriptedDialogs dialogs;
+    const auto counts = readLayerCounts(f.inputs, f.hidden, f.outputs, bias, dialogs);
+    ASSERT_TRUE(counts);
+    const auto d = connectionDiagram(*counts);
+    ASSERT_EQ(d.captions.size(), 4u);
+    EXPECT_EQ(d.captions[3].text, "... 40 nodes + bias ...");
+    EXPECT_EQ(d.captions[3].x, 290);
+    EXPECT_EQ(d.circles.size(), 31u + 30 + 2);  // the inputs, bias included, all drawn
+}
+
 }  // namespace
 
 }  // namespace trelo

@@ -171,6 +171,58 @@ TEST_F(FittingGraphTest, NamesTheResultsAndTheColumnFields)
               "Validation Data, Column for X: 'one' is not a valid integer value");
 }
 
+// With an imported table the axes carry its columns' names, each on the axis its values lie
+// along: the Y-Y graph puts the estimate across and the known value up. A column beyond the
+// table is refused before any data set changes.
+TEST_F(FittingGraphTest, TitlesFollowThePlottedColumnsOfTheTable)
+{
+    const std::vector<std::string> names{"temperature", "time", "yield"};
+    const std::vector<std::string> known{"170,40,50.0", "180,45,60.0"};
+    const Memo& results = rows({"170,40, 25.7", "180,45, 58.1"});
+    const auto noFile = [] { return std::optional<std::string>(); };
+    c2.setText("3");
+    v2.setText("3");
+
+    FittingPlot plot = graph.draw(GraphKind::YY, noFile, results, columns, known, names);
+    EXPECT_EQ(plot.estimated, points({{25.7L, 50.0L}, {58.1L, 60.0L}}));
+    EXPECT_EQ(plot.titleX, "estimated yield");
+    EXPECT_EQ(plot.titleY, "known yield");
+
+    plot = graph.draw(GraphKind::XY, noFile, results, columns, known, names);
+    EXPECT_EQ(plot.estimated, points({{170, 25.7L}, {180, 58.1L}}));
+    EXPECT_EQ(plot.titleX, "temperature");
+    EXPECT_EQ(plot.titleY, "yield");
+
+    for (const auto& [field, text, message] :
+         {std::tuple{&c2, "4",
+                     "Estimated Data, Column for Y: no column 4; the imported table's "
+                     "columns are 1 to 3"},
+          std::tuple{&v2, "9",
+                     "Validation Data, Column for Y: no column 9; the imported table's "
+                     "columns are 1 to 3"},
+          std::tuple{&c1, "0",
+                     "Estimated Data, Column for X: no column 0; the imported table's "
+                     "columns are 1 to 3"}}) {
+        field->setText(text);
+        try {
+            graph.draw(GraphKind::XY, noFile, rows({"1,2,3"}), columns, known, names);
+            ADD_FAILURE() << message;
+        } catch (const ListIndexError& error) {
+            EXPECT_STREQ(error.what(), message);
+        }
+        EXPECT_EQ(graph.estimated().y, (std::vector<Extended>{25.7L, 58.1L})) << message;
+        field->setText(field == &c1 ? "1" : "3");
+    }
+
+    // Without names (no import) a column beyond a row takes its last field, untitled.
+    c2.setText("4");
+    plot =
+        graph.draw(GraphKind::YY, noFile, rows({"170,40, 25.7", "180,45, 58.1"}), columns, known);
+    EXPECT_EQ(plot.estimated, points({{25.7L, 50.0L}, {58.1L, 60.0L}}));
+    EXPECT_EQ(plot.titleX, "");
+    EXPECT_EQ(plot.titleY, "");
+}
+
 }  // namespace
 
 }  // namespace trelo

@@ -6,6 +6,9 @@
 
 #include "platform/TextLines.h"
 #include "tests/support/TreloWindow.h"
+#include "trelo/engine/InitialWeights.h"
+#include "trelo/handlers/ConditionFileWriter.h"
+#include "trelo/handlers/HelpText.h"
 #include "trelo/handlers/NodeCounts.h"
 
 namespace trelo {
@@ -151,6 +154,27 @@ TEST(TreloConditionFile, ALoadThatFailsChangesNothing)
 
 // A file whose read fails (this process's memory fails at its first page) is a message, and the
 // window keeps what it held.
+// The help describes line 8 as the reader takes it: it names every setting the line carries, and
+// the help's own example file loads with the values it shows.
+TEST(TreloConditionFile, HelpDescribesLine8AsTheReaderReadsIt)
+{
+    const std::string help = treloHelpText();
+    EXPECT_EQ(help.find("is ignored"), std::string::npos);
+    for (const std::string label : {RateLabels[0], RateLabels[1], InitialWeightsLabel})
+        EXPECT_NE(help.find("<tt>" + label + ","), std::string::npos) << label;
+
+    const std::size_t start = help.find("<pre>\n");
+    ASSERT_NE(start, std::string::npos);
+    const std::string example = help.substr(start + 6, help.find("</pre>", start) - start - 6);
+    TempFolder folder;
+    TreloWindow t;
+    t.handlers.OpenFlClick(folder.write("help.txt", example));
+    ASSERT_TRUE(t.w.dialogs.messages.empty()) << t.w.dialogs.messages[0];
+    EXPECT_EQ(t.w.elements().EditRlxParm.text(), "0.3");
+    EXPECT_EQ(t.w.elements().EditAccParm.text(), "0.9");
+    EXPECT_EQ(t.w.elements().EditMaxIter.text(), "50000");
+}
+
 TEST(TreloConditionFile, AReadErrorIsAMessage)
 {
     TreloWindow t;

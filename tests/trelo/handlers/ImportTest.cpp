@@ -492,7 +492,10 @@ TEST(TreloExport, ClassOutputsNameTheColumns)
     t.handlers.ImportClick(data, choice, rows);
     ASSERT_TRUE(t.w.dialogs.messages.empty()) << t.w.dialogs.messages[0];
     EXPECT_EQ(t.w.elements().EditNofOpNd.text(), "2");
-    EXPECT_EQ(t.handlers.summaryText(), "1 row with a missing cell skipped");
+    // In a fresh window the tolerance left at 0 is filled, and the note says so too.
+    EXPECT_EQ(t.handlers.summaryText(), "1 row with a missing cell skipped\nConditions not set "
+                                        "were filled so that Train trains: Tolerance of "
+                                        "Convergence 0.001");
     t.handlers.BtDatTraiClick();
     t.handlers.BtRslEstmClick();
     t.handlers.ExportClick(out);

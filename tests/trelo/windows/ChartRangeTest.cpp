@@ -134,7 +134,7 @@ TEST(FittingGraphRange, StaysBoundedForAnyPoints)
         TGraph graph(
             results, [] { return std::nullopt; }, nullptr);
         graph.show();
-        graph.plot({c.correct, c.estimated});
+        graph.plot({c.correct, c.estimated, {}, {}});
         EXPECT_FALSE(graph.grab().isNull());
         expectLayable(graph.axisX());
         expectLayable(graph.axisY());

@@ -222,6 +222,27 @@ TEST_F(ConnectionsWindow, OpenWindowsFollowLoadsTrainingAndAllClear)
     EXPECT_FALSE(windows.Draw.isVisible());
 }
 
+// On a screen whose free area is 1000 pixels tall, the window of a 1750-pixel picture fills it
+// from its top, title bar and borders included, wherever it was placed; a short window that
+// would pass the bottom moves up just enough.
+TEST(ConnectionsFrame, TheTitleBarStaysInTheFreeArea)
+{
+    const QMargins margins(3, 28, 3, 3);
+    const int scrollBar = 15;
+    for (const QRect& available : {QRect(0, 0, 1280, 1000), QRect(0, 24, 1280, 1000)})
+        for (const int top : {available.top(), 300, 990}) {
+            const QRect frame = fittedFrame(QSize(600, 1750), scrollBar, available,
+                                            QRect(100, top, 606, 400), margins);
+            EXPECT_EQ(frame.top(), available.top()) << top;
+            EXPECT_EQ(frame.bottom(), available.bottom()) << top;
+            EXPECT_EQ(frame.left(), 100);
+            EXPECT_EQ(frame.width(), 600 + scrollBar + 6);
+        }
+    const QRect low = fittedFrame(QSize(600, 300), scrollBar, QRect(0, 0, 1280, 1000),
+                                  QRect(100, 900, 606, 331), margins);
+    EXPECT_EQ(low, QRect(100, 1000 - 331, 606, 331));
+}
+
 }  // namespace
 
 }  // namespace trelo

@@ -247,6 +247,9 @@ TEST_F(ImportSession, ValidationAndHeldOutLinesEarlyStopAndStatusLine)
     EXPECT_EQ(graph.axisY().titleText(), "y");
     dialogs.answer = [](const std::string&) { return true; };
     display.BtCndRsetClick();
+    // The table's names go with it: the empty chart has no titles.
+    EXPECT_EQ(graph.axisX().titleText(), "");
+    EXPECT_EQ(graph.axisY().titleText(), "");
     EXPECT_EQ(status->text(), "");
     EXPECT_EQ(display.height(), height);
 }
@@ -436,7 +439,7 @@ TEST_F(ImportSession, RefusedChoiceStaysInTheDialog)
     EXPECT_EQ(display.elements().EditNofIpNd.text(), "2");
 }
 
-// Every open dialog of the main window offers the table files, Flowers.csv among them.
+// Import Data's file dialog offers the table files, Flowers.csv and .data files among them.
 TEST_F(ImportSession, OpenDialogsOfferTables)
 {
     TreloWindows own{{&dialogs, nullptr, &saveDialog}};
@@ -449,8 +452,7 @@ TEST_F(ImportSession, OpenDialogsOfferTables)
     });
     own.Display.ImportDataClick();
     ASSERT_FALSE(filters.isEmpty());
-    EXPECT_EQ(filters.front(), "Tables (*.csv *.tsv *.txt)");
-    EXPECT_TRUE(filters.contains("Text file (*.txt)"));
+    EXPECT_EQ(filters, (QStringList{"Tables (*.csv *.tsv *.txt *.data)", "All files (*)"}));
 }
 
 TEST_F(ImportSession, CancelChangesNothing)
@@ -464,14 +466,19 @@ TEST_F(ImportSession, CancelChangesNothing)
     EXPECT_EQ(display.elements().MemoLoadData.lines(), samples);
 }
 
-// File > Export as Zolva Problem follows the network: disabled before Train, then its dialog
+// File > Export as Zolva Problem says why it cannot export before Train; after it, its dialog
 // offers the imported output by name and writes the problem the choice asks for.
 TEST_F(ImportSession, ExportAsZolvaProblemAfterTrain)
 {
     QMenu& file = *display.menuBar()->actions().at(0)->menu();
     QAction& item = *display.findChild<QAction*>("ExportProblem1");
     Q_EMIT file.aboutToShow();
-    EXPECT_FALSE(item.isEnabled());
+    EXPECT_TRUE(item.isEnabled());
+    item.trigger();
+    EXPECT_EQ(dialogs.messages, std::vector<std::string>{"Export as Zolva Problem: no trained "
+                                                         "network; click Train or Open Network "
+                                                         "first"});
+    dialogs.messages.clear();
 
     importWith([](ImportDialog&) {});
     display.elements().EditNofHdNd.setText("2");

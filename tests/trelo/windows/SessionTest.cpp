@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -70,6 +72,41 @@ protected:
     ScriptedFileChooser openDialog, saveDialog;
     TreloWindows windows{{&dialogs, &openDialog, &saveDialog}};
 };
+
+// The first filter of a dialog's list ("CSV file (*.csv)").
+std::string firstFilter(const std::string& filter)
+{
+    return filter.substr(0, filter.find(";;"));
+}
+
+// Each dialog lists the files it saves or opens: a save dialog the files of the extension it
+// adds and proposes, an open dialog the kind it reads (tables by their usual extensions).
+TEST_F(TreloSession, EachDialogListsTheFilesItSavesOrOpens)
+{
+    TDisplay& display = windows.Display;
+    display.SaveFlClick();
+    display.ExportClick();
+    display.SaveNetClick();
+    display.SaveCndClick();
+    ASSERT_EQ(saveDialog.saveTargets.size(), 4u);
+    for (const SaveTarget& target : saveDialog.saveTargets) {
+        EXPECT_TRUE(firstFilter(target.filter).ends_with("(*." + target.extension + ")"))
+            << target.caption << ": " << target.filter;
+        EXPECT_TRUE(target.proposedName.ends_with("." + target.extension)) << target.caption;
+        EXPECT_TRUE(target.filter.ends_with(";;All files (*)")) << target.caption;
+    }
+
+    display.OpenFlClick();
+    display.OpenNetClick();
+    display.ImportDataClick();
+    std::map<std::string, std::string> opened;
+    for (const OpenTarget& target : openDialog.openTargets)
+        opened[target.caption] = firstFilter(target.filter);
+    EXPECT_EQ(opened, (std::map<std::string, std::string>{
+                          {"Open", "Condition file (*.txt)"},
+                          {"Open Network", "Network file (*.txt)"},
+                          {"Import Data", "Tables (*.csv *.tsv *.txt *.data)"}}));
+}
 
 TEST_F(TreloSession, OpensWithTheWindowsLayout)
 {
