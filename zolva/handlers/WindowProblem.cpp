@@ -123,6 +123,41 @@ std::optional<std::string> emptyBoundMessage(const ProblemText& texts)
     return std::nullopt;
 }
 
+// The message for the first bound of an unknown in use that names an unknown: a bound is
+// evaluated before any unknown has a value, so the unknown would count as 0.
+std::optional<std::string> unknownInBoundMessage(const ProblemText& texts,
+                                                 const UnknownsList& unknowns)
+{
+    for (const int k : unknowns) {
+        if (k < 1 || k > 5)
+            break;
+        for (const auto& [text, side] :
+             {std::pair{&texts.upper[k - 1], "Max "}, std::pair{&texts.lower[k - 1], "Min "}})
+            for (const UnknownLetter& letter : unknownLetters(*text))
+                if (letter.readAsUnknown())
+                    return side + shownLetter(k) + ", column " + std::to_string(letter.column) +
+                           ": the bound \"" + *text + "\" uses the unknown " + letter.token +
+                           ", which has no value there (it would count as 0): a bound is a "
+                           "number or a formula of numbers.";
+    }
+    return std::nullopt;
+}
+
+// The message for the first unknown in use whose lower bound lies above its upper bound.
+std::optional<std::string>
+crossedBoundsMessage(const ProblemText& texts, const UnknownsList& unknowns, const RunConditions& c)
+{
+    for (int u = 0; u < c.NofUkw; ++u) {
+        const int k = unknowns[u];
+        if (k < 1 || k > 5 || !(c.MinVal[u] > c.MaxVal[u]))
+            continue;
+        const std::string letter = shownLetter(k);
+        return "Min " + letter + " (" + texts.lower[k - 1] + ") is above Max " + letter + " (" +
+               texts.upper[k - 1] + "): Min must be at most Max.";
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 UnknownsList FunctnCnfrm(const DisplayElements& elements)
@@ -186,7 +221,16 @@ std::optional<Problem> readWindowProblem(const DisplayElements& e)
         e.dialogs.showMessage(*empty);
         return std::nullopt;
     }
+    if (const std::optional<std::string> named = unknownInBoundMessage(texts, p.unknowns)) {
+        e.dialogs.showMessage(*named);
+        return std::nullopt;
+    }
     RangConfirm(e, texts, p.unknowns, p.conditions);
+    if (const std::optional<std::string> crossed =
+            crossedBoundsMessage(texts, p.unknowns, p.conditions)) {
+        e.dialogs.showMessage(*crossed);
+        return std::nullopt;
+    }
     p.function = texts.function;
     p.constraints = texts.constraints;
     p.method = SelectedMethod(e.RGCnstMthd);

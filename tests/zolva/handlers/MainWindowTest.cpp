@@ -139,6 +139,45 @@ TEST(MainWindow, RefusesABlankBoundOfAnUnknownInUse)
     EXPECT_NE(exp.display.elements().EditBestVal.text(), "");
 }
 
+// A bound is evaluated before the unknowns have values, so an unknown in it would count as 0;
+// a Min above its Max would be searched as if swapped. Solve refuses both, naming the field, and
+// runs nothing. Equal bounds fix the unknown; an unknown not in use keeps its bounds unread.
+TEST(MainWindow, RefusesAnUnknownInABoundAndMinAboveMax)
+{
+    const std::string inBound = "\" uses the unknown ";
+    const std::string noValue =
+        ", which has no value there (it would count as 0): a bound is a number or a formula of "
+        "numbers.";
+    struct Case {
+        std::string function;
+        int row;  // 0 = X ... 4 = V
+        std::string max, min, message;
+    };
+    const Case cases[] = {
+        {"x+y", 1, "y+5", "0", "Max Y, column 1: the bound \"y+5" + inBound + "y" + noValue},
+        {"x+y", 0, "4", "2*X", "Min X, column 3: the bound \"2*X" + inBound + "X" + noValue},
+        {"x*v", 4, "exp(v)", "0", "Max V, column 5: the bound \"exp(v)" + inBound + "v" + noValue},
+        {"x", 0, "-5", "5", "Min X (5) is above Max X (-5): Min must be at most Max."},
+        {"x+z", 2, "pi", "2*pi", "Min Z (2*pi) is above Max Z (pi): Min must be at most Max."},
+    };
+    for (const Case& k : cases) {
+        SolveFixture f(k.function);
+        f.display.elements().EditMaxVal[static_cast<std::size_t>(k.row)]->setText(k.max);
+        f.display.elements().EditMinVal[static_cast<std::size_t>(k.row)]->setText(k.min);
+        f.handlers.BtSolvClick();
+        EXPECT_EQ(f.display.dialogs.messages, std::vector<std::string>{k.message});
+        EXPECT_EQ(f.display.elements().EditBestVal.text(), "") << k.message;
+    }
+
+    SolveFixture fixed("x+y");
+    fixed.display.elements().EditMaxVal[0]->setText("1.5");
+    fixed.display.elements().EditMinVal[0]->setText("3/2");
+    fixed.display.elements().EditMaxVal[2]->setText("z");  // Z is not in use
+    fixed.handlers.BtSolvClick();
+    EXPECT_TRUE(fixed.display.dialogs.messages.empty());
+    EXPECT_EQ(fixed.display.elements().EditSolutn[0]->text(), "1.50000");
+}
+
 // An error in a formula keeps its message as the first line, then names the formula and the
 // column and marks the spot under the formula.
 TEST(MainWindow, ErrorMessagesNameTheFormulaAndMarkTheSpot)
@@ -370,7 +409,7 @@ TEST(MainWindow, EvaluatesTheBoundsOfTheUnknownsInUseBySlot)
     SolveFixture f("x*v");
     f.display.elements().EditMaxItr.setText("1");
     f.display.elements().EditMaxVal[0]->setText("2*pi");
-    f.display.elements().EditMinVal[0]->setText("x+1");  // an unknown in a bound stands for 0
+    f.display.elements().EditMinVal[0]->setText("exp(0)");  // the x of exp is no unknown
     f.display.elements().EditMaxVal[4]->setText("10^3");
     f.display.elements().EditMinVal[4]->setText("5");
     f.display.elements().EditMinVal[1]->setText("not used");
