@@ -12,6 +12,7 @@
 #include "platform/FileNames.h"
 #include "platform/NumberText.h"
 #include "platform/TextLines.h"
+#include "zolva/engine/FieldCaptions.h"
 #include "zolva/expression/FaultAfterMessages.h"
 #include "zolva/expression/Unknowns.h"
 #include "zolva/handlers/ConstraintMethodTable.h"
@@ -52,6 +53,37 @@ std::string seedRefusal(const std::string& text)
     return std::string(SeedCaption) + ": '" + text +
            "' is not a seed: write a whole number from 0 to 4294967295, or leave the field empty "
            "for a seed from the clock.";
+}
+
+// The refusal of a problem with a text longer than the window's fields hold (a field would cut
+// it), naming the first such text; none when every text fits.
+std::optional<std::string> tooLongRefusal(const ProblemText& p, const std::string& name)
+{
+    std::vector<std::pair<std::string, const std::string*>> texts{
+        {fileLineName(name, 1) + ": the function", &p.function}};
+    const std::string file = shownFileName(name) + ": ";
+    for (int k = 1; k <= 2; ++k) {
+        const ConstraintText& c = p.constraints[static_cast<std::size_t>(k - 1)];
+        texts.emplace_back(file + "the formula of Constraint " + std::to_string(k), &c.formula);
+        texts.emplace_back(file + "the right-hand value of Constraint " + std::to_string(k),
+                           &c.rightHand);
+    }
+    for (std::size_t row = 0; row < p.upper.size(); ++row) {
+        const std::string letter = shownLetter(static_cast<int>(row) + 1);
+        texts.emplace_back(file + "Max " + letter, &p.upper[row]);
+        texts.emplace_back(file + "Min " + letter, &p.lower[row]);
+    }
+    for (std::size_t j = 0; j < p.conditions.size(); ++j)
+        texts.emplace_back(file + captionOf(static_cast<ConditionRow>(j)), &p.conditions[j]);
+    const auto grouped = [](std::size_t n) {
+        return groupedNumberText(static_cast<Extended>(n), 12, 0);
+    };
+    for (const auto& [what, text] : texts)
+        if (text->size() > FunctionLengthLimit)
+            return what + " has " + grouped(text->size()) +
+                   " characters; the window's fields hold at most " + grouped(FunctionLengthLimit) +
+                   ", so nothing is loaded";
+    return std::nullopt;
 }
 
 }  // namespace
@@ -309,6 +341,8 @@ void DisplayHandlers::loadProblem(const std::string& name, Replacing replacing)
     if (word && !methodOfBatchWord(*word))
         throw ConversionError(shownFileName(name) + ": the method '" + *word +
                               "' is none of penalty, discard, graded and none");
+    if (const std::optional<std::string> refusal = tooLongRefusal(p, name))
+        throw ConversionError(*refusal);
     if (replacing == Replacing::AfterAsking &&
         !mayReplaceWork(elements_.dialogs, workWouldBeLost(),
                         "Replace the problem and the result with " + shownFileName(name) + "?"))

@@ -217,6 +217,37 @@ TEST(ProblemFileText, NamesThatAreUnknownsLettersAreWrittenAsTheRowsLetters)
     EXPECT_EQ(back.names, (std::array<std::string, 5>{"", "", "time", "", ""}));
 }
 
+// The window's fields hold at most 32,767 characters and would cut a longer text: such a file
+// is refused, naming the text and the limit, and the window keeps what it had. The longest text
+// the fields hold loads whole.
+TEST_F(ProblemFile, ATextLongerThanTheFieldsHoldIsRefused)
+{
+    std::string longest = "x";
+    while (longest.size() < 32767)
+        longest += "+x";
+    ASSERT_EQ(longest.size(), 32767U);
+    const std::string tail = "X,1,0\nC1,no\nC2,no\n";
+    f.handlers.OpenFilesRt(write("F," + longest + "\n" + Conditions + tail));
+    ASSERT_TRUE(f.display.dialogs.messages.empty());
+    EXPECT_EQ(f.display.elements().EditFunctEqn.text(), longest);
+
+    const std::vector<std::string> before = windowState(f.display);
+    f.handlers.OpenFilesRt(write("F," + longest + "+x\n" + Conditions + tail, "long.txt"));
+    EXPECT_EQ(f.display.dialogs.messages,
+              std::vector<std::string>{"long.txt line 1: the function has 32,769 characters; the "
+                                       "window's fields hold at most 32,767, so nothing is "
+                                       "loaded"});
+    EXPECT_TRUE(windowState(f.display) == before);  // no dump of 32,767 characters
+
+    f.handlers.OpenFilesRt(
+        write("F,x\n" + std::string(Conditions) + "X,1,0\nC1,yes\nK1," + longest + "+1,3\nC2,no\n",
+              "long.txt"));
+    EXPECT_EQ(f.display.dialogs.messages.back(),
+              "long.txt: the formula of Constraint 1 has 32,769 characters; the window's fields "
+              "hold at most 32,767, so nothing is loaded");
+    EXPECT_TRUE(windowState(f.display) == before);  // no dump of 32,767 characters
+}
+
 // In a file with the labels Save Problem writes, a missing line is named by its label, where the
 // values after it would be taken for others.
 TEST_F(ProblemFile, AMissingLabelledLineIsNamed)
