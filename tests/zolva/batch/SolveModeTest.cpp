@@ -204,11 +204,12 @@ TEST(ZolvaBatch, WarnsAboutTheFormulasOfTheProblem)
     const BatchResult run = runBatch("--seed 1 " + file);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err,
-              "warning: Function: \"sqrt\" is not a name Zolva knows: it is skipped\n"
+              "warning: Function: \"sqrt\" is not a name Zolva knows: it is skipped; the formula "
+              "is read as x+y\n"
               "warning: Constraint 1: \"<=\" compares nothing: a formula has no comparisons (a "
               "constraint is formula < value, the value in its own field)\n"
-              "warning: Max X: \"1e+1\": the sign after e is not part of the exponent: write "
-              "1e1\n");
+              "warning: Max X: \"1e+1\": the sign after e is not part of the exponent; the "
+              "formula is read as 1; write 1e1\n");
     EXPECT_EQ(run.out.substr(0, 6), "Value=");
 }
 

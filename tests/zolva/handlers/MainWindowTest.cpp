@@ -55,20 +55,22 @@ TEST(MainWindow, WarnsAboutTheFormulasThatSolveReads)
     f.display.elements().EditMaxVal[0]->setText("1e-3");
     f.display.elements().EditMinVal[1]->setText("2*-1");
     f.display.elements().EditMaxVal[2]->setText("sqrt(4)");  // Z is not in the function
-    const std::string skipped = "\"sqrt\" is not a name Zolva knows: it is skipped";
+    const std::string skipped =
+        "\"sqrt\" is not a name Zolva knows: it is skipped; the formula is read as ";
     EXPECT_EQ(problemWarnings(f.display.elements()),
               (std::vector<std::string>{
-                  "Function: " + skipped,
+                  "Function: " + skipped + "x+y",
                   "Constraint 1: \"<=\" compares nothing: a formula has no comparisons (a "
                   "constraint is formula < value, the value in its own field)",
-                  "Max X: \"1e-3\": the sign after e is not part of the exponent: write 1e(-3)",
+                  "Max X: \"1e-3\": the sign after e is not part of the exponent; the formula is "
+                  "read as 1; write 1e(-3)",
                   "Min Y: \"*-\" subtracts instead of negating: write *(-...)"}));
 
     f.display.Equation.EditFunctEqn.setText("sqrt(x)");
     f.display.Equation.EditCnst2Eqn.setText("sqrt(y)");
     EXPECT_EQ(equationWarnings(f.display.elements().Equation),
               (std::vector<std::string>{
-                  "Function: " + skipped, "Constraint 2: " + skipped,
+                  "Function: " + skipped + "x", "Constraint 2: " + skipped + "y",
                   "Constraint 2: Y at column 6 is not in the function, so it is not searched: it "
                   "stands for 0 here, and the bounds follow the function's unknowns (X)"}));
 }
