@@ -235,11 +235,8 @@ void DisplayHandlers::solve()
     }
     runSeed_ = intToText(report_->seed);
     elements_.EditSeed.setText(*runSeed_);
-    for (const std::string& message : report_->messages)
-        elements_.dialogs.showMessage(
-            message == FormulaWarning
-                ? placedMessage(message, FaultKind::Flagged, runFormulas(problem_))
-                : message);
+    for (const std::string& message : placedMessages(report_->messages, runFormulas(problem_)))
+        elements_.dialogs.showMessage(message);
     std::string notes;
     for (const std::string& note : report_->notes)
         notes += (notes.empty() ? "" : " ") + note;

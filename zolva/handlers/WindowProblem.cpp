@@ -76,10 +76,8 @@ void RangConfirm(const DisplayElements& e, const ProblemText& texts, UnknownsLis
         }
         failed = failed || value.faulty();
         if (value.faulty())
-            for (const std::string& message : value.fault->messages)
-                e.dialogs.showMessage(message == FormulaWarning
-                                          ? placedMessage(message, FaultKind::Flagged, formula)
-                                          : message);
+            for (const std::string& message : placedMessages(value.fault->messages, formula))
+                e.dialogs.showMessage(message);
         else if (failed)
             e.dialogs.showMessage(FormulaWarning);
         return value.value;

@@ -43,8 +43,16 @@ TEST(ZolvaBatch, RunsTheExpressionModes)
         {{"--eval", "1.2.3"},
          1,
          "value=0\n",
-         "2.error=1sstack=1.2.3\nFunction or constraint may be wrong.\n"
+         "Function or constraint may be wrong.\n"
          "Formula, column 1: \"1.2.3\" is not a number\n  1.2.3\n  ^\n"},
+        // A bad number before a fault is told of first.
+        {{"--eval", "1.2.3+exp(12000)"},
+         1,
+         "",
+         "Function or constraint may be wrong.\n"
+         "Formula, column 1: \"1.2.3\" is not a number\n  1.2.3+exp(12000)\n  ^\n"
+         "Floating point overflow: exp\nFormula, column 7: a result too large, at some values of "
+         "the unknowns\n  1.2.3+exp(12000)\n        ^\n"},
         {{"--eval", "exp(12000)"}, 1, "", "*"},
         {{"--eval", "(x"},
          0,

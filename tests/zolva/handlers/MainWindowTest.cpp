@@ -311,7 +311,7 @@ TEST(MainWindow, AfterAFailingBoundEveryLaterBoundWarnsAgain)
     f.display.elements().EditMaxItr.setText("2");
     f.display.elements().EditMaxVal[0]->setText("3");
     f.display.elements().EditMinVal[0]->setText("1/0");  // fails, and keeps 1
-    f.display.elements().EditMaxVal[1]->setText("2.2.2");  // fails with its own message first
+    f.display.elements().EditMaxVal[1]->setText("2.2.2");  // fails, named by its place
     f.display.elements().EditMinVal[1]->setText("-1");
     f.handlers.BtSolvClick();
     EXPECT_EQ(
@@ -319,7 +319,6 @@ TEST(MainWindow, AfterAFailingBoundEveryLaterBoundWarnsAgain)
         (std::vector<std::string>{
             warning + "\nMin X, column 2: a division by zero or the logarithm of a "
                       "negative value, at some values of the unknowns\n  1/0\n   ^",
-            "2.error=1sstack=2.2.2",
             warning + "\nMax Y, column 1: \"2.2.2\" is not a number\n  2.2.2\n  ^", warning}));
     const RunConditions& c = f.handlers.problem().conditions;
     EXPECT_EQ(c.MaxVal[0], 3);
@@ -329,18 +328,20 @@ TEST(MainWindow, AfterAFailingBoundEveryLaterBoundWarnsAgain)
     EXPECT_NE(f.display.elements().EditBestVal.text(), "");
 }
 
-// A number that does not convert is reported as the evaluator meets it, so its message comes
-// before that of a floating-point fault later in the same formula, which ends Solve.
+// A number that does not convert is reported, with its place, before a floating-point fault
+// later in the same formula, which ends Solve.
 TEST(MainWindow, ABadNumberIsReportedBeforeAFaultAfterIt)
 {
     const std::string overflow = "Floating point overflow: exp\n";
     const std::string place = ", column 7: a result too large, at some values of the unknowns\n";
+    const std::string badNumber = "Function or constraint may be wrong.\n";
+    const std::string notANumber = ", column 1: \"1.2.3\" is not a number\n";
     SolveFixture inFunction("1.2.3+exp(12000)+x");
     inFunction.handlers.BtSolvClick();
-    EXPECT_EQ(
-        inFunction.display.dialogs.messages,
-        (std::vector<std::string>{"2.error=1sstack=1.2.3", overflow + "Function" + place +
-                                                               "  1.2.3+exp(12000)+x\n        ^"}));
+    EXPECT_EQ(inFunction.display.dialogs.messages,
+              (std::vector<std::string>{
+                  badNumber + "Function" + notANumber + "  1.2.3+exp(12000)+x\n  ^",
+                  overflow + "Function" + place + "  1.2.3+exp(12000)+x\n        ^"}));
     EXPECT_EQ(inFunction.display.Equation.EditFunctRPN.text(),
               " 1.2.3 , 12000 , exp , + , x , + , ");
 
@@ -349,7 +350,7 @@ TEST(MainWindow, ABadNumberIsReportedBeforeAFaultAfterIt)
     inBound.handlers.BtSolvClick();
     EXPECT_EQ(
         inBound.display.dialogs.messages,
-        (std::vector<std::string>{"2.error=1sstack=1.2.3",
+        (std::vector<std::string>{badNumber + "Max Y" + notANumber + "  1.2.3+exp(12000)\n  ^",
                                   overflow + "Max Y" + place + "  1.2.3+exp(12000)\n        ^"}));
     EXPECT_EQ(inBound.display.elements().EditBestVal.text(), "");
 }
