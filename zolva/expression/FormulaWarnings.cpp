@@ -314,8 +314,8 @@ private:
             misread = misread || kind(last) == TokenKind::Minus;
         if (!misread)
             return;
-        const bool binary =
-            exists(t - 1) && endsOperand(t - 1);  // the first sign adds or subtracts
+        // After a value the first sign adds or subtracts; the others are the value's signs.
+        const bool binary = exists(t - 1) && endsOperand(t - 1);
         const bool simpleBefore = is(t - 1, TokenKind::Number) || is(t - 1, TokenKind::Unknown);
         const std::string before = simpleBefore ? text(t - 1) : std::string();
         const std::string after = operandAfter(last);

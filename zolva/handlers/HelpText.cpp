@@ -221,7 +221,7 @@ unknown's letter is refused</li>
 <li>the same for constraint 2</li>
 </ol>
 <p>Open refuses a file with a text longer than the window's fields hold (32,767 characters),
-naming the line.</p>
+naming the text and the limit.</p>
 <p>An example for the function of X and Y below, with constraint 1 in force and constraint 2
 not:</p>
 <pre>
