@@ -59,31 +59,31 @@ std::string seedRefusal(const std::string& text)
 // it), naming the first such text; none when every text fits.
 std::optional<std::string> tooLongRefusal(const ProblemText& p, const std::string& name)
 {
-    std::vector<std::pair<std::string, const std::string*>> texts{
-        {fileLineName(name, 1) + ": the function", &p.function}};
-    const std::string file = shownFileName(name) + ": ";
+    // The texts as messages name them; the function, first, stands on line 1.
+    std::vector<std::pair<std::string, const std::string*>> texts{{"the function", &p.function}};
     for (int k = 1; k <= 2; ++k) {
         const ConstraintText& c = p.constraints[static_cast<std::size_t>(k - 1)];
-        texts.emplace_back(file + "the formula of Constraint " + std::to_string(k), &c.formula);
-        texts.emplace_back(file + "the right-hand value of Constraint " + std::to_string(k),
-                           &c.rightHand);
+        texts.emplace_back("the formula of Constraint " + std::to_string(k), &c.formula);
+        texts.emplace_back("the right-hand value of Constraint " + std::to_string(k), &c.rightHand);
     }
     for (std::size_t row = 0; row < p.upper.size(); ++row) {
-        const std::string letter = shownLetter(static_cast<int>(row) + 1);
-        texts.emplace_back(file + "Max " + letter, &p.upper[row]);
-        texts.emplace_back(file + "Min " + letter, &p.lower[row]);
+        texts.emplace_back("Max " + shownLetter(static_cast<int>(row) + 1), &p.upper[row]);
+        texts.emplace_back("Min " + shownLetter(static_cast<int>(row) + 1), &p.lower[row]);
     }
     for (std::size_t j = 0; j < p.conditions.size(); ++j)
-        texts.emplace_back(file + captionOf(static_cast<ConditionRow>(j)), &p.conditions[j]);
+        texts.emplace_back(captionOf(static_cast<ConditionRow>(j)), &p.conditions[j]);
+    const auto tooLong = std::find_if(texts.begin(), texts.end(), [](const auto& named) {
+        return named.second->size() > FunctionLengthLimit;
+    });
+    if (tooLong == texts.end())
+        return std::nullopt;
     const auto grouped = [](std::size_t n) {
         return groupedNumberText(static_cast<Extended>(n), 12, 0);
     };
-    for (const auto& [what, text] : texts)
-        if (text->size() > FunctionLengthLimit)
-            return what + " has " + grouped(text->size()) +
-                   " characters; the window's fields hold at most " + grouped(FunctionLengthLimit) +
-                   ", so nothing is loaded";
-    return std::nullopt;
+    return (tooLong == texts.begin() ? fileLineName(name, 1) : shownFileName(name)) + ": " +
+           tooLong->first + " has " + grouped(tooLong->second->size()) +
+           " characters; the window's fields hold at most " + grouped(FunctionLengthLimit) +
+           ", so nothing is loaded";
 }
 
 }  // namespace

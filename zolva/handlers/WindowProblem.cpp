@@ -121,6 +121,15 @@ std::optional<std::string> emptyBoundMessage(const ProblemText& texts)
     return std::nullopt;
 }
 
+std::string unknownInBoundText(const std::string& field, const std::string& bound,
+                               const UnknownLetter& letter)
+{
+    return field + ", column " + std::to_string(letter.column) + ": the bound \"" + bound +
+           "\" uses the unknown " + letter.token +
+           ", which has no value there (it would count as 0): a bound is a number or a formula of "
+           "numbers.";
+}
+
 // The message for the first bound of an unknown in use that names an unknown: a bound is
 // evaluated before any unknown has a value, so the unknown would count as 0.
 std::optional<std::string> unknownInBoundMessage(const ProblemText& texts,
@@ -133,10 +142,7 @@ std::optional<std::string> unknownInBoundMessage(const ProblemText& texts,
              {std::pair{&texts.upper[k - 1], "Max "}, std::pair{&texts.lower[k - 1], "Min "}})
             for (const UnknownLetter& letter : unknownLetters(*text))
                 if (letter.readAsUnknown())
-                    return side + shownLetter(k) + ", column " + std::to_string(letter.column) +
-                           ": the bound \"" + *text + "\" uses the unknown " + letter.token +
-                           ", which has no value there (it would count as 0): a bound is a "
-                           "number or a formula of numbers.";
+                    return unknownInBoundText(side + shownLetter(k), *text, letter);
     }
     return std::nullopt;
 }
@@ -145,15 +151,15 @@ std::optional<std::string> unknownInBoundMessage(const ProblemText& texts,
 std::optional<std::string>
 crossedBoundsMessage(const ProblemText& texts, const UnknownsList& unknowns, const RunConditions& c)
 {
-    for (int u = 0; u < c.NofUkw; ++u) {
-        const int k = unknowns[u];
-        if (k < 1 || k > 5 || !(c.MinVal[u] > c.MaxVal[u]))
-            continue;
-        const std::string letter = shownLetter(k);
-        return "Min " + letter + " (" + texts.lower[k - 1] + ") is above Max " + letter + " (" +
-               texts.upper[k - 1] + "): Min must be at most Max.";
-    }
-    return std::nullopt;
+    int crossed = 0;  // the row of the first such unknown
+    for (int u = 0; u < c.NofUkw && crossed == 0; ++u)
+        if (unknowns[u] >= 1 && unknowns[u] <= 5 && c.MinVal[u] > c.MaxVal[u])
+            crossed = unknowns[u];
+    if (crossed == 0)
+        return std::nullopt;
+    const std::string letter = shownLetter(crossed);
+    return "Min " + letter + " (" + texts.lower[crossed - 1] + ") is above Max " + letter + " (" +
+           texts.upper[crossed - 1] + "): Min must be at most Max.";
 }
 
 }  // namespace

@@ -218,6 +218,14 @@ std::string unknownsNamed(const UnknownsList& unknowns)
     return named;
 }
 
+// Why a bound line labelled `label`, another unknown's letter, is refused.
+std::string otherUnknownsLine(const std::string& label, const std::string& letter,
+                              const UnknownsList& unknowns)
+{
+    return "this line is labelled \"" + label + "\", but holds the bounds of " + letter +
+           " (the function uses " + unknownsNamed(unknowns) + ")";
+}
+
 }  // namespace
 
 ProblemText readProblemLines(const std::vector<std::string>& fileLines, const std::string& name)
@@ -245,9 +253,7 @@ ProblemText readProblemLines(const std::vector<std::string>& fileLines, const st
             continue;
         // A label that is another unknown's letter says the lines are not where they belong.
         if (label.size() == 1 && unknownRow(label[0]) != 0)
-            lines.refuse(6 + j, "this line is labelled \"" + label +
-                                    "\", but holds the bounds of " + letter +
-                                    " (the function uses " + unknownsNamed(unknowns) + ")");
+            lines.refuse(6 + j, otherUnknownsLine(label, letter, unknowns));
         p.names[row - 1] = label;
     }
     const int next = readConstraint(lines, 7 + count, 1, p.constraints[0]);
