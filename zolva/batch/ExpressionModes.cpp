@@ -109,7 +109,7 @@ int runEvalMode(const std::vector<std::string>& args, std::ostream& out, std::os
         StdToRPlshN(args[0], rpnText, tokens);
         value = ComputRPolN(tokens, nofUkw, unknowns, values);
     } catch (const FaultAfterMessages& fault) {
-        printMessages(fault.messages(), err);
+        printMessages(placedMessages(fault.messages(), named(args[0])), err);
         err << placedMessage(fault.what(), fault.kind(), named(args[0])) << '\n';
         return 1;
     } catch (const FloatError& fault) {
@@ -119,11 +119,8 @@ int runEvalMode(const std::vector<std::string>& args, std::ostream& out, std::os
         err << placedMessage(error.what(), FaultKind::Unmatched, named(args[0])) << '\n';
         return 1;
     }
-    if (value.faulty()) {
-        std::vector<std::string> messages = value.fault->messages;
-        messages.back() = placedMessage(messages.back(), FaultKind::Flagged, named(args[0]));
-        printMessages(messages, err);
-    }
+    if (value.faulty())
+        printMessages(placedMessages(value.fault->messages, named(args[0])), err);
     out << "value=" << exactText(value.value) << '\n';
     return value.faulty() ? 1 : 0;
 }

@@ -115,6 +115,8 @@ int runSolveMode(const std::vector<std::string>& args, std::ostream& out, std::o
             evaluations += handlers.report()->evaluations;
     };
     solve();
+    if (!handlers.report())
+        return status;  // refused, or ended by a fault: no run to print
     if (options.continueFor) {
         display.elements().EditMaxItr.setText(*options.continueFor);
         display.elements().CBContinue.setChecked(true);

@@ -29,9 +29,8 @@ void StdToRPlshN(const std::string& formula, std::string& rpnText, TokenList& to
 
 // Evaluates an RPN token list with the unknowns of the first `nofUkw` entries of `unknowns`
 // bound to `values` (the others are 0). An error it detects makes the evaluation faulty and it
-// goes on; the fault's messages are those of the numbers that did not convert, then
-// "Function or constraint may be wrong.". Uncaught floating-point faults throw FloatError, or
-// FaultAfterMessages after a number that did not convert.
+// goes on; the fault's message is "Function or constraint may be wrong.". Uncaught floating-point
+// faults throw FloatError, or FaultAfterMessages after a number that did not convert.
 Evaluation ComputRPolN(const TokenList& rpn, int nofUkw, const UnknownsList& unknowns,
                        const ValuesList& values);
 

@@ -33,8 +33,8 @@ struct Checked {
     std::optional<Fault> fault;
 };
 
-// An evaluation's fault holds the messages of the numbers that did not convert, in order, then
-// FormulaWarning.
+// An evaluation's fault holds FormulaWarning, which the callers follow with where the formula
+// goes wrong.
 using Evaluation = Checked<Extended>;
 
 }  // namespace zolva

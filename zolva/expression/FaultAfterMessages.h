@@ -1,7 +1,8 @@
 #pragma once
-// A floating-point fault that ended an evaluation after the evaluator had found an error with
-// messages for the user (a number that does not convert is reported as the evaluator meets it).
-// The messages come before the fault's own; the fault's text is the text of the one it stands for.
+// A floating-point fault that ended an evaluation after the evaluator had found an error that the
+// user is told of first (a number that does not convert: FormulaWarning, which callers follow with
+// where the formula goes wrong). The messages come before the fault's own; the fault's text is the
+// text of the one it stands for.
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,9 +17,10 @@ public:
     FaultAfterMessages(const FloatError& fault, std::vector<std::string> messages)
         : FloatError(fault.what()), messages_(std::move(messages)), kind_(faultKindOf(fault))
     {}
-    // The same fault and messages with the fault's text replaced.
-    FaultAfterMessages(const FaultAfterMessages& fault, const std::string& what)
-        : FloatError(what), messages_(fault.messages_), kind_(fault.kind_)
+    // The same fault with its text and messages replaced.
+    FaultAfterMessages(const FaultAfterMessages& fault, const std::string& what,
+                       std::vector<std::string> messages)
+        : FloatError(what), messages_(std::move(messages)), kind_(fault.kind_)
     {}
 
     const std::vector<std::string>& messages() const { return messages_; }

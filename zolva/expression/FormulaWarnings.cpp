@@ -55,6 +55,11 @@ std::optional<std::string> readingOf(const FormulaReading& r)
         const program::Step step =
             program::resolve(instructions, static_cast<int>(i), depth, depthAfter);
         const std::string& text = r.tokens.texts[r.programSlots[i]];
+        if (step.slot == 0 &&
+            (step.action == program::Action::Negate || step.action == program::Action::Function)) {
+            depth = depthAfter;  // slot 0 lies below the bottom: it never reaches the value
+            continue;
+        }
         const auto index = static_cast<std::size_t>(step.slot) - 1;
         const bool onStack = step.slot >= 1 && index < stack.size();
         switch (step.action) {
@@ -88,8 +93,14 @@ std::optional<std::string> readingOf(const FormulaReading& r)
                                                  : Written::Power;
             const Written& a = stack[index];
             const Written& b = stack[index + 1];
-            stack[index] = {
-                wrapped(a, a.binding < binding) + text + wrapped(b, b.binding <= binding), binding};
+            if (op == Op::E)  // the exponent operator: a times 10 to the power b
+                stack[index] = {wrapped(a, a.binding < Written::Product) + "*10^" +
+                                    wrapped(b, b.binding <= Written::Power),
+                                Written::Product};
+            else
+                stack[index] = {wrapped(a, a.binding < binding) + text +
+                                    wrapped(b, b.binding <= binding),
+                                binding};
             stack.pop_back();
             break;
         }
@@ -132,6 +143,8 @@ public:
             warnE(t);
             warnPowerAfterFunction(t);
             warnSideBySide(t);
+            warnSigns(t);
+            warnNothingAfter(t);
         }
         if (unclosed_)
             add(quoted("(") + " is never closed: it is read as closed at the end of the formula");
@@ -163,10 +176,18 @@ private:
             warnings_.push_back(std::move(warning));
     }
 
+    // "; the formula is read as ...", where the formula's reading can be written.
+    std::string readingNote()
+    {
+        if (!reading_)
+            reading_ = readingOf(r_);
+        return *reading_ ? "; the formula is read as " + **reading_ : std::string();
+    }
+
     void warnSkippedName(int t)
     {
         if (kind(t) == TokenKind::Name && !r_.instructions[t] && !onlyComparisonCharacters(text(t)))
-            add(quoted(text(t)) + " is not a name Zolva knows: it is skipped");
+            add(quoted(text(t)) + " is not a name Zolva knows: it is skipped" + readingNote());
     }
 
     // The comparison signs in a token: "=", or the signs within a name.
@@ -210,8 +231,7 @@ private:
             return;
         if (text(before) == "(")
             add(quoted("( -") + " subtracts instead of negating: write (- without a blank");
-        else if (is(before, "*") || is(before, "/") || is(before, "^") ||
-                 kind(before) == TokenKind::Minus)
+        else if (is(before, "*") || is(before, "/") || is(before, "^"))
             add(quoted(written(before) + "-") + " subtracts instead of negating: write " +
                 written(before) + "(-...)");
     }
@@ -227,7 +247,7 @@ private:
             const std::string number = text(t - 1) + text(t);
             const std::string exponent = operandAfter(t + 1);
             add(quoted(number + text(t + 1) + exponent) +
-                ": the sign after e is not part of the exponent: write " +
+                ": the sign after e is not part of the exponent" + readingNote() + "; write " +
                 (text(t + 1) == "-" ? number + "(-" + exponent + ")" : number + exponent));
             return;
         }
@@ -272,12 +292,51 @@ private:
         if (is(first - 1, "^") && is(first - 2, TokenKind::Function))
             return;  // sin^2(x): warned as a power after a function
         const int last = text(t) != "(" ? t : closings_[t] ? closings_[t] : r_.tokens.count();
-        std::string warning = quoted(r_.piece(first, last)) + " at column " +
-                              std::to_string(r_.tokens.columns[first]) +
-                              ": two values side by side with no operator between them";
-        if (const std::optional<std::string> reading = readingOf(r_))
-            warning += "; the formula is read as " + *reading;
-        add(warning + "; write " + r_.piece(first, before) + "*" + r_.piece(t, last));
+        add(quoted(r_.piece(first, last)) + " at column " +
+            std::to_string(r_.tokens.columns[first]) +
+            ": two values side by side with no operator between them" + readingNote() + "; write " +
+            r_.piece(first, before) + "*" + r_.piece(t, last));
+    }
+
+    bool isSign(int t) const { return is(t, "+") || is(t, "-") || is(t, "@"); }
+
+    // Signs in a row, starting at `t`. A minus right before another sign is applied before the
+    // value after them arrives: to the value before it (x--1 is -x-1) or to nothing (--x is -x,
+    // -+x is x). Runs without such a minus (x+-y, x++y) read as common notation does. The form
+    // suggested is what common notation means: one operator and the value, negated or not.
+    void warnSigns(int t)
+    {
+        if (!isSign(t) || isSign(t - 1) || !isSign(t + 1))
+            return;
+        int last = t;
+        bool misread = false;
+        for (; isSign(last + 1); ++last)
+            misread = misread || kind(last) == TokenKind::Minus;
+        if (!misread)
+            return;
+        // After a value the first sign adds or subtracts; the others are the value's signs.
+        const bool binary = exists(t - 1) && endsOperand(t - 1);
+        const bool simpleBefore = is(t - 1, TokenKind::Number) || is(t - 1, TokenKind::Unknown);
+        const std::string before = simpleBefore ? text(t - 1) : std::string();
+        const std::string after = operandAfter(last);
+        bool negative = false;
+        for (int u = binary ? t + 1 : t; u <= last; ++u)
+            negative = negative != (kind(u) == TokenKind::Minus);
+        const std::string value = !negative ? after : t == 1 ? "-" + after : "(-" + after + ")";
+        add(quoted(before + r_.piece(t, last) + after) + " at column " +
+            std::to_string(r_.tokens.columns[simpleBefore ? t - 1 : t]) +
+            ": a minus right before another sign does not act on what follows" + readingNote() +
+            "; write " + before + (binary ? written(t) : std::string()) + value);
+    }
+
+    // An operator with no value after it: at the end of the formula or before ")".
+    void warnNothingAfter(int t)
+    {
+        const bool sign = is(t, "+") || is(t, "-") || is(t, "*") || is(t, "/") || is(t, "^");
+        if (!sign || !(t == r_.tokens.count() || is(t + 1, ")")))
+            return;
+        add(quoted(text(t)) + " at column " + std::to_string(r_.tokens.columns[t]) +
+            " has no value after it" + readingNote());
     }
 
     bool isPi(int t) const { return r_.instructions[t] && r_.instructions[t]->op == Op::Pi; }
@@ -296,6 +355,7 @@ private:
     std::vector<int> closings_;  // by slot of a "(": the slot of its ")", 0 when none
     std::vector<int> openings_;  // by slot of a ")": the slot of its "(", 0 when none
     bool unclosed_ = false;  // a "(" has no ")"
+    std::optional<std::optional<std::string>> reading_;  // readingOf, once it is needed
     std::vector<std::string> warnings_;
     std::unordered_set<std::string> seen_;
 };

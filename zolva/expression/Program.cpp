@@ -87,17 +87,16 @@ Step shortOfValues(Op op, int depth, int& depthAfter)
 }
 
 // The machine's state: the value stack, where the unknowns' values are, whether an error was
-// found and the messages of the numbers that did not convert.
+// found and whether it was a number that did not convert.
 struct Machine {
-    const std::vector<Instruction>& instructions;
     UnknownValues unknowns;
     std::vector<Extended> slots;
     bool flagged = false;
-    std::vector<std::string> messages;
+    bool badNumber = false;
 };
 
-// Runs the step of instruction `index`; false when it was a division that failed.
-bool perform(const Step& step, std::size_t index, Machine& m)
+// Runs one step; false when it was a division that failed.
+bool perform(const Step& step, Machine& m)
 {
     Extended* const s = m.slots.data();
     const int i = step.slot;
@@ -114,7 +113,7 @@ bool perform(const Step& step, std::size_t index, Machine& m)
         s[i] = *m.unknowns[step.unknown];
         break;
     case Action::LoadBad:
-        m.messages.push_back(badNumberMessage(i, m.instructions[index].text));
+        m.badNumber = true;
         m.flagged = true;
         break;
     case Action::Negate:
@@ -185,35 +184,27 @@ Evaluation evaluate(const std::vector<Instruction>& instructions, int tokenCount
 
     // Each instruction pushes at most one value: slots 0 to instructions + 1 hold every depth
     // and the result's slot 1.
-    Machine m{instructions,
-              bindUnknowns(nofUkw, unknowns, values),
-              std::vector<Extended>(instructions.size() + 2, Extended{0}),
-              false,
-              {}};
+    Machine m{bindUnknowns(nofUkw, unknowns, values),
+              std::vector<Extended>(instructions.size() + 2, Extended{0})};
     int depth = 0;
     try {
         for (std::size_t index = 0; index < instructions.size(); ++index) {
             int depthAfter = 0;
             const Step step = resolve(instructions, static_cast<int>(index), depth, depthAfter);
-            if (perform(step, index, m))
+            if (perform(step, m))
                 depth = depthAfter;
         }
     } catch (const FloatError& fault) {
-        if (m.messages.empty())
+        // A number that did not convert is reported before the fault that ended the evaluation.
+        if (!m.badNumber)
             throw;
-        throw FaultAfterMessages(fault, std::move(m.messages));
+        throw FaultAfterMessages(fault, {FormulaWarning});
     }
 
     const Extended result = m.slots[1];
     if (!m.flagged)
         return {result};
-    m.messages.emplace_back(FormulaWarning);
-    return {result, Fault{std::move(m.messages)}};
-}
-
-std::string badNumberMessage(int depth, const std::string& text)
-{
-    return "2.error=" + std::to_string(depth) + "sstack=" + text;
+    return {result, Fault{{FormulaWarning}}};
 }
 
 }  // namespace program

@@ -87,12 +87,10 @@ inline UnknownValues bindUnknowns(int nofUkw, const UnknownsList& unknowns,
 }
 
 // One evaluation of an RPN token list of `tokenCount` tokens read into `instructions`. A
-// floating-point fault after a number that did not convert is thrown as FaultAfterMessages.
+// floating-point fault after a number that did not convert is thrown as FaultAfterMessages with
+// FormulaWarning, which tells of that number.
 Evaluation evaluate(const std::vector<Instruction>& instructions, int tokenCount, int nofUkw,
                     const UnknownsList& unknowns, const ValuesList& values);
-
-// The message box text of a number token that does not convert, at depth `depth` after its push.
-std::string badNumberMessage(int depth, const std::string& text);
 
 }  // namespace program
 

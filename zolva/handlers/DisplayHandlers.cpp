@@ -12,6 +12,7 @@
 #include "platform/FileNames.h"
 #include "platform/NumberText.h"
 #include "platform/TextLines.h"
+#include "zolva/engine/FieldCaptions.h"
 #include "zolva/expression/FaultAfterMessages.h"
 #include "zolva/expression/Unknowns.h"
 #include "zolva/handlers/ConstraintMethodTable.h"
@@ -52,6 +53,37 @@ std::string seedRefusal(const std::string& text)
     return std::string(SeedCaption) + ": '" + text +
            "' is not a seed: write a whole number from 0 to 4294967295, or leave the field empty "
            "for a seed from the clock.";
+}
+
+// The refusal of a problem with a text longer than the window's fields hold (a field would cut
+// it), naming the first such text; none when every text fits.
+std::optional<std::string> tooLongRefusal(const ProblemText& p, const std::string& name)
+{
+    // The texts as messages name them; the function, first, stands on line 1.
+    std::vector<std::pair<std::string, const std::string*>> texts{{"the function", &p.function}};
+    for (int k = 1; k <= 2; ++k) {
+        const ConstraintText& c = p.constraints[static_cast<std::size_t>(k - 1)];
+        texts.emplace_back("the formula of Constraint " + std::to_string(k), &c.formula);
+        texts.emplace_back("the right-hand value of Constraint " + std::to_string(k), &c.rightHand);
+    }
+    for (std::size_t row = 0; row < p.upper.size(); ++row) {
+        texts.emplace_back("Max " + shownLetter(static_cast<int>(row) + 1), &p.upper[row]);
+        texts.emplace_back("Min " + shownLetter(static_cast<int>(row) + 1), &p.lower[row]);
+    }
+    for (std::size_t j = 0; j < p.conditions.size(); ++j)
+        texts.emplace_back(captionOf(static_cast<ConditionRow>(j)), &p.conditions[j]);
+    const auto tooLong = std::find_if(texts.begin(), texts.end(), [](const auto& named) {
+        return named.second->size() > FunctionLengthLimit;
+    });
+    if (tooLong == texts.end())
+        return std::nullopt;
+    const auto grouped = [](std::size_t n) {
+        return groupedNumberText(static_cast<Extended>(n), 12, 0);
+    };
+    return (tooLong == texts.begin() ? fileLineName(name, 1) : shownFileName(name)) + ": " +
+           tooLong->first + " has " + grouped(tooLong->second->size()) +
+           " characters; the window's fields hold at most " + grouped(FunctionLengthLimit) +
+           ", so nothing is loaded";
 }
 
 }  // namespace
@@ -203,11 +235,8 @@ void DisplayHandlers::solve()
     }
     runSeed_ = intToText(report_->seed);
     elements_.EditSeed.setText(*runSeed_);
-    for (const std::string& message : report_->messages)
-        elements_.dialogs.showMessage(
-            message == FormulaWarning
-                ? placedMessage(message, FaultKind::Flagged, runFormulas(problem_))
-                : message);
+    for (const std::string& message : placedMessages(report_->messages, runFormulas(problem_)))
+        elements_.dialogs.showMessage(message);
     std::string notes;
     for (const std::string& note : report_->notes)
         notes += (notes.empty() ? "" : " ") + note;
@@ -309,6 +338,8 @@ void DisplayHandlers::loadProblem(const std::string& name, Replacing replacing)
     if (word && !methodOfBatchWord(*word))
         throw ConversionError(shownFileName(name) + ": the method '" + *word +
                               "' is none of penalty, discard, graded and none");
+    if (const std::optional<std::string> refusal = tooLongRefusal(p, name))
+        throw ConversionError(*refusal);
     if (replacing == Replacing::AfterAsking &&
         !mayReplaceWork(elements_.dialogs, workWouldBeLost(),
                         "Replace the problem and the result with " + shownFileName(name) + "?"))

@@ -53,7 +53,7 @@ must be at least 1; values above 500 individuals or 100 genes are lowered to tho
 probability outside 0 to 1 is set to the nearer end.</li>
 <li>Give the upper (<b>Max</b>) and lower (<b>Min</b>) bound of every unknown that the function
 uses. A bound may be a formula without unknowns, such as <code>2*pi</code> or <code>10^3</code>;
-an unknown written in a bound counts as 0.</li>
+Solve refuses a bound that uses an unknown (it would count as 0) and a Min above its Max.</li>
 <li>Press <b>Solve</b>. The bar at the bottom shows the progress; the best solution and the value
 of the function there appear every 100 generations and at the maximum generation.</li>
 </ol>
@@ -166,7 +166,14 @@ Euler's number as <code>exp(1)</code>.</p>
 
 <h4>Names Zolva does not know</h4>
 <p>A name that is not one of the unknowns, constants or functions above is skipped without a
-message: <code>sqrt(x)</code> gives x. Write the square root as <code>x^0.5</code>.</p>
+message: <code>sqrt(x)</code> gives x (the warning line says so). Write the square root as
+<code>x^0.5</code>.</p>
+
+<h4>Signs in a row</h4>
+<p>A minus sign right before another sign does not act on what follows: <code>--x</code> gives
+-x, <code>-+x</code> gives x and <code>x--1</code> gives -x-1. An operator with no value after
+it is read as well: <code>x+</code> gives x, <code>x-</code> gives -x. <code>x+-y</code> is
+x-y, as usual. Write <code>x-(-1)</code> for x plus 1.</p>
 
 <h4>Errors</h4>
 <p>A <code>*</code>, <code>/</code> or <code>^</code> without a value on each side, a division by zero, the logarithm of a negative value or a
@@ -178,12 +185,13 @@ marked by <code>^</code>.</p>
 
 <h4>Warnings</h4>
 <p>The line under the formulas names what Zolva reads differently from common notation: a name it
-skips, a minus right after an operator, a sign after the <code>e</code> of an exponent, a function
+skips, a minus right after an operator, a minus before another sign (<code>--x</code>), an
+operator with nothing after it (<code>x+</code>), a sign after the <code>e</code> of an exponent, a function
 followed by <code>^</code>, an <code>e</code> that is the exponent operator where Euler's number
 may be meant, a comparison sign inside a formula, a <code>(</code> that is never closed, two
-values side by side (<code>2x</code>, <code>x2</code>, <code>(x+1)(y+1)</code>: it says what the
-formula is read as), the x of <code>exp</code> making X an unknown of the function, and an unknown
-of a constraint that the function does not use (it is not searched). Each names its column. It
+values side by side (<code>2x</code>, <code>x2</code>, <code>(x+1)(y+1)</code>), the x of <code>exp</code> making X an unknown of the function, and an unknown
+of a constraint that the function does not use (it is not searched). Each names its column;
+where the value is not what common notation means, it says what the formula is read as. It
 covers the function, the constraints in use and the bounds of the unknowns in use; the line in <i>Zolva Equations</i> covers the formulas
 shown there. Hold the mouse over the line to read every warning. Warnings change no value.</p>
 
@@ -206,11 +214,14 @@ double quotes. The lines are, in this order:</p>
 <li>the probability of crossover</li>
 <li>the probability of mutation</li>
 <li>one line per unknown that the function uses, in the order X, Y, Z, U, V: its upper bound and
-its lower bound</li>
-<li><code>yes</code> (in any case) to use constraint 1, anything else for not; after
+its lower bound; its label may name what the unknown stands for, but a label that is another
+unknown's letter is refused</li>
+<li><code>yes</code> or <code>no</code> (in any case) to use constraint 1 or not; after
 <code>yes</code>, a line with the constraint formula and its right-hand value</li>
 <li>the same for constraint 2</li>
 </ol>
+<p>Open refuses a file with a text longer than the window's fields hold (32,767 characters),
+naming the text and the limit.</p>
 <p>An example for the function of X and Y below, with constraint 1 in force and constraint 2
 not:</p>
 <pre>

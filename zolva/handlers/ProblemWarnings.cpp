@@ -4,6 +4,7 @@
 #include <array>
 
 #include "platform/AsciiCase.h"
+#include "zolva/expression/Evaluation.h"
 #include "zolva/expression/FaultAfterMessages.h"
 #include "zolva/expression/FormulaError.h"
 #include "zolva/expression/FormulaWarnings.h"
@@ -149,12 +150,22 @@ std::string placedMessage(const std::string& message, FaultKind kind, const Name
     return message + candidates;
 }
 
+std::vector<std::string> placedMessages(std::vector<std::string> messages,
+                                        const NamedFormulas& formulas)
+{
+    for (std::string& message : messages)
+        if (message == FormulaWarning)
+            message = placedMessage(message, FaultKind::Flagged, formulas);
+    return messages;
+}
+
 void rethrowWithPlace(const NamedFormulas& formulas)
 {
     try {
         throw;
     } catch (const FaultAfterMessages& fault) {
-        throw FaultAfterMessages(fault, placedMessage(fault.what(), fault.kind(), formulas));
+        throw FaultAfterMessages(fault, placedMessage(fault.what(), fault.kind(), formulas),
+                                 placedMessages(fault.messages(), formulas));
     } catch (const FloatError& fault) {
         throw FloatError(placedMessage(fault.what(), faultKindOf(fault), formulas));
     } catch (const FormulaError& error) {

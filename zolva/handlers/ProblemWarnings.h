@@ -30,8 +30,14 @@ NamedFormulas runFormulas(const Problem& problem);
 std::string placedMessage(const std::string& message, FaultKind kind,
                           const NamedFormulas& formulas);
 
+// An evaluation's messages about one of `formulas`, with the place of the error added to
+// FormulaWarning.
+std::vector<std::string> placedMessages(std::vector<std::string> messages,
+                                        const NamedFormulas& formulas);
+
 // Inside a catch block of an error in one of `formulas`: throws the error again with its place
-// added to its message (a ")" without "(" or a floating-point fault); any other error as it is.
+// added to its message and to the messages before it (a ")" without "(" or a floating-point
+// fault); any other error as it is.
 [[noreturn]] void rethrowWithPlace(const NamedFormulas& formulas);
 
 }  // namespace zolva

@@ -76,10 +76,8 @@ void RangConfirm(const DisplayElements& e, const ProblemText& texts, UnknownsLis
         }
         failed = failed || value.faulty();
         if (value.faulty())
-            for (const std::string& message : value.fault->messages)
-                e.dialogs.showMessage(message == FormulaWarning
-                                          ? placedMessage(message, FaultKind::Flagged, formula)
-                                          : message);
+            for (const std::string& message : placedMessages(value.fault->messages, formula))
+                e.dialogs.showMessage(message);
         else if (failed)
             e.dialogs.showMessage(FormulaWarning);
         return value.value;
@@ -121,6 +119,47 @@ std::optional<std::string> emptyBoundMessage(const ProblemText& texts)
                 return emptyBoundText(side, unknown);
     }
     return std::nullopt;
+}
+
+std::string unknownInBoundText(const std::string& field, const std::string& bound,
+                               const UnknownLetter& letter)
+{
+    return field + ", column " + std::to_string(letter.column) + ": the bound \"" + bound +
+           "\" uses the unknown " + letter.token +
+           ", which has no value there (it would count as 0): a bound is a number or a formula of "
+           "numbers.";
+}
+
+// The message for the first bound of an unknown in use that names an unknown: a bound is
+// evaluated before any unknown has a value, so the unknown would count as 0.
+std::optional<std::string> unknownInBoundMessage(const ProblemText& texts,
+                                                 const UnknownsList& unknowns)
+{
+    for (const int k : unknowns) {
+        if (k < 1 || k > 5)
+            break;
+        for (const auto& [text, side] :
+             {std::pair{&texts.upper[k - 1], "Max "}, std::pair{&texts.lower[k - 1], "Min "}})
+            for (const UnknownLetter& letter : unknownLetters(*text))
+                if (letter.readAsUnknown())
+                    return unknownInBoundText(side + shownLetter(k), *text, letter);
+    }
+    return std::nullopt;
+}
+
+// The message for the first unknown in use whose lower bound lies above its upper bound.
+std::optional<std::string>
+crossedBoundsMessage(const ProblemText& texts, const UnknownsList& unknowns, const RunConditions& c)
+{
+    int crossed = 0;  // the row of the first such unknown
+    for (int u = 0; u < c.NofUkw && crossed == 0; ++u)
+        if (unknowns[u] >= 1 && unknowns[u] <= 5 && c.MinVal[u] > c.MaxVal[u])
+            crossed = unknowns[u];
+    if (crossed == 0)
+        return std::nullopt;
+    const std::string letter = shownLetter(crossed);
+    return "Min " + letter + " (" + texts.lower[crossed - 1] + ") is above Max " + letter + " (" +
+           texts.upper[crossed - 1] + "): Min must be at most Max.";
 }
 
 }  // namespace
@@ -186,7 +225,16 @@ std::optional<Problem> readWindowProblem(const DisplayElements& e)
         e.dialogs.showMessage(*empty);
         return std::nullopt;
     }
+    if (const std::optional<std::string> named = unknownInBoundMessage(texts, p.unknowns)) {
+        e.dialogs.showMessage(*named);
+        return std::nullopt;
+    }
     RangConfirm(e, texts, p.unknowns, p.conditions);
+    if (const std::optional<std::string> crossed =
+            crossedBoundsMessage(texts, p.unknowns, p.conditions)) {
+        e.dialogs.showMessage(*crossed);
+        return std::nullopt;
+    }
     p.function = texts.function;
     p.constraints = texts.constraints;
     p.method = SelectedMethod(e.RGCnstMthd);

@@ -15,8 +15,9 @@ UnknownsList FunctnCnfrm(const DisplayElements& elements);
 // Reads the problem in the order of Solve's steps: the unknowns (FunctnCnfrm); the six
 // condition fields, limited, with a limited value written back into its field (CndtConfirm);
 // the check that the three counts are at least 1; the bounds of the unknowns in use, each a
-// formula evaluated by the expression engine (RangConfirm); then the formulas, the method and
-// the options. Nothing, after a message, when a count is below 1.
+// formula of numbers evaluated by the expression engine (RangConfirm); then the formulas, the
+// method and the options. Nothing, after a message naming the field, when a count is below 1, a
+// bound of an unknown in use is blank or uses an unknown, or a Min lies above its Max.
 std::optional<Problem> readWindowProblem(const DisplayElements& elements);
 
 inline constexpr const char* NoFunctionMessage =

@@ -1,6 +1,7 @@
 #include "zolva/problem/ProblemFile.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "platform/AsciiCase.h"
@@ -63,6 +64,15 @@ public:
         return items[index - 1];
     }
 
+    // Refuses `line` for `why`; in a file with the writer's labels, a line before it whose label
+    // is not the one expected there is named instead.
+    [[noreturn]] void refuse(int line, const std::string& why) const
+    {
+        if (const std::optional<int> k = firstMislabelled(line - 1))
+            throw mislabelled(*k);
+        throw ConversionError(fileLineName(name_, line) + ": " + why);
+    }
+
 private:
     std::string labelOf(int line) const
     {
@@ -70,21 +80,31 @@ private:
         return items.empty() ? std::string() : items[0];
     }
 
-    ListIndexError mislabelled(int line, const std::string& label, const std::string& what) const
+    ListIndexError mislabelled(int line) const
     {
+        const auto& [label, what] = expected_[static_cast<std::size_t>(line - 1)];
         return ListIndexError(fileLineName(name_, line) + ": the " + label + " line (" + what +
                               ") is missing: this line is labelled \"" + labelOf(line) + "\"");
     }
 
-    ListIndexError missing(int line, const std::string& text) const
+    // In a file with the writer's labels, the first of the lines up to `last` whose label is not
+    // the one expected there.
+    std::optional<int> firstMislabelled(int last) const
     {
-        const int read = std::min(line, static_cast<int>(lines_.size()));
+        const int read = std::min(last, static_cast<int>(lines_.size()));
         const bool labelled = read >= 1 && lowerAscii(labelOf(1)) == lowerAscii(HeadLabels[0]);
         for (int k = 1; labelled && k <= read; ++k) {
-            const auto& [label, what] = expected_[static_cast<std::size_t>(k - 1)];
+            const std::string& label = expected_[static_cast<std::size_t>(k - 1)].first;
             if (!label.empty() && lowerAscii(labelOf(k)) != lowerAscii(label))
-                return mislabelled(k, label, what);
+                return k;
         }
+        return std::nullopt;
+    }
+
+    ListIndexError missing(int line, const std::string& text) const
+    {
+        if (const std::optional<int> k = firstMislabelled(line))
+            return mislabelled(*k);
         return ListIndexError(fileLineName(name_, line) + ": " + text);
     }
 
@@ -174,7 +194,10 @@ int readConstraint(ProblemLines& lines, int line, int k, ConstraintText& constra
     const std::string name = "Constraint " + std::to_string(k);
     const std::string n = std::to_string(k);
     const std::string switchText = "the switch of " + name;
-    constraint.used = isYes(lines.field(line, 2, switchText, SwitchLabel + n, switchText));
+    const std::string word = lines.field(line, 2, switchText, SwitchLabel + n, switchText);
+    if (!isYes(word) && lowerAscii(word) != "no")
+        lines.refuse(line, "the switch of " + name + " must be yes or no, not '" + word + "'");
+    constraint.used = isYes(word);
     if (!constraint.used)
         return line + 1;
     const std::string holds = "the formula of " + name + " and its right-hand value";
@@ -183,6 +206,24 @@ int readConstraint(ProblemLines& lines, int line, int k, ConstraintText& constra
     constraint.rightHand =
         lines.field(line + 1, 3, "the right-hand value of " + name, FormulaLabel + n, holds);
     return line + 2;
+}
+
+// The unknowns of a list by their letters: "X", "X and Z", "X, Z and V".
+std::string unknownsNamed(const UnknownsList& unknowns)
+{
+    const int count = unknownsCount(unknowns);
+    std::string named;
+    for (int j = 0; j < count; ++j)
+        named += (j == 0 ? "" : j + 1 == count ? " and " : ", ") + shownLetter(unknowns[j]);
+    return named;
+}
+
+// Why a bound line labelled `label`, another unknown's letter, is refused.
+std::string otherUnknownsLine(const std::string& label, const std::string& letter,
+                              const UnknownsList& unknowns)
+{
+    return "this line is labelled \"" + label + "\", but holds the bounds of " + letter +
+           " (the function uses " + unknownsNamed(unknowns) + ")";
 }
 
 }  // namespace
@@ -208,8 +249,12 @@ ProblemText readProblemLines(const std::vector<std::string>& fileLines, const st
         p.upper[row - 1] = lines.field(6 + j, 2, "the upper bound of " + letter, letter, holds);
         p.lower[row - 1] = lines.field(6 + j, 3, "the lower bound of " + letter, letter, holds);
         const std::string label = lines.field(6 + j, 1, "", letter, holds);
-        if (lowerAscii(label) != lowerAscii(letter))
-            p.names[row - 1] = label;
+        if (lowerAscii(label) == lowerAscii(letter))
+            continue;
+        // A label that is another unknown's letter says the lines are not where they belong.
+        if (label.size() == 1 && unknownRow(label[0]) != 0)
+            lines.refuse(6 + j, otherUnknownsLine(label, letter, unknowns));
+        p.names[row - 1] = label;
     }
     const int next = readConstraint(lines, 7 + count, 1, p.constraints[0]);
     const int after = readConstraint(lines, next, 2, p.constraints[1]);
@@ -238,8 +283,11 @@ std::string writeProblemText(const ProblemText& p)
     for (const int row : unknownsOf(p.function)) {
         if (row == 0)
             break;
+        // A name that is an unknown's letter would read as that unknown's line: the row's
+        // letter stands instead.
         const std::string& name = p.names[row - 1];
-        lines.push_back(joinCommaText({name.empty() ? std::string(1, upperLetter(row)) : name,
+        const bool letter = name.empty() || (name.size() == 1 && unknownRow(name[0]) != 0);
+        lines.push_back(joinCommaText({letter ? std::string(1, upperLetter(row)) : name,
                                        p.upper[row - 1], p.lower[row - 1]}));
     }
     for (int k = 1; k <= 2; ++k) {

@@ -3,12 +3,13 @@
 // of comma text per line, a free label first. Lines, counted from 1: the function; the number of
 // population, the number of genes, the maximum generation, the probabilities of crossover and
 // mutation; one line per unknown the function uses (in the order X, Y, Z, U, V) with its upper
-// and lower bound; then per constraint a switch line ("yes" in any case to use it) and, after
+// and lower bound; then per constraint a switch line ("yes" or "no", in any case) and, after
 // "yes", a line with its formula and right-hand value. Values are kept as the texts they are.
 // Lines after those may set how the problem is run ("Method", "Robust", "Refine", "Seed", each
 // label followed by its value) and say where the function came from ("Network"); other lines
 // there are ignored, as readers that know no settings ignore these. A bound line's label may name
-// what its unknown stands for instead of the unknown's letter.
+// what its unknown stands for instead of the unknown's letter, but never another unknown's letter:
+// such a line is refused, as it would give one unknown's bounds to another.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -64,8 +65,9 @@ struct ProblemText {
 };
 
 // Reads the lines of a problem file named `name`. A missing line or field raises the list-index
-// error with the file's name, the line and what is missing; a setting's line without its value,
-// or with a value that is not "yes" or "no" (Robust, Refine) or not a seed, raises the
+// error with the file's name, the line and what is missing; a bound line labelled with another
+// unknown's letter, a constraint's switch that is not "yes" or "no", a setting's line without its
+// value, or with a value that is not "yes" or "no" (Robust, Refine) or not a seed, raises the
 // conversion error with the file's name and the line.
 ProblemText readProblemLines(const std::vector<std::string>& lines, const std::string& name);
 
@@ -73,7 +75,8 @@ ProblemText readProblemLines(const std::vector<std::string>& lines, const std::s
 ProblemText readProblemText(std::string_view text, const std::string& name);
 
 // The text of a problem file, lines ended by CR LF, that reads back as `problem`: the bounds of
-// the unknowns the function uses (labelled with their names where they have one), the texts of
+// the unknowns the function uses (labelled with their names where they have one that is no
+// unknown's letter), the texts of
 // the constraints in use, then a line for each setting that `problem` has and its source.
 std::string writeProblemText(const ProblemText& problem);
 

@@ -123,6 +123,7 @@ DisplayControls::DisplayControls(QWidget& client)
         switch (entry.kind) {
         case ControlKind::Field: {
             auto* edit = new TVyEdit(&client);
+            edit->setMaxLength(static_cast<int>(FunctionLengthLimit));  // as a loaded file checks
             edit->setAlignment(entry.rightJustify ? TVyEdit::taRightJustify
                                                   : TVyEdit::taLeftJustify);
             control = edit;

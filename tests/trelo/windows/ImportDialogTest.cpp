@@ -504,7 +504,7 @@ TEST_F(ImportSession, ExportAsZolvaProblemAfterTrain)
         zolva::readProblemLines(readTextFileLines(path("problem.txt")), "problem.txt");
     EXPECT_TRUE(p.function.starts_with("0-(")) << p.function;
     EXPECT_EQ(p.names[0], "");  // the column "x" labels X's line with X's own letter
-    EXPECT_EQ(p.names[1], "z");
+    EXPECT_EQ(p.names[1], "");  // the column "z" would read as Z's line: Y's line is labelled Y
     EXPECT_EQ(p.source, (zolva::NetworkSource{"y", true, "data.csv"}));
 }
 

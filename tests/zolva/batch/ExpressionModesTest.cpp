@@ -43,8 +43,16 @@ TEST(ZolvaBatch, RunsTheExpressionModes)
         {{"--eval", "1.2.3"},
          1,
          "value=0\n",
-         "2.error=1sstack=1.2.3\nFunction or constraint may be wrong.\n"
+         "Function or constraint may be wrong.\n"
          "Formula, column 1: \"1.2.3\" is not a number\n  1.2.3\n  ^\n"},
+        // A bad number before a fault is told of first.
+        {{"--eval", "1.2.3+exp(12000)"},
+         1,
+         "",
+         "Function or constraint may be wrong.\n"
+         "Formula, column 1: \"1.2.3\" is not a number\n  1.2.3+exp(12000)\n  ^\n"
+         "Floating point overflow: exp\nFormula, column 7: a result too large, at some values of "
+         "the unknowns\n  1.2.3+exp(12000)\n        ^\n"},
         {{"--eval", "exp(12000)"}, 1, "", "*"},
         {{"--eval", "(x"},
          0,
@@ -54,11 +62,18 @@ TEST(ZolvaBatch, RunsTheExpressionModes)
         {{"--rpn", "sqrt(x)"},
          0,
          " sqrt , x , \n",
-         "warning: \"sqrt\" is not a name Zolva knows: it is skipped\n"},
+         "warning: \"sqrt\" is not a name Zolva knows: it is skipped; the formula is read as "
+         "x\n"},
         {{"--eval", "1.5e-3"},
          0,
          "value=1.5\n",
-         "warning: \"1.5e-3\": the sign after e is not part of the exponent: write 1.5e(-3)\n"},
+         "warning: \"1.5e-3\": the sign after e is not part of the exponent; the formula is "
+         "read as 1.5; write 1.5e(-3)\n"},
+        {{"--eval", "--x", "--x", "2"},
+         0,
+         "value=-2\n",
+         "warning: \"--x\" at column 1: a minus right before another sign does not act on what "
+         "follows; the formula is read as -x; write x\n"},
         {{"--eval", "2*-x", "--x", "3"},
          1,
          "value=-1\n",

@@ -192,7 +192,7 @@ TEST(ZolvaBatch, MessagesGoToStandardErrorWithStatusOne)
     const BatchResult nothing = runBatch("--seed 1 " + empty);
     EXPECT_EQ(nothing.status, 1);
     EXPECT_EQ(nothing.err, "There is no function to maximise: type one after Maximize.\n");
-    EXPECT_EQ(nothing.out, "Value=\nX=\nY=\nZ=\nU=\nV=\n");
+    EXPECT_EQ(nothing.out, "");
 }
 
 TEST(ZolvaBatch, WarnsAboutTheFormulasOfTheProblem)
@@ -204,11 +204,12 @@ TEST(ZolvaBatch, WarnsAboutTheFormulasOfTheProblem)
     const BatchResult run = runBatch("--seed 1 " + file);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err,
-              "warning: Function: \"sqrt\" is not a name Zolva knows: it is skipped\n"
+              "warning: Function: \"sqrt\" is not a name Zolva knows: it is skipped; the formula "
+              "is read as x+y\n"
               "warning: Constraint 1: \"<=\" compares nothing: a formula has no comparisons (a "
               "constraint is formula < value, the value in its own field)\n"
-              "warning: Max X: \"1e+1\": the sign after e is not part of the exponent: write "
-              "1e1\n");
+              "warning: Max X: \"1e+1\": the sign after e is not part of the exponent; the "
+              "formula is read as 1; write 1e1\n");
     EXPECT_EQ(run.out.substr(0, 6), "Value=");
 }
 
@@ -240,7 +241,28 @@ TEST(ZolvaBatch, NamesTheMisreadsOfAProblemFile)
     EXPECT_EQ(refused.status, 1);
     EXPECT_EQ(refused.err, "Max Z is empty: the function uses Z, so it needs both bounds, Max "
                            "and Min.\n");
-    EXPECT_EQ(refused.out, "Value=\nX=\nY=\nZ=\nU=\nV=\n");
+    EXPECT_EQ(refused.out, "");
+
+    // Bounds that Solve would misread are refused the same way: an unknown in a bound, which
+    // would count as 0, and Min above Max, which would be searched as if swapped.
+    const struct {
+        const char* bounds;
+        const char* message;
+    } cases[] = {
+        {"X,1,0\nY,\"y+5\",0\n",
+         "Max Y, column 1: the bound \"y+5\" uses the unknown y, which has no value there (it "
+         "would count as 0): a bound is a number or a formula of numbers.\n"},
+        {"X,-5,5\nY,1,0\n", "Min X (5) is above Max X (-5): Min must be at most Max.\n"},
+    };
+    for (const auto& k : cases) {
+        const std::string file =
+            folder.write("bounds.txt", std::string("F,\"x+y\"\nP,10\nG,8\nI,5\nC,0.9\nM,0.1\n") +
+                                           k.bounds + "C1,no\nC2,no\n");
+        const BatchResult bounds = runBatch("--seed 1 " + file);
+        EXPECT_EQ(bounds.status, 1) << k.bounds;
+        EXPECT_EQ(bounds.err, k.message);
+        EXPECT_EQ(bounds.out, "") << k.bounds;
+    }
 }
 
 // Reads "Name=text" lines into texts by name.

@@ -129,14 +129,16 @@ TEST(ComputRPolN, FlagsDetectedErrorsAndGoesOn)
         {"ln(-1)", xyz(0), -1, true, Warned},
         {"log(-100)", xyz(0), -100, true, Warned},
         {"log(x)", xyz(1000), runtimeLog10(1000), false, None},
-        {"1.2.3", xyz(0), 0, true, {"2.error=1sstack=1.2.3", Warning}},
-        {"x+1.2.3", xyz(5), 5, true, {"2.error=2sstack=1.2.3", Warning}},
+        // A number that does not convert has no message of its own: the callers follow the
+        // warning with where the formula goes wrong.
+        {"1.2.3", xyz(0), 0, true, Warned},
+        {"x+1.2.3", xyz(5), 5, true, Warned},
         // The bad number's slot keeps the 2 that "+" left above the bottom.
-        {"(1+2)*1.2.3", xyz(0), 6, true, {"2.error=2sstack=1.2.3", Warning}},
+        {"(1+2)*1.2.3", xyz(0), 6, true, Warned},
     });
     const std::string huge = "1" + std::string(5000, '0');
     const Outcome outcome = evaluateFormula(huge, xyz(0));
-    EXPECT_EQ(outcome.messages, (Messages{"2.error=1sstack=" + huge, Warning}));
+    EXPECT_EQ(outcome.messages, (Messages{Warning}));
 }
 
 TEST(ComputRPolN, GivesZeroAndAnErrorForATokenListWithoutTokens)
@@ -252,7 +254,7 @@ TEST(ComputRPolN, ShowsEarlierMessagesBeforeAFault)
     const Outcome outcome = evaluateFormula("1.2.3+1/0+exp(12000)", xyz(0));
     EXPECT_NE(outcome.fault, "");
     EXPECT_TRUE(outcome.flag);  // set by the bad number and the division before the fault
-    EXPECT_EQ(outcome.messages, (Messages{"2.error=1sstack=1.2.3"}));
+    EXPECT_EQ(outcome.messages, (Messages{Warning}));
 }
 
 }  // namespace

@@ -12,7 +12,8 @@ using Warnings = std::vector<std::string>;
 
 const std::string Skipped = " is not a name Zolva knows: it is skipped";
 const std::string Subtracts = " subtracts instead of negating: write ";
-const std::string SignAfterE = ": the sign after e is not part of the exponent: write ";
+const std::string SignAfterE = ": the sign after e is not part of the exponent";
+const std::string ReadAs = "; the formula is read as ";
 const std::string ExponentOperator =
     ": e after two values is the exponent operator, not Euler's number: write exp(1)";
 const std::string Unclosed =
@@ -42,24 +43,25 @@ TEST(FormulaWarnings, NameWhatTheRulesReadDifferently)
         {"x*e^2", {}},
         {"(sin(x))^2+sin(x^2)", {}},
         {"x)", {}},
-        // Skipped names, each once.
-        {"sqrt(x)+sqrt(y)", {"\"sqrt\"" + Skipped}},
-        {"atanh(x)", {"\"h\"" + Skipped}},
-        {"2,5", {"\",\"" + Skipped}},
-        {"sqrt(x))", {"\"sqrt\"" + Skipped}},
+        // Skipped names, each once, with what the formula is then read as.
+        {"sqrt(x)+sqrt(y)", {"\"sqrt\"" + Skipped + ReadAs + "x+y"}},
+        {"sqrt(-x)", {"\"sqrt\"" + Skipped + ReadAs + "-x"}},
+        {"atanh(x)", {"\"h\"" + Skipped + ReadAs + "atan(x)"}},
+        {"2,5", {"\",\"" + Skipped + ReadAs + "2"}},
+        {"sqrt(x))", {"\"sqrt\"" + Skipped}},  // no reading past a ")" without "("
         {longName, {"\"" + longName.substr(0, 24) + "...\"" + Skipped}},
         // A minus right after an operator, after "(" and a blank, or after a function.
         {"2*-x", {"\"*-\"" + Subtracts + "*(-...)"}},
         {"x/-y+x^-2", {"\"/-\"" + Subtracts + "/(-...)", "\"^-\"" + Subtracts + "^(-...)"}},
-        {"x--y", {"\"--\"" + Subtracts + "-(-...)"}},
         {"1-( -x)", {"\"( -\"" + Subtracts + "(- without a blank"}},
         {"sin-x", {"\"sin-\": sin does not take the negated value: write sin(-...)"}},
         {"EXP-x", {"\"exp-\": exp does not take the negated value: write exp(-...)"}},
         // A sign after the e of an exponent.
-        {"1.5e-3", {"\"1.5e-3\"" + SignAfterE + "1.5e(-3)"}},
-        {"1E+3", {"\"1E+3\"" + SignAfterE + "1E3"}},
-        {"x*2e-y", {"\"2e-y\"" + SignAfterE + "2e(-y)"}},
-        {"1e-(x)", {"\"1e-...\"" + SignAfterE + "1e(-...)"}},
+        {"1.5e-3", {"\"1.5e-3\"" + SignAfterE + ReadAs + "1.5; write 1.5e(-3)"}},
+        {"1E+3", {"\"1E+3\"" + SignAfterE + ReadAs + "1; write 1E3"}},
+        {"1e-3*x", {"\"1e-3\"" + SignAfterE + ReadAs + "1; write 1e(-3)"}},
+        {"x*2e-y", {"\"2e-y\"" + SignAfterE + ReadAs + "x*10^2-y; write 2e(-y)"}},
+        {"1e-(x)", {"\"1e-...\"" + SignAfterE + ReadAs + "1; write 1e(-...)"}},
         // A function followed by "^".
         {"sin(x)^2", {"\"sin(...)^2\" is read as sin((...)^2): write (sin(...))^2"}},
         {"COS (x+1)^y*2", {"\"COS(...)^y\" is read as COS((...)^y): write (COS(...))^y"}},
@@ -73,15 +75,16 @@ TEST(FormulaWarnings, NameWhatTheRulesReadDifferently)
         {"x=1", {"\"=\"" + ComparesNothing}},
         {"x!=1", {"\"!=\"" + ComparesNothing}},
         {"x>=0 and y<1",
-         {"\">=\"" + ComparesNothing, "\"and\"" + Skipped, "\"<\"" + ComparesNothing}},
+         {"\">=\"" + ComparesNothing, "\"and\"" + Skipped + ReadAs + "x",
+          "\"<\"" + ComparesNothing}},
         // A "(" without its ")": one warning however many.
         {"(x+1", {Unclosed}},
         {"2*(x+(y", {Unclosed}},
         {"(x+1))", {}},
         // Several in the order of the formula.
         {"sqrt(x)*-y+1.5e-3",
-         {"\"sqrt\"" + Skipped, "\"*-\"" + Subtracts + "*(-...)",
-          "\"1.5e-3\"" + SignAfterE + "1.5e(-3)"}},
+         {"\"sqrt\"" + Skipped + ReadAs + "(x-y)*10^1.5-3", "\"*-\"" + Subtracts + "*(-...)",
+          "\"1.5e-3\"" + SignAfterE + ReadAs + "(x-y)*10^1.5-3; write 1.5e(-3)"}},
     };
     for (const auto& row : table)
         EXPECT_EQ(formulaWarnings(row.formula), row.warnings)
@@ -182,6 +185,70 @@ TEST(FormulaWarnings, NameOperandsSideBySideAndWhatIsRead)
                                  evaluateFormula(reading, values).value))
                 << reading;
             EXPECT_TRUE(formulaWarnings(written).empty()) << written;
+        }
+    }
+}
+
+// Signs in a row where a minus stands before another sign, and an operator with no value after
+// it: the evaluator reads them otherwise than common notation, with no error. Each warning names
+// the piece and its column and what the formula is read as; the form it suggests reads as
+// common notation does. Signs that read as common notation does stay quiet.
+TEST(FormulaWarnings, NameSignsInARowAndOperatorsWithNothingAfter)
+{
+    const std::string Signs = ": a minus right before another sign does not act on what follows";
+    const std::string Nothing = " has no value after it";
+    const struct {
+        std::string formula;
+        Warnings warnings;
+        Extended meant;  // at x = 2, y = 3, as common notation means it; 0 where it means nothing
+    } table[] = {
+        // Read as common notation reads them.
+        {"x+-y", {}, -1},
+        {"x++y", {}, 5},
+        {"+-x", {}, -2},
+        {"++x", {}, 2},
+        {"x-(-y)", {}, 5},
+        {"-(+x)", {}, -2},
+        // A minus before another sign.
+        {"--x", {"\"--x\" at column 1" + Signs + ReadAs + "-x; write x"}, 2},
+        {"-+x", {"\"-+x\" at column 1" + Signs + ReadAs + "x; write -x"}, -2},
+        {"(--x)", {"\"--x\" at column 2" + Signs + ReadAs + "-x; write x"}, 2},
+        {"x--1", {"\"x--1\" at column 1" + Signs + ReadAs + "-x-1; write x-(-1)"}, 3},
+        {"x--y", {"\"x--y\" at column 1" + Signs + ReadAs + "-x-y; write x-(-y)"}, 5},
+        {"x-+y", {"\"x-+y\" at column 1" + Signs + ReadAs + "-x+y; write x-y"}, -1},
+        {"1+--y", {"\"1+--y\" at column 1" + Signs + ReadAs + "-1-y; write 1+y"}, 4},
+        {"--sin(x)*2",
+         {"\"--...\" at column 1" + Signs + ReadAs + "-(sin(x)*2); write ..."},
+         std::sin(Extended{2}) * 2},
+        // An operator with no value after it.
+        {"x+", {"\"+\" at column 2" + Nothing + ReadAs + "x"}, 0},
+        {"x-", {"\"-\" at column 2" + Nothing + ReadAs + "-x"}, 0},
+        {"(y+)*2", {"\"+\" at column 3" + Nothing + ReadAs + "y*2"}, 0},
+        {"x+y^", {"\"^\" at column 4" + Nothing + ReadAs + "x^y"}, 0},
+    };
+    const Arguments values = xyz(2, 3);
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.formula);
+        EXPECT_EQ(formulaWarnings(row.formula), row.warnings);
+        const Extended value = evaluateFormula(row.formula, values).value;
+        if (row.warnings.empty()) {
+            EXPECT_TRUE(sameBits(value, row.meant)) << value;
+        }
+        for (const std::string& warning : row.warnings) {
+            // What it says is read gives the formula's value to the bit.
+            const std::size_t from = warning.find(ReadAs) + ReadAs.size();
+            const std::string reading = warning.substr(from, warning.find(';', from) - from);
+            EXPECT_TRUE(sameBits(evaluateFormula(reading, values).value, value)) << reading;
+            // What it says to write means what common notation means, without a warning.
+            const std::size_t write = warning.find("; write ");
+            if (write == std::string::npos)
+                continue;
+            std::string written = warning.substr(write + 8);
+            if (const std::size_t dots = written.find("..."); dots != std::string::npos)
+                written.replace(dots, 3, "sin(x)*2");
+            EXPECT_TRUE(formulaWarnings(written).empty()) << written;
+            EXPECT_TRUE(sameBits(evaluateFormula(written, values).value, row.meant)) << written;
+            EXPECT_FALSE(sameBits(value, row.meant)) << "the formula means what it reads";
         }
     }
 }

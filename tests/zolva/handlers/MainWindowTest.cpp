@@ -55,20 +55,22 @@ TEST(MainWindow, WarnsAboutTheFormulasThatSolveReads)
     f.display.elements().EditMaxVal[0]->setText("1e-3");
     f.display.elements().EditMinVal[1]->setText("2*-1");
     f.display.elements().EditMaxVal[2]->setText("sqrt(4)");  // Z is not in the function
-    const std::string skipped = "\"sqrt\" is not a name Zolva knows: it is skipped";
+    const std::string skipped =
+        "\"sqrt\" is not a name Zolva knows: it is skipped; the formula is read as ";
     EXPECT_EQ(problemWarnings(f.display.elements()),
               (std::vector<std::string>{
-                  "Function: " + skipped,
+                  "Function: " + skipped + "x+y",
                   "Constraint 1: \"<=\" compares nothing: a formula has no comparisons (a "
                   "constraint is formula < value, the value in its own field)",
-                  "Max X: \"1e-3\": the sign after e is not part of the exponent: write 1e(-3)",
+                  "Max X: \"1e-3\": the sign after e is not part of the exponent; the formula is "
+                  "read as 1; write 1e(-3)",
                   "Min Y: \"*-\" subtracts instead of negating: write *(-...)"}));
 
     f.display.Equation.EditFunctEqn.setText("sqrt(x)");
     f.display.Equation.EditCnst2Eqn.setText("sqrt(y)");
     EXPECT_EQ(equationWarnings(f.display.elements().Equation),
               (std::vector<std::string>{
-                  "Function: " + skipped, "Constraint 2: " + skipped,
+                  "Function: " + skipped + "x", "Constraint 2: " + skipped + "y",
                   "Constraint 2: Y at column 6 is not in the function, so it is not searched: it "
                   "stands for 0 here, and the bounds follow the function's unknowns (X)"}));
 }
@@ -137,6 +139,45 @@ TEST(MainWindow, RefusesABlankBoundOfAnUnknownInUse)
     exp.handlers.BtSolvClick();
     EXPECT_TRUE(exp.display.dialogs.messages.empty());
     EXPECT_NE(exp.display.elements().EditBestVal.text(), "");
+}
+
+// A bound is evaluated before the unknowns have values, so an unknown in it would count as 0;
+// a Min above its Max would be searched as if swapped. Solve refuses both, naming the field, and
+// runs nothing. Equal bounds fix the unknown; an unknown not in use keeps its bounds unread.
+TEST(MainWindow, RefusesAnUnknownInABoundAndMinAboveMax)
+{
+    const std::string inBound = "\" uses the unknown ";
+    const std::string noValue =
+        ", which has no value there (it would count as 0): a bound is a number or a formula of "
+        "numbers.";
+    struct Case {
+        std::string function;
+        int row;  // 0 = X ... 4 = V
+        std::string max, min, message;
+    };
+    const Case cases[] = {
+        {"x+y", 1, "y+5", "0", "Max Y, column 1: the bound \"y+5" + inBound + "y" + noValue},
+        {"x+y", 0, "4", "2*X", "Min X, column 3: the bound \"2*X" + inBound + "X" + noValue},
+        {"x*v", 4, "exp(v)", "0", "Max V, column 5: the bound \"exp(v)" + inBound + "v" + noValue},
+        {"x", 0, "-5", "5", "Min X (5) is above Max X (-5): Min must be at most Max."},
+        {"x+z", 2, "pi", "2*pi", "Min Z (2*pi) is above Max Z (pi): Min must be at most Max."},
+    };
+    for (const Case& k : cases) {
+        SolveFixture f(k.function);
+        f.display.elements().EditMaxVal[static_cast<std::size_t>(k.row)]->setText(k.max);
+        f.display.elements().EditMinVal[static_cast<std::size_t>(k.row)]->setText(k.min);
+        f.handlers.BtSolvClick();
+        EXPECT_EQ(f.display.dialogs.messages, std::vector<std::string>{k.message});
+        EXPECT_EQ(f.display.elements().EditBestVal.text(), "") << k.message;
+    }
+
+    SolveFixture fixed("x+y");
+    fixed.display.elements().EditMaxVal[0]->setText("1.5");
+    fixed.display.elements().EditMinVal[0]->setText("3/2");
+    fixed.display.elements().EditMaxVal[2]->setText("z");  // Z is not in use
+    fixed.handlers.BtSolvClick();
+    EXPECT_TRUE(fixed.display.dialogs.messages.empty());
+    EXPECT_EQ(fixed.display.elements().EditSolutn[0]->text(), "1.50000");
 }
 
 // An error in a formula keeps its message as the first line, then names the formula and the
@@ -270,7 +311,7 @@ TEST(MainWindow, AfterAFailingBoundEveryLaterBoundWarnsAgain)
     f.display.elements().EditMaxItr.setText("2");
     f.display.elements().EditMaxVal[0]->setText("3");
     f.display.elements().EditMinVal[0]->setText("1/0");  // fails, and keeps 1
-    f.display.elements().EditMaxVal[1]->setText("2.2.2");  // fails with its own message first
+    f.display.elements().EditMaxVal[1]->setText("2.2.2");  // fails, named by its place
     f.display.elements().EditMinVal[1]->setText("-1");
     f.handlers.BtSolvClick();
     EXPECT_EQ(
@@ -278,7 +319,6 @@ TEST(MainWindow, AfterAFailingBoundEveryLaterBoundWarnsAgain)
         (std::vector<std::string>{
             warning + "\nMin X, column 2: a division by zero or the logarithm of a "
                       "negative value, at some values of the unknowns\n  1/0\n   ^",
-            "2.error=1sstack=2.2.2",
             warning + "\nMax Y, column 1: \"2.2.2\" is not a number\n  2.2.2\n  ^", warning}));
     const RunConditions& c = f.handlers.problem().conditions;
     EXPECT_EQ(c.MaxVal[0], 3);
@@ -288,18 +328,20 @@ TEST(MainWindow, AfterAFailingBoundEveryLaterBoundWarnsAgain)
     EXPECT_NE(f.display.elements().EditBestVal.text(), "");
 }
 
-// A number that does not convert is reported as the evaluator meets it, so its message comes
-// before that of a floating-point fault later in the same formula, which ends Solve.
+// A number that does not convert is reported, with its place, before a floating-point fault
+// later in the same formula, which ends Solve.
 TEST(MainWindow, ABadNumberIsReportedBeforeAFaultAfterIt)
 {
     const std::string overflow = "Floating point overflow: exp\n";
     const std::string place = ", column 7: a result too large, at some values of the unknowns\n";
+    const std::string badNumber = "Function or constraint may be wrong.\n";
+    const std::string notANumber = ", column 1: \"1.2.3\" is not a number\n";
     SolveFixture inFunction("1.2.3+exp(12000)+x");
     inFunction.handlers.BtSolvClick();
-    EXPECT_EQ(
-        inFunction.display.dialogs.messages,
-        (std::vector<std::string>{"2.error=1sstack=1.2.3", overflow + "Function" + place +
-                                                               "  1.2.3+exp(12000)+x\n        ^"}));
+    EXPECT_EQ(inFunction.display.dialogs.messages,
+              (std::vector<std::string>{
+                  badNumber + "Function" + notANumber + "  1.2.3+exp(12000)+x\n  ^",
+                  overflow + "Function" + place + "  1.2.3+exp(12000)+x\n        ^"}));
     EXPECT_EQ(inFunction.display.Equation.EditFunctRPN.text(),
               " 1.2.3 , 12000 , exp , + , x , + , ");
 
@@ -308,7 +350,7 @@ TEST(MainWindow, ABadNumberIsReportedBeforeAFaultAfterIt)
     inBound.handlers.BtSolvClick();
     EXPECT_EQ(
         inBound.display.dialogs.messages,
-        (std::vector<std::string>{"2.error=1sstack=1.2.3",
+        (std::vector<std::string>{badNumber + "Max Y" + notANumber + "  1.2.3+exp(12000)\n  ^",
                                   overflow + "Max Y" + place + "  1.2.3+exp(12000)\n        ^"}));
     EXPECT_EQ(inBound.display.elements().EditBestVal.text(), "");
 }
@@ -370,7 +412,7 @@ TEST(MainWindow, EvaluatesTheBoundsOfTheUnknownsInUseBySlot)
     SolveFixture f("x*v");
     f.display.elements().EditMaxItr.setText("1");
     f.display.elements().EditMaxVal[0]->setText("2*pi");
-    f.display.elements().EditMinVal[0]->setText("x+1");  // an unknown in a bound stands for 0
+    f.display.elements().EditMinVal[0]->setText("exp(0)");  // the x of exp is no unknown
     f.display.elements().EditMaxVal[4]->setText("10^3");
     f.display.elements().EditMinVal[4]->setText("5");
     f.display.elements().EditMinVal[1]->setText("not used");

@@ -6,6 +6,7 @@
 #include "platform/TextLines.h"
 #include "tests/support/TempFolder.h"
 #include "tests/zolva/engine/SolveFixture.h"
+#include "zolva/problem/ProblemFile.h"
 
 namespace zolva {
 
@@ -37,8 +38,8 @@ TEST_F(ProblemFile, FillsTheFieldsLineByLine)
         // Constraint 1 off, constraint 2 on; the bounds follow the unknowns list (Y, then V).
         {std::string("F,\"y*v\"\n") + Conditions + "Y,5,-5\nV,3,1\nC1,no\nC2,Yes\nK2,\"y - v\",2\n",
          "y*v", "5", "1", false, true, "", "", "y - v", "2"},
-        // "YES" switches a constraint on; extra lines are ignored.
-        {std::string("F,y+v\n") + Conditions + "Y,1,0\nV,2,0\nC1,YES\nK1,y,3\nC2,y.\nextra\n",
+        // "YES" switches a constraint on, "No" off; extra lines are ignored.
+        {std::string("F,y+v\n") + Conditions + "Y,1,0\nV,2,0\nC1,YES\nK1,y,3\nC2,No\nextra\n",
          "y+v", "1", "0", true, false, "y", "3", "", ""},
         // Unquoted, the blanks end the function at its first field; a leading comma is an
         // empty label.
@@ -151,6 +152,100 @@ TEST_F(ProblemFile, AFailedLoadLeavesTheWindowAsItWasAndNamesFileLineAndWhatIsMi
     }()));
     EXPECT_TRUE(f.display.dialogs.messages.empty());
     EXPECT_EQ(f.display.elements().EditCnst2RHV.text(), "3");
+}
+
+// A bound line labelled with another unknown's letter would give its bounds to the wrong unknown,
+// and a switch that is neither yes nor no would be taken for no: both are refused with the line,
+// and the window keeps what it had. Labels that name what an unknown stands for stay free.
+TEST_F(ProblemFile, ABoundLineOfAnotherUnknownAndASwitchNeitherYesNorNoAreRefused)
+{
+    const std::string allFive = "X,10,0\nY,20,0\nZ,30,0\nU,45,27\nV,45,27\n";
+    struct Case {
+        std::string text, message;
+    };
+    const Case cases[] = {
+        // Five bound lines for a function of X, Z and V: Y's line stands where Z's belongs.
+        {"F,x*z*v\n" + std::string(Conditions) + allFive + "C1,no\nC2,no\n",
+         "line 8: this line is labelled \"Y\", but holds the bounds of Z (the function uses X, Z "
+         "and V)"},
+        {"F,z\n" + std::string(Conditions) + "v,1,0\nC1,no\nC2,no\n",
+         "line 7: this line is labelled \"v\", but holds the bounds of Z (the function uses Z)"},
+        {"F,x+y\n" + std::string(Conditions) + "Y,1,0\nX,2,0\nC1,no\nC2,no\n",
+         "line 7: this line is labelled \"Y\", but holds the bounds of X (the function uses X and "
+         "Y)"},
+        // The constraints' switches.
+        {"F,x*z*v\n" + std::string(Conditions) + "X,1,0\nZ,1,0\nV,1,0\nU,45,27\nV,45,27\n",
+         "line 10: the switch of Constraint 1 must be yes or no, not '45'"},
+        {"F,x\n" + std::string(Conditions) + "X,1,0\nC1,no\nC2,y.\n",
+         "line 9: the switch of Constraint 2 must be yes or no, not 'y.'"},
+        {"F,x\n" + std::string(Conditions) + "X,1,0\nC1,yes\nK1,x,1\nC2,\"\"\n",
+         "line 10: the switch of Constraint 2 must be yes or no, not ''"},
+    };
+    for (const Case& k : cases) {
+        SolveFixture fresh;
+        fresh.handlers.OpenFilesRt(write("F,\"u-v\"\n" + std::string(Conditions) +
+                                         "U,1,0\nV,2,1\nC1,no\nC2,yes\nK2,u,9\n"));
+        const std::vector<std::string> before = windowState(fresh.display);
+        fresh.handlers.OpenFilesRt(write(k.text, "read.txt"));
+        EXPECT_EQ(fresh.display.dialogs.messages, std::vector<std::string>{"read.txt " + k.message})
+            << k.text;
+        EXPECT_EQ(windowState(fresh.display), before) << k.message;
+    }
+
+    // Labels that are no unknown's letter name what the unknown stands for, whatever they are.
+    f.handlers.OpenFilesRt(write("F,x*z\n" + std::string(Conditions) +
+                                 "xy,1,0\nZ,2,0\nConstraint1,NO\nConstraint2,no\n"));
+    EXPECT_TRUE(f.display.dialogs.messages.empty());
+    EXPECT_EQ(f.display.elements().EditMaxVal[0]->text(), "1");
+    EXPECT_EQ(f.display.elements().EditMaxVal[2]->text(), "2");
+    EXPECT_EQ(f.handlers.problemText().names[0], "xy");
+}
+
+// A name that is an unknown's letter is written as the row's letter, so that the file reads back.
+TEST(ProblemFileText, NamesThatAreUnknownsLettersAreWrittenAsTheRowsLetters)
+{
+    ProblemText p;
+    p.function = "x*y*z";
+    p.conditions = {"10", "30", "20", "0.9", "0.1"};
+    p.upper = {"1", "2", "3", "", ""};
+    p.lower = {"0", "0", "0", "", ""};
+    p.names = {"y", "X", "time"};
+    const std::string text = writeProblemText(p);
+    EXPECT_NE(text.find("\r\nX,1,0\r\nY,2,0\r\ntime,3,0\r\n"), std::string::npos) << text;
+    const ProblemText back = readProblemText(text, "named.txt");
+    EXPECT_EQ(back.upper, p.upper);
+    EXPECT_EQ(back.names, (std::array<std::string, 5>{"", "", "time", "", ""}));
+}
+
+// The window's fields hold at most 32,767 characters and would cut a longer text: such a file
+// is refused, naming the text and the limit, and the window keeps what it had. The longest text
+// the fields hold loads whole.
+TEST_F(ProblemFile, ATextLongerThanTheFieldsHoldIsRefused)
+{
+    std::string longest = "x";
+    while (longest.size() < 32767)
+        longest += "+x";
+    ASSERT_EQ(longest.size(), 32767U);
+    const std::string tail = "X,1,0\nC1,no\nC2,no\n";
+    f.handlers.OpenFilesRt(write("F," + longest + "\n" + Conditions + tail));
+    ASSERT_TRUE(f.display.dialogs.messages.empty());
+    EXPECT_EQ(f.display.elements().EditFunctEqn.text(), longest);
+
+    const std::vector<std::string> before = windowState(f.display);
+    f.handlers.OpenFilesRt(write("F," + longest + "+x\n" + Conditions + tail, "long.txt"));
+    EXPECT_EQ(f.display.dialogs.messages,
+              std::vector<std::string>{"long.txt line 1: the function has 32,769 characters; the "
+                                       "window's fields hold at most 32,767, so nothing is "
+                                       "loaded"});
+    EXPECT_TRUE(windowState(f.display) == before);  // no dump of 32,767 characters
+
+    f.handlers.OpenFilesRt(
+        write("F,x\n" + std::string(Conditions) + "X,1,0\nC1,yes\nK1," + longest + "+1,3\nC2,no\n",
+              "long.txt"));
+    EXPECT_EQ(f.display.dialogs.messages.back(),
+              "long.txt: the formula of Constraint 1 has 32,769 characters; the window's fields "
+              "hold at most 32,767, so nothing is loaded");
+    EXPECT_TRUE(windowState(f.display) == before);  // no dump of 32,767 characters
 }
 
 // In a file with the labels Save Problem writes, a missing line is named by its label, where the

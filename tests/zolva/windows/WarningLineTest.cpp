@@ -10,6 +10,7 @@ namespace zolva {
 namespace {
 
 const QString SkippedSqrt = QStringLiteral("\"sqrt\" is not a name Zolva knows: it is skipped");
+const QString ReadAs = QStringLiteral("; the formula is read as ");
 
 QLabel& warningLine(QWidget& window)
 {
@@ -37,11 +38,12 @@ TEST_F(ZolvaGuiTest, WarningLinesFollowTheFormulasAndTheConstraintsInUse)
     EXPECT_EQ(mainLine.text(), QString());
 
     field("EditFunctEqn").setText(QStringLiteral("sqrt(x)"));
-    EXPECT_EQ(mainLine.text(), QStringLiteral("Function: ") + SkippedSqrt);
+    EXPECT_EQ(mainLine.text(), QStringLiteral("Function: ") + SkippedSqrt + ReadAs + "x");
     EXPECT_EQ(mainLine.toolTip(), mainLine.text());
 
     field("EditCnst1Eqn").setText(QStringLiteral("x<=1"));
-    EXPECT_EQ(mainLine.text(), QStringLiteral("Function: ") + SkippedSqrt);  // not in use
+    EXPECT_EQ(mainLine.text(),
+              QStringLiteral("Function: ") + SkippedSqrt + ReadAs + "x");  // not in use
     display->findChild<QCheckBox*>("CBCnstrnt1")->setChecked(true);
     EXPECT_EQ(mainLine.toolTip().count(QLatin1Char('\n')), 1);
     field("EditMaxVal1").setText(QStringLiteral("1e-3"));
@@ -67,7 +69,7 @@ TEST_F(ZolvaGuiTest, WarningLinesFollowTheFormulasAndTheConstraintsInUse)
     field("EditFunctEqn").setText(QStringLiteral("sqrt(x)+y"));
     EXPECT_EQ(formulaLine.text(), QString());
     display->findChild<QPushButton*>("BtSolGuess")->click();
-    EXPECT_EQ(formulaLine.text(), QStringLiteral("Function: ") + SkippedSqrt);
+    EXPECT_EQ(formulaLine.text(), QStringLiteral("Function: ") + SkippedSqrt + ReadAs + "x+y");
     dialogs.answer = [](const std::string&) { return true; };
     item("AClear").trigger();
     EXPECT_EQ(mainLine.text(), QString());
