@@ -13,8 +13,32 @@ Extended SlackAllowance(Extended rightHand)
 
 TrialPoints::TrialPoints(RunContext& run, Extended value, const TUkwValues& point,
                          const std::function<bool()>& escapePressed)
-    : run_(run), escapePressed_(escapePressed), best_{value, point, 0, false}
+    : run_(run), escapePressed_(escapePressed), best_{value, point, 0, false},
+      leaves_(leavesAllowance(point))
 {}
+
+bool TrialPoints::leavesAllowance(const TUkwValues& point)
+{
+    if (!constrained())
+        return true;
+    try {
+        const Checked<Slacks> slacks = ConstraintSlacks(run_, point);
+        return !slacks.faulty() && leaves(slacks.value);
+    } catch (const FloatError&) {
+        return false;
+    }
+}
+
+bool TrialPoints::leaves(const Slacks& slacks)
+{
+    if (!MeetsConstraints(run_, slacks))
+        return false;
+    const Slacks& rightHands = run_.constraints.rightHands();
+    for (int k = 1; k <= 2; ++k)
+        if (run_.constraints.inUse(k) && slacks[k - 1] < SlackAllowance(rightHands[k - 1]))
+            return false;
+    return true;
+}
 
 bool TrialPoints::constrained() const
 {
@@ -32,21 +56,17 @@ std::optional<Trial> TrialPoints::evaluate(const TUkwValues& point)
             if (slacks.faulty())
                 return std::nullopt;
             trial.slacks = slacks.value;
-            trial.feasible = MeetsConstraints(run_, slacks.value);
-            const Slacks& rightHands = run_.constraints.rightHands();
-            for (int k = 1; k <= 2; ++k)
-                if (run_.constraints.inUse(k) &&
-                    slacks.value[k - 1] < SlackAllowance(rightHands[k - 1]))
-                    trial.feasible = false;
+            trial.feasible = leaves(slacks.value);
         }
         const Evaluation evaluation =
             run_.function.evaluate(run_.conditions.NofUkw, run_.unknowns, point);
         if (evaluation.faulty())
             return std::nullopt;
         trial.value = evaluation.value;
-        if (trial.feasible && trial.value > best_.value) {
+        if (trial.feasible && (trial.value > best_.value || !leaves_)) {
             best_.value = trial.value;
             best_.point = point;
+            leaves_ = true;
         }
         return trial;
     } catch (const FloatError&) {

@@ -37,7 +37,9 @@ Extended SlackAllowance(Extended rightHand);
 
 class TrialPoints {
 public:
-    // Starts from the feasible point `point` of value `value`.
+    // Starts from the feasible point `point` of value `value`. Where that point leaves less than
+    // the allowance on a constraint, the first trial point that leaves it is kept instead, even
+    // when its value is lower: a point on a constraint's edge is never the one shown.
     TrialPoints(RunContext& run, Extended value, const TUkwValues& point,
                 const std::function<bool()>& escapePressed);
 
@@ -54,11 +56,18 @@ public:
     bool stopped() const { return best_.escaped || exhausted(); }
 
     const Refined& best() const { return best_; }
+    // Whether the best point leaves the allowance on every constraint in force.
+    bool bestLeavesAllowance() const { return leaves_; }
 
 private:
+    // Whether `point` leaves the allowance on every constraint in force, counting no trial point.
+    bool leavesAllowance(const TUkwValues& point);
+    bool leaves(const Slacks& slacks);
+
     RunContext& run_;
     const std::function<bool()>& escapePressed_;
     Refined best_;
+    bool leaves_;
 };
 
 }  // namespace zolva

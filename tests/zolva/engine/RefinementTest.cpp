@@ -248,6 +248,28 @@ TEST(Refinement, TakesOnlyPointsThatLeaveTheAllowanceOnEachConstraint)
     EXPECT_EQ(trials.best().evaluations, 4);
 }
 
+// A run's best point may lie on a constraint's edge (slack 0 meets it under the penalty methods,
+// 1E-15 under discard), where nothing better leaves the allowance: the refinement then shows the
+// best point that does, a little worse than the run's, never the run's own.
+TEST(Refinement, AStartThatLeavesLessThanTheAllowanceGivesWayToAPointThatLeavesIt)
+{
+    struct Case {
+        ConstraintMethod method;
+        Extended y;  // x = 0.5: the slack of x + y < 1 is 0.5 - y
+    };
+    for (const Case k :
+         {Case{ConstraintMethod::Penalty, 0.5L}, Case{ConstraintMethod::Graded, 0.5L},
+          Case{ConstraintMethod::Discard, 0.5L - 1.5E-15L}}) {
+        const std::vector<Bound> line{{"x+y", "1"}};
+        RefineRun run("x+y", line, k.method, 2, 0, 1);
+        const TUkwValues start{0.5L, k.y};
+        const Refined refined = run.refine(run.value(start), start);
+        expectMeets(run, line, refined, "method " + std::to_string(static_cast<int>(k.method)));
+        EXPECT_LT(refined.value, run.value(start));
+        EXPECT_NEAR(refined.value, 1, 1E-12L);
+    }
+}
+
 // A narrow band about the parabola y = x^2: a step along it leaves the band, and the correction
 // must bring the point onto the edge the step leans on (the upper one, which holds the optimum),
 // not back onto the lower edge it broke.
