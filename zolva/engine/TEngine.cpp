@@ -57,8 +57,8 @@ RunReport TEngine::ExecutionGA(const Problem& problem, const RunCallbacks& callb
         report.messages.emplace_back(NoSolutionMessage);
         return report;
     }
-    if (generations.stillImproving)
-        report.notes.push_back(StillImprovingNote(problem.robust));
+    // The note judges what the run shows: a refined point is shown where the refinement settled.
+    bool stillImproving = generations.stillImproving;
     if (report.end == RunEnd::Completed && problem.refine) {
         callbacks.progress(RunProgress{0, RefiningPhase});
         const Refined refined =
@@ -66,8 +66,11 @@ RunReport TEngine::ExecutionGA(const Problem& problem, const RunCallbacks& callb
         report.evaluations += refined.evaluations;
         report.refined = true;
         report.refineEscaped = refined.escaped;
+        stillImproving = stillImproving && refined.stillImproving;
         reporting.result(RunResult{c.NofUkw, refined.value, refined.point, problem.unknowns});
     }
+    if (stillImproving)
+        report.notes.push_back(StillImprovingNote(problem.robust));
     return report;
 }
 

@@ -1,5 +1,6 @@
 #include "zolva/engine/TrialPoints.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/Errors.h"
@@ -14,7 +15,7 @@ Extended SlackAllowance(Extended rightHand)
 TrialPoints::TrialPoints(RunContext& run, Extended value, const TUkwValues& point,
                          const std::function<bool()>& escapePressed)
     : run_(run), escapePressed_(escapePressed), best_{value, point, 0, false},
-      leaves_(leavesAllowance(point))
+      leaves_(leavesAllowance(point)), start_(value)
 {}
 
 bool TrialPoints::leavesAllowance(const TUkwValues& point)
@@ -67,11 +68,29 @@ std::optional<Trial> TrialPoints::evaluate(const TUkwValues& point)
             best_.value = trial.value;
             best_.point = point;
             leaves_ = true;
+            taken_.emplace_back(best_.evaluations, trial.value);
         }
         return trial;
     } catch (const FloatError&) {
         return std::nullopt;
     }
+}
+
+Refined TrialPoints::result() const
+{
+    // The best value before the last tenth: the start's, or the last one taken before it.
+    const int lastTenth = best_.evaluations - std::max(1, best_.evaluations / 10);
+    Extended before = start_;
+    for (const auto& [evaluations, value] : taken_)
+        if (evaluations <= lastTenth)
+            before = value;
+    // A gain counts against the value's size and the whole refinement's gain, so that polishing
+    // the last digits of an optimum of value 0 does not count.
+    const Extended scale =
+        std::max({std::fabs(before), std::fabs(best_.value), std::fabs(best_.value - start_)});
+    Refined result = best_;
+    result.stillImproving = best_.escaped || best_.value - before > 1E-6L * scale;
+    return result;
 }
 
 bool TrialPoints::stop()

@@ -6,6 +6,8 @@
 // nothing.
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "zolva/engine/ConstraintMethods.h"
 #include "zolva/engine/EngineTypes.h"
@@ -21,6 +23,9 @@ struct Refined {
     TUkwValues point;
     int evaluations;  // trial points evaluated
     bool escaped = false;  // Escape stopped the search
+    // The best value rose in the last tenth of the trial points by more than 1E-6 of its size
+    // and of the refinement's whole gain, or Escape stopped the search: it had not settled.
+    bool stillImproving = false;
 };
 
 // What a trial point is worth.
@@ -56,6 +61,8 @@ public:
     bool stopped() const { return best_.escaped || exhausted(); }
 
     const Refined& best() const { return best_; }
+    // The best so far, with whether its value rose in the last tenth of the trial points.
+    Refined result() const;
     // Whether the best point leaves the allowance on every constraint in force.
     bool bestLeavesAllowance() const { return leaves_; }
 
@@ -68,6 +75,9 @@ private:
     const std::function<bool()>& escapePressed_;
     Refined best_;
     bool leaves_;
+    Extended start_;  // the start's value
+    // Each best value taken, with the trial points counted when it was taken.
+    std::vector<std::pair<int, Extended>> taken_;
 };
 
 }  // namespace zolva

@@ -353,6 +353,53 @@ TEST(Refinement, EscapeStopsItWithTheBestSoFar)
     EXPECT_GT(refined.value, -404);
 }
 
+// Whether the refinement settled: its best value rose in the last tenth of its trial points by
+// more than 1E-6 of the value's size and of the refinement's whole gain. Trial points of "x" at
+// the values listed, the others at -10: the last tenth of 100 trial points is 91 to 100.
+TEST(Refinement, SaysWhetherItsBestValueStillRoseInTheLastTenth)
+{
+    struct Taken {
+        int at;  // the trial point's count
+        Extended value;
+    };
+    struct Case {
+        const char* what;
+        Extended start;
+        std::vector<Taken> taken;
+        bool stillImproving;
+    };
+    const Case cases[] = {
+        {"gains until the 90th", 0, {{10, 1}, {90, 2}}, false},
+        {"a gain at the 91st", 0, {{10, 1}, {91, 2}}, true},
+        {"a gain at the last", 0, {{100, 2}}, true},
+        {"a late gain in the 10th digit", 100, {{10, 101}, {95, 101 + 1E-8L}}, false},
+        // Polishing an optimum of value 0: tiny against the whole gain, though not against 0.
+        {"polishing near 0", -1, {{50, -1E-20L}, {95, -1E-25L}}, false},
+        {"nothing taken", 5, {}, false},
+    };
+    for (const Case& k : cases) {
+        RefineRun run("x", std::vector<Bound>{}, ConstraintMethod::None, 1, -10, 200);
+        RunContext context = run.context();
+        TrialPoints trials(context, k.start, {k.start}, run.escape);
+        for (int count = 1; count <= 100; ++count) {
+            Extended x = -10;
+            for (const Taken& t : k.taken)
+                if (t.at == count)
+                    x = t.value;
+            trials.evaluate({x});
+        }
+        EXPECT_EQ(trials.result().stillImproving, k.stillImproving) << k.what;
+    }
+    // A refinement that reached its optimum settled; one that Escape stopped did not.
+    for (const int escapeAtPoll : {0, 3}) {
+        RefineRun run("5-(x-1)^2-(y-0.5)^2", "", "", ConstraintMethod::None);
+        int polls = 0;
+        run.escape = [&] { return ++polls == escapeAtPoll; };
+        const TUkwValues start{-1.5L, 1.5L};
+        EXPECT_EQ(run.refine(run.value(start), start).stillImproving, escapeAtPoll != 0);
+    }
+}
+
 TEST(Refinement, SolveShowsTheRefinedPointNeverWorseThanTheRunsBest)
 {
     for (const int method : {0, 1, 2}) {
