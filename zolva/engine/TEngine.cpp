@@ -44,9 +44,11 @@ RunReport TEngine::ExecutionGA(const Problem& problem, const RunCallbacks& callb
     report.generations = generations.limit;
     report.lastGeneration = last_->Gen;
     report.seed = random_.lastReseed();
-    // The robust search counts what it evaluated (its discard method skips some points).
+    // The robust search counts what it evaluated (its discard method skips some points); a
+    // generation that a fault stopped counts the evaluations it made.
     report.evaluations = problem.robust ? last_->Robust.evaluations - robustBefore
-                                        : static_cast<long long>(c.NofPop) * generations.evaluated;
+                                        : static_cast<long long>(c.NofPop) * generations.evaluated +
+                                              generations.stoppedPart;
     report.robust = problem.robust;
     if (report.end == RunEnd::Stopped) {
         report.messages = std::move(generations.fault->messages);
