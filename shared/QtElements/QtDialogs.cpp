@@ -11,7 +11,7 @@
 
 QString messageBoxText(const std::string& text)
 {
-    const QString plain = qtText(text);
+    QString plain = qtText(text);
     const QStringList lines = plain.split(QLatin1Char('\n'));
     const auto indented = [](const QString& line) { return line.startsWith(QLatin1String("  ")); };
     if (std::none_of(lines.begin(), lines.end(), indented))
