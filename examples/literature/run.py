@@ -8,7 +8,9 @@ Every problem is solved with the seeds 1..N (default 20), two runs at a time. A 
 zolva-batch exits with 0, its value lies within 1e-3 of the published optimum (relative; absolute
 when the optimum is 0), and the printed point meets every bound and every constraint in use ("meets": below the limit plus
 1e-9 of its size). Where zolva-batch offers --precise, every run passes it: the point is then
-printed with all its digits and must meet every bound and constraint exactly (at most the limit). The table counts per problem the successes, the infeasible results, of these
+printed with all its digits and must meet every bound and constraint exactly (at most the limit), and with
+--refine every constraint with the slack a refined point leaves (1e-15 of 1 + the limit's size). The table
+counts per problem the successes, the infeasible results, of these
 the ones that meet everything somewhere within the rounding of the printed digits ("rounding"),
 the runs that exited with an error, and the best and (lower) median value of the runs that did not.
 Options after "--" go to every solving run of zolva-batch; unless they hold a --method, a
@@ -58,6 +60,9 @@ PROBLEMS = [
     ("Griewank5.txt", "0", ("0",) * 5, None),
     ("Levy5.txt", "0", ("1",) * 5, None),
     ("Michalewicz5.txt", "4.687658", ("2.202906", "1.570796", "1.284992", "1.923058", "1.720470"), None),
+    ("HS37.txt", "3456", ("24", "12", "12"), "penalty"),
+    ("HS29.txt", "22.62741700", ("4", "2.828427124746190", "2"), "penalty"),
+    ("ThreeBarTruss.txt", "-263.8958434", ("0.7886751345948129", "0.4082482904638630"), "penalty"),
 ]
 
 LETTERS = "xyzuv"
@@ -160,25 +165,29 @@ class Batch:
                 "value": value, "printed": printed}
 
 
-def meets(value, limit, exact=False):
-    """value < limit, allowing 1e-9 of the limit's size for the printed digits; exact: value <= limit."""
+def meets(value, limit, exact=False, slack=False):
+    """value < limit, allowing 1e-9 of the limit's size for the printed digits; exact: value <= limit;
+    slack: value <= limit - 1e-15 (1 + |limit|), what a refined point leaves on a constraint."""
     if value is None:
         return False
+    if slack:
+        return value <= limit - decimal.Decimal("1e-15") * (1 + abs(limit))
     if exact:
         return value <= limit
     return value < limit + decimal.Decimal("1e-9") * max(1, abs(limit))
 
 
-def feasible(batch, problem, point, exact=False):
+def feasible(batch, problem, point, exact=False, slack=False):
     """Whether the point, (letter, text) for each unknown in use, meets every bound and constraint.
 
     exact: the point is printed with all its digits (--precise), so it must meet every bound and
-    constraint without any allowance, as Zolva's penalty methods count them (formula <= value)."""
+    constraint without any allowance, as Zolva's penalty methods count them (formula <= value).
+    slack: a refined point, which must leave the refinement's slack on every constraint."""
     for (_, text), (low, high) in zip(point, problem.bounds):
         x = decimal.Decimal(text)
         if not (meets(low, x, exact) and meets(x, high, exact)):
             return False
-    return all(meets(batch.evaluate(formula, point), decimal.Decimal(rhs), exact)
+    return all(meets(batch.evaluate(formula, point), decimal.Decimal(rhs), exact, slack)
                for formula, rhs in problem.constraints)
 
 
@@ -199,7 +208,8 @@ def run_one(batch, problem, file, optimum, seed, options):
     point = [(c, outcome["printed"].get(c, "")) for c in problem.unknowns]
     close = abs(value - optimum) <= SUCCESS_TOLERANCE * (abs(optimum) if optimum != 0 else 1)
     precise = "--precise" in options
-    if not all(text for _, text in point) or not feasible(batch, problem, point, exact=precise):
+    slack = precise and "--refine" in options
+    if not all(text for _, text in point) or not feasible(batch, problem, point, precise, slack):
         outcome["kind"] = "infeasible"
         # Zolva keeps only points it found feasible, but prints them rounded: note the runs whose
         # rounding alone breaks a constraint.

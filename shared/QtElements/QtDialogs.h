@@ -7,6 +7,11 @@
 
 #include "shared/Logic/Elements.h"
 
+// A message as its box shows it. Lines indented by two blanks (a formula, and under it the line
+// whose "^" marks a column of it) stand in a fixed-pitch font, so that each mark stands under its
+// character; a message without such lines is its plain text.
+QString messageBoxText(const std::string& text);
+
 class QtDialogs : public UserDialogs {
 public:
     QtDialogs(QWidget& window, QString title) : window_(window), title_(std::move(title)) {}

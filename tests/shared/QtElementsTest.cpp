@@ -1,13 +1,17 @@
-// The small elements: radio group, gauge, check box, field and menu item.
+// The small elements: radio group, gauge, check box, field, menu item and a message's text.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QCheckBox>
+#include <QFontMetricsF>
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 
 #include "shared/QtElements/QtCheckBox.h"
+#include "shared/QtElements/QtDialogs.h"
 #include "shared/QtElements/QtField.h"
 #include "shared/QtElements/QtGauge.h"
 #include "shared/QtElements/QtMenuItem.h"
@@ -119,6 +123,34 @@ TEST_F(QtElementsTest, FieldAndMenuItemPassTextAndEnabledState)
     item.setEnabled(false);
     EXPECT_FALSE(action.isEnabled());
     EXPECT_FALSE(item.enabled());
+}
+
+// A message that marks a spot of a formula shows the formula and the line of the mark in a
+// fixed-pitch font, so that the "^" stands under the character it marks; its other lines, and
+// every line of a message without a mark, stay in the box's own font.
+TEST_F(QtElementsTest, AMessageShowsAFormulaAndItsMarkInAFixedPitchFont)
+{
+    const std::string marked = "Function or constraint may be wrong.\n"
+                               "Function, column 4: division by zero <here>\n"
+                               "  1+1/(x-x)\n"
+                               "     ^";
+    QTextDocument document;
+    document.setHtml(messageBoxText(marked));
+    QStringList lines;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        for (const QString& line : block.text().split(QChar::LineSeparator)) {
+            lines.append(line);
+            const QFont font = block.begin().fragment().charFormat().font();
+            // In a fixed-pitch font every character is as wide as every other.
+            const QFontMetricsF metrics(font);
+            EXPECT_EQ(metrics.horizontalAdvance(QLatin1Char('i')) ==
+                          metrics.horizontalAdvance(QLatin1Char('W')),
+                      line.startsWith(QLatin1String("  ")))
+                << line.toStdString();
+        }
+    EXPECT_EQ(lines.join(QLatin1Char('\n')), QString::fromStdString(marked));
+    const std::string plain = "Cannot open \"a.txt\": no such file\nTry again.";
+    EXPECT_EQ(messageBoxText(plain), QString::fromStdString(plain));
 }
 
 }  // namespace

@@ -13,7 +13,9 @@
 namespace zolva {
 
 inline constexpr const char* NoFeasibleSolutionMessage =
-    "No feasible solution can be found. Try again. or use Penalty Function method";
+    "No feasible solution can be found: none of 1000 points drawn at random within the bounds met "
+    "the constraints (Discard and generate). Check the constraints and the bounds; where points "
+    "that meet them are rare rather than absent, the Graded penalty may find them.";
 
 // A function value after the penalty method, and whether it was penalised.
 struct Penalised {

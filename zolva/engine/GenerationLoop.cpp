@@ -47,9 +47,14 @@ void PopEmergenc(TGeneTable& genes, const RunConditions& c, Random& random)
 }
 
 std::optional<Fault> Evaluations(int gen, TGeneTable& genes, TFitTable& fitness, Extended& bestVal,
-                                 TUkwValues& bestSol, RunContext& run)
+                                 TUkwValues& bestSol, RunContext& run, int* made)
 {
     const RunConditions& c = run.conditions;
+    int counted = 0;
+    const auto count = [&counted, made] {
+        if (made)
+            *made = counted;
+    };
     if (gen == 0)
         bestVal = NoBestValue;
     const bool graded = run.method == ConstraintMethod::Graded;
@@ -61,13 +66,17 @@ std::optional<Fault> Evaluations(int gen, TGeneTable& genes, TFitTable& fitness,
         bool constraintFlag = false;
         if (run.method == ConstraintMethod::Discard) {
             Checked<bool> replaced = DiscardGene(run, values);
-            if (replaced.faulty())
+            if (replaced.faulty()) {
+                count();
                 return std::move(replaced.fault);
+            }
             constraintFlag = replaced.value;
             if (constraintFlag)
                 storeValues(genes, i, values, c);
         }
         Evaluation evaluation = run.function.evaluate(c.NofUkw, run.unknowns, values);
+        ++counted;
+        count();
         if (evaluation.faulty())
             return std::move(evaluation.fault);
         Extended f = evaluation.value;
@@ -171,17 +180,21 @@ GenerationsEnd runGenerations(RunContext& run, const RunCallbacks& callbacks, Ru
 GenerationsEnd ExecutionGA(RunContext& run, const RunCallbacks& callbacks, RunState& state,
                            bool resume, ProgressLog* log)
 {
+    int made = 0;
     const auto start = [&] {
         state.Fitness.fill(0);
         PopEmergenc(state.Genes, run.conditions, run.random);
-        return Evaluations(0, state.Genes, state.Fitness, state.BestVal, state.BestSol, run);
+        return Evaluations(0, state.Genes, state.Fitness, state.BestVal, state.BestSol, run, &made);
     };
     const auto breed = [&] {
         GAOperation(state.Genes, state.Fitness, run.conditions, run.random);
-        return Evaluations(state.Gen, state.Genes, state.Fitness, state.BestVal, state.BestSol,
-                           run);
+        return Evaluations(state.Gen, state.Genes, state.Fitness, state.BestVal, state.BestSol, run,
+                           &made);
     };
-    return runGenerations(run, callbacks, state, resume, log, start, breed);
+    GenerationsEnd generations = runGenerations(run, callbacks, state, resume, log, start, breed);
+    if (generations.end == RunEnd::Stopped)
+        generations.stoppedPart = made;
+    return generations;
 }
 
 GenerationsEnd ExecutionRobust(RunContext& run, const RunCallbacks& callbacks, RunState& state,

@@ -25,6 +25,8 @@ struct GenerationsEnd {
     // The best value rose in the last tenth of the generations counted (at least the last one):
     // the search had not settled when it ended.
     bool stillImproving = false;
+    // Function evaluations of the generation that a fault stopped, the failing one included.
+    int stoppedPart = 0;
 };
 
 // Whether the best value `after` a generation is a gain over `before` that a run counts as
@@ -39,9 +41,10 @@ void PopEmergenc(TGeneTable& genes, const RunConditions& c, Random& random);
 // Evaluates individuals 0..NofPop-1 of generation `gen` in order: decodes each, applies the
 // run's constraint method, records its fitness and keeps the best feasible one. Generation 0
 // starts the best value at NoBestValue. Stops at the individual whose evaluation fails, with its
-// fault.
+// fault. Where `made` is given, it receives the function evaluations made, the failing one
+// included.
 std::optional<Fault> Evaluations(int gen, TGeneTable& genes, TFitTable& fitness, Extended& bestVal,
-                                 TUkwValues& bestSol, RunContext& run);
+                                 TUkwValues& bestSol, RunContext& run, int* made = nullptr);
 
 // Runs the generations, reporting each one's percentage, polling Escape once per generation and
 // handing on the best solution (once there is one) after every 100th generation and after the

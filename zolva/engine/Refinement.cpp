@@ -163,7 +163,7 @@ Refined RefineBest(RunContext& run, Extended value, const TUkwValues& point,
 {
     TrialPoints trials(run, value, point, escapePressed);
     if (run.conditions.NofUkw == 0)
-        return trials.best();
+        return trials.result();
     const int climbs = RefineBudget - SearchReserve;
     ClimbAlongConstraints(trials, point, climbs);
     // Climbs from random points of the box while the budget allows, from a generator of their own
@@ -204,7 +204,7 @@ Refined RefineBest(RunContext& run, Extended value, const TUkwValues& point,
     Place best{trials.best().point, trials.best().value};
     while (!trials.stopped() && search.climb(best, 0, LastStep)) {
     }
-    return trials.best();
+    return trials.result();
 }
 
 }  // namespace zolva

@@ -35,7 +35,9 @@
 
 namespace zolva {
 
-// Refines the feasible point `point` of value `value`; the result is never worse than it.
+// Refines the feasible point `point` of value `value`; the result is never worse than it, unless
+// `point` leaves less than the slack allowance on a constraint: then the result is the best point
+// met that leaves it (`point` itself only where none does).
 // `escapePressed` is polled once per step of a climb and per sweep over the directions.
 Refined RefineBest(RunContext& run, Extended value, const TUkwValues& point,
                    const std::function<bool()>& escapePressed);

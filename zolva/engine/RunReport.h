@@ -31,8 +31,9 @@ struct RunReport {
     int generations = 0;
     int lastGeneration = 0;  // the last generation bred (in part, when the run stopped)
     std::uint32_t seed = 0;  // the seed the run (or the first run it continues) began from
-    // Function evaluations this run used: the population times the generations it evaluated,
-    // plus the refinement's trial points.
+    // Function evaluations this run used: the population times the generations it evaluated
+    // whole, those of a generation that a fault stopped (the failing one included), plus the
+    // refinement's trial points.
     long long evaluations = 0;
     bool continued = false;  // went on from the run before
     bool refined = false;  // the result is the refined best point

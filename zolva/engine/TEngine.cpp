@@ -44,9 +44,11 @@ RunReport TEngine::ExecutionGA(const Problem& problem, const RunCallbacks& callb
     report.generations = generations.limit;
     report.lastGeneration = last_->Gen;
     report.seed = random_.lastReseed();
-    // The robust search counts what it evaluated (its discard method skips some points).
+    // The robust search counts what it evaluated (its discard method skips some points); a
+    // generation that a fault stopped counts the evaluations it made.
     report.evaluations = problem.robust ? last_->Robust.evaluations - robustBefore
-                                        : static_cast<long long>(c.NofPop) * generations.evaluated;
+                                        : static_cast<long long>(c.NofPop) * generations.evaluated +
+                                              generations.stoppedPart;
     report.robust = problem.robust;
     if (report.end == RunEnd::Stopped) {
         report.messages = std::move(generations.fault->messages);
@@ -57,8 +59,8 @@ RunReport TEngine::ExecutionGA(const Problem& problem, const RunCallbacks& callb
         report.messages.emplace_back(NoSolutionMessage);
         return report;
     }
-    if (generations.stillImproving)
-        report.notes.push_back(StillImprovingNote(problem.robust));
+    // The note judges what the run shows: a refined point is shown where the refinement settled.
+    bool stillImproving = generations.stillImproving;
     if (report.end == RunEnd::Completed && problem.refine) {
         callbacks.progress(RunProgress{0, RefiningPhase});
         const Refined refined =
@@ -66,8 +68,11 @@ RunReport TEngine::ExecutionGA(const Problem& problem, const RunCallbacks& callb
         report.evaluations += refined.evaluations;
         report.refined = true;
         report.refineEscaped = refined.escaped;
+        stillImproving = stillImproving && refined.stillImproving;
         reporting.result(RunResult{c.NofUkw, refined.value, refined.point, problem.unknowns});
     }
+    if (stillImproving)
+        report.notes.push_back(StillImprovingNote(problem.robust));
     return report;
 }
 

@@ -1,5 +1,6 @@
 #include "zolva/engine/TrialPoints.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/Errors.h"
@@ -13,8 +14,32 @@ Extended SlackAllowance(Extended rightHand)
 
 TrialPoints::TrialPoints(RunContext& run, Extended value, const TUkwValues& point,
                          const std::function<bool()>& escapePressed)
-    : run_(run), escapePressed_(escapePressed), best_{value, point, 0, false}
+    : run_(run), escapePressed_(escapePressed), best_{value, point, 0, false},
+      leaves_(leavesAllowance(point)), start_(value)
 {}
+
+bool TrialPoints::leavesAllowance(const TUkwValues& point)
+{
+    if (!constrained())
+        return true;
+    try {
+        const Checked<Slacks> slacks = ConstraintSlacks(run_, point);
+        return !slacks.faulty() && leaves(slacks.value);
+    } catch (const FloatError&) {
+        return false;
+    }
+}
+
+bool TrialPoints::leaves(const Slacks& slacks)
+{
+    if (!MeetsConstraints(run_, slacks))
+        return false;
+    const Slacks& rightHands = run_.constraints.rightHands();
+    for (int k = 1; k <= 2; ++k)
+        if (run_.constraints.inUse(k) && slacks[k - 1] < SlackAllowance(rightHands[k - 1]))
+            return false;
+    return true;
+}
 
 bool TrialPoints::constrained() const
 {
@@ -32,26 +57,40 @@ std::optional<Trial> TrialPoints::evaluate(const TUkwValues& point)
             if (slacks.faulty())
                 return std::nullopt;
             trial.slacks = slacks.value;
-            trial.feasible = MeetsConstraints(run_, slacks.value);
-            const Slacks& rightHands = run_.constraints.rightHands();
-            for (int k = 1; k <= 2; ++k)
-                if (run_.constraints.inUse(k) &&
-                    slacks.value[k - 1] < SlackAllowance(rightHands[k - 1]))
-                    trial.feasible = false;
+            trial.feasible = leaves(slacks.value);
         }
         const Evaluation evaluation =
             run_.function.evaluate(run_.conditions.NofUkw, run_.unknowns, point);
         if (evaluation.faulty())
             return std::nullopt;
         trial.value = evaluation.value;
-        if (trial.feasible && trial.value > best_.value) {
+        if (trial.feasible && (trial.value > best_.value || !leaves_)) {
             best_.value = trial.value;
             best_.point = point;
+            leaves_ = true;
+            taken_.emplace_back(best_.evaluations, trial.value);
         }
         return trial;
     } catch (const FloatError&) {
         return std::nullopt;
     }
+}
+
+Refined TrialPoints::result() const
+{
+    // The best value before the last tenth: the start's, or the last one taken before it.
+    const int lastTenth = best_.evaluations - std::max(1, best_.evaluations / 10);
+    Extended before = start_;
+    for (const auto& [evaluations, value] : taken_)
+        if (evaluations <= lastTenth)
+            before = value;
+    // A gain counts against the value's size and the whole refinement's gain, so that polishing
+    // the last digits of an optimum of value 0 does not count.
+    const Extended scale =
+        std::max({std::fabs(before), std::fabs(best_.value), std::fabs(best_.value - start_)});
+    Refined result = best_;
+    result.stillImproving = best_.escaped || best_.value - before > 1E-6L * scale;
+    return result;
 }
 
 bool TrialPoints::stop()

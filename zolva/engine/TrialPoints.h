@@ -6,6 +6,8 @@
 // nothing.
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "zolva/engine/ConstraintMethods.h"
 #include "zolva/engine/EngineTypes.h"
@@ -21,6 +23,9 @@ struct Refined {
     TUkwValues point;
     int evaluations;  // trial points evaluated
     bool escaped = false;  // Escape stopped the search
+    // The best value rose in the last tenth of the trial points by more than 1E-6 of its size
+    // and of the refinement's whole gain, or Escape stopped the search: it had not settled.
+    bool stillImproving = false;
 };
 
 // What a trial point is worth.
@@ -37,7 +42,9 @@ Extended SlackAllowance(Extended rightHand);
 
 class TrialPoints {
 public:
-    // Starts from the feasible point `point` of value `value`.
+    // Starts from the feasible point `point` of value `value`. Where that point leaves less than
+    // the allowance on a constraint, the first trial point that leaves it is kept instead, even
+    // when its value is lower: a point on a constraint's edge is never the one shown.
     TrialPoints(RunContext& run, Extended value, const TUkwValues& point,
                 const std::function<bool()>& escapePressed);
 
@@ -54,11 +61,23 @@ public:
     bool stopped() const { return best_.escaped || exhausted(); }
 
     const Refined& best() const { return best_; }
+    // The best so far, with whether its value rose in the last tenth of the trial points.
+    Refined result() const;
+    // Whether the best point leaves the allowance on every constraint in force.
+    bool bestLeavesAllowance() const { return leaves_; }
 
 private:
+    // Whether `point` leaves the allowance on every constraint in force, counting no trial point.
+    bool leavesAllowance(const TUkwValues& point);
+    bool leaves(const Slacks& slacks);
+
     RunContext& run_;
     const std::function<bool()>& escapePressed_;
     Refined best_;
+    bool leaves_;
+    Extended start_;  // the start's value
+    // Each best value taken, with the trial points counted when it was taken.
+    std::vector<std::pair<int, Extended>> taken_;
 };
 
 }  // namespace zolva

@@ -26,8 +26,8 @@ inline constexpr std::array<ConstraintMethodEntry, 3> ConstraintMethodTable{{
     {ConstraintMethod::Discard, "Discard and generate", "discard",
      "a solution that breaks a constraint is replaced by random values within the bounds until it "
      "meets both constraints. After 1000 tries Zolva gives up with \"No feasible solution can be "
-     "found. Try again. or use Penalty Function method\". Here the formula must lie below the "
-     "number by at least 1E-15."},
+     "found\", and says what it tried. Here the formula must lie below the number by at least "
+     "1E-15."},
     {ConstraintMethod::Graded, "Graded penalty", "graded",
      "every solution that breaks a constraint ranks below every solution that meets them all, and "
      "among themselves by the sum of the amounts by which they break them."},

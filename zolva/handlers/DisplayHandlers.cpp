@@ -12,6 +12,7 @@
 #include "platform/FileNames.h"
 #include "platform/NumberText.h"
 #include "platform/TextLines.h"
+#include "zolva/engine/ConstraintMethods.h"
 #include "zolva/engine/FieldCaptions.h"
 #include "zolva/expression/FaultAfterMessages.h"
 #include "zolva/expression/Unknowns.h"
@@ -300,6 +301,8 @@ void DisplayHandlers::addHistoryRow(const RunReport& report, ProblemText solved)
     row.refined = report.refined;
     row.robust = report.robust;
     row.refineEscaped = report.refineEscaped;
+    row.noFeasiblePoint = report.end == RunEnd::Stopped && !report.messages.empty() &&
+                          report.messages.front() == NoFeasibleSolutionMessage;
     // One run from the seed with the row's generations repeats this one, continued or not.
     solved.conditions[2] = intToText(report.generations);
     solved.settings.seed = report.seed;

@@ -95,11 +95,18 @@ shows nothing.</p>
 Generation generations, exactly as a longer run would have. The function, the constraints, the
 constraint method, the bounds, the population and the number of genes must be as they were;
 otherwise Zolva says what changed and does nothing.</p>
-<p><b>Refine the best point</b>: after the last generation, a local search starts from the best
-point found and moves it in small steps within the bounds, only ever to better points that meet
-the constraints, until the steps are below a millionth of a millionth of each range. The result
-is never worse than the algorithm's own. Escape stops the search and keeps the best point so
-far.</p>
+<p><b>Refine the best point</b>: after the last generation, a local search that needs no
+derivatives of the formulas moves the best point found to better points within the bounds that
+meet the constraints, in at most 2,000 function evaluations: first a quasi-Newton climb along
+the constraints that hold the point back (slopes found by small trial steps, a step that keeps
+to the constraints as straight lines, then corrections back onto them), then such climbs from
+random points of the box (from a generator of their own, so a seed still repeats the run), then
+steps along directions that turn to follow curved valleys and edges. A refined point leaves a
+slack of 1E-15 &times; (1 + |right-hand value|) on every constraint, so that it also meets the
+constraint for the decimal number typed: its value is never worse than the
+algorithm's own, except that a point of the algorithm closer than that to a constraint's edge
+gives way to the best point that keeps the slack. Escape stops the search and keeps the best
+point so far.</p>
 <p><b>Robust search</b>: Solve searches with differential evolution instead of the genetic
 algorithm, with the same function, constraints, bounds, constraint method, population and
 Maximum Generation, and never more function evaluations (population times Maximum Generation
@@ -109,8 +116,8 @@ and the trial takes its place when it is at least as good. Each point tunes its 
 mixing rate as it goes. When the whole population has gathered in one spot, the next generation
 starts again from random points, the best point so far kept aside, so that the remaining
 evaluations look for another basin. On the problems from the literature in examples/literature
-it finds the best basin far more often than the genetic algorithm (96% against 79% of the runs
-with refinement and the graded penalty; the README lists every problem). A continued run must
+it finds the best basin far more often than the genetic algorithm (100% against 85.2% of the
+runs with refinement and the graded penalty; the README lists every problem). A continued run must
 use the same search as the run it continues.</p>
 
 <h3>Writing formulas</h3>
@@ -181,7 +188,8 @@ malformed number such as <code>1.2.3</code> shows "Function or constraint may be
 function or a constraint it also ends the run. A calculation that overflows or has no real result (such as <code>ln(0)</code>,
 <code>asin(2)</code> or <code>(-8)^(1/3)</code>) ends the run with an error message. Under its
 first line the message names the formula and the column and shows the formula with the spot
-marked by <code>^</code>.</p>
+marked by <code>^</code>, both in a fixed-pitch font so that the mark stands under its
+character.</p>
 
 <h4>Warnings</h4>
 <p>The line under the formulas names what Zolva reads differently from common notation: a name it

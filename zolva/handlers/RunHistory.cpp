@@ -29,7 +29,9 @@ std::string endText(const HistoryRow& row)
         text = "Escape after generation " + intToText(row.lastGeneration);
         break;
     case RunEnd::Stopped:
-        text = "stopped in generation " + intToText(row.lastGeneration);
+        text = (row.noFeasiblePoint ? "no feasible point found in generation "
+                                    : "stopped by an error in generation ") +
+               intToText(row.lastGeneration);
         break;
     }
     if (row.continued)

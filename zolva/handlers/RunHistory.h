@@ -40,6 +40,7 @@ struct HistoryRow {
     bool refined = false;  // the result is the refined best point
     bool robust = false;  // the robust search in place of the genetic algorithm (--robust)
     bool refineEscaped = false;  // Escape stopped the refinement
+    bool noFeasiblePoint = false;  // stopped: the discard method found no feasible point
     // The problem as the window held it when Solve started, with the settings that repeat the
     // run: its method, options and seed, and this row's generations as Maximum Generation.
     ProblemText problem;

@@ -145,11 +145,23 @@ void ProgressWindow::hideEvent(QHideEvent* event)
 void ProgressWindow::draw()
 {
     drawn_ = log_.revision();
+    // Best values beyond what an axis shows (AxisLimit, and beyond a double from about 1E308)
+    // are drawn in units of a power of ten that the axis's title names.
+    Extended largest = 0;
+    bool anyBest = false;
+    for (const ProgressPoint& p : log_.points())
+        if (p.best) {
+            anyBest = true;
+            largest = std::max(largest, std::fabs(*p.best));
+        }
+    const int exponent =
+        largest > AxisLimit ? static_cast<int>(std::floor(std::log10(largest))) : 0;
+    const Extended unit = std::pow(Extended{10}, exponent);
     QList<QPointF> best, mean;
     std::vector<double> bestValues, meanValues;
-    const auto add = [](QList<QPointF>& line, std::vector<double>& values, int generation,
-                        Extended value) {
-        const auto y = static_cast<qreal>(value);
+    const auto add = [unit](QList<QPointF>& line, std::vector<double>& values, int generation,
+                            Extended value) {
+        const auto y = static_cast<qreal>(value / unit);
         if (!std::isfinite(y))
             return;  // beyond what the chart's doubles hold
         line.append(QPointF(generation, y));
@@ -174,9 +186,11 @@ void ProgressWindow::draw()
     mean_->replace(viewPoints(thinnedLine(mean, LineColumns), x, y));
     applyScale(*axisX_, x);
     applyTicks(*axisY_, y);
-    axisY_->setTitleText(axisTitle(QStringLiteral("Value"), y.clipped));
-    // Generations drawn without a single best value: no individual met the constraints.
-    const bool none = !log_.points().empty() && best.isEmpty();
+    const QString title = exponent == 0 ? QStringLiteral("Value")
+                                        : QStringLiteral("Value in units of 1E%1").arg(exponent);
+    axisY_->setTitleText(axisTitle(title, y.clipped));
+    // Generations logged without a single best value: no individual met the constraints.
+    const bool none = !log_.points().empty() && !anyBest;
     Chart1->chart()->setTitle(none ? QStringLiteral("No individual met the constraints: there "
                                                     "is no best value to draw.")
                                    : QString());

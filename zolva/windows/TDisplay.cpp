@@ -214,14 +214,14 @@ void TDisplay::AClearClick()
     }
 }
 
+// Hides the window where it is shown; a hidden or minimised one comes back as it was, in front.
 void TDisplay::ShwRPNClick()
 {
-    if (equation_->isVisible()) {
+    if (equation_->isVisible() && !equation_->isMinimized()) {
         equation_->hide();
         ShwRPN_->setText(QStringLiteral("Show &RPN"));
     } else {
-        placeBeside(*equation_, *this);
-        equation_->show();
+        showBeside(*equation_, *this);
         ShwRPN_->setText(QStringLiteral("Hide &RPN"));
     }
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <sstream>
@@ -10,7 +11,10 @@
 #include "platform/Random.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TempFolder.h"
+#include "zolva/engine/ConstraintMethods.h"
 #include "zolva/engine/TEngine.h"
+#include "zolva/expression/CompiledFormula.h"
+#include "zolva/expression/Equation.h"
 #include "zolva/handlers/DisplayHandlers.h"
 #include "zolva/handlers/MemoryDisplay.h"
 #include "zolva/handlers/RunHistory.h"
@@ -160,8 +164,7 @@ TEST(ZolvaBatch, MessagesGoToStandardErrorWithStatusOne)
         "infeasible.txt", "F,x\nP,10\nG,8\nI,5\nC,0.9\nM,0.1\nX,1,0\nC1,yes\nK1,x,-5\nC2,no\n");
     const BatchResult discard = runBatch("--seed 1 " + file);
     EXPECT_EQ(discard.status, 1);
-    EXPECT_EQ(discard.err,
-              "No feasible solution can be found. Try again. or use Penalty Function method\n");
+    EXPECT_EQ(discard.err, std::string(NoFeasibleSolutionMessage) + "\n");
     EXPECT_EQ(discard.out, "Value=\nX=\nY=\nZ=\nU=\nV=\n");
 
     // No individual meets the constraint: no result, said on standard error.
@@ -322,7 +325,8 @@ TEST(ZolvaBatch, ContinuingARunGivesTheLongerRun)
 }
 
 // A run whose best value still rose in its last tenth ends with a note on standard error, the
-// status and the result unchanged; a run that settled ends without one.
+// status and the result unchanged; a run that settled, or whose refinement settled, ends without
+// one.
 TEST(ZolvaBatch, ARunStillImprovingAtItsEndSaysSoInANote)
 {
     const TempFolder folder;
@@ -335,9 +339,73 @@ TEST(ZolvaBatch, ARunStillImprovingAtItsEndSaysSoInANote)
     EXPECT_EQ(early.status, 0);
     EXPECT_EQ(early.err, "note: " + StillImprovingNote(false) + "\n");
     EXPECT_EQ(early.out.substr(0, 6), "Value=");
+    // Refined, the run shows the optimum x = y = 5 where the refinement settled: no note.
+    const BatchResult refined = runBatch("--seed 5 --refine --precise " + problem("4"));
+    EXPECT_EQ(refined.status, 0);
+    EXPECT_EQ(refined.err, "");
+    EXPECT_EQ(refined.out.substr(0, 8), "Value=24");
     const BatchResult settled = runBatch("--seed 5 " + problem("400"));
     EXPECT_EQ(settled.status, 0);
     EXPECT_EQ(settled.err, "");
+}
+
+// The value of `formula` at the point X, Y, Z printed with all digits.
+Extended valueAt(const std::string& formula, const std::map<std::string, std::string>& printed)
+{
+    TRpnSet rpn;
+    std::string text;
+    StdToRPlshN(formula, text, rpn[0]);
+    const CompiledFormula compiled(rpn[0]);
+    TUkwValues point{};
+    const char* names[] = {"X", "Y", "Z"};
+    for (int i = 0; i < 3; ++i)
+        if (printed.contains(names[i]) && !printed.at(names[i]).empty())
+            point[i] = textToExtended(printed.at(names[i]));
+    return compiled.evaluate(3, {1, 2, 3, 0, 0}, point).value;
+}
+
+// Robust search with refinement on problems whose optimum two constraints, or one, hold: every
+// shown point meets every constraint with the slack the refinement promises, under every method,
+// and a refinement that settled at the optimum leaves no note that the run was still improving.
+TEST(ZolvaBatch, RefinedPointsOfTheLiteratureLeaveTheSlackOnEveryConstraint)
+{
+    struct Constraint {
+        std::string formula;
+        Extended rightHand;
+    };
+    struct Case {
+        const char* file;
+        Extended optimum;
+        std::vector<Constraint> constraints;
+    };
+    const Case cases[] = {
+        {"HS37.txt", 3456, {{"x+2*y+2*z", 72}, {"(-1)*(x+2*y+2*z)", 0}}},
+        {"HS29.txt", 16 * std::sqrt(2.0L), {{"x^2+2*y^2+4*z^2", 48}}},
+        {"ThreeBarTruss.txt",
+         -263.8958434L,
+         {{"2*(2^0.5*x+y)/(2^0.5*x^2+2*x*y)", 2}, {"2/(2^0.5*y+x)", 2}}},
+    };
+    for (const Case& k : cases)
+        for (const char* method : {"", "--method penalty ", "--method graded "})
+            for (const int seed : {1, 2}) {
+                const std::string what = std::string(k.file) + " " + method + std::to_string(seed);
+                const BatchResult run = runBatch(
+                    "--robust --refine --precise " + std::string(method) + "--seed " +
+                    std::to_string(seed) + " " + example(std::string("literature/") + k.file));
+                ASSERT_EQ(run.status, 0) << what << run.err;
+                EXPECT_EQ(withoutNotes(run.err), "") << what;
+                std::map<std::string, std::string> printed;
+                std::istringstream lines(run.out);
+                for (std::string line; std::getline(lines, line);)
+                    if (const std::size_t equals = line.find('='); equals != std::string::npos)
+                        printed[line.substr(0, equals)] = line.substr(equals + 1);
+                EXPECT_NEAR(textToExtended(printed["Value"]), k.optimum, 1E-6L) << what;
+                for (const Constraint& c : k.constraints)
+                    EXPECT_GE(c.rightHand - valueAt(c.formula, printed),
+                              1E-15L * (1 + std::fabs(c.rightHand)))
+                        << what << " " << c.formula;
+                EXPECT_EQ(run.err, "") << what;
+            }
 }
 
 TEST(ZolvaBatch, ReadsAPipeAndRefusesAFolder)

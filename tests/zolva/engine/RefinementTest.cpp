@@ -248,6 +248,28 @@ TEST(Refinement, TakesOnlyPointsThatLeaveTheAllowanceOnEachConstraint)
     EXPECT_EQ(trials.best().evaluations, 4);
 }
 
+// A run's best point may lie on a constraint's edge (slack 0 meets it under the penalty methods,
+// 1E-15 under discard), where nothing better leaves the allowance: the refinement then shows the
+// best point that does, a little worse than the run's, never the run's own.
+TEST(Refinement, AStartThatLeavesLessThanTheAllowanceGivesWayToAPointThatLeavesIt)
+{
+    struct Case {
+        ConstraintMethod method;
+        Extended y;  // x = 0.5: the slack of x + y < 1 is 0.5 - y
+    };
+    for (const Case k :
+         {Case{ConstraintMethod::Penalty, 0.5L}, Case{ConstraintMethod::Graded, 0.5L},
+          Case{ConstraintMethod::Discard, 0.5L - 1.5E-15L}}) {
+        const std::vector<Bound> line{{"x+y", "1"}};
+        RefineRun run("x+y", line, k.method, 2, 0, 1);
+        const TUkwValues start{0.5L, k.y};
+        const Refined refined = run.refine(run.value(start), start);
+        expectMeets(run, line, refined, "method " + std::to_string(static_cast<int>(k.method)));
+        EXPECT_LT(refined.value, run.value(start));
+        EXPECT_NEAR(refined.value, 1, 1E-12L);
+    }
+}
+
 // A narrow band about the parabola y = x^2: a step along it leaves the band, and the correction
 // must bring the point onto the edge the step leans on (the upper one, which holds the optimum),
 // not back onto the lower edge it broke.
@@ -329,6 +351,53 @@ TEST(Refinement, EscapeStopsItWithTheBestSoFar)
     // The start, then two steps of the first climb, each of two differences and one trial point.
     EXPECT_EQ(refined.evaluations, 7);
     EXPECT_GT(refined.value, -404);
+}
+
+// Whether the refinement settled: its best value rose in the last tenth of its trial points by
+// more than 1E-6 of the value's size and of the refinement's whole gain. Trial points of "x" at
+// the values listed, the others at -10: the last tenth of 100 trial points is 91 to 100.
+TEST(Refinement, SaysWhetherItsBestValueStillRoseInTheLastTenth)
+{
+    struct Taken {
+        int at;  // the trial point's count
+        Extended value;
+    };
+    struct Case {
+        const char* what;
+        Extended start;
+        std::vector<Taken> taken;
+        bool stillImproving;
+    };
+    const Case cases[] = {
+        {"gains until the 90th", 0, {{10, 1}, {90, 2}}, false},
+        {"a gain at the 91st", 0, {{10, 1}, {91, 2}}, true},
+        {"a gain at the last", 0, {{100, 2}}, true},
+        {"a late gain in the 10th digit", 100, {{10, 101}, {95, 101 + 1E-8L}}, false},
+        // Polishing an optimum of value 0: tiny against the whole gain, though not against 0.
+        {"polishing near 0", -1, {{50, -1E-20L}, {95, -1E-25L}}, false},
+        {"nothing taken", 5, {}, false},
+    };
+    for (const Case& k : cases) {
+        RefineRun run("x", std::vector<Bound>{}, ConstraintMethod::None, 1, -10, 200);
+        RunContext context = run.context();
+        TrialPoints trials(context, k.start, {k.start}, run.escape);
+        for (int count = 1; count <= 100; ++count) {
+            Extended x = -10;
+            for (const Taken& t : k.taken)
+                if (t.at == count)
+                    x = t.value;
+            trials.evaluate({x});
+        }
+        EXPECT_EQ(trials.result().stillImproving, k.stillImproving) << k.what;
+    }
+    // A refinement that reached its optimum settled; one that Escape stopped did not.
+    for (const int escapeAtPoll : {0, 3}) {
+        RefineRun run("5-(x-1)^2-(y-0.5)^2", "", "", ConstraintMethod::None);
+        int polls = 0;
+        run.escape = [&] { return ++polls == escapeAtPoll; };
+        const TUkwValues start{-1.5L, 1.5L};
+        EXPECT_EQ(run.refine(run.value(start), start).stillImproving, escapeAtPoll != 0);
+    }
 }
 
 TEST(Refinement, SolveShowsTheRefinedPointNeverWorseThanTheRunsBest)

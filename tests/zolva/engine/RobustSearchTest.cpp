@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/zolva/engine/SolveFixture.h"
+#include "zolva/engine/ConstraintMethods.h"
 #include "zolva/engine/ProgressLog.h"
 #include "zolva/engine/Refinement.h"
 #include "zolva/engine/RobustSearch.h"
@@ -301,9 +302,7 @@ TEST(RobustSearch, DiscardWithoutAFeasiblePointSaysSo)
     prepare(f, 1, 10, 20);
     f.constrain(1, "x", "-5");
     f.handlers.BtSolvClick();
-    EXPECT_EQ(f.display.dialogs.messages,
-              std::vector<std::string>{
-                  "No feasible solution can be found. Try again. or use Penalty Function method"});
+    EXPECT_EQ(f.display.dialogs.messages, std::vector<std::string>{NoFeasibleSolutionMessage});
     EXPECT_EQ(f.display.elements().EditBestVal.text(), "");
 }
 

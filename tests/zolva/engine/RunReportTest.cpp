@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/zolva/engine/SolveFixture.h"
+#include "zolva/engine/ConstraintMethods.h"
 #include "zolva/engine/GenerationLoop.h"
 #include "zolva/engine/Refinement.h"
 
@@ -51,6 +52,34 @@ TEST(RunReport, NotesABestValueStillRisingInTheLastTenth)
               "Still improving in the last tenth: Continue run, more generations or the robust "
               "search may do better.");
     EXPECT_EQ(StillImprovingNote(true).find("robust"), std::string::npos);
+}
+
+// A run that a fault stops counts the function evaluations it made, the failing one included:
+// the whole generations before it and those of the generation it stopped in. The discard method
+// that gives up has evaluated no function, and says what it tried.
+TEST(RunReport, ARunStoppedByAFaultCountsTheEvaluationsItMade)
+{
+    for (const bool robust : {false, true}) {
+        SolveFixture first("ln(x-10)");  // faults at every point: the very first evaluation
+        first.display.elements().CBRobust.setChecked(robust);
+        first.handlers.BtSolvClick();
+        EXPECT_EQ(first.handlers.report()->end, RunEnd::Stopped);
+        EXPECT_EQ(first.handlers.report()->evaluations, 1) << robust;
+    }
+    SolveFixture later("ln(x+3.5)");  // faults only below x = -3.5
+    later.handlers.BtSolvClick();
+    const RunReport& r = *later.handlers.report();
+    ASSERT_EQ(r.end, RunEnd::Stopped);
+    ASSERT_GT(r.lastGeneration, 0);
+    EXPECT_GT(r.evaluations, 6LL * r.lastGeneration);
+    EXPECT_LE(r.evaluations, 6LL * (r.lastGeneration + 1));
+    SolveFixture discard("x");
+    discard.constrain(1, "x", "-5");
+    discard.handlers.BtSolvClick();
+    EXPECT_EQ(discard.handlers.report()->evaluations, 0);
+    EXPECT_EQ(discard.handlers.report()->messages,
+              std::vector<std::string>{NoFeasibleSolutionMessage});
+    EXPECT_EQ(std::string(NoFeasibleSolutionMessage).find("Penalty"), std::string::npos);
 }
 
 TEST(RunReport, CountsGenerationsEvaluationsAndHowTheRunEnded)

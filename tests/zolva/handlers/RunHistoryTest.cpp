@@ -70,9 +70,10 @@ TEST(RunHistory, ARunThatEndsEarlyKeepsTheResultLastShownAndSaysHow)
         {"x", -1, true, "completed without a result", false},  // the penalty finds none
         {"10-(x-1)^2-(y-2)^2", 50, false, "Escape after generation 49", false},
         {"10-(x-1)^2-(y-2)^2", 150, false, "Escape after generation 149", true},
-        {"10-(x-1)^2-(y-2)^2", -1, true, "stopped in generation 0", false},  // discard gives up
-        {"ln(x-10)", -1, false, "stopped in generation 0", false},  // the evaluator's message
-        {"ln(x+3.5)", -1, false, "stopped in generation 3", false},
+        // Discard gives up, and the evaluator's messages: neither reads as an Escape.
+        {"10-(x-1)^2-(y-2)^2", -1, true, "no feasible point found in generation 0", false},
+        {"ln(x-10)", -1, false, "stopped by an error in generation 0", false},
+        {"ln(x+3.5)", -1, false, "stopped by an error in generation 3", false},
     };
     for (const Case& k : cases) {
         HistoryFixture f(k.function);

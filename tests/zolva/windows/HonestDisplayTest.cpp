@@ -12,6 +12,7 @@
 
 #include "tests/zolva/windows/ZolvaGuiFixture.h"
 #include "zolva/engine/TEngine.h"
+#include "zolva/windows/EquationWindow.h"
 #include "zolva/windows/HelpWindow.h"
 #include "zolva/windows/HistoryWindow.h"
 #include "zolva/windows/ProgressWindow.h"
@@ -70,7 +71,8 @@ TEST_F(ZolvaGuiTest, TheKeysOfTheFurtherWindowsBringThemBackWhenMinimised)
         const char* item;
         QWidget* window;
     };
-    const Case cases[] = {{"ShwPrg", &display->Progress()},
+    const Case cases[] = {{"ShwRPN", &display->Equation()},
+                          {"ShwPrg", &display->Progress()},
                           {"ShwHst", &display->History()},
                           {"HelpFl", &display->Help()}};
     for (const Case& k : cases) {
@@ -82,6 +84,16 @@ TEST_F(ZolvaGuiTest, TheKeysOfTheFurtherWindowsBringThemBackWhenMinimised)
         EXPECT_TRUE(k.window->isVisible()) << k.item;
         EXPECT_FALSE(k.window->isMinimized()) << k.item;
     }
+    // Show RPN toggles: once in front, the key hides the window, and the next brings it back
+    // shown normally, also after it was minimised and hidden.
+    TEquation& equations = display->Equation();
+    item("ShwRPN").trigger();
+    EXPECT_FALSE(equations.isVisible());
+    equations.showMinimized();
+    equations.hide();
+    item("ShwRPN").trigger();
+    EXPECT_TRUE(equations.isVisible());
+    EXPECT_FALSE(equations.isMinimized());
 }
 
 // A history row names its problem, and loaded back into the window (after the question before

@@ -2,6 +2,7 @@
 // is fed to the chart offscreen and painted.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -32,7 +33,8 @@ struct LogCase {
     std::string name;
     std::vector<Generation> generations;
     bool clipped;
-    bool bestShown = true;  // the best line lies within the axis (it is within the limit)
+    bool bestShown = true;  // the best line lies within the axis
+    QString title = QStringLiteral("Value");  // the value axis's, without the clipping note
 };
 
 // `count` generations from `first` to `last` (geometric when both are positive).
@@ -86,8 +88,15 @@ TEST(ProgressChartRange, StaysBoundedForAnyLog)
         {"a single generation", ramp(1, 5, 5, -1), false},
         {"none", {}, false},
         {"no best value yet", waiting, false},
-        {"beyond a double", ramp(10, 1, 2, 1E4000L), false},
-        {"beyond the axis", ramp(10, 1E305L, 1E306L, -3E306L), true, false},
+        {"means beyond a double", ramp(10, 1, 2, 1E4000L), false},
+        // Best values beyond the axis's limit, and beyond a double (exp(x) + y for x up to 720),
+        // are drawn in units of a power of ten.
+        {"beyond the axis", ramp(10, 1E305L, 1E306L, -3E306L), false, true,
+         QStringLiteral("Value in units of 1E306")},
+        {"beyond a double", ramp(50, 1E250L, std::exp(720.0L), 0), false, true,
+         QStringLiteral("Value in units of 1E312")},
+        {"negative, beyond a double", ramp(10, -3E320L, -1E301L, 0), false, true,
+         QStringLiteral("Value in units of 1E320")},
     };
     for (const LogCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -105,6 +114,14 @@ TEST(ProgressChartRange, StaysBoundedForAnyLog)
         expectLayable(progress.axisY());
         EXPECT_GE(progress.axisX().tickInterval(), 1);  // whole generations: no "0 0 1 1 1"
         EXPECT_EQ(progress.axisY().titleText().contains("clipped"), c.clipped);
+        EXPECT_TRUE(progress.axisY().titleText().startsWith(c.title));
+        // Only a log without any best value says that no individual met the constraints.
+        const bool anyBest = std::any_of(c.generations.begin(), c.generations.end(),
+                                         [](const Generation& g) { return g.best != NoBestValue; });
+        EXPECT_EQ(progress.title().isEmpty(), anyBest || c.generations.empty());
+        if (anyBest) {
+            EXPECT_FALSE(progress.bestSeries().points().isEmpty());
+        }
         const QValueAxis& y = progress.axisY();
         if (c.bestShown)
             for (const QPointF& p : progress.bestSeries().points()) {
