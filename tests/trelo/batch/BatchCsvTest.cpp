@@ -455,8 +455,9 @@ TEST(TreloBatchCsv, RefusesAWideProblemBeforeTraining)
     Files f;
     std::string wide = "a,b,c,d,e,f,y\n";
     for (int r = 0; r < 8; ++r)
-        wide += std::to_string(r) + ",1,2,3,4," + std::to_string(r % 3) + "," +
-                std::to_string(r % 2) + "\n";
+        wide += std::to_string(r) + "," + std::to_string(r % 2) + "," + std::to_string(r % 5) +
+                "," + std::to_string(r % 4) + "," + std::to_string(r % 6) + "," +
+                std::to_string(r % 3) + "," + std::to_string(r % 2) + "\n";
     const std::string table = f.folder.write("wide.csv", wide);
     const ProgramRun refused =
         runBatch("--seed 1 --csv " + table + " --inputs 1-6 --outputs 7 --export-problem " +
