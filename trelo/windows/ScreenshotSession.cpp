@@ -65,12 +65,12 @@ void setColumns(ImportDialog& dialog, const char* inputs, const char* outputs)
     dialog.findChild<QLineEdit*>("EditOutputColumns")->setText(outputs);
 }
 
-// Train 6 hidden nodes for up to 20,000 iterations with the momentum and early stop given, then
-// Estimate.
-void trainAndEstimate(TDisplay& display, const char* momentum, bool earlyStop)
+// Train the hidden nodes given for up to 20,000 iterations with the momentum and early stop given,
+// then Estimate.
+void trainAndEstimate(TDisplay& display, const char* hidden, const char* momentum, bool earlyStop)
 {
     DisplayElements& e = display.elements();
-    setCondition(e, "Hidden", "6");
+    setCondition(e, "Hidden", hidden);
     setCondition(e, "MaxIteration", "20000");
     e.EditAccParm.setText(momentum);
     e.CBEarlyStop.setChecked(earlyStop);
@@ -93,7 +93,8 @@ bool importSession(TreloWindows& windows, ScriptedDialogs& dialogs, ScriptedFile
         dialog.findChild<QLineEdit*>("EditValidationShare")->setText("0.15");
         return save(dialog, out, "trelo-import.png");
     });
-    trainAndEstimate(display, "0.9", true);
+    // Four hidden nodes stop early within the budget: the picture shows the early stop.
+    trainAndEstimate(display, "4", "0.9", true);
     ok = save(display, out, "trelo-main-import.png") && ok;
     display.BtCurveClick();
     return save(windows.Curve, out, "trelo-training-heldout.png") && ok;
@@ -109,7 +110,7 @@ bool exportSession(TreloWindows& windows, ScriptedDialogs& dialogs, ScriptedFile
         setColumns(dialog, "1-2", "3");
         return true;
     });
-    trainAndEstimate(display, "0.5", false);
+    trainAndEstimate(display, "6", "0.5", false);
     ok = save(display, out, "trelo-main-yield.png") && ok;
 
     saveDialog.answers.push_back(std::nullopt);
