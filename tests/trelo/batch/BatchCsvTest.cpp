@@ -265,9 +265,9 @@ TEST(TreloBatchCsv, ACurveThatCannotBeWrittenPrintsNoFigures)
 {
     Files f;
     const std::string curve = f.folder.file("no-such-folder/curve.csv");
-    const ProgramRun run = runBatch("--seed 5 --csv " + f.classes +
-                                    " --inputs 1-4 --outputs 5-7 --holdout 0.2 --curve " + curve +
-                                    " " + f.conditions);
+    const ProgramRun run =
+        runBatch("--seed 5 --csv " + f.classes +
+                 " --inputs 1-4 --outputs 5-7 --holdout 0.2 --curve " + curve + " " + f.conditions);
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("curve.csv"), std::string::npos) << run.err;
     EXPECT_EQ(run.out, "");
