@@ -1,14 +1,20 @@
-// The small elements: radio group, gauge, check box, field, menu item and a message's text.
+// The small elements: radio group, gauge, check box, field, menu item, a message's text and
+// its box.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFontMetricsF>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTimer>
 
 #include "shared/QtElements/QtCheckBox.h"
 #include "shared/QtElements/QtDialogs.h"
@@ -151,6 +157,38 @@ TEST_F(QtElementsTest, AMessageShowsAFormulaAndItsMarkInAFixedPitchFont)
     EXPECT_EQ(lines.join(QLatin1Char('\n')), QString::fromStdString(marked));
     const std::string plain = "Cannot open \"a.txt\": no such file\nTry again.";
     EXPECT_EQ(messageBoxText(plain), QString::fromStdString(plain));
+}
+
+// A message taller than the screen comes in a box that the screen holds whole, OK included.
+TEST_F(QtElementsTest, AMessageBoxStaysOnTheScreen)
+{
+    QWidget window;
+    window.show();
+    QtDialogs dialogs(window, QStringLiteral("Test"));
+    std::string tall;
+    for (int line = 1; line <= 400; ++line)
+        tall += "Line " + std::to_string(line) + " of a long message\n";
+    QRect shown;
+    QRect okShown;
+    QRect available;
+    int polls = 0;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        const QAbstractButton* ok = box->button(QMessageBox::Ok);
+        shown = box->frameGeometry();
+        okShown = QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size());
+        available = box->screen()->availableGeometry();
+        if (available.contains(shown) || ++polls > 20)
+            box->accept();
+    });
+    poll.start(10);
+    dialogs.showMessage(tall);
+    poll.stop();
+    EXPECT_TRUE(available.contains(shown)) << shown.height() << " > " << available.height();
+    EXPECT_TRUE(shown.contains(okShown)) << okShown.y() << " past " << shown.bottom();
 }
 
 }  // namespace

@@ -330,8 +330,18 @@ int runBatch(int argc, char** argv)
                 handlers.ExportProblemClick(*options.exportProblem, {*output, options.minimise});
         });
 
+    // The curve is written before the figures are shown, so that a curve that cannot be written
+    // refuses the run as any other message does.
+    if (options.curve && trained) {  // a run refused before training has no curve
+        try {
+            writeCurve(*options.curve, display.Curve);
+        } catch (const FileError& error) {
+            std::cerr << error.what() << '\n';
+            status = 1;
+        }
+    }
     // A run refused with a message shows no figures: they would be those of no run.
-    if (display.dialogs.messages.empty()) {
+    if (status == 0 && display.dialogs.messages.empty()) {
         std::cout << "Iteration " << display.elements().EditLbIter.text() << '\n'
                   << "ErrorNorm " << display.elements().EditErrorNorm.text() << '\n';
         for (const std::string& line : display.elements().MemoResults.lines())
@@ -341,14 +351,6 @@ int runBatch(int argc, char** argv)
     }
     if (!handlers.trainingNote().empty())
         std::cerr << handlers.trainingNote() << '\n';
-    if (options.curve && trained) {  // a run refused before training has no curve
-        try {
-            writeCurve(*options.curve, display.Curve);
-        } catch (const FileError& error) {
-            std::cerr << error.what() << '\n';
-            status = 1;
-        }
-    }
     return status;
 }
 

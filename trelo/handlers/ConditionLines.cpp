@@ -14,7 +14,8 @@ constexpr ConditionLine fieldLine(const char* label)
 {
     return {label, [](const DisplayElements& w) { return field(w).caption(); },
             [](const DisplayElements& w) { return field(w).text(); },
-            [](const DisplayElements& w, const std::string& value) { field(w).setText(value); }};
+            [](const DisplayElements& w, const std::string& value) { field(w).setText(value); },
+            [](const DisplayElements& w) { return &field(w); }};
 }
 
 Field& inputs(const DisplayElements& w)
@@ -56,7 +57,8 @@ const std::array<ConditionLine, 7> ConditionLines = {
                   },
                   [](const DisplayElements& w, const std::string& value) {
                       w.CheckBox2.setChecked(lowerAscii(value) == "true");
-                  }},
+                  },
+                  nullptr},
     fieldLine<tolerance>("Tolerance"),
     fieldLine<maxIter>("MaxIteration"),
 };

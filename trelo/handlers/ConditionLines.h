@@ -15,6 +15,7 @@ struct ConditionLine {
     std::string (*caption)(const DisplayElements& window);
     std::string (*value)(const DisplayElements& window);
     void (*setValue)(const DisplayElements& window, const std::string& value);
+    Field* (*field)(const DisplayElements& window);  // the field that holds it, else nullptr
 };
 
 extern const std::array<ConditionLine, 7> ConditionLines;

@@ -42,7 +42,8 @@ std::optional<std::string> problemWidthRefusal(int inputs)
 
 void ExportHandlers::refuseWideProblem()
 {
-    if (const auto refusal = problemWidthRefusal(intField(s_.window.EditNofIpNd)))
+    if (const auto refusal = problemWidthRefusal(
+            intField(s_.window.EditNofIpNd, s_.fieldName(s_.window.EditNofIpNd))))
         s_.window.dialogs.showMessage(*refusal);
 }
 

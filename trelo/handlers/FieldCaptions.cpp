@@ -35,7 +35,12 @@ std::int32_t intField(const Field& field, std::string_view name)
 
 Extended realField(const Field& field)
 {
-    return textToExtended(field.text(), captionName(field.caption()));
+    return realField(field, captionName(field.caption()));
+}
+
+Extended realField(const Field& field, std::string_view name)
+{
+    return textToExtended(field.text(), name);
 }
 
 }  // namespace trelo

@@ -18,5 +18,6 @@ std::string captionName(std::string_view caption);
 std::int32_t intField(const Field& field);
 std::int32_t intField(const Field& field, std::string_view name);
 Extended realField(const Field& field);
+Extended realField(const Field& field, std::string_view name);
 
 }  // namespace trelo

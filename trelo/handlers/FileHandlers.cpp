@@ -51,6 +51,7 @@ void FileHandlers::allClear()
     DisplayElements& w = s_.window;
     s_.trained = false;
     s_.networkFile.clear();
+    s_.fieldsFromFile.clear();
     s_.graphOutputColumn.reset();
     s_.forgetImport();
     w.EditNofIpNd.setEnabled(true);
@@ -139,9 +140,13 @@ void FileHandlers::loadConditions(const std::string& fileName, WithAllClear clea
     s_.forgetFigures();
     w.MemoLoadData.clear();
     w.MemoResults.clear();
-    for (std::size_t n = 0; n < ConditionLines.size(); ++n)
+    s_.fieldsFromFile.clear();
+    for (std::size_t n = 0; n < ConditionLines.size(); ++n) {
         ConditionLines[n].setValue(w, values[n]);
-    readRates(lines[7]);
+        if (const Field* field = ConditionLines[n].field ? ConditionLines[n].field(w) : nullptr)
+            s_.fieldsFromFile.push_back({field, fileName, static_cast<int>(n) + 1, values[n]});
+    }
+    readRates(fileName, lines[ConditionLines.size()]);
     w.MemoLoadData.setLines(samples);
     w.MemoResults.setLines(rowsToEstimate);
     const int firstSample = static_cast<int>(ConditionLines.size()) + 2;
@@ -155,17 +160,23 @@ void FileHandlers::loadConditions(const std::string& fileName, WithAllClear clea
 // Line 8's "LearningRate" and "Momentum" items are followed by the fields' texts, unchecked like
 // every condition until Train. Its "InitialWeights" item followed by "scaled" ticks the box of
 // weights scaled to the layer; without it the box is cleared, for weights drawn in [0, 1).
-void FileHandlers::readRates(const std::string& line)
+void FileHandlers::readRates(const std::string& fileName, const std::string& line)
 {
     const std::vector<std::string> items = splitCommaText(line);
+    const int lineNumber = static_cast<int>(ConditionLines.size()) + 1;
     bool scaled = false;
     for (std::size_t n = 0; n + 1 < items.size(); ++n) {
+        Field* rateField = nullptr;
         if (items[n] == InitialWeightsLabel)
             scaled = initialWeightsNamed(items[n + 1]) == InitialWeights::Scaled;
         else if (items[n] == RateLabels[0])
-            s_.window.EditRlxParm.setText(items[n + 1]);
+            rateField = &s_.window.EditRlxParm;
         else if (items[n] == RateLabels[1])
-            s_.window.EditAccParm.setText(items[n + 1]);
+            rateField = &s_.window.EditAccParm;
+        if (rateField) {
+            rateField->setText(items[n + 1]);
+            s_.fieldsFromFile.push_back({rateField, fileName, lineNumber, items[n + 1]});
+        }
     }
     s_.window.CBScaledWeights.setChecked(scaled);
 }
@@ -247,6 +258,7 @@ void FileHandlers::restore(const SavedNetwork& saved)
     w.EditCoefSgm.setText("1.0");
     w.EditNofIpNd.setEnabled(false);
     w.EditNofOpNd.setEnabled(false);
+    s_.fieldsFromFile.clear();  // the network file's conditions replace the condition file's
     s_.engine.setNetwork(n);
     w.Curve.startCurve();
     s_.forgetRun();  // the notes and scores of the network before

@@ -36,7 +36,8 @@ private:
 
     void loadConditions(const std::string& fileName, WithAllClear clearFirst,
                         Replacing replacing = Replacing::AfterAsking);
-    void readRates(const std::string& line);  // line 8 of a condition file
+    // Line 8 of condition file `fileName`.
+    void readRates(const std::string& fileName, const std::string& line);
     SavedNetwork savedNetwork() const;
     void restore(const SavedNetwork& network);
 

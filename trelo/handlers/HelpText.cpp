@@ -134,7 +134,8 @@ value pairs: <tt>LearningRate,0.3</tt> and <tt>Momentum,0.9</tt> fill <b>Learnin
 <b>Initial weights scaled to the layer</b> (without it the box is cleared). <b>Save
 Conditions...</b> writes them there; readers that know only lines 1 to 7 pass over line 8. From
 line 9 on come the supervised samples, then a line with a single word (such as
-<tt>Estimate</tt>), then the rows to estimate.</p>
+<tt>Estimate</tt>), then the rows to estimate. A value that Train or Estimate refuses is named
+with the file's line as long as its field or memo still holds what the file gave it.</p>
 <pre>
 Inputs,2
 Hidden,3

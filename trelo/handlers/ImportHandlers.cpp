@@ -66,6 +66,10 @@ void ImportHandlers::importTable(const std::string& dataFile, const ImportChoice
         w.CheckBox1.setChecked(false);
     w.EditNofIpNd.setText(inputs);
     w.EditNofOpNd.setText(outputs);
+    // The counts are the table's now, even where they equal the condition file's.
+    std::erase_if(s_.fieldsFromFile, [&w](const FieldFromFile& from) {
+        return from.field == &w.EditNofIpNd || from.field == &w.EditNofOpNd;
+    });
     // Tables of many columns need weights that keep the sigmoids off their flat ends.
     w.CBScaledWeights.setChecked(true);
     w.EditNofIpNd.setEnabled(true);

@@ -10,11 +10,17 @@ namespace trelo {
 
 std::optional<std::int32_t> readNodeCount(const Field& field, UserDialogs& dialogs)
 {
+    return readNodeCount(field, captionName(field.caption()), dialogs);
+}
+
+std::optional<std::int32_t> readNodeCount(const Field& field, const std::string& name,
+                                          UserDialogs& dialogs)
+{
     const int limit = MaxLayerNodes;
-    const std::int32_t value = intField(field);
+    const std::int32_t value = intField(field, name);
     if (value < 0 || value > limit) {
-        dialogs.showMessage(captionName(field.caption()) + " " + intToText(value) +
-                            " is out of range 0.." + intToText(limit));
+        dialogs.showMessage(name + " " + intToText(value) + " is out of range 0.." +
+                            intToText(limit));
         return std::nullopt;
     }
     return value;

@@ -11,7 +11,10 @@ namespace trelo {
 
 // The count of a layer in `field`. A text that is not an integer raises a ConversionError that
 // names the field; a count outside 0..MaxLayerNodes is refused with a message, and nullopt.
+// Messages name the field by its caption, or by `name`.
 std::optional<std::int32_t> readNodeCount(const Field& field, UserDialogs& dialogs);
+std::optional<std::int32_t> readNodeCount(const Field& field, const std::string& name,
+                                          UserDialogs& dialogs);
 
 // A message when a network of `inputs`, `hidden` and `outputs` nodes (as typed, bias nodes not
 // counted) would take more than half of `memory` bytes for its tables: the rest stays for the

@@ -24,13 +24,20 @@ struct RowSource {
     const RowsAsNumbers& numbers;
 };
 
+// " (Treloinput.txt line 11)" for line r of the memo when it holds the lines loaded from a file,
+// else empty.
+std::string fileLineOf(const RowSource& source, const std::vector<std::string>& lines, int r)
+{
+    if (!source.file || source.file->lines != lines)
+        return "";
+    return " (" + fileLineName(source.file->fileName, source.file->firstLine + r - 1) + ")";
+}
+
 // "line r of <memo>", and the file's line when the memo holds the lines loaded from it.
 std::string memoLineName(const RowSource& source, const std::vector<std::string>& lines, int r)
 {
-    std::string name = "line " + intToText(r) + " of " + captionName(source.memo.caption());
-    if (source.file && source.file->lines == lines)
-        name += " (" + fileLineName(source.file->fileName, source.file->firstLine + r - 1) + ")";
-    return name;
+    return "line " + intToText(r) + " of " + captionName(source.memo.caption()) +
+           fileLineOf(source, lines, r);
 }
 
 // The first `itemsNeeded` numbers of every row, when the memo still holds the rows it was given
@@ -63,7 +70,7 @@ bool allOfWidth(const ValueRows& rows, std::size_t itemsNeeded)
 // field and reads rows 1..count, `itemsNeeded` items each, into `values`, or gives the rows the
 // memo was given as numbers where they are just those (a large imported table is not copied).
 // A short line ends the reading with a message (nullptr); an item that is no number raises a
-// ConversionError naming the memo and the line. `given` tells whether the rows are those numbers.
+// ConversionError naming the memo's line and, when it was loaded from a file, the file's line. `given` tells whether the rows are those numbers.
 const ValueRows* readRows(const RowSource& source, std::size_t itemsNeeded, UserDialogs& dialogs,
                           ValueRows& values, bool& given)
 {
@@ -86,7 +93,8 @@ const ValueRows* readRows(const RowSource& source, std::size_t itemsNeeded, User
             dialogs.showMessage("Number of data is few at " + memoLineName(source, lines, r));
             return nullptr;
         }
-        const std::string where = source.memo.caption() + " line " + intToText(r);
+        const std::string where =
+            source.memo.caption() + " line " + intToText(r) + fileLineOf(source, lines, r);
         std::vector<Extended>& row = values.emplace_back();
         row.reserve(itemsNeeded);
         for (std::size_t j = 0; j < itemsNeeded; ++j)

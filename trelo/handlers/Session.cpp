@@ -2,10 +2,21 @@
 
 #include "platform/CommaText.h"
 #include "platform/Errors.h"
+#include "platform/FileNames.h"
 #include "platform/NumberText.h"
 #include "platform/TextLines.h"
+#include "trelo/handlers/FieldCaptions.h"
 
 namespace trelo {
+
+std::string Session::fieldName(const Field& field) const
+{
+    std::string name = captionName(field.caption());
+    for (const FieldFromFile& from : fieldsFromFile)
+        if (from.field == &field && from.text == field.text())
+            name += " (" + fileLineName(from.fileName, from.line) + ")";
+    return name;
+}
 
 bool Session::knownRowsHold() const
 {

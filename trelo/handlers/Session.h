@@ -21,6 +21,15 @@ struct LinesFromFile {
     std::vector<std::string> lines;
 };
 
+// Where a field's text was loaded from: line `line` of the file, as long as the field still
+// holds `text`.
+struct FieldFromFile {
+    const Field* field = nullptr;
+    std::string fileName;
+    int line = 0;
+    std::string text;
+};
+
 // What the last import left: the columns' names, the samples and rows to estimate as numbers
 // (they stand for a memo's text while it still holds their lines), and the known outputs of the
 // rows to estimate.
@@ -62,6 +71,9 @@ struct Session {
     // The counts, the error norm, the gauge and the curve of the data before a load or an
     // import: they no longer belong to what the window holds.
     void forgetFigures();
+    // How messages name a field: its caption on one line, followed by the file's line, as in
+    // "Maximum Iteration (Treloinput.txt line 7)", while the field holds the text loaded there.
+    std::string fieldName(const Field& field) const;
 
     DisplayElements window;
     TEngine& engine;
@@ -70,6 +82,7 @@ struct Session {
     std::optional<int> graphOutputColumn;  // set by each Estimate, taken by the fitting graph
     ImportedRows imported;
     std::optional<LinesFromFile> samplesFile, rowsFile;
+    std::vector<FieldFromFile> fieldsFromFile;  // the fields the last condition file set
     // The network file the network was last read from or saved to; empty after Train.
     std::string networkFile;
     std::string importNote;  // the rows the last import skipped, else empty

@@ -31,13 +31,13 @@ const char* const NoHiddenNodesNote =
 bool TrainingHandlers::CndtConfirm()
 {
     DisplayElements& w = s_.window;
-    const auto inputs = readNodeCount(w.EditNofIpNd, w.dialogs);
+    const auto inputs = readNodeCount(w.EditNofIpNd, s_.fieldName(w.EditNofIpNd), w.dialogs);
     if (!inputs)
         return false;
-    const auto hidden = readNodeCount(w.EditNofHdNd, w.dialogs);
+    const auto hidden = readNodeCount(w.EditNofHdNd, s_.fieldName(w.EditNofHdNd), w.dialogs);
     if (!hidden)
         return false;
-    const auto outputs = readNodeCount(w.EditNofOpNd, w.dialogs);
+    const auto outputs = readNodeCount(w.EditNofOpNd, s_.fieldName(w.EditNofOpNd), w.dialogs);
     if (!outputs)
         return false;
     // Refused before the engine takes the shape, so its counts always match its tables.
@@ -66,7 +66,9 @@ NodeFunction TrainingHandlers::nodeFunction() const
 
 Extended TrainingHandlers::threshold() const
 {
-    return s_.window.CheckBox2.checked() ? 0.0L : realField(s_.window.EditThrshld);
+    return s_.window.CheckBox2.checked()
+               ? 0.0L
+               : realField(s_.window.EditThrshld, s_.fieldName(s_.window.EditThrshld));
 }
 
 void TrainingHandlers::fixHiddenNode()
@@ -77,7 +79,8 @@ void TrainingHandlers::fixHiddenNode()
 void TrainingHandlers::train()
 {
     DisplayElements& w = s_.window;
-    if (const auto refusal = refuseRates(w.EditRlxParm, w.EditAccParm)) {
+    if (const auto refusal = refuseRates(w.EditRlxParm, s_.fieldName(w.EditRlxParm), w.EditAccParm,
+                                         s_.fieldName(w.EditAccParm))) {
         w.dialogs.showMessage(*refusal);
         return;
     }
@@ -106,15 +109,16 @@ void TrainingHandlers::train()
 bool TrainingHandlers::trainable()
 {
     DisplayElements& w = s_.window;
-    const auto atLeastOne = [&w](std::int64_t value, const std::string& caption) {
+    const auto atLeastOne = [&w](std::int64_t value, const std::string& name) {
         if (value >= 1)
             return true;
-        w.dialogs.showMessage(captionName(caption) + " must be at least 1");
+        w.dialogs.showMessage(name + " must be at least 1");
         return false;
     };
-    return atLeastOne(s_.engine.NofIpNd - 1, w.EditNofIpNd.caption()) &&
-           atLeastOne(s_.engine.NofOpNd, w.EditNofOpNd.caption()) &&
-           atLeastOne(intField(w.EditMaxIter), w.EditMaxIter.caption()) &&
+    return atLeastOne(s_.engine.NofIpNd - 1, s_.fieldName(w.EditNofIpNd)) &&
+           atLeastOne(s_.engine.NofOpNd, s_.fieldName(w.EditNofOpNd)) &&
+           atLeastOne(intField(w.EditMaxIter, s_.fieldName(w.EditMaxIter)),
+                      s_.fieldName(w.EditMaxIter)) &&
            (!w.CBEarlyStop.checked() || atLeastOne(*earlyStop(), EarlyStopName)) &&
            validationForEarlyStop();
 }
@@ -177,7 +181,9 @@ void TrainingHandlers::trainWithHeldOut(std::optional<int> patience)
     // The kept network is the one shown, saved and continued: its updates and its error norm.
     best.restore(engine);
     s_.curvePastNetwork = true;
-    engine.LastErrNorm = engine.EstCnvrgnce(NSmpl, Coef, Thr, realField(w.EditTolranc)).ErrNorm;
+    engine.LastErrNorm =
+        engine.EstCnvrgnce(NSmpl, Coef, Thr, realField(w.EditTolranc, s_.fieldName(w.EditTolranc)))
+            .ErrNorm;
     w.EditErrorNorm.setText(errorNormText(engine.LastErrNorm));
     w.EditLbIter.setText(intToText(engine.Updates));
     const std::int64_t passes = (stoppedAt - best.bestIter()) / NSmpl;

@@ -54,16 +54,16 @@ void TrainingHandlers::StartComput(const MeasurementHook& onMeasurement)
     const auto readConditions = [&] {
         c.Coef = realField(w.EditCoefSgm);
         c.Thr = threshold();
-        c.Eta = realField(w.EditRlxParm);
-        c.Alpha = realField(w.EditAccParm);
-        c.Tol = realField(w.EditTolranc);
+        c.Eta = realField(w.EditRlxParm, s_.fieldName(w.EditRlxParm));
+        c.Alpha = realField(w.EditAccParm, s_.fieldName(w.EditAccParm));
+        c.Tol = realField(w.EditTolranc, s_.fieldName(w.EditTolranc));
     };
     const auto readSampleCount = [&] {
         c.NSmpl = intField(w.EditNofData);
         trainer.setConditions(c);
     };
     readConditions();
-    std::int64_t MaxIter = intField(w.EditMaxIter);
+    std::int64_t MaxIter = intField(w.EditMaxIter, s_.fieldName(w.EditMaxIter));
     readSampleCount();
 
     bool goOn = true;
@@ -96,7 +96,8 @@ void TrainingHandlers::StartComput(const MeasurementHook& onMeasurement)
             if (!goOn && aboveTolerance)
                 stoppedBy = MaximumStop;
             if (goOn) {
-                MaxIter = std::int64_t{intField(w.EditMaxIter)} + intField(w.EditIterInc);
+                MaxIter = std::int64_t{intField(w.EditMaxIter, s_.fieldName(w.EditMaxIter))} +
+                          intField(w.EditIterInc);
                 w.EditMaxIter.setText(intToText(MaxIter));
                 readConditions();
                 readSampleCount();

@@ -121,6 +121,8 @@ int runSolveMode(const std::vector<std::string>& args, std::ostream& out, std::o
         display.elements().EditMaxItr.setText(*options.continueFor);
         display.elements().CBContinue.setChecked(true);
         solve();
+        if (status != 0)
+            return status;  // the continued run refused: the first run's figures are not its own
     }
     if (handlers.report())
         for (const std::string& note : handlers.report()->notes)

@@ -1,5 +1,7 @@
 #include "zolva/expression/FaultPlaces.h"
 
+#include <algorithm>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -105,14 +107,19 @@ Candidates candidatesOf(FaultKind kind)
     }
 }
 
+// "columns 2, 5 and 9"; past ListedPlaces columns, the first of them and how many more.
 std::string columnsText(const std::vector<int>& columns)
 {
+    const std::size_t listed = std::min(columns.size(), ListedPlaces);
+    const std::size_t more = columns.size() - listed;
     std::string text = columns.size() == 1 ? "column " : "columns ";
-    for (std::size_t i = 0; i < columns.size(); ++i)
-        text += (i == 0                    ? ""
-                 : i + 1 == columns.size() ? " and "
-                                           : ", ") +
+    for (std::size_t i = 0; i < listed; ++i)
+        text += (i == 0                         ? ""
+                 : i + 1 == listed && more == 0 ? " and "
+                                                : ", ") +
                 std::to_string(columns[i]);
+    if (more > 0)
+        text += " and " + std::to_string(more) + " more";
     return text;
 }
 
@@ -160,7 +167,8 @@ std::optional<FaultPlace> faultPlace(const std::string& formula, FaultKind kind)
 std::string placeLines(const std::string& name, const std::string& formula, const FaultPlace& place)
 {
     std::string marks;
-    for (const int column : place.columns) {
+    const std::size_t listed = std::min(place.columns.size(), ListedPlaces);
+    for (const int column : std::span(place.columns).first(listed)) {
         marks.resize(static_cast<std::size_t>(column) - 1, ' ');
         marks += '^';
     }

@@ -1,6 +1,7 @@
 #pragma once
 // Where in a formula an error that ended its conversion or evaluation arises, for the messages
 // that report it: the formula once more, with the spot marked.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,8 +34,12 @@ struct FaultPlace {
 // formula has neither.
 std::optional<FaultPlace> faultPlace(const std::string& formula, FaultKind kind);
 
+// The columns a message lists and marks; past them it counts how many more there are, so that a
+// long formula's message stays short enough for its box.
+inline constexpr std::size_t ListedPlaces = 10;
+
 // Lines for a message: "<name>, column C: <what>", then the formula and under it a "^" at each
-// column, both indented by two blanks.
+// column listed, both indented by two blanks.
 std::string placeLines(const std::string& name, const std::string& formula,
                        const FaultPlace& place);
 

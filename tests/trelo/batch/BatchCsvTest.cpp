@@ -259,6 +259,20 @@ TEST(TreloBatchCsv, AnImportRefusedForItsShareWritesNoCurve)
     EXPECT_FALSE(std::filesystem::exists(curve));
 }
 
+// A curve that cannot be written refuses the run: the message on standard error, nothing on
+// standard output, as for every other refusal.
+TEST(TreloBatchCsv, ACurveThatCannotBeWrittenPrintsNoFigures)
+{
+    Files f;
+    const std::string curve = f.folder.file("no-such-folder/curve.csv");
+    const ProgramRun run =
+        runBatch("--seed 5 --csv " + f.classes +
+                 " --inputs 1-4 --outputs 5-7 --holdout 0.2 --curve " + curve + " " + f.conditions);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("curve.csv"), std::string::npos) << run.err;
+    EXPECT_EQ(run.out, "");
+}
+
 // A saved network estimates the imported rows without training: the same rows for the same seed,
 // so it prints what the training run printed, after an early stop too (the kept network's
 // iteration and error norm, not those of the last measurement). A network of another shape is

@@ -483,6 +483,57 @@ TEST(TreloDisplay, ShortLineNamesTheMemoAndTheFileLine)
               std::vector<std::string>{"Number of data is few at line 13 of Supervised Data"});
 }
 
+// A value a condition file gave is named with the file's line while its field or memo still holds
+// it; the same value typed into the window is named by the field alone.
+TEST(TreloDisplay, RefusedValuesFromAFileNameTheFileLine)
+{
+    struct Case {
+        std::size_t line;  // the condition file's line replaced, counted from 0
+        std::string text;
+        std::string message;
+    };
+    for (const Case& c : {
+             Case{0, "Inputs,-1",
+                  "Number of Nodes on Input Layer (c.txt line 1) -1 is out of range 0.." +
+                      std::to_string(MaxLayerNodes)},
+             Case{2, "Outputs,0",
+                  "Number of Nodes on Output Layer (c.txt line 3) must be at least 1"},
+             Case{
+                 7, "Samples,Momentum,1",
+                 "Momentum (c.txt line 8) \"1\" must be a number from 0 up to but not including 1"},
+             Case{5, "Tolerance,x",
+                  "Tolerance of Convergence (c.txt line 6): 'x' is not a valid "
+                  "floating point value"},
+             Case{6, "MaxIteration,2p00",
+                  "Maximum Iteration (c.txt line 7): '2p00' is not a "
+                  "valid integer value"},
+             Case{7, "Samples,LearningRate,-1",
+                  "Learning Rate (c.txt line 8) \"-1\" must be a number above 0"},
+             Case{9, "1,y",
+                  "Supervised Data line 2 (c.txt line 10): 'y' is not a valid floating "
+                  "point value"},
+         }) {
+        TempFolder folder;
+        std::vector<std::string> lines = withLines(Conditions, {"0,0", "1,1", "Estimate", "0.5"});
+        lines[c.line] = c.text;
+        TreloWindow t;
+        t.handlers.OpenFlClick(folder.write("c.txt", lines));
+        t.handlers.BtDatTraiClick();
+        EXPECT_EQ(t.w.dialogs.messages, std::vector<std::string>{c.message});
+    }
+
+    // Typed again, the same text is the user's own: no file line.
+    TempFolder folder;
+    std::vector<std::string> lines = withLines(Conditions, {"0,0", "1,1"});
+    lines[6] = "MaxIteration,2p00";
+    TreloWindow t;
+    t.handlers.OpenFlClick(folder.write("c.txt", lines));
+    t.w.elements().EditMaxIter.setText("3p00");
+    t.handlers.BtDatTraiClick();
+    EXPECT_EQ(t.w.dialogs.messages,
+              std::vector<std::string>{"Maximum Iteration: '3p00' is not a valid integer value"});
+}
+
 // Each message names the field by its caption, or the memo and the line, or the column.
 TEST(TreloDisplay, MessagesSayWhatIsWrong)
 {

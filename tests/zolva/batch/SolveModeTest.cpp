@@ -324,6 +324,19 @@ TEST(ZolvaBatch, ContinuingARunGivesTheLongerRun)
         }
 }
 
+// A continuation that Solve refuses refuses the run: the first run's figures are not printed as
+// if they were the continued run's.
+TEST(ZolvaBatch, ARefusedContinuationPrintsNoFigures)
+{
+    for (const char* generations : {"0", "99999999999"}) {
+        const BatchResult run = runBatch("--seed 1 --continue-for " + std::string(generations) +
+                                         " " + example("ZolvaInput.txt"));
+        EXPECT_EQ(run.status, 1) << generations;
+        EXPECT_NE(run.err.find("Maximum Generation"), std::string::npos) << run.err;
+        EXPECT_EQ(run.out, "") << generations;
+    }
+}
+
 // A run whose best value still rose in its last tenth ends with a note on standard error, the
 // status and the result unchanged; a run that settled, or whose refinement settled, ends without
 // one.

@@ -1,6 +1,8 @@
 #include "zolva/expression/FaultPlaces.h"
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/zolva/expression/Evaluate.h"
 
 namespace zolva {
@@ -71,6 +73,28 @@ TEST(FaultPlaces, MarkTheColumnsUnderTheFormula)
               "logarithm of a negative value, at some values of the unknowns\n"
               "  ln(x)+1/y\n"
               "  ^      ^");
+}
+
+// A formula with thousands of places that may fault lists and marks the first ten and counts the
+// others, so that its message fits a box on the screen.
+TEST(FaultPlaces, ListTheFirstTenPlacesAndCountTheRest)
+{
+    std::string formula = "1";
+    for (int k = 0; k < 11; ++k)
+        formula += "/x";
+    const std::string lines =
+        placeLines("Function", formula, *faultPlace(formula, FaultKind::Flagged));
+    EXPECT_TRUE(
+        lines.starts_with("Function, columns 2, 4, 6, 8, 10, 12, 14, 16, 18, 20 and 1 more: "))
+        << lines;
+    EXPECT_TRUE(lines.ends_with("\n   ^ ^ ^ ^ ^ ^ ^ ^ ^ ^")) << lines;
+
+    std::string wide = "1";
+    while (wide.size() + 2 <= 32767)  // the longest function the window holds
+        wide += "/x";
+    const std::string many = placeLines("Function", wide, *faultPlace(wide, FaultKind::Flagged));
+    EXPECT_NE(many.find(" and 16373 more: "), std::string::npos) << many.substr(0, 200);
+    EXPECT_EQ(std::count(many.begin(), many.end(), '^'), 10);
 }
 
 }  // namespace
