@@ -2,12 +2,12 @@
 
 #include <array>
 #include <cstdint>
-#include <utility>
 #include <optional>
+#include <utility>
 
 #include "platform/CommandLine.h"
-#include "platform/NumberText.h"
 #include "platform/Errors.h"
+#include "platform/NumberText.h"
 #include "platform/Random.h"
 #include "platform/SystemFiles.h"
 #include "zolva/expression/Unknowns.h"
@@ -56,8 +56,8 @@ std::array<int, 2> landscapeRows(const std::string& text)
 
 int gridArgument(const std::string& text)
 {
-    const bool digits =
-        !text.empty() && text.size() < 6 && text.find_first_not_of("0123456789") == std::string::npos;
+    const bool digits = !text.empty() && text.size() < 6 &&
+                        text.find_first_not_of("0123456789") == std::string::npos;
     if (!digits || std::stoi(text) < LandscapeMinGrid || std::stoi(text) > LandscapeMaxGrid)
         throw UsageError("bad grid size '" + text + "': give " + intToText(LandscapeMinGrid) +
                          " to " + intToText(LandscapeMaxGrid));
@@ -136,9 +136,8 @@ int writeLandscape(const LandscapeRequest& request, const DisplayHandlers& handl
             return 1;
         }
     }
-    const RunLandscape land =
-        ComputeRunLandscape(problem, handlers.report(), handlers.engine().lastRun(), slots[0],
-                            slots[1], request.size);
+    const RunLandscape land = ComputeRunLandscape(
+        problem, handlers.report(), handlers.engine().lastRun(), slots[0], slots[1], request.size);
     try {
         replaceFile(request.file, landscapeCsv(problem, land.grid));
     } catch (const PlatformError& error) {

@@ -19,14 +19,14 @@ std::array<ConstraintSide, 2> constraintSides(RunContext& run, const TUkwValues&
         if (!run.constraints.inUse(k))
             continue;
         try {
-            const Evaluation g = run.constraints.formula(k).evaluate(run.conditions.NofUkw,
-                                                                     run.unknowns, values);
+            const Evaluation g =
+                run.constraints.formula(k).evaluate(run.conditions.NofUkw, run.unknowns, values);
             const Extended slack = run.constraints.rightHands()[k - 1] - g.value;
             if (g.faulty() || !std::isfinite(slack))
                 sides[k - 1] = ConstraintSide::Fault;
             else
-                sides[k - 1] = MeetsConstraint(run, slack) ? ConstraintSide::Met
-                                                           : ConstraintSide::Violated;
+                sides[k - 1] =
+                    MeetsConstraint(run, slack) ? ConstraintSide::Met : ConstraintSide::Violated;
         } catch (const PlatformError&) {
             sides[k - 1] = ConstraintSide::Fault;
         }

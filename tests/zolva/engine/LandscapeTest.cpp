@@ -63,9 +63,8 @@ TEST(Landscape, ValuesAreTheEvaluatorsToTheLastBit)
     TokenList rpn;
     StdToRPlshN(problem.function, rpnText, rpn);
     for (const auto& [xSlot, ySlot] : {std::pair{0, 1}, std::pair{1, 0}}) {
-        const RunLandscape land =
-            ComputeRunLandscape(problem, yield.handlers.report(), yield.handlers.engine().lastRun(),
-                                xSlot, ySlot, 17);
+        const RunLandscape land = ComputeRunLandscape(
+            problem, yield.handlers.report(), yield.handlers.engine().lastRun(), xSlot, ySlot, 17);
         ASSERT_EQ(land.grid.points.size(), 17U * 17U);
         for (const LandscapePoint& p : land.grid.points) {
             const Evaluation expected = ComputRPolN(rpn, 2, problem.unknowns, p.values);
@@ -114,13 +113,12 @@ TEST(Landscape, MarksThePointsThatFault)
         {"ln(x)+y", -1, 1, {{0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 1}, {1, 2}}},
     };
     for (const auto& k : cases) {
-        const Landscape land = ComputeLandscape(squareProblem(k.function, k.min, k.max), 0, 1, 3,
-                                                TUkwValues{});
+        const Landscape land =
+            ComputeLandscape(squareProblem(k.function, k.min, k.max), 0, 1, 3, TUkwValues{});
         for (int row = 0; row < 3; ++row)
             for (int col = 0; col < 3; ++col) {
-                const bool expected =
-                    std::find(k.faulty.begin(), k.faulty.end(), std::pair{col, row}) !=
-                    k.faulty.end();
+                const bool expected = std::find(k.faulty.begin(), k.faulty.end(),
+                                                std::pair{col, row}) != k.faulty.end();
                 EXPECT_EQ(land.at(col, row).fault, expected)
                     << k.function << " at " << col << "," << row;
             }
