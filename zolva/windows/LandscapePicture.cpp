@@ -22,9 +22,16 @@ constexpr int BarLabels = 92;
 constexpr int Significant = 6;
 constexpr int Decimals = 4;
 
+// Up to six significant digits, without trailing zeros after the point ("170.45", "10").
 QString numberText(Extended value)
 {
-    return qtText(groupedNumberText(value, Significant, Decimals));
+    std::string text = groupedNumberText(value, Significant, Decimals);
+    if (text.find('.') != std::string::npos && text.find_first_of("Ee") == std::string::npos) {
+        text.erase(text.find_last_not_of('0') + 1);
+        if (text.back() == '.')
+            text.pop_back();
+    }
+    return qtText(text);
 }
 
 // The cell of grid point i of n along [from, to] (either way round): halfway to its neighbours,

@@ -50,6 +50,8 @@ LandscapeWindow::LandscapeWindow(const DisplayHandlers& handlers, UserDialogs& d
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("LabelLandscape"));
     status_->setWordWrap(true);
+    status_->setMinimumHeight(4 * status_->fontMetrics().lineSpacing());
+    status_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     auto* top = new QHBoxLayout;
@@ -167,6 +169,8 @@ void LandscapeWindow::draw()
                        (land->best ? "the others held at the best point (ringed)"
                                    : "the others held at the middle of their bounds") +
                        "; dots: the last generation.";
+    if (const std::string source = handlers_.sourceNote(); !source.empty())
+        text += " " + source + ".";
     if (problem.constraints[0].used || problem.constraints[1].used)
         text += " Hatched: where a constraint is not met (/ constraint 1, \\ constraint 2).";
     if (drawn.scale().clipped)
