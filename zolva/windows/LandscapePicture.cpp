@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include <QPainter>
 #include <QPainterPath>
@@ -56,7 +57,7 @@ QColor landscapeColour(double fraction)
     const auto i = std::min<std::size_t>(static_cast<std::size_t>(f), Stops.size() - 2);
     const double t = f - static_cast<double>(i);
     const auto mix = [&](int c) {
-        return static_cast<int>(Stops[i][c] + t * (Stops[i + 1][c] - Stops[i][c]) + 0.5);
+        return static_cast<int>(std::lround(Stops[i][c] + t * (Stops[i + 1][c] - Stops[i][c])));
     };
     return {mix(0), mix(1), mix(2)};
 }
