@@ -2,6 +2,8 @@
 // Save Picture, and a problem exported from Trelo.
 #include "zolva/windows/LandscapeWindow.h"
 
+#include <cmath>
+
 #include <QComboBox>
 #include <QFile>
 #include <QImage>
@@ -22,8 +24,9 @@ constexpr double PlotBottom = LandscapeWindow::PictureHeight - 44;
 
 QPoint pixelAt(double x, double y, double lo, double hi)
 {
-    return {static_cast<int>(PlotLeft + (x - lo) / (hi - lo) * (PlotRight - PlotLeft) + 0.5),
-            static_cast<int>(PlotBottom - (y - lo) / (hi - lo) * (PlotBottom - PlotTop) + 0.5)};
+    return {
+        static_cast<int>(std::lround(PlotLeft + (x - lo) / (hi - lo) * (PlotRight - PlotLeft))),
+        static_cast<int>(std::lround(PlotBottom - (y - lo) / (hi - lo) * (PlotBottom - PlotTop)))};
 }
 
 }  // namespace
