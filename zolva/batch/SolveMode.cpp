@@ -1,14 +1,19 @@
 #include "zolva/batch/SolveMode.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 #include "platform/CommandLine.h"
+#include "platform/Errors.h"
 #include "platform/NumberText.h"
 #include "platform/Random.h"
+#include "platform/SystemFiles.h"
 #include "zolva/expression/Unknowns.h"
 #include "zolva/handlers/ConstraintMethodTable.h"
 #include "zolva/handlers/DisplayHandlers.h"
+#include "zolva/handlers/LandscapeView.h"
 #include "zolva/handlers/MemoryDisplay.h"
 #include "zolva/handlers/ProblemWarnings.h"
 #include "zolva/handlers/WindowProblem.h"
@@ -16,6 +21,13 @@
 namespace zolva {
 
 namespace {
+
+// --landscape X,Y --grid N FILE: the rows of the two unknowns, the points a side, the CSV file.
+struct LandscapeRequest {
+    std::array<int, 2> rows{};
+    int size = 0;
+    std::string file;
+};
 
 struct Options {
     std::optional<std::uint32_t> seed;
@@ -25,13 +37,40 @@ struct Options {
     std::optional<std::string> continueFor;  // the continuation's maximum generation
     bool precise = false;
     std::string file;
+    std::optional<LandscapeRequest> landscape;
 };
+
+// "--landscape X,Y": the rows (1 = X ... 5 = V) of two distinct unknowns' letters.
+std::array<int, 2> landscapeRows(const std::string& text)
+{
+    const auto bad = [&] {
+        return UsageError("bad landscape unknowns '" + text + "': give two letters, as x,y");
+    };
+    if (text.size() != 3 || text[1] != ',')
+        throw bad();
+    const std::array<int, 2> rows{unknownRow(text[0]), unknownRow(text[2])};
+    if (rows[0] == 0 || rows[1] == 0 || rows[0] == rows[1])
+        throw bad();
+    return rows;
+}
+
+int gridArgument(const std::string& text)
+{
+    const bool digits = !text.empty() && text.size() < 6 &&
+                        text.find_first_not_of("0123456789") == std::string::npos;
+    if (!digits || std::stoi(text) < LandscapeMinGrid || std::stoi(text) > LandscapeMaxGrid)
+        throw UsageError("bad grid size '" + text + "': give " + intToText(LandscapeMinGrid) +
+                         " to " + intToText(LandscapeMaxGrid));
+    return std::stoi(text);
+}
 
 // An option that takes a value and is the last argument is an unexpected argument.
 Options parseArguments(const std::vector<std::string>& arguments)
 {
     Options options;
     std::optional<std::string> file;
+    std::optional<std::array<int, 2>> landscapeAxes;
+    std::optional<std::pair<int, std::string>> grid;  // the points a side and the CSV file
     ArgumentReader args(arguments);
     while (!args.atEnd()) {
         const std::string arg = args.take();
@@ -55,10 +94,19 @@ Options parseArguments(const std::vector<std::string>& arguments)
             if (options.continueFor->empty() ||
                 options.continueFor->find_first_not_of("0123456789") != std::string::npos)
                 throw UsageError("bad generation count '" + *options.continueFor + "'");
+        } else if (arg == "--landscape" && valued) {
+            landscapeAxes = landscapeRows(args.take());
+        } else if (arg == "--grid" && valued) {
+            const int size = gridArgument(args.take());
+            grid = {size, args.takeValue("--grid N")};
         } else {
             ArgumentReader::takeFile(arg, file);
         }
     }
+    if (landscapeAxes.has_value() != grid.has_value())
+        throw UsageError("--landscape X,Y and --grid N FILE go together");
+    if (landscapeAxes)
+        options.landscape = LandscapeRequest{*landscapeAxes, grid->first, grid->second};
     if (!file)
         throw UsageError("no problem file given");
     options.file = *file;
@@ -69,6 +117,34 @@ Options parseArguments(const std::vector<std::string>& arguments)
         throw UsageError("cannot read '" + options.file + "': " + *problem);
     }
     return options;
+}
+
+// Writes the last run's landscape as CSV; a message and status 1 when an unknown is not in use
+// or the file cannot be written.
+int writeLandscape(const LandscapeRequest& request, const DisplayHandlers& handlers,
+                   std::ostream& err)
+{
+    const Problem& problem = handlers.problem();
+    std::array<int, 2> slots{-1, -1};
+    for (int axis = 0; axis < 2; ++axis) {
+        for (int u = 0; u < problem.conditions.NofUkw; ++u)
+            if (problem.unknowns[u] == request.rows[axis])
+                slots[axis] = u;
+        if (slots[axis] < 0) {
+            err << "landscape: the function has no unknown " << shownLetter(request.rows[axis])
+                << '\n';
+            return 1;
+        }
+    }
+    const RunLandscape land = ComputeRunLandscape(
+        problem, handlers.report(), handlers.engine().lastRun(), slots[0], slots[1], request.size);
+    try {
+        replaceFile(request.file, landscapeCsv(problem, land.grid));
+    } catch (const PlatformError& error) {
+        err << error.what() << '\n';
+        return 1;
+    }
+    return 0;
 }
 
 }  // namespace
@@ -127,6 +203,8 @@ int runSolveMode(const std::vector<std::string>& args, std::ostream& out, std::o
     if (handlers.report())
         for (const std::string& note : handlers.report()->notes)
             err << "note: " << note << '\n';
+    if (options.landscape && writeLandscape(*options.landscape, handlers, err) != 0)
+        status = 1;
 
     if (!options.precise) {
         out << "Value=" << display.elements().EditBestVal.text() << '\n';

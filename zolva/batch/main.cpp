@@ -25,7 +25,8 @@ constexpr const char* UsageText =
     "usage: zolva-batch --rpn FORMULA\n"
     "       zolva-batch --eval FORMULA [--x V] [--y V] [--z V] [--u V] [--v V]\n"
     "       zolva-batch [--seed N] [--method penalty|discard|graded|none] [--refine]\n"
-    "                   [--robust] [--continue-for G] [--precise] FILE\n";
+    "                   [--robust] [--continue-for G] [--precise]\n"
+    "                   [--landscape X,Y --grid N CSVFILE] FILE\n";
 
 int dispatch(const std::vector<std::string>& args)
 {

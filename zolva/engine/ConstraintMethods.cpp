@@ -92,11 +92,16 @@ bool MeetsConstraints(const RunContext& run, const Slacks& slacks)
 {
     if (run.method == ConstraintMethod::None)
         return true;
-    const Extended least = run.method == ConstraintMethod::Discard ? DiscardMargin : 0;
     for (int k = 1; k <= 2; ++k)
-        if (run.constraints.inUse(k) && slacks[k - 1] < least)
+        if (run.constraints.inUse(k) && !MeetsConstraint(run, slacks[k - 1]))
             return false;
     return true;
+}
+
+bool MeetsConstraint(const RunContext& run, Extended slack)
+{
+    const Extended least = run.method == ConstraintMethod::Discard ? DiscardMargin : 0;
+    return slack >= least;
 }
 
 void NewValueGen(TUkwValues& values, const RunConditions& c, Random& random)

@@ -44,6 +44,8 @@ Checked<Slacks> ConstraintSlacks(RunContext& run, const TUkwValues& values,
 // method needs a slack of 1E-15, the penalty methods one of 0; without a method nothing is in
 // force.
 bool MeetsConstraints(const RunContext& run, const Slacks& slacks);
+// Whether constraint k's slack meets it as the run's method counts it (the method None too).
+bool MeetsConstraint(const RunContext& run, Extended slack);
 
 // Replaces slots 0..NofUkw-1 by uniform random values within their bounds.
 void NewValueGen(TUkwValues& values, const RunConditions& c, Random& random);

@@ -231,6 +231,7 @@ void DisplayHandlers::solve()
     random_.fixNextReseed(seed);
     try {
         report_ = engine_.ExecutionGA(problem_, runCallbacks());
+        runShown_ = true;
     } catch (const PlatformError&) {
         rethrowWithPlace(runFormulas(problem_));
     }
@@ -317,6 +318,7 @@ void DisplayHandlers::clearRun()
     if (progress_)
         progress_->restart();
     runSeed_.reset();
+    runShown_ = false;
 }
 
 // Empties the result fields and the formula window.

@@ -101,6 +101,9 @@ public:
     // The report of the last Solve's run; nothing before the first Solve, and nothing when the
     // last one was refused before its run began.
     const std::optional<RunReport>& report() const { return report_; }
+    // Whether the window shows the last Solve's run (its problem(), report() and the engine's
+    // state): from the end of its run until a load or All Clear.
+    bool runShown() const { return runShown_; }
     // The result the fields show; nothing while they are empty.
     const std::optional<ShownResult>& shownResult() const { return shown_; }
     // That result with all 21 significant digits, a line each: "Value=...", then "X=..." and so
@@ -139,6 +142,7 @@ private:
     RunHistory* history_ = nullptr;
     ProgressLog* progress_ = nullptr;
     bool applyNoMethod_ = false;
+    bool runShown_ = false;
     // The Seed field's text as the last run wrote it, until the user types there or a load or
     // All Clear replaces it.
     std::optional<std::string> runSeed_;

@@ -81,6 +81,18 @@ the last solution shown. While a run goes on, the window takes no other input: t
 shows that Zolva is busy and the bar says "Press Esc to stop". <b>Show Progress</b> (Ctrl+P)
 opens during a run too, to watch it.</p>
 
+<h3>The landscape</h3>
+<p><b>Graph | Landscape</b> (Ctrl+G) draws the function of the last run over two unknowns, chosen
+under <b>Across</b> and <b>Up</b>, within their bounds (61 by 61 points), the other unknowns held
+at the best point. The colours run from dark blue (lowest) to yellow (highest), with the values of
+the ends beside the colour bar. Where a constraint is not met the picture is hatched (/ for
+constraint 1, \ for constraint 2); points whose evaluation fails are dark grey and
+cross-hatched. The best point is ringed, and the dots are the last generation. When a few values
+are far off the rest (near 1E300, say), the colours span the central 96 % of the values and the
+line under the picture says so. The landscape follows every run and Continue; <b>Save
+Picture...</b> writes it as a PNG file. Its grid values are the function's own, to the last
+digit.</p>
+
 <h3>Constraints and run options</h3>
 <p>A constraint is in force when its <b>Use Constraint</b> box is checked; a point meets it when
 the formula's value is below the value at the right. The constraint method decides how the
@@ -261,9 +273,9 @@ Each bound line is labelled with the input's column name, and a last line
 <code>Network,yield,maximise,Yield.csv</code> says which output and file the function came from.
 The warning line shows this ("The function is a network's estimate of yield ...: X is
 temperature, Y is time") while the function is the one opened, and Save Problem keeps both. Add
-a constraint (such as a cost limit) and Solve as for any problem. A network fits its data only
-within the training ranges; check the setting Solve finds against the rows of the table near
-it.</p>
+a constraint (such as a cost limit) and Solve as for any problem. Such a problem opens with the
+landscape over its first two inputs. A network fits its data only within the training ranges;
+check the setting Solve finds against the rows of the table near it.</p>
 )html";
 }
 

@@ -1,6 +1,7 @@
 #include "zolva/windows/ScreenshotSession.h"
 
 #include <iostream>
+#include <utility>
 
 #include <QApplication>
 #include <QDir>
@@ -12,6 +13,7 @@
 #include "zolva/windows/EquationWindow.h"
 #include "zolva/windows/HelpWindow.h"
 #include "zolva/windows/HistoryWindow.h"
+#include "zolva/windows/LandscapeWindow.h"
 #include "zolva/windows/ProgressWindow.h"
 #include "zolva/windows/TDisplay.h"
 
@@ -27,6 +29,11 @@ bool save(QWidget& window, const QDir& folder, const char* name)
     return false;
 }
 const char* const NetworkProblemFile = "ZolvaYield.txt";
+// Problems whose landscape is pictured after Solve, and the pictures' names.
+const std::pair<const char*, const char*> LandscapeProblems[] = {
+    {"ZolvaConstrained.txt", "zolva-landscape-constrained.png"},
+    {"ZolvaFiveUnknowns.txt", "zolva-landscape-five.png"},
+};
 
 }  // namespace
 
@@ -65,7 +72,17 @@ int runScreenshotSession(const QString& folder)
         display.BtSolvClick();
         QApplication::processEvents();
         saved = save(display, target, "zolva-network-problem.png") && saved;
+        saved = save(display.Landscape(), target, "zolva-landscape.png") && saved;
     }
+    display.ShwLndClick();
+    for (const auto& [problem, picture] : LandscapeProblems)
+        if (fileExists(problem)) {
+            dialogs.answer = [](const std::string&) { return true; };
+            display.openFile(problem);
+            display.BtSolvClick();
+            QApplication::processEvents();
+            saved = save(display.Landscape(), target, picture) && saved;
+        }
     return saved && dialogs.messages.empty() ? 0 : 1;
 }
 

@@ -21,6 +21,7 @@
 #include "zolva/windows/EquationWindow.h"
 #include "zolva/windows/HelpWindow.h"
 #include "zolva/windows/HistoryWindow.h"
+#include "zolva/windows/LandscapeWindow.h"
 #include "zolva/windows/Placement.h"
 #include "zolva/windows/ProgressWindow.h"
 #include "zolva/windows/QtDisplayElements.h"
@@ -66,6 +67,7 @@ TDisplay::TDisplay(Random& random, UserDialogs* dialogs, FileChooser* files)
     elements_ = std::make_unique<QtDisplayElements>(*controls_, *equation_, dialogs_);
     handlers_ =
         std::make_unique<DisplayHandlers>(elements_->elements(), random, elements_->typedWork());
+    landscapeWindow_ = new LandscapeWindow(*handlers_, dialogs_, files_, this);
     handlers_->recordProgress(&progress_);
     handlers_->recordHistory(&history_);
     historyWindow_->setLoader([this](const HistoryRow& row) {
@@ -106,6 +108,10 @@ void TDisplay::createMenu()
         addItem(*file, "ShwHst", "Show &History", QKeySequence(Qt::CTRL | Qt::Key_Y));
     file->addSeparator();
     QAction* exit = addItem(*file, "Exit", "E&xit", QKeySequence(Qt::CTRL | Qt::Key_X));
+    QMenu* graph = bar->addMenu(QStringLiteral("&Graph"));
+    graph->setObjectName(QStringLiteral("Graph"));
+    QAction* landscape =
+        addItem(*graph, "ShwLnd", "&Landscape", QKeySequence(Qt::CTRL | Qt::Key_G));
     QAction* help = bar->addAction(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("HelpFl"));
     help->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
@@ -118,11 +124,13 @@ void TDisplay::createMenu()
     connect(progress, &QAction::triggered, this, &TDisplay::ShwPrgClick);
     connect(history, &QAction::triggered, this, &TDisplay::ShwHstClick);
     connect(exit, &QAction::triggered, this, &TDisplay::ApTerminate);
+    connect(landscape, &QAction::triggered, this, &TDisplay::ShwLndClick);
     connect(help, &QAction::triggered, this, &TDisplay::HelpFlClick);
     // The menu's keys belong to this window, where they win over the fields' own keys; in the
     // formula and help windows Ctrl+C and Ctrl+X copy and cut.
-    shortcuts_ = std::make_unique<MenuShortcuts>(
-        *this, QList<QAction*>{open, load, save, clear, ShwRPN_, progress, history, exit, help});
+    shortcuts_ = std::make_unique<MenuShortcuts>(*this, QList<QAction*>{open, load, save, clear,
+                                                                        ShwRPN_, progress, history,
+                                                                        exit, landscape, help});
 }
 
 // The warning lines follow every change of a formula or of the constraints in use.
@@ -157,6 +165,16 @@ void TDisplay::followResult()
     for (QLineEdit* field : resultFields())
         field->setToolTip(text);
     progressWindow_->refresh();
+    landscapeWindow_->refresh();
+}
+
+void TDisplay::followOpened()
+{
+    followResult();
+    if (!handlers_->sourceNote().empty()) {
+        landscapeWindow_->chooseFirstTwo();
+        ShwLndClick();
+    }
 }
 
 void TDisplay::showWarnings()
@@ -183,7 +201,7 @@ void TDisplay::BtSolvClick()
 void TDisplay::OpenFlClick()
 {
     handlers_->OpenFlClick(files_.chooseOpenFile("Open"));
-    followResult();
+    followOpened();
 }
 
 void TDisplay::openFile(const std::string& file)
@@ -193,6 +211,7 @@ void TDisplay::openFile(const std::string& file)
         return;
     }
     handlers_->OpenFlClick(file);
+    followOpened();
 }
 
 void TDisplay::LoadFlClick()
@@ -235,6 +254,12 @@ void TDisplay::ShwPrgClick()
 void TDisplay::ShwHstClick()
 {
     showBeside(*historyWindow_, *this, Qt::BottomEdge);
+}
+
+// Beside the main window, left of it: the progress chart takes the right.
+void TDisplay::ShwLndClick()
+{
+    showBeside(*landscapeWindow_, *this, Qt::LeftEdge);
 }
 
 void TDisplay::HelpFlClick()

@@ -24,6 +24,7 @@ namespace zolva {
 class DisplayHandlers;
 class HelpWindow;
 class HistoryWindow;
+class LandscapeWindow;
 class ProgressWindow;
 class QtDisplayElements;
 class TEquation;
@@ -42,6 +43,7 @@ public:
     HelpWindow& Help() { return *help_; }
     ProgressWindow& Progress() { return *progressWindow_; }
     HistoryWindow& History() { return *historyWindow_; }
+    LandscapeWindow& Landscape() { return *landscapeWindow_; }
 
     void BtSolvClick();
     void OpenFlClick();
@@ -53,6 +55,7 @@ public:
     void ShwRPNClick();
     void ShwPrgClick();
     void ShwHstClick();
+    void ShwLndClick();
     void HelpFlClick();
     void ApTerminate();
 
@@ -64,7 +67,9 @@ private:
     void connectWarnings();
     void showWarnings();
     QList<QLineEdit*> resultFields() const;
-    void followResult();  // the result fields' tool tips and the progress chart
+    void followResult();  // the result fields' tool tips, the progress chart and the landscape
+    // A problem exported from Trelo opens with the landscape over its first two inputs.
+    void followOpened();
 
     QtDialogs messageBoxes_;
     QtFileChooser OpenTextFileDialog1_;
@@ -77,6 +82,7 @@ private:
     RunHistory history_;
     ProgressWindow* progressWindow_ = nullptr;
     HistoryWindow* historyWindow_ = nullptr;
+    LandscapeWindow* landscapeWindow_ = nullptr;
     QAction* ShwRPN_ = nullptr;
     ExitQuestion exitQuestion_;  // Exit's and the close box's question
     std::unique_ptr<QtDisplayElements> elements_;

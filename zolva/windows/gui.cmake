@@ -4,6 +4,8 @@ add_library(zolva_gui STATIC
   ${CMAKE_CURRENT_LIST_DIR}/EquationWindow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HelpWindow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HistoryWindow.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LandscapePicture.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LandscapeWindow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Placement.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ProgressWindow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QtDisplayElements.cpp

@@ -9,6 +9,7 @@
 
 #include "platform/NumberText.h"
 #include "platform/Random.h"
+#include "platform/SystemFiles.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TempFolder.h"
 #include "zolva/engine/ConstraintMethods.h"
@@ -449,5 +450,50 @@ TEST(ZolvaBatch, UsageErrorsGiveStatusTwo)
 }
 
 }  // namespace
+
+}  // namespace zolva
+
+namespace zolva {
+
+// --landscape writes the grid of the run it prints (the run itself unchanged), each value the
+// one --eval gives at that point.
+TEST(ZolvaBatch, WritesTheLandscapeOfTheRunAsCsv)
+{
+    const TempFolder folder;
+    const std::string csv = folder.file("land.csv");
+    const std::string problem = example("ZolvaConstrained.txt");
+    const BatchResult run = runBatch("--seed 4 --landscape y,x --grid 5 " + csv + " " + problem);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, runBatch("--seed 4 " + problem).out);
+    std::istringstream lines(readWholeFile(csv));
+    std::vector<std::string> rows;
+    for (std::string line; std::getline(lines, line);)
+        rows.push_back(line);
+    ASSERT_EQ(rows.size(), 26U);
+    EXPECT_EQ(rows[0], "Y,X,Value,Fault,Constraint1,Constraint2");
+    EXPECT_EQ(rows[1], "0,0,0,,met,");
+    // Across Y first, then up X, and the corner beyond x + y < 10.
+    EXPECT_EQ(rows[1 + 5 + 2], "5,2.5,12.5,,met,");
+    EXPECT_EQ(rows[1 + 5 + 3], "7.5,2.5,18.75,,violated,");  // x + y = 10 exactly
+    EXPECT_EQ(rows[25], "10,10,100,,violated,");
+    EXPECT_EQ(runBatch("--eval x*y --x 2.5 --y 7.5").out, "value=18.75\n");
+
+    const struct {
+        const char* options;
+        const char* err;
+    } refused[] = {
+        {"--landscape x,x --grid 5 ", "bad landscape unknowns 'x,x'"},
+        {"--landscape x,y --grid 1 ", "bad grid size '1'"},
+        {"--grid 5 ", "--landscape X,Y and --grid N FILE go together"},
+    };
+    for (const auto& k : refused) {
+        const BatchResult bad = runBatch(k.options + csv + " " + problem);
+        EXPECT_EQ(bad.status, 2) << k.options;
+        EXPECT_NE(bad.err.find(k.err), std::string::npos) << bad.err;
+    }
+    const BatchResult unused = runBatch("--landscape x,z --grid 5 " + csv + " " + problem);
+    EXPECT_EQ(unused.status, 1);
+    EXPECT_NE(unused.err.find("the function has no unknown Z"), std::string::npos) << unused.err;
+}
 
 }  // namespace zolva

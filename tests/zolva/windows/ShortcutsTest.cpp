@@ -11,6 +11,7 @@
 #include "tests/zolva/windows/ZolvaGuiFixture.h"
 #include "zolva/windows/HelpWindow.h"
 #include "zolva/windows/HistoryWindow.h"
+#include "zolva/windows/LandscapeWindow.h"
 #include "zolva/windows/ProgressWindow.h"
 
 namespace zolva {
@@ -187,12 +188,14 @@ TEST_F(ZolvaShortcutsTest, ProgressAndHistoryHaveKeysOfTheirOwn)
                 << action->shortcut().toString().toStdString();
             keys.insert(action->shortcut());
         }
-    EXPECT_EQ(keys.size(), 9);  // Save Problem has Ctrl+S
+    EXPECT_EQ(keys.size(), 10);  // Save Problem has Ctrl+S, Landscape Ctrl+G
 
     press(Qt::Key_P);
     EXPECT_TRUE(display->Progress().isVisible());
     press(Qt::Key_Y);
     EXPECT_TRUE(display->History().isVisible());
+    press(Qt::Key_G);
+    EXPECT_TRUE(display->Landscape().isVisible());
     EXPECT_TRUE(dialogs.questions.empty());
 }
 
