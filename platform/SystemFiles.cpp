@@ -274,6 +274,14 @@ std::size_t InputFile::read(char* buffer, std::size_t size)
     }
 }
 
+std::optional<std::uint64_t> InputFile::size() const
+{
+    struct stat status {};
+    if (::fstat(descriptor_, &status) != 0 || !S_ISREG(status.st_mode))
+        return std::nullopt;
+    return static_cast<std::uint64_t>(status.st_size);
+}
+
 std::string readWholeFile(const std::string& name)
 {
     InputFile file(name);

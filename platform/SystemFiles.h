@@ -3,7 +3,9 @@
 // pipes, so a device cannot be read forever; a save replaces a file whole or not at all, so a
 // full disk or a killed program never leaves half a file where the user's old one was.
 #include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +24,8 @@ public:
     // Up to `size` bytes into `buffer`; 0 at the end of the file.
     std::size_t read(char* buffer, std::size_t size);
     const std::string& name() const { return name_; }
+    // The file's size when it is a regular file; nullopt for a pipe.
+    std::optional<std::uint64_t> size() const;
 
 private:
     std::string name_;
