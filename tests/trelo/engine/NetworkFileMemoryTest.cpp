@@ -74,7 +74,7 @@ TEST(TreloNetworkFile, SavesAndOpensWithinTheTablesMemory)
     const TempFolder folder;
     const std::string name = folder.file("wide.txt");
     const SavedNetwork saved = wideNetwork();
-    const std::uint64_t tables = 2 * 602 * 602 * sizeof(Extended);  // 11.6 MB
+    const std::uint64_t tables = std::uint64_t{2} * 602 * 602 * sizeof(Extended);  // 11.6 MB
     EXPECT_TRUE(withinAddressSpace(tables, [&] {
         writeNetworkFile(name, saved);
         return true;
