@@ -1,13 +1,18 @@
 #include "platform/SystemFiles.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <optional>
 #include <sys/stat.h>
+#include <tuple>
 #include <unistd.h>
+#include <utility>
 
 #include "platform/Errors.h"
+#include "platform/SaveSignals.h"
 
 namespace {
 
@@ -60,35 +65,139 @@ mode_t newFileMode()
     return static_cast<mode_t>(0666 & ~mask);
 }
 
-// Writes, syncs and closes the temporary file: 0, or the error of the step that failed.
-int fillTemporary(Descriptor& file, std::string_view text, mode_t mode)
+// Why a save refuses the file it would replace, if it does: anything but a missing file, a
+// regular file or a link to one. A device or a pipe would otherwise be replaced by a regular file
+// (when the folder allows it, as /dev does for root).
+std::optional<std::string> notAFile(const std::string& name)
 {
-    if (::fchmod(file.get(), mode) != 0)
-        return errno;
-    while (!text.empty()) {
-        const ssize_t written = ::write(file.get(), text.data(), text.size());
-        if (written < 0 && errno != EINTR)
-            return errno;
-        if (written > 0)
-            text.remove_prefix(static_cast<std::size_t>(written));
-    }
-    if (::fsync(file.get()) != 0)
-        return errno;
-    return file.close() ? 0 : errno;
+    struct stat link {};
+    if (::lstat(name.c_str(), &link) != 0)
+        return std::nullopt;
+    struct stat status {};
+    if (::stat(name.c_str(), &status) != 0)
+        return S_ISLNK(link.st_mode) ? std::optional<std::string>("it is a symbolic link to a "
+                                                                  "file that does not exist")
+                                     : std::nullopt;
+    if (S_ISREG(status.st_mode))
+        return std::nullopt;
+    if (S_ISDIR(status.st_mode))
+        return fileErrorReason(EISDIR);
+    if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode))
+        return "it is a device, not a regular file";
+    if (S_ISFIFO(status.st_mode))
+        return "it is a pipe (FIFO), not a regular file";
+    if (S_ISSOCK(status.st_mode))
+        return "it is a socket, not a regular file";
+    return "it is not a regular file";
 }
 
-// The reason a save failed: a missing or read-only folder named as such.
-std::string saveErrorReason(int error)
+// ".NAME.XXXXXX" beside the target, for mkostemp. A name near the system's limit is shortened
+// (at a character's first byte) so that the temporary name fits too.
+std::string temporaryPattern(const std::filesystem::path& target)
+{
+    constexpr std::size_t Added = std::char_traits<char>::length("..XXXXXX");
+    std::string name = target.filename().string();
+    if (name.size() + Added > NAME_MAX) {
+        std::size_t size = NAME_MAX - Added;
+        while (size > 0 && (static_cast<unsigned char>(name[size]) & 0xC0) == 0x80)
+            --size;
+        name.resize(size);
+    }
+    return (target.parent_path() / ("." + name + ".XXXXXX")).string();
+}
+
+// The step of a save that failed, which decides how its error reads.
+enum class SaveStep { Create, Permissions, Write, Replace };
+
+// The reason a save failed, in the user's words, for the step that failed.
+std::string saveErrorReason(SaveStep step, int error)
 {
     switch (error) {
     case ENOENT:
         return "the folder does not exist";
     case EACCES:
     case EPERM:
+        if (step == SaveStep::Permissions)
+            return "the disk does not allow the file's permissions to be set";
+        if (step == SaveStep::Replace)
+            return "the folder does not allow the file to be replaced";
         return "the folder is read-only";
+    case EXDEV:
+        return "the file is mounted from another place and cannot be replaced";
+    case EBUSY:
+    case ETXTBSY:
+        return "the file is in use";
+    case ELOOP:
+        return "the path has too many symbolic links";
+    case EINVAL:
+    case ENOTSUP:
+        return "the disk does not support this save";
+    case EMLINK:
+        return "the folder holds too many files";
     default:
         return fileErrorReason(error);
     }
+}
+
+// The temporary file, written through a buffer: a save of any size needs only the buffer.
+class TemporaryWriter {
+public:
+    explicit TemporaryWriter(int descriptor) : descriptor_(descriptor) { buffer_.reserve(Size); }
+
+    void put(std::string_view text)
+    {
+        if (buffer_.size() + text.size() > Size)
+            flush();
+        if (text.size() >= Size)
+            writeAll(text);
+        else
+            buffer_.append(text);
+    }
+    // Writes what is buffered; 0, or the error of the first write that failed.
+    int flush()
+    {
+        writeAll(buffer_);
+        buffer_.clear();
+        return error_;
+    }
+
+private:
+    static constexpr std::size_t Size = 1 << 16;
+
+    void writeAll(std::string_view text)
+    {
+        while (error_ == 0 && !text.empty()) {
+            const ssize_t written = ::write(descriptor_, text.data(), text.size());
+            if (written < 0 && errno != EINTR)
+                error_ = errno;
+            if (written > 0)
+                text.remove_prefix(static_cast<std::size_t>(written));
+        }
+    }
+
+    int descriptor_;
+    std::string buffer_;
+    int error_ = 0;
+};
+
+// Gives the temporary file the old file's owner, group and permissions (or a new file's), then
+// its text, and syncs and closes it: 0, or the step that failed and its error.
+std::pair<SaveStep, int> fillTemporary(Descriptor& file, const TextWriter& write,
+                                       const struct stat* old)
+{
+    // Owner first: a change of owner clears the set-user-ID bits that the mode then restores.
+    // Only root may give a file away; another user's save belongs to that user, as a new file.
+    if (old != nullptr && (old->st_uid != ::geteuid() || old->st_gid != ::getegid()))
+        static_cast<void>(::fchown(file.get(), old->st_uid, old->st_gid));
+    if (::fchmod(file.get(), old != nullptr ? (old->st_mode & 07777) : newFileMode()) != 0)
+        return {SaveStep::Permissions, errno};
+    TemporaryWriter writer(file.get());
+    write([&](std::string_view text) { writer.put(text); });
+    if (const int error = writer.flush())
+        return {SaveStep::Write, error};
+    if (::fsync(file.get()) != 0)
+        return {SaveStep::Write, errno};
+    return {SaveStep::Write, file.close() ? 0 : errno};
 }
 
 // Syncs the folder, so that the rename is on the disk too; a folder that cannot be synced
@@ -165,6 +274,14 @@ std::size_t InputFile::read(char* buffer, std::size_t size)
     }
 }
 
+std::optional<std::uint64_t> InputFile::size() const
+{
+    struct stat status {};
+    if (::fstat(descriptor_, &status) != 0 || !S_ISREG(status.st_mode))
+        return std::nullopt;
+    return static_cast<std::uint64_t>(status.st_size);
+}
+
 std::string readWholeFile(const std::string& name)
 {
     InputFile file(name);
@@ -175,29 +292,45 @@ std::string readWholeFile(const std::string& name)
     return text;
 }
 
-void replaceFile(const std::string& name, std::string_view text)
+void replaceFile(const std::string& name, const TextWriter& write)
 {
-    const std::filesystem::path target = saveTarget(name);
     const auto fail = [&](const std::string& reason) {
         return FileError("Cannot write file " + inQuotes(name) + ": " + reason);
     };
+    if (const auto refused = notAFile(name))
+        throw fail(*refused);
+    const std::filesystem::path target = saveTarget(name);
     struct stat old {};
     const bool replaces = ::stat(target.c_str(), &old) == 0;
-    if (replaces && S_ISDIR(old.st_mode))
-        throw fail(fileErrorReason(EISDIR));
-    if (replaces && ::access(target.c_str(), W_OK) != 0)
+    // Root may write any file: a file that nobody may write is read-only for root's saves too.
+    if (replaces && ((old.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0))
         throw fail("the file is read-only");
     const std::filesystem::path folder = target.parent_path();
-    std::string temporary = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
-    Descriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
-    if (file.get() < 0)
-        throw fail(saveErrorReason(errno));
-    int error = fillTemporary(file, text, replaces ? (old.st_mode & 07777) : newFileMode());
-    if (error == 0 && ::rename(temporary.c_str(), target.c_str()) != 0)
-        error = errno;
-    if (error != 0) {
-        ::unlink(temporary.c_str());
-        throw fail(saveErrorReason(error));
+    SaveSignals signals;
+    std::string temporary = temporaryPattern(target);
+    std::optional<Descriptor> file;
+    {
+        const HeldSignals held;
+        file.emplace(::mkostemp(temporary.data(), O_CLOEXEC));
+        if (file->get() < 0)
+            throw fail(saveErrorReason(SaveStep::Create, errno));
+        signals.removeOnSignal(temporary);
     }
+    auto [step, error] = fillTemporary(*file, write, replaces ? &old : nullptr);
+    {
+        const HeldSignals held;
+        if (error == 0 && ::rename(temporary.c_str(), target.c_str()) != 0)
+            std::tie(step, error) = std::pair(SaveStep::Replace, errno);
+        if (error != 0)
+            ::unlink(temporary.c_str());
+        signals.removeOnSignal({});
+    }
+    if (error != 0)
+        throw fail(saveErrorReason(step, error));
     syncFolder(folder);
+}
+
+void replaceFile(const std::string& name, std::string_view text)
+{
+    replaceFile(name, [&](const TextSink& put) { put(text); });
 }

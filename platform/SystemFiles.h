@@ -3,6 +3,9 @@
 // pipes, so a device cannot be read forever; a save replaces a file whole or not at all, so a
 // full disk or a killed program never leaves half a file where the user's old one was.
 #include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +24,8 @@ public:
     // Up to `size` bytes into `buffer`; 0 at the end of the file.
     std::size_t read(char* buffer, std::size_t size);
     const std::string& name() const { return name_; }
+    // The file's size when it is a regular file; nullopt for a pipe.
+    std::optional<std::uint64_t> size() const;
 
 private:
     std::string name_;
@@ -30,8 +35,17 @@ private:
 // The whole file as it stands.
 std::string readWholeFile(const std::string& name);
 
-// Writes `text` to a temporary file in the target's folder, syncs it to the disk and renames it
-// over `name`: the target then holds either its old content or the new one, never a part. A
-// replaced file keeps its permissions; a new one gets the usual ones. FileError with the reason
-// on any failure, after the temporary file is removed.
+// Receives a file's text piece by piece.
+using TextSink = std::function<void(std::string_view)>;
+// Passes a file's whole text, in order, to the sink it is given.
+using TextWriter = std::function<void(const TextSink&)>;
+
+// Writes the text to a temporary file in the target's folder, syncs it to the disk and renames
+// it over `name`: the target then holds either its old content or the new one, never a part. The
+// text goes through a small buffer, so a save of any size takes no more memory than its pieces.
+// A replaced file keeps its permissions (and, for root, its owner and group); a new one gets the
+// usual ones. Refused: a target that is not a regular file or a link to one, and a read-only
+// file (for root too). FileError with the reason on any failure, after the temporary file is
+// removed; SIGTERM, SIGINT or SIGHUP during the save remove it too (see SaveSignals).
+void replaceFile(const std::string& name, const TextWriter& write);
 void replaceFile(const std::string& name, std::string_view text);

@@ -5,7 +5,10 @@
 #include <filesystem>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 #include "platform/CommandLine.h"
 #include "platform/Errors.h"
@@ -98,6 +101,111 @@ TEST(ReplaceFile, AFailedSaveKeepsTheOldFileByteForByte)
               "Cannot write file \"" + folder.file("no/x.txt") + "\": the folder does not exist");
     EXPECT_EQ(fileErrorOf([&] { replaceFile(folder.path().string(), "x"); }),
               "Cannot write file \"" + folder.path().string() + "\": it is a folder");
+}
+
+TEST(ReplaceFile, RefusesATargetThatIsNotARegularFileSayingWhatItIs)
+{
+    const TempFolder folder;
+    const std::string fifo = folder.file("fifo");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    // A node of root's own in the scratch folder, so that a fault cannot replace /dev/null; for
+    // another user a link to /dev/null, which that user cannot replace.
+    const std::string device = folder.file("device");
+    if (::geteuid() == 0)
+        ASSERT_EQ(::mknod(device.c_str(), S_IFCHR | 0666, ::makedev(1, 3)), 0);
+    else
+        fs::create_symlink("/dev/null", device);
+    fs::create_symlink("missing/net.txt", folder.file("dangling"));
+    fs::create_symlink(fifo, folder.file("to-fifo"));
+    fs::create_directory(folder.file("folder"));
+    const struct {
+        const char* name;
+        const char* reason;
+    } cases[] = {
+        {"fifo", "it is a pipe (FIFO), not a regular file"},
+        {"to-fifo", "it is a pipe (FIFO), not a regular file"},
+        {"device", "it is a device, not a regular file"},
+        {"dangling", "it is a symbolic link to a file that does not exist"},
+        {"folder", "it is a folder"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(fileErrorOf([&] { replaceFile(folder.file(c.name), "x"); }),
+                  "Cannot write file \"" + folder.file(c.name) + "\": " + c.reason);
+    // Each stays what it was, and no temporary is left.
+    EXPECT_TRUE(fs::is_fifo(fifo));
+    EXPECT_TRUE(fs::is_character_file(device));
+    EXPECT_TRUE(fs::is_symlink(folder.file("dangling")));
+    EXPECT_EQ(namesIn(folder),
+              (std::vector<std::string>{"dangling", "device", "fifo", "folder", "to-fifo"}));
+}
+
+TEST(ReplaceFile, AReadOnlyFileIsRefusedAndAnotherUsersFileKeepsItsOwnerForRoot)
+{
+    const TempFolder folder;
+    const std::string readOnly = folder.write("read-only.txt", "old");
+    fs::permissions(readOnly,
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_EQ(fileErrorOf([&] { replaceFile(readOnly, "new"); }),
+              "Cannot write file \"" + readOnly + "\": the file is read-only");
+    EXPECT_EQ(readWholeFile(readOnly), "old");
+
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root may give a file to another user";
+    const std::string owned = folder.write("owned.txt", "old");
+    ASSERT_EQ(::chown(owned.c_str(), 65534, 65534), 0);
+    replaceFile(owned, "new");
+    struct stat status {};
+    ASSERT_EQ(::stat(owned.c_str(), &status), 0);
+    EXPECT_EQ(status.st_uid, 65534U);
+    EXPECT_EQ(status.st_gid, 65534U);
+    EXPECT_EQ(readWholeFile(owned), "new");
+}
+
+TEST(ReplaceFile, SavesNamesUpToTheSystemsLimit)
+{
+    const TempFolder folder;
+    for (const std::string& name :
+         {std::string(250, 'a'), std::string(255, 'b'), std::string(252, 'c') + "\xc3\xa9"}) {
+        replaceFile(folder.file(name), "saved");
+        EXPECT_EQ(readWholeFile(folder.file(name)), "saved");
+    }
+    EXPECT_EQ(namesIn(folder).size(), 3U);
+}
+
+TEST(ReplaceFile, ANoReplaceFolderSaysSoNotThatItIsReadOnly)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs a file of another user in a folder with the sticky bit";
+    // Another user may write the file and the folder but, the folder being sticky, not
+    // replace the file: the rename fails with EPERM.
+    const TempFolder folder;
+    fs::permissions(folder.path(), fs::perms::owner_all | fs::perms::group_read |
+                                       fs::perms::group_exec | fs::perms::others_read |
+                                       fs::perms::others_exec);
+    const std::string sticky = folder.file("sticky");
+    fs::create_directory(sticky);
+    fs::permissions(sticky, fs::perms::all | fs::perms::sticky_bit);
+    const std::string name = folder.write("sticky/net.txt", "old");
+    fs::permissions(name, fs::perms::all);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        std::string message;
+        if (::setgid(65534) == 0 && ::setuid(65534) == 0)
+            try {
+                replaceFile(name, "new");
+            } catch (const FileError& error) {
+                message = error.what();
+            }
+        ::_exit(message == "Cannot write file \"" + name +
+                               "\": the folder does not allow the file to be replaced"
+                    ? 0
+                    : 1);
+    }
+    int status = -1;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(readWholeFile(name), "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator(sticky), fs::directory_iterator()), 1);
 }
 
 TEST(InputFile, ReadsRegularFilesAndPipesOnly)

@@ -5,6 +5,7 @@
 
 #include "platform/Errors.h"
 #include "platform/FileNames.h"
+#include "platform/LineStream.h"
 #include "platform/TextLines.h"
 #include "tests/support/TempFolder.h"
 
@@ -52,4 +53,32 @@ TEST(FileNames, MessagesShowTheNameWithoutItsFolders)
     EXPECT_EQ(shownFileName("/tmp/run/Trelovalid.txt"), "Trelovalid.txt");
     EXPECT_EQ(shownFileName("Treloinput.txt"), "Treloinput.txt");
     EXPECT_EQ(fileLineName("data/Trelovalid.txt", 5), "Trelovalid.txt line 5");
+}
+
+// A file read line by line gives the lines of its whole text, also where a CR LF or a long line
+// spans the reads.
+TEST(TextLines, ALineStreamGivesTheLinesOfTheWholeText)
+{
+    const TempFolder folder;
+    const std::string chunk(65535, 'x');  // a read takes 65536 bytes
+    const std::vector<std::string> texts = {
+        "",
+        "\n",
+        "a\r\r\nb\rc\n\nd",
+        "a\n\r\n",
+        chunk + "\r\nnext",  // CR LF across two reads
+        chunk + "\r" + "\rnext",  // a lone CR at a read's end
+        chunk + "y" + "\nnext\r",  // LF at the start of a read
+        std::string(200000, 'l') + "\r\n" + std::string(70000, 'm'),
+    };
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        SCOPED_TRACE(i);
+        const std::string name = folder.write("lines" + std::to_string(i), texts[i]);
+        LineStream stream(name);
+        Lines lines;
+        while (const auto line = stream.next())
+            lines.push_back(*line);
+        EXPECT_EQ(lines, splitLines(texts[i]));
+        EXPECT_EQ(stream.bytesLeft(), 0U);
+    }
 }

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 
 #include "platform/CommaText.h"
+#include "platform/LineStream.h"
 #include "platform/NumberText.h"
-#include "platform/TextLines.h"
+#include "platform/SystemFiles.h"
 
 namespace trelo {
 
@@ -45,25 +47,44 @@ std::string tableLine(const char* label, int row, ConstRow values, int columns)
     return line(label, items);
 }
 
-// Walks through the file's lines, each check naming the file and the line it looks at.
+// Walks through the file's lines as they are read, each check naming the file and the line it
+// looks at.
 class Reader {
 public:
-    Reader(std::string fileName, std::vector<std::string> lines)
-        : fileName_(std::move(fileName)), lines_(std::move(lines))
-    {}
+    explicit Reader(const std::string& fileName) : fileName_(fileName), lines_(fileName) {}
 
     [[noreturn]] void refuse(const std::string& problem) const
     {
-        throw NetworkFileError(fileName_ + ", line " + std::to_string(at_ + 1) + ": " + problem);
+        throw NetworkFileError(fileName_ + ", line " + std::to_string(at_) + ": " + problem);
+    }
+
+    // The line after the one looked at, without moving on; nullopt at the end of the file.
+    const std::optional<std::string>& peek()
+    {
+        if (!peeked_)
+            peeked_ = lines_.next();
+        return *peeked_;
+    }
+
+    // Moves on to the next line; nullopt at the end of the file.
+    std::optional<std::string> take()
+    {
+        std::optional<std::string> line = peek();
+        peeked_.reset();
+        if (line)
+            ++at_;
+        return line;
     }
 
     // The next line's items after its label, which must be `label`; exactly `count` of them.
     std::vector<std::string> next(const std::string& label, std::size_t count)
     {
-        ++at_;
-        if (at_ >= static_cast<int>(lines_.size()))
+        const std::optional<std::string> line = take();
+        if (!line) {
+            ++at_;
             refuse("the file ends before the line " + label);
-        std::vector<std::string> items = splitCommaText(lines_[static_cast<std::size_t>(at_)]);
+        }
+        std::vector<std::string> items = splitCommaText(*line);
         if (items.empty() || items[0] != label)
             refuse("expected the line " + label);
         items.erase(items.begin());
@@ -110,9 +131,6 @@ public:
         return value;
     }
 
-    // Lines after the one looked at.
-    int linesLeft() const { return static_cast<int>(lines_.size()) - at_ - 1; }
-
     // "label,row,v1..vcolumns" into values[1..columns].
     void row(const char* label, int row, Row values, int columns)
     {
@@ -124,35 +142,48 @@ public:
             values[c] = real(label, items[static_cast<std::size_t>(c)]);
     }
 
-    // Rows 1..rows of "label,row,v1..vcolumns" as a table. Its memory is taken for no more rows
-    // than the file has lines left and no more columns than its first row has items, so that
-    // the counts of a file cut short claim no more memory than the file's size.
+    // Rows 1..rows of "label,row,v1..vcolumns" as a table. Its memory is taken for no more
+    // columns than its first row has items and, when the file's size is known, for no more rows
+    // than the rest of the file can hold (each value takes a byte and a comma at least); a pipe's
+    // table grows as its rows arrive. So the counts of a file cut short claim no more memory than
+    // the file's size.
     TWghtTable table(const char* label, int rows, int columns)
     {
         TWghtTable table;
         if (rows == 0)
             return table;
-        TNodeRow first;
-        const auto nextLine = static_cast<std::size_t>(at_) + 1;
-        if (linesLeft() > 0 &&
-            splitCommaText(lines_[nextLine]).size() == static_cast<std::size_t>(columns) + 2)
-            table = TWghtTable(std::min(rows, linesLeft()), columns);
-        for (int r = 1; r <= rows; ++r)
-            row(label, r, table.rows() >= r ? table[r] : Row(first), columns);
+        const auto& first = peek();
+        if (first && splitCommaText(*first).size() == static_cast<std::size_t>(columns) + 2) {
+            const std::uint64_t rowBytes = 2 * (static_cast<std::uint64_t>(columns) + 1);
+            const std::optional<std::uint64_t> left = lines_.bytesLeft();
+            const std::uint64_t fit =
+                left ? (*left + first->size() + 2) / rowBytes : std::uint64_t{1024};
+            table =
+                TWghtTable(static_cast<int>(std::min<std::uint64_t>(
+                               static_cast<std::uint64_t>(rows), std::max<std::uint64_t>(fit, 1))),
+                           columns);
+        }
+        TNodeRow spare;
+        for (int r = 1; r <= rows; ++r) {
+            if (table.rows() > 0 && r > table.rows())
+                table.fit(std::min(rows, 2 * table.rows()), columns);
+            row(label, r, table.rows() >= r ? table[r] : Row(spare), columns);
+        }
         return table;
     }
 
     void end()
     {
-        for (++at_; at_ < static_cast<int>(lines_.size()); ++at_)
-            if (!lines_[static_cast<std::size_t>(at_)].empty())
+        while (const std::optional<std::string> line = take())
+            if (!line->empty())
                 refuse("a line after the end of the network");
     }
 
 private:
     std::string fileName_;
-    std::vector<std::string> lines_;
-    int at_ = -1;
+    LineStream lines_;
+    std::optional<std::optional<std::string>> peeked_;
+    int at_ = 0;  // the line looked at, from 1
 };
 
 const auto anyNumber = [](Extended) { return true; };
@@ -164,50 +195,58 @@ std::string errorNormText(Extended ErrNorm)
     return scientificText(ErrNorm, 8);
 }
 
-std::vector<std::string> networkFileLines(const SavedNetwork& saved)
+void writeNetworkText(const SavedNetwork& saved, const TextSink& put)
 {
+    const auto putLine = [&](const std::string& text) {
+        put(text);
+        put("\r\n");
+    };
     const Network& n = saved.network;
     const int inputs = n.NofIpNd - 1, hidden = n.NofHdNd - 1, outputs = n.NofOpNd;
     const bool scaled = n.Init == InitialWeights::Scaled;
-    std::vector<std::string> lines = {
-        scaled ? ScaledFormatLine : FormatLine,
-        line("Inputs", {intToText(inputs)}),
-        line("Hidden", {intToText(hidden)}),
-        line("Outputs", {intToText(outputs)}),
-        line("Threshold", {saved.threshold}),
-        line("Bias", {saved.bias ? "true" : "false"}),
-        line("Tolerance", {saved.tolerance}),
-        line("MaxIteration", {saved.maxIter}),
-        line("LearningRate", {saved.learningRate}),
-        line("Momentum", {saved.momentum}),
-        line("Iteration", {std::to_string(n.Updates)}),
-        line("ErrorNorm", {errorNormText(n.LastErrNorm)}),
-        line("IterationIncrement", {saved.iterationIncrement}),
-    };
+    for (const std::string& text : {
+             std::string(scaled ? ScaledFormatLine : FormatLine),
+             line("Inputs", {intToText(inputs)}),
+             line("Hidden", {intToText(hidden)}),
+             line("Outputs", {intToText(outputs)}),
+             line("Threshold", {saved.threshold}),
+             line("Bias", {saved.bias ? "true" : "false"}),
+             line("Tolerance", {saved.tolerance}),
+             line("MaxIteration", {saved.maxIter}),
+             line("LearningRate", {saved.learningRate}),
+             line("Momentum", {saved.momentum}),
+             line("Iteration", {std::to_string(n.Updates)}),
+             line("ErrorNorm", {errorNormText(n.LastErrNorm)}),
+             line("IterationIncrement", {saved.iterationIncrement}),
+         })
+        putLine(text);
     if (scaled)
-        lines.push_back(line(InitialWeightsLabel, {initialWeightsName(n.Init)}));
+        putLine(line(InitialWeightsLabel, {initialWeightsName(n.Init)}));
     for (int i = 1; i <= inputs; ++i)
-        lines.push_back(
-            line("InputRange", {intToText(i), realText(n.MinX[i]), realText(n.MaxX[i])}));
+        putLine(line("InputRange", {intToText(i), realText(n.MinX[i]), realText(n.MaxX[i])}));
     for (int k = 1; k <= outputs; ++k)
-        lines.push_back(
-            line("OutputRange", {intToText(k), realText(n.MinY[k]), realText(n.MaxY[k])}));
+        putLine(line("OutputRange", {intToText(k), realText(n.MinY[k]), realText(n.MaxY[k])}));
     for (int i = 1; i <= n.NofIpNd; ++i)
-        lines.push_back(tableLine("WghtIH", i, n.WghtIH[i], n.NofHdNd));
+        putLine(tableLine("WghtIH", i, n.WghtIH[i], n.NofHdNd));
     for (int j = 1; j <= n.NofHdNd; ++j)
-        lines.push_back(tableLine("WghtHO", j, n.WghtHO[j], outputs));
+        putLine(tableLine("WghtHO", j, n.WghtHO[j], outputs));
     for (int i = 1; i <= n.NofIpNd; ++i)
-        lines.push_back(tableLine("AccIH", i, n.AccIHTable[i], n.NofHdNd));
+        putLine(tableLine("AccIH", i, n.AccIHTable[i], n.NofHdNd));
     for (int j = 1; j <= n.NofHdNd; ++j)
-        lines.push_back(tableLine("AccHO", j, n.AccHOTable[j], outputs));
-    return lines;
+        putLine(tableLine("AccHO", j, n.AccHOTable[j], outputs));
+}
+
+void writeNetworkFile(const std::string& fileName, const SavedNetwork& saved)
+{
+    replaceFile(fileName, [&](const TextSink& put) { writeNetworkText(saved, put); });
 }
 
 SavedNetwork readNetworkFile(const std::string& fileName)
 {
-    const std::vector<std::string> lines = readTextFileLines(fileName);
+    Reader r(fileName);
+    const std::optional<std::string> firstLine = r.peek();
     const std::vector<std::string> first =
-        lines.empty() ? std::vector<std::string>{} : splitCommaText(lines[0]);
+        firstLine ? splitCommaText(*firstLine) : std::vector<std::string>{};
     if (first.size() != 2 || first[0] != FormatLabel)
         throw NetworkFileError(fileName + ", line 1: not a Trelo network file (it begins with " +
                                FormatLine + ")");
@@ -215,7 +254,6 @@ SavedNetwork readNetworkFile(const std::string& fileName)
         std::end(FormatsRead))
         throw NetworkFileError(fileName + ", line 1: network file format " + first[1] +
                                " is not one this program reads (it reads 1, 2 and 3)");
-    Reader r(fileName, lines);
     r.next(FormatLabel, 1);
 
     SavedNetwork saved;
@@ -255,17 +293,22 @@ SavedNetwork readNetworkFile(const std::string& fileName)
         n.Init = *choice;
     }
 
-    n.MinX = n.MaxX = TNodeRow(std::min(inputs, r.linesLeft()) + 1);
-    n.MinY = n.MaxY = TNodeRow(std::min(outputs, r.linesLeft()));
+    // The ranges grow as their lines are read, so that a count alone claims no memory.
+    n.MinX = n.MaxX = TNodeRow(0);
+    n.MinY = n.MaxY = TNodeRow(0);
     for (int i = 1; i <= inputs; ++i) {
         TNodeRow range(2);
         r.row("InputRange", i, range, 2);
+        n.MinX.holdNodes(i);
+        n.MaxX.holdNodes(i);
         n.MinX[i] = range[1];
         n.MaxX[i] = range[2];
     }
     for (int k = 1; k <= outputs; ++k) {
         TNodeRow range(2);
         r.row("OutputRange", k, range, 2);
+        n.MinY.holdNodes(k);
+        n.MaxY.holdNodes(k);
         n.MinY[k] = range[1];
         n.MaxY[k] = range[2];
     }

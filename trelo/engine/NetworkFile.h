@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/Errors.h"
+#include "platform/SystemFiles.h"
 #include "trelo/engine/Network.h"
 
 namespace trelo {
@@ -28,7 +29,13 @@ public:
     using PlatformError::PlatformError;
 };
 
-std::vector<std::string> networkFileLines(const SavedNetwork& network);
+// The file's text, line after line, each ending with CR LF, passed to `put` piece by piece: a
+// network of any size is written without its text in memory.
+void writeNetworkText(const SavedNetwork& network, const TextSink& put);
+
+// Saves the network as `fileName`, replacing it whole or not at all (see replaceFile);
+// FileError when it cannot be written.
+void writeNetworkFile(const std::string& fileName, const SavedNetwork& network);
 
 // Reads and checks the whole file before anything is used; NetworkFileError when it is not a
 // network file, is cut short, has more lines or items than it should, a bad number or a count

@@ -195,7 +195,7 @@ void FileHandlers::saveNetwork(const std::optional<std::string>& fileName)
         s_.window.dialogs.showMessage("Train the network before saving it");
         return;
     }
-    writeLines(*fileName, networkFileLines(savedNetwork()));
+    writeNetworkFile(*fileName, savedNetwork());
     s_.networkFile = *fileName;
 }
 

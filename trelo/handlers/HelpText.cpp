@@ -113,7 +113,8 @@ otherwise. Networks, samples and rows to estimate have no fixed sizes: memory is
 error norm, ranges and every weight) to a text file; <b>File &rarr; Open Network...</b> reads it
 back exactly, so that <b>Estimate</b> works at once and <b>Continue training</b> goes on from it.
 A file that is not a network file, or holds a bad line, is refused with its line number and
-changes nothing. <b>File &rarr; Save Conditions...</b> writes the fields and both lists as a
+changes nothing. A save replaces the file whole or not at all; it refuses a device, a pipe or a
+read-only file. <b>File &rarr; Save Conditions...</b> writes the fields and both lists as a
 condition file that <b>Open file</b> reads back.</p>
 
 <h3>The condition file</h3>
