@@ -29,11 +29,15 @@ std::vector<Extended> sweep(Extended low, Extended high, int steps)
 }
 
 std::vector<Profile> responseProfiles(const ResponseModel& model, std::span<const Extended> point,
-                                      int steps)
+                                      int steps, const std::vector<int>& inputs)
 {
+    std::vector<int> swept = inputs;
+    if (swept.empty())
+        for (int i = 1; i <= model.inputs(); ++i)
+            swept.push_back(i);
     std::vector<Profile> profiles;
     std::vector<Extended> at(point.begin(), point.end());
-    for (int i = 1; i <= model.inputs(); ++i) {
+    for (const int i : swept) {
         Profile p;
         p.x = sweep(model.low(i), model.high(i), steps);
         const auto slot = static_cast<std::size_t>(i - 1);

@@ -40,9 +40,10 @@ struct Profile {
     std::vector<Extended> estimate;
 };
 
-// The profiles of every input (input 1 first) at `point`, `steps` values each.
+// The profiles of every input (input 1 first) at `point`, `steps` values each; with `inputs`,
+// of those inputs (1-based) only, in their order.
 std::vector<Profile> responseProfiles(const ResponseModel& model, std::span<const Extended> point,
-                                      int steps);
+                                      int steps, const std::vector<int>& inputs = {});
 
 // The estimate over inputs `across` and `up` (1-based), the others at the current point:
 // value(c, r) at (xs[c], ys[r]).

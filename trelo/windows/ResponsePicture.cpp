@@ -13,7 +13,7 @@ namespace {
 
 constexpr int Margin = 8;
 constexpr int PlotLeft = 42, PlotTop = 16, PlotBottom = 18;  // room for the numbers and title
-constexpr int MapSize = 400, BarWidth = 18;
+constexpr int MapSize = 300, BarWidth = 18;
 
 QString shortText(Extended v)
 {
@@ -53,16 +53,16 @@ void drawProfile(QPainter& p, const QRect& area, const Profile& profile, Extende
     const double cx = pixel(at, yLow).x();
     p.drawLine(QPointF(cx, area.top()), QPointF(cx, area.bottom()));
     p.setPen(Qt::black);
-    p.drawText(QRect(area.left(), area.top() - PlotTop, area.width(), PlotTop),
-               Qt::AlignCenter, title);
+    p.drawText(QRect(area.left(), area.top() - PlotTop, area.width(), PlotTop), Qt::AlignCenter,
+               title);
     p.drawText(QRect(area.left() - PlotLeft, area.top() - 6, PlotLeft - 3, 12),
                Qt::AlignRight | Qt::AlignVCenter, shortText(yHigh));
     p.drawText(QRect(area.left() - PlotLeft, area.bottom() - 6, PlotLeft - 3, 12),
                Qt::AlignRight | Qt::AlignVCenter, shortText(yLow));
     p.drawText(QRect(area.left(), area.bottom() + 2, area.width() / 2, 14), Qt::AlignLeft,
                shortText(xLow));
-    p.drawText(QRect(area.center().x(), area.bottom() + 2, area.width() / 2, 14),
-               Qt::AlignRight, shortText(xHigh));
+    p.drawText(QRect(area.center().x(), area.bottom() + 2, area.width() / 2, 14), Qt::AlignRight,
+               shortText(xHigh));
 }
 
 }  // namespace
@@ -180,8 +180,8 @@ QImage renderResponse(const ResponseView& view, const ResponseLayout& layout)
     p.drawRect(bar);
     p.drawText(QRect(bar.right() + 4, bar.top() - 6, 120, 12), Qt::AlignLeft | Qt::AlignVCenter,
                shortText(high));
-    p.drawText(QRect(bar.right() + 4, bar.bottom() - 6, 120, 12),
-               Qt::AlignLeft | Qt::AlignVCenter, shortText(low));
+    p.drawText(QRect(bar.right() + 4, bar.bottom() - 6, 120, 12), Qt::AlignLeft | Qt::AlignVCenter,
+               shortText(low));
     p.drawText(QRect(bar.left() - 10, bar.bottom() + 6, 200, 14), Qt::AlignLeft,
                QString::fromStdString(view.outputName + " estimate"));
     return image;

@@ -39,7 +39,7 @@ struct ResponseView {
 // Where the picture's parts stand.
 struct ResponseLayout {
     static constexpr int Width = 760;
-    static constexpr int PlotWidth = 180, PlotHeight = 110, PlotsPerRow = 4;
+    static constexpr int PlotWidth = 180, PlotHeight = 90, PlotsPerRow = 4;
     int height = 0;
     std::vector<QRect> plots;  // one per shown input: the plot's inner area
     QRect map;  // the map's grid area

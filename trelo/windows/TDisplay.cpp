@@ -38,8 +38,8 @@
 #include "trelo/windows/TCurve.h"
 #include "trelo/windows/TDraw.h"
 #include "trelo/windows/TGraph.h"
-#include "trelo/windows/TResponse.h"
 #include "trelo/windows/THelp.h"
+#include "trelo/windows/TResponse.h"
 
 namespace trelo {
 
@@ -405,9 +405,9 @@ void TDisplay::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    for (QWidget* window : {static_cast<QWidget*>(Draw), static_cast<QWidget*>(Graph),
-                            static_cast<QWidget*>(Help), static_cast<QWidget*>(Curve),
-                            static_cast<QWidget*>(Response)})
+    for (QWidget* window :
+         {static_cast<QWidget*>(Draw), static_cast<QWidget*>(Graph), static_cast<QWidget*>(Help),
+          static_cast<QWidget*>(Curve), static_cast<QWidget*>(Response)})
         if (window)
             window->close();
     event->accept();

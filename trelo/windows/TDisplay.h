@@ -47,8 +47,7 @@ public:
     ~TDisplay() override;
 
     // The windows that "Graph" and "Help" open; the program creates them after this one.
-    void attachWindows(TDraw& draw, TGraph& graph, THelp& help, TCurve& curve,
-                       TResponse& response);
+    void attachWindows(TDraw& draw, TGraph& graph, THelp& help, TCurve& curve, TResponse& response);
     const DisplayHandlers& handlers() const { return *handlers_; }
 
     // Menu and button handlers.

@@ -21,7 +21,7 @@ namespace {
 // The most inputs with a plot each; beyond them the map's two inputs and the first ones.
 constexpr int ShownInputLimit = 12;
 constexpr int ProfileSteps = 61;
-constexpr int MapSteps = 41;
+constexpr int MapSteps = 31;
 
 QString numberText(Extended v)
 {
@@ -186,10 +186,7 @@ void TResponse::redraw()
     view_.shown.clear();
     for (int i = 1; i <= inputs && static_cast<int>(view_.shown.size()) < ShownInputLimit; ++i)
         view_.shown.push_back(i);
-    view_.profiles.clear();
-    const std::vector<Profile> all = responseProfiles(model, view_.point, ProfileSteps);
-    for (const int i : view_.shown)
-        view_.profiles.push_back(all[static_cast<std::size_t>(i - 1)]);
+    view_.profiles = responseProfiles(model, view_.point, ProfileSteps, view_.shown);
     view_.map = inputs >= 2 ? responseMap(model, view_.point, across, up, MapSteps) : ResponseMap{};
     view_.training = training_;
     view_.heldOut = heldOut_;
@@ -219,7 +216,6 @@ void TResponse::redraw()
     for (const Extended v : view_.point)
         items << QString::fromStdString(plainNumberText(v, 10, 6));
     EditPoint->setText(items.join(","));
-    adjustSize();
     QString text = QString::fromStdString(view_.outputName) +
                    " estimate = " + QString::fromStdString(exactText(model.estimate(view_.point)));
     if (const auto nearest = nearestRow(training_, view_.point, e.MaxX, e.MinX, inputs)) {
@@ -231,6 +227,8 @@ void TResponse::redraw()
     if (!bestText_.empty())
         text += "\n" + QString::fromStdString(bestText_);
     LabelEstimate->setText(text);
+    QWidget::layout()->activate();
+    setFixedSize(sizeHint());
 }
 
 QString TResponse::status() const
@@ -299,8 +297,8 @@ void TResponse::mousePressEvent(QMouseEvent* event)
         const auto u = static_cast<std::size_t>(view_.map.up - 1);
         const QRect& m = layout_.map;
         point[a] = value((at.x() - m.left()) / m.width(), view_.lows[a], view_.highs[a]);
-        point[u] = value((m.top() + m.height() - at.y()) / m.height(), view_.lows[u],
-                         view_.highs[u]);
+        point[u] =
+            value((m.top() + m.height() - at.y()) / m.height(), view_.lows[u], view_.highs[u]);
         setPoint(point);
     }
 }
