@@ -207,7 +207,8 @@ std::vector<std::string> writeResponse(DisplayHandlers& handlers, const Options&
     ResponseNames names{{}, handlers.outputNames()[static_cast<std::size_t>(*output - 1)]};
     const std::vector<std::string>& columns = handlers.columnNames();
     for (int i = 1; i <= inputs; ++i)
-        names.inputs.push_back(columns.size() == static_cast<std::size_t>(inputs + engine.NofOpNd)
+        names.inputs.push_back(columns.size() == static_cast<std::size_t>(inputs) +
+                                                     static_cast<std::size_t>(engine.NofOpNd)
                                    ? columns[static_cast<std::size_t>(i - 1)]
                                    : "input" + intToText(i));
     std::vector<Extended> point;

@@ -129,7 +129,8 @@ void TResponse::rebuild()
     const TEngine& e = handlers_.engine();
     const int inputs = e.NofIpNd - 1;
     const std::vector<std::string>& columns = handlers_.columnNames();
-    const bool named = columns.size() == static_cast<std::size_t>(inputs + e.NofOpNd);
+    const bool named =
+        columns.size() == static_cast<std::size_t>(inputs) + static_cast<std::size_t>(e.NofOpNd);
     for (int i = 1; i <= inputs; ++i) {
         const std::string name =
             named ? columns[static_cast<std::size_t>(i - 1)] : "input" + intToText(i);
