@@ -11,3 +11,9 @@ endif()
 # Reading a large table file for Import Data, and its preview.
 add_executable(trelo_table_bench TreloTableBench.cpp)
 target_link_libraries(trelo_table_bench PRIVATE trelo_table benchmark::benchmark)
+
+# One redraw of Graph > Response for a 30-40-2 network (needs the Qt windows).
+if(TARGET trelo_gui)
+  add_executable(trelo_response_bench TreloResponseBench.cpp)
+  target_link_libraries(trelo_response_bench PRIVATE trelo_gui benchmark::benchmark)
+endif()

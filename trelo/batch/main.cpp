@@ -13,6 +13,12 @@
 // default) or scaled to the layer (scaled, the default of --csv).
 // --export-problem FILE writes the network's estimate of output K (--output K, its number or
 // name; 1 without it) as a Zolva problem file that maximises it, or minimises it with --minimise.
+// --profile FILE writes output K's profiles as CSV (each input swept over its range, the others at
+// --at V1,V2,..., else at the middle of their ranges), --map I,J --map-file FILE the grid over
+// inputs I and J, --grid N values per input (51); with the training rows known, each line ends
+// with its distance to the nearest. --best-setting prints the best setting that Zolva's robust
+// search finds (--minimise: the least; --seed N, else 1), its nearest training row and whether it
+// lies outside the measured region (--region D, 0.1).
 #include <cstdint>
 #include <iostream>
 #include <optional>
@@ -24,7 +30,9 @@
 #include "platform/Errors.h"
 #include "platform/NumberText.h"
 #include "platform/TextLines.h"
+#include "trelo/engine/MeasuredRegion.h"
 #include "trelo/handlers/MemoryDisplay.h"
+#include "trelo/handlers/ResponseCsv.h"
 
 namespace trelo {
 
@@ -41,6 +49,8 @@ struct Options {
     std::optional<std::string> learningRate, momentum, saveNetwork, network;
     std::optional<std::string> csv, inputs, outputs, estimate, holdout, curve, validation, init;
     std::optional<std::string> exportProblem, output;
+    std::optional<std::string> profile, at, map, mapFile, grid, region;
+    bool bestSetting = false;  // print the best setting
     std::optional<int> earlyStop;
     std::string file;
 };
@@ -53,7 +63,9 @@ constexpr const char* UsageText =
     "                   [--estimate ROWS | --holdout F] [--validation F [--early-stop K]]\n"
     "                   [--check-every-update] [--curve FILE] [--network NET]\n"
     "                   [--skip-lines N] [--skip-missing] FILE\n"
-    "       any of these with [--export-problem FILE [--output K] [--minimise]]\n";
+    "       any of these with [--export-problem FILE [--output K] [--minimise]]\n"
+    "                   [--profile FILE] [--map I,J --map-file FILE] [--grid N] [--at V1,V2,...]\n"
+    "                   [--best-setting [--region D]]\n";
 
 // The option that takes a text value, or nullptr.
 std::optional<std::string>* textOption(Options& options, const std::string& arg)
@@ -73,6 +85,12 @@ std::optional<std::string>* textOption(Options& options, const std::string& arg)
         {"--init", &options.init},
         {"--export-problem", &options.exportProblem},
         {"--output", &options.output},
+        {"--profile", &options.profile},
+        {"--at", &options.at},
+        {"--map", &options.map},
+        {"--map-file", &options.mapFile},
+        {"--grid", &options.grid},
+        {"--region", &options.region},
     };
     for (const auto& [name, value] : table)
         if (arg == name)
@@ -160,6 +178,105 @@ std::optional<std::string> shapeMismatch(const std::string& network, const std::
            outputs + " outputs";
 }
 
+// The numbers of a comma-separated list, or nothing when an item is no number.
+std::optional<std::vector<Extended>> numberList(const std::string& text)
+{
+    std::vector<Extended> values;
+    try {
+        for (const std::string& item : splitCommaText(text))
+            values.push_back(textToExtended(item));
+    } catch (const ConversionError&) {
+        return std::nullopt;
+    }
+    return values;
+}
+
+// Writes the profiles and the map of output K and gives the best setting's lines, as the options
+// ask; a message says what stops them.
+std::vector<std::string> writeResponse(DisplayHandlers& handlers, const Options& options,
+                                       UserDialogs& dialogs)
+{
+    const std::optional<int> output = handlers.outputNamed(options.output.value_or("1"));
+    if (!output) {
+        dialogs.showMessage("--output " + *options.output + ": no such output; the outputs are " +
+                            joinCommaText(handlers.outputNames()));
+        return {};
+    }
+    const TEngine& engine = handlers.engine();
+    const int inputs = engine.NofIpNd - 1;
+    ResponseNames names{{}, handlers.outputNames()[static_cast<std::size_t>(*output - 1)]};
+    const std::vector<std::string>& columns = handlers.columnNames();
+    for (int i = 1; i <= inputs; ++i)
+        names.inputs.push_back(columns.size() == static_cast<std::size_t>(inputs) +
+                                                     static_cast<std::size_t>(engine.NofOpNd)
+                                   ? columns[static_cast<std::size_t>(i - 1)]
+                                   : "input" + intToText(i));
+    std::vector<Extended> point;
+    for (int i = 1; i <= inputs; ++i)
+        point.push_back((engine.MinX[i] + engine.MaxX[i]) / 2);
+    if (options.at) {
+        const auto at = numberList(*options.at);
+        if (!at || at->size() != point.size()) {
+            dialogs.showMessage("--at " + *options.at + ": give " + intToText(inputs) +
+                                " numbers, one per input, separated by commas");
+            return {};
+        }
+        point = *at;
+    }
+    const auto grid = parseCount(options.grid.value_or("51"), 1001);
+    if (!grid || *grid < 2) {
+        dialogs.showMessage("--grid " + *options.grid + ": a whole number from 2 to 1001");
+        return {};
+    }
+    const int steps = static_cast<int>(*grid);
+    const ResponseModel model(engine, handlers.nodeFunction(), *output);
+    const ResponseRows rows = handlers.responseRows();
+    if (options.profile)
+        writeTextFile(*options.profile,
+                      joinLines(profileLines(model, point, steps, names, rows.training)));
+    if (options.map) {
+        const auto pair = numberList(*options.map);
+        const auto inputNumber = [inputs](Extended v) {
+            return v >= 1 && v <= inputs && v == static_cast<int>(v);
+        };
+        if (!pair || pair->size() != 2 || !inputNumber((*pair)[0]) || !inputNumber((*pair)[1]) ||
+            (*pair)[0] == (*pair)[1]) {
+            dialogs.showMessage("--map " + *options.map +
+                                ": give two different input numbers "
+                                "from 1 to " +
+                                intToText(inputs) + ", such as 1,2");
+            return {};
+        }
+        writeTextFile(
+            *options.mapFile,
+            joinLines(mapLines(model, point, static_cast<int>((*pair)[0]),
+                               static_cast<int>((*pair)[1]), steps, names, rows.training)));
+    }
+    if (!options.bestSetting)
+        return {};
+    Extended region = MeasuredRegionDefault;
+    if (options.region) {
+        const auto value = numberList(*options.region);
+        if (!value || value->size() != 1 || !((*value)[0] > 0)) {
+            dialogs.showMessage("--region " + *options.region + ": a distance above 0");
+            return {};
+        }
+        region = (*value)[0];
+    }
+    const ExportedProblem problem = handlers.problemFile({*output, options.minimise});
+    if (!problem.error.empty()) {
+        dialogs.showMessage("--best-setting: " + problem.error);
+        return {};
+    }
+    const BestSetting best =
+        searchBestSetting(problem.text, options.minimise, options.seed.value_or(BestSettingSeed));
+    if (!best.error.empty()) {
+        dialogs.showMessage(best.error);
+        return {};
+    }
+    return bestSettingLines(model, best, names, rows.training, region);
+}
+
 Options parseArguments(int argc, char** argv)
 {
     Options options;
@@ -181,6 +298,8 @@ Options parseArguments(int argc, char** argv)
             options.checkEveryUpdate = true;
         } else if (arg == "--minimise") {
             options.minimise = true;
+        } else if (arg == "--best-setting") {
+            options.bestSetting = true;
         } else if (arg == "--seed") {
             options.seed = seedArgument(args.takeValue(arg));
         } else if (arg == "--extend") {
@@ -216,8 +335,16 @@ Options parseArguments(int argc, char** argv)
                          "--momentum, --check-per-pass, --init or --save-network beside it");
     if (options.init && !initialWeightsNamed(*options.init))
         throw UsageError("bad --init choice '" + *options.init + "': classic or scaled");
-    if ((options.output || options.minimise) && !options.exportProblem)
-        throw UsageError("--output and --minimise go with --export-problem");
+    const bool response = options.profile || options.map || options.bestSetting;
+    if ((options.output || options.minimise) && !options.exportProblem && !response)
+        throw UsageError("--output and --minimise go with --export-problem, --profile, --map or "
+                         "--best-setting");
+    if (options.map.has_value() != options.mapFile.has_value())
+        throw UsageError("--map I,J and --map-file FILE go together");
+    if ((options.at || options.grid) && !options.profile && !options.map)
+        throw UsageError("--at and --grid go with --profile or --map");
+    if (options.region && !options.bestSetting)
+        throw UsageError("--region goes with --best-setting");
     checkTableOptions(options);
     return options;
 }
@@ -340,6 +467,18 @@ int runBatch(int argc, char** argv)
             status = 1;
         }
     }
+
+    // The best setting's lines come after the run's figures.
+    std::vector<std::string> bestLines;
+    if (options.profile || options.map || options.bestSetting)
+        step([&] {
+            try {
+                bestLines = writeResponse(handlers, options, display.dialogs);
+            } catch (const FileError& error) {
+                display.dialogs.showMessage(error.what());
+            }
+        });
+
     // A run refused with a message shows no figures: they would be those of no run.
     if (status == 0 && display.dialogs.messages.empty()) {
         std::cout << "Iteration " << display.elements().EditLbIter.text() << '\n'
@@ -348,6 +487,8 @@ int runBatch(int argc, char** argv)
             std::cout << line << '\n';
         if (!handlers.heldOutScores().empty())
             std::cout << "HeldOut " << handlers.heldOutScores() << '\n';
+        for (const std::string& line : bestLines)
+            std::cout << line << '\n';
     }
     if (!handlers.trainingNote().empty())
         std::cerr << handlers.trainingNote() << '\n';

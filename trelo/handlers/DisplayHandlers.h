@@ -9,6 +9,7 @@
 #include "trelo/handlers/ExportHandlers.h"
 #include "trelo/handlers/FileHandlers.h"
 #include "trelo/handlers/ImportHandlers.h"
+#include "trelo/handlers/ResponseRows.h"
 #include "trelo/handlers/Session.h"
 #include "trelo/handlers/TrainingHandlers.h"
 
@@ -79,6 +80,11 @@ public:
     bool workWouldBeLost() const { return session_.workWouldBeLost(); }
 
     TrainingHandlers& training() { return training_; }
+
+    // What Graph > Response reads: the network, Estimate's node function and the rows.
+    const TEngine& engine() const { return session_.engine; }
+    NodeFunction nodeFunction() const { return training_.nodeFunction(); }
+    ResponseRows responseRows() const { return trelo::responseRows(session_); }
 
 private:
     Session session_;

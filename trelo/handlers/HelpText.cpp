@@ -207,11 +207,26 @@ draws the validation data as a red line and the estimated data as green squares;
 diagonal where both agree. After an import the axes carry the columns' names, and a column number
 beyond the table is refused.</p>
 
+<h3>Response</h3>
+<p><b>Graph &rarr; Response</b> (Ctrl+R), after Train or Open Network, shows where the estimate
+comes from. For the chosen <i>Output</i>, one small plot per input (the first 12) shows the
+estimate as that input sweeps its training range with the others held at the <i>Current point</i>
+(a magenta line on each); below, the map over the inputs chosen <i>across</i> and <i>up</i>
+colours the estimate, with a colour bar, the training rows as black dots, the held-out rows as
+white squares, the current point as a magenta cross and the best setting as a green disc. Click a
+plot or the map, or type the values, to move the current point; the line above the picture gives
+the estimate there with all its digits and its distance to the nearest training row, each input
+scaled to its range. The map is hatched where that distance exceeds <i>Region</i> (0.1), and the
+line says "outside the measured region" when the current point is there. <b>Best Setting</b> runs
+Zolva's robust search with refinement (seed 1) on the problem Export as Zolva Problem writes and
+moves the current point there (networks of 1 to 5 inputs); it gives the value, the setting, the
+nearest training row and its distance. <b>Save Picture</b> writes the picture as PNG.</p>
+
 <h3>Keys</h3>
 <p><b>Escape</b> stops a training run; the gauge then stays where the run stopped, and the line
 under the window says at which iteration and with which error norm (as it does after No at the
 maximum iteration).
-<b>Ctrl+T</b> shows the training curve. <b>Ctrl+H</b> shows this help. <b>Ctrl+X</b> exits
+<b>Ctrl+T</b> shows the training curve. <b>Ctrl+R</b> shows the response. <b>Ctrl+H</b> shows this help. <b>Ctrl+X</b> exits
 Trelo after asking.</p>
 )html";
 }

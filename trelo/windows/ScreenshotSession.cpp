@@ -96,6 +96,9 @@ bool importSession(TreloWindows& windows, ScriptedDialogs& dialogs, ScriptedFile
     // Four hidden nodes stop early within the budget: the picture shows the early stop.
     trainAndEstimate(display, "4", "0.9", true);
     ok = save(display, out, "trelo-main-import.png") && ok;
+    display.ResponseClick();
+    ok = save(windows.Response, out, "trelo-response-flowers.png") && ok;
+    windows.Response.close();
     display.BtCurveClick();
     return save(windows.Curve, out, "trelo-training-heldout.png") && ok;
 }
@@ -112,6 +115,10 @@ bool exportSession(TreloWindows& windows, ScriptedDialogs& dialogs, ScriptedFile
     });
     trainAndEstimate(display, "6", "0.5", false);
     ok = save(display, out, "trelo-main-yield.png") && ok;
+    display.ResponseClick();
+    windows.Response.BtBestClick();
+    ok = save(windows.Response, out, "trelo-response.png") && ok;
+    windows.Response.close();
 
     saveDialog.answers.push_back(std::nullopt);
     QTimer::singleShot(0, [&] {

@@ -39,6 +39,7 @@
 #include "trelo/windows/TDraw.h"
 #include "trelo/windows/TGraph.h"
 #include "trelo/windows/THelp.h"
+#include "trelo/windows/TResponse.h"
 
 namespace trelo {
 
@@ -300,6 +301,9 @@ void TDisplay::buildMenus()
     QAction* training = item(graph, "&Training", &TDisplay::BtCurveClick);
     training->setObjectName("Training1");
     training->setShortcut(QKeySequence(TrainingKey));
+    QAction* response = item(graph, "&Response", &TDisplay::ResponseClick);
+    response->setObjectName("Response1");
+    response->setShortcut(QKeySequence("Ctrl+R"));
 
     QAction* help = bar->addAction("&Help");
     help->setObjectName("Help1");
@@ -339,8 +343,10 @@ void TDisplay::showSummary()
                  ClientHeight + menuBar()->sizeHint().height() + statusMargin_ + height);
 }
 
-void TDisplay::attachWindows(TDraw& draw, TGraph& graph, THelp& help, TCurve& curve)
+void TDisplay::attachWindows(TDraw& draw, TGraph& graph, THelp& help, TCurve& curve,
+                             TResponse& response)
 {
+    Response = &response;
     Draw = &draw;
     Graph = &graph;
     Help = &help;
@@ -399,8 +405,9 @@ void TDisplay::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    for (QWidget* window : {static_cast<QWidget*>(Draw), static_cast<QWidget*>(Graph),
-                            static_cast<QWidget*>(Help), static_cast<QWidget*>(Curve)})
+    for (QWidget* window :
+         {static_cast<QWidget*>(Draw), static_cast<QWidget*>(Graph), static_cast<QWidget*>(Help),
+          static_cast<QWidget*>(Curve), static_cast<QWidget*>(Response)})
         if (window)
             window->close();
     event->accept();
@@ -428,6 +435,13 @@ void TDisplay::followData()
         Draw->FollowData();
     if (Graph)
         Graph->FollowData();
+    if (Response)
+        Response->FollowData();
+}
+
+void TDisplay::ResponseClick()
+{
+    openBeside(*Response, *this, [this] { Response->ShowResponse(); });
 }
 
 std::optional<std::string> TDisplay::chooseValidationFile(QWidget& window)

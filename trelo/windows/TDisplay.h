@@ -27,6 +27,7 @@ class TCurve;
 class TDraw;
 class TEngine;
 class TGraph;
+class TResponse;
 class THelp;
 
 // What the main window asks of the user. Null members get Qt's message boxes and file dialogs;
@@ -46,7 +47,8 @@ public:
     ~TDisplay() override;
 
     // The windows that "Graph" and "Help" open; the program creates them after this one.
-    void attachWindows(TDraw& draw, TGraph& graph, THelp& help, TCurve& curve);
+    void attachWindows(TDraw& draw, TGraph& graph, THelp& help, TCurve& curve, TResponse& response);
+    const DisplayHandlers& handlers() const { return *handlers_; }
 
     // Menu and button handlers.
     void OpenFlClick();
@@ -57,6 +59,7 @@ public:
     void BtCnnctDrawClick();
     void BtGraphClick();
     void BtCurveClick();  // Graph > Training
+    void ResponseClick();  // Graph > Response
     void ImportDataClick();  // File > Import Data...
     // A file named on the command line: a table (.csv, .tsv) opens Import Data on it, any other
     // file opens as a condition file.
@@ -124,6 +127,7 @@ private:
     TGraph* Graph = nullptr;
     THelp* Help = nullptr;
     TCurve* Curve = nullptr;
+    TResponse* Response = nullptr;
 };
 
 }  // namespace trelo

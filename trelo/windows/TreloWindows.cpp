@@ -7,9 +7,10 @@ TreloWindows::TreloWindows(TDisplay::Services services)
       Graph(
           Display.results(), [this] { return Display.chooseValidationFile(Graph); },
           services.dialogs),
-      Draw(Display.elements(), Display.dialogs()), Curve(Display.curve())
+      Draw(Display.elements(), Display.dialogs()), Curve(Display.curve()),
+      Response(Display.handlers())
 {
-    Display.attachWindows(Draw, Graph, Help, Curve);
+    Display.attachWindows(Draw, Graph, Help, Curve, Response);
     Graph.setKnownOutputs([this] { return Display.knownLines(); });
     Graph.setColumnNames([this] { return Display.columnNames(); });
 }

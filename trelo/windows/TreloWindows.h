@@ -6,6 +6,7 @@
 #include "trelo/windows/TDraw.h"
 #include "trelo/windows/TGraph.h"
 #include "trelo/windows/THelp.h"
+#include "trelo/windows/TResponse.h"
 
 namespace trelo {
 
@@ -20,6 +21,7 @@ public:
     TDraw Draw;
     THelp Help;
     TCurve Curve;
+    TResponse Response;
 };
 
 }  // namespace trelo

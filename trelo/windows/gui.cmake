@@ -3,11 +3,13 @@
 add_library(trelo_gui STATIC
   ${CMAKE_CURRENT_LIST_DIR}/ExportProblemDialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ImportDialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ResponsePicture.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScreenshotSession.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TCurve.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TDisplay.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TDraw.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TGraph.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TResponse.cpp
   ${CMAKE_CURRENT_LIST_DIR}/THelp.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TreloWindows.cpp
 )

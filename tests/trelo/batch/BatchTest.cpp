@@ -87,7 +87,8 @@ TEST(TreloBatch, UsageErrorsSayWhatWasWrong)
         {"--extend 1.5 " + file, "bad --extend count '1.5'"},
         {missing, "cannot read '" + missing + "': no such file"},
         {dir, "cannot read '" + dir + "': is a folder"},
-        {"--minimise " + file, "--output and --minimise go with --export-problem"},
+        {"--minimise " + file, "--output and --minimise go with --export-problem, --profile, "
+                               "--map or --best-setting"},
     };
     const std::string Usage =
         "usage: trelo-batch [--seed N] [--extend K] [--learning-rate X] [--momentum M] "
@@ -97,7 +98,10 @@ TEST(TreloBatch, UsageErrorsSayWhatWasWrong)
         "                   [--estimate ROWS | --holdout F] [--validation F [--early-stop K]]\n"
         "                   [--check-every-update] [--curve FILE] [--network NET]\n"
         "                   [--skip-lines N] [--skip-missing] FILE\n"
-        "       any of these with [--export-problem FILE [--output K] [--minimise]]\n";
+        "       any of these with [--export-problem FILE [--output K] [--minimise]]\n"
+        "                   [--profile FILE] [--map I,J --map-file FILE] [--grid N] [--at "
+        "V1,V2,...]\n"
+        "                   [--best-setting [--region D]]\n";
     for (const auto& [arguments, reason] : cases) {
         const BatchRun run = runBatch(arguments);
         EXPECT_EQ(run.status, 2) << arguments;
