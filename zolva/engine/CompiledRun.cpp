@@ -27,7 +27,8 @@ TRpnSet compileFormulas(const Problem& problem, const FormulaCompiled& compiled)
 CompiledRun::CompiledRun(const Problem& problem, const FormulaCompiled& compiled)
     : rpn_(compileFormulas(problem, compiled)), function_(rpn_[0]),
       constraints_(rpn_, {problem.constraints[0].used, problem.constraints[1].used},
-                   {problem.constraints[0].rightHand, problem.constraints[1].rightHand}),
+                   {problem.constraints[0].rightHand, problem.constraints[1].rightHand},
+                   problem.names.rightHands),
       method_(problem.method)
 {}
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "zolva/engine/EngineTypes.h"
+#include "zolva/engine/FieldCaptions.h"
 #include "zolva/expression/Unknowns.h"
 
 namespace zolva {
@@ -18,6 +19,14 @@ struct ConstraintText {
     bool operator==(const ConstraintText&) const = default;
 };
 
+// How messages name a problem's formulas and right-hand values: the window's captions, which
+// name the problem file's line where the text came from a file.
+struct ProblemNames {
+    std::string function = "Function";
+    std::array<std::string, 2> constraints{"Constraint 1", "Constraint 2"};
+    std::array<std::string, 2> rightHands{rightHandCaption(1), rightHandCaption(2)};
+};
+
 struct Problem {
     std::string function;
     UnknownsList unknowns{};  // the unknowns the function uses
@@ -27,6 +36,7 @@ struct Problem {
     bool continueRun = false;  // "Continue run"
     bool refine = false;  // "Refine the best point"
     bool robust = false;  // "Robust search"
+    ProblemNames names;
 };
 
 // What a continuation needs unchanged: a run of `now` cannot go on from a run of `was` when the

@@ -115,6 +115,7 @@ void DisplayHandlers::AClearClick()
         clearRun();
         fillFields(problemFields(elements_), ProblemText{});
         loaded_ = {};
+        places_.clear();
         elements_.EditNofUkw.setText("");
         elements_.RGCnstMthd.setItemIndex(-1);
         for (CheckBox* option : {&elements_.CBContinue, &elements_.CBRefine, &elements_.CBRobust})
@@ -214,7 +215,7 @@ void DisplayHandlers::solve()
         clearResults();
     }
     problem_ = Problem{};
-    const std::optional<Problem> problem = readWindowProblem(elements_);
+    const std::optional<Problem> problem = readWindowProblem(elements_, places_);
     if (!problem)
         return;
     problem_ = *problem;
@@ -350,6 +351,7 @@ void DisplayHandlers::loadProblem(const std::string& name, Replacing replacing)
                         "Replace the problem and the result with " + shownFileName(name) + "?"))
         return;
     showProblem(p);
+    places_.loaded(problemFields(elements_), p, name);
 }
 
 void DisplayHandlers::LoadHstClick(const HistoryRow& row)
@@ -366,6 +368,7 @@ void DisplayHandlers::LoadHstClick(const HistoryRow& row)
 void DisplayHandlers::showProblem(const ProblemText& p)
 {
     loaded_ = p;  // before the fields: the warning line follows their change
+    places_.clear();  // a history row's texts come from no file
     fillFields(problemFields(elements_), p);
     // A setting left out leaves what the window holds; a seed left out is one from the clock.
     if (const std::optional<std::string>& word = p.settings.method)

@@ -11,6 +11,7 @@
 #include "zolva/engine/EngineTypes.h"
 #include "zolva/engine/TEngine.h"
 #include "zolva/handlers/DisplayElements.h"
+#include "zolva/handlers/FieldPlaces.h"
 #include "zolva/handlers/RunHistory.h"
 #include "zolva/problem/ProblemFile.h"
 
@@ -149,6 +150,8 @@ private:
     // The last problem loaded: its function, the unknowns' names and where the function came
     // from; they go with that function.
     ProblemText loaded_;
+    // The problem file's line of each field that still holds the text the last load gave it.
+    FieldPlaces places_;
 };
 
 }  // namespace zolva

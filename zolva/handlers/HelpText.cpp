@@ -241,7 +241,9 @@ unknown's letter is refused</li>
 <li>the same for constraint 2</li>
 </ol>
 <p>Open refuses a file with a text longer than the window's fields hold (32,767 characters),
-naming the text and the limit.</p>
+naming the text and the limit. When Solve refuses a value that a file gave, its message names the
+file's line after the field, as long as the field holds that value: <code>Number of Population
+(p.txt line 2): '10+0' is not a valid integer value</code>.</p>
 <p>An example for the function of X and Y below, with constraint 1 in force and constraint 2
 not:</p>
 <pre>

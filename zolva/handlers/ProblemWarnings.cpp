@@ -130,11 +130,10 @@ std::vector<std::string> equationWarnings(const EquationElements& equation)
 
 NamedFormulas runFormulas(const Problem& problem)
 {
-    NamedFormulas formulas{{"Function", problem.function}};
+    NamedFormulas formulas{{problem.names.function, problem.function}};
     for (int k = 0; k < 2; ++k)
         if (problem.constraints[k].used)
-            formulas.emplace_back("Constraint " + std::to_string(k + 1),
-                                  problem.constraints[k].formula);
+            formulas.emplace_back(problem.names.constraints[k], problem.constraints[k].formula);
     return formulas;
 }
 

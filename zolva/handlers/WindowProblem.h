@@ -6,6 +6,7 @@
 
 #include "zolva/engine/Problem.h"
 #include "zolva/handlers/DisplayElements.h"
+#include "zolva/handlers/FieldPlaces.h"
 
 namespace zolva {
 
@@ -17,8 +18,10 @@ UnknownsList FunctnCnfrm(const DisplayElements& elements);
 // the check that the three counts are at least 1; the bounds of the unknowns in use, each a
 // formula of numbers evaluated by the expression engine (RangConfirm); then the formulas, the
 // method and the options. Nothing, after a message naming the field, when a count is below 1, a
-// bound of an unknown in use is blank or uses an unknown, or a Min lies above its Max.
-std::optional<Problem> readWindowProblem(const DisplayElements& elements);
+// bound of an unknown in use is blank or uses an unknown, or a Min lies above its Max. Messages
+// name a field as `places` does, with the problem file's line while it holds the loaded text.
+std::optional<Problem> readWindowProblem(const DisplayElements& elements,
+                                         const FieldPlaces& places);
 
 inline constexpr const char* NoFunctionMessage =
     "There is no function to maximise: type one after Maximize.";

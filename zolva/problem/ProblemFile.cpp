@@ -263,6 +263,25 @@ ProblemText readProblemLines(const std::vector<std::string>& fileLines, const st
     return p;
 }
 
+ProblemTextLines problemTextLines(const ProblemText& problem)
+{
+    ProblemTextLines lines;
+    int line = lines.conditions.back() + 1;
+    for (const int row : unknownsOf(problem.function)) {
+        if (row < 1 || row > 5)
+            break;
+        lines.bounds[static_cast<std::size_t>(row - 1)] = line++;
+    }
+    for (std::size_t k = 0; k < lines.constraints.size(); ++k)
+        if (problem.constraints[k].used) {
+            lines.constraints[k] = line + 1;
+            line += 2;
+        } else {
+            ++line;
+        }
+    return lines;
+}
+
 std::string networkSourceNote(const NetworkSource& source)
 {
     return "The function is a network's estimate of " + source.output +

@@ -64,6 +64,17 @@ struct ProblemText {
     bool operator==(const ProblemText&) const = default;
 };
 
+// The lines of a problem file, counted from 1, that hold the texts of `problem` where the reader
+// finds them: 0 for a bound of an unknown the function does not use and for the formula line of
+// a constraint not in use.
+struct ProblemTextLines {
+    int function = 1;
+    std::array<int, 5> conditions{2, 3, 4, 5, 6};  // NofPop, NofGen, MaxItr, PrbCrs, PrbMut
+    std::array<int, 5> bounds{};  // the line of each row's upper and lower bound
+    std::array<int, 2> constraints{};  // the line of each constraint's formula and right-hand value
+};
+ProblemTextLines problemTextLines(const ProblemText& problem);
+
 // Reads the lines of a problem file named `name`. A missing line or field raises the list-index
 // error with the file's name, the line and what is missing; a bound line labelled with another
 // unknown's letter, a constraint's switch that is not "yes" or "no", a setting's line without its

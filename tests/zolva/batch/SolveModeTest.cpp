@@ -243,8 +243,8 @@ TEST(ZolvaBatch, NamesTheMisreadsOfAProblemFile)
                                   "C1,no\nC2,no\n");
     const BatchResult refused = runBatch("--seed 1 " + blank);
     EXPECT_EQ(refused.status, 1);
-    EXPECT_EQ(refused.err, "Max Z is empty: the function uses Z, so it needs both bounds, Max "
-                           "and Min.\n");
+    EXPECT_EQ(refused.err, "Max Z (blank.txt line 9) is empty: the function uses Z, so it needs "
+                           "both bounds, Max and Min.\n");
     EXPECT_EQ(refused.out, "");
 
     // Bounds that Solve would misread are refused the same way: an unknown in a bound, which
@@ -254,9 +254,11 @@ TEST(ZolvaBatch, NamesTheMisreadsOfAProblemFile)
         const char* message;
     } cases[] = {
         {"X,1,0\nY,\"y+5\",0\n",
-         "Max Y, column 1: the bound \"y+5\" uses the unknown y, which has no value there (it "
+         "Max Y (bounds.txt line 8), column 1: the bound \"y+5\" uses the unknown y, which has no "
+         "value there (it "
          "would count as 0): a bound is a number or a formula of numbers.\n"},
-        {"X,-5,5\nY,1,0\n", "Min X (5) is above Max X (-5): Min must be at most Max.\n"},
+        {"X,-5,5\nY,1,0\n", "Min X (5, bounds.txt line 7) is above Max X (-5, bounds.txt line 7): "
+                            "Min must be at most Max.\n"},
     };
     for (const auto& k : cases) {
         const std::string file =

@@ -57,7 +57,8 @@ std::string trace(const std::string& file, int method, std::uint32_t seed)
             out << '\n';
         },
     };
-    const RunReport report = engine.ExecutionGA(*readWindowProblem(display.elements()), callbacks);
+    const RunReport report =
+        engine.ExecutionGA(*readWindowProblem(display.elements(), FieldPlaces{}), callbacks);
     for (const std::string& message : report.messages)
         out << "message " << message << '\n';
     out << "seed " << random.seed() << '\n';

@@ -201,6 +201,71 @@ TEST_F(ProblemFile, ABoundLineOfAnotherUnknownAndASwitchNeitherYesNorNoAreRefuse
     EXPECT_EQ(f.handlers.problemText().names[0], "xy");
 }
 
+// What Solve refuses in a loaded problem is named with its field's line of the problem file, for
+// as long as the field holds the loaded text; a typed text keeps the bare caption.
+TEST_F(ProblemFile, RefusalsAtSolveNameTheProblemFilesLine)
+{
+    // Two bound lines and a constraint after one that is off, so that each line counts.
+    const std::vector<std::string> lines{"F,\"x*y\"", "P,6",    "G,8",          "I,20",
+                                         "C,0.9",     "M,0.1",  "X,4,-4",       "Y,4,-4",
+                                         "C1,no",     "C2,yes", "K2,\"x+y\",1", "Method,penalty"};
+    struct Case {
+        std::size_t line;  // counted from 1
+        std::string text, message;
+    };
+    const Case cases[] = {
+        {2, "P,10+0", "Number of Population (p.txt line 2): '10+0' is not a valid integer value"},
+        {3, "G,3x", "Number of Genes (digits, p.txt line 3): '3x' is not a valid integer value"},
+        {4, "I,0", "Maximum Generation (p.txt line 4) must be at least 1."},
+        {4, "I,2p00",
+         "Maximum Generation (Iteration, p.txt line 4): '2p00' is not a valid integer value"},
+        {5, "C,0..9",
+         "Probability of Crossover (p.txt line 5): '0..9' is not a valid floating point value"},
+        {6, "M,q",
+         "Probability of Mutation (p.txt line 6): 'q' is not a valid floating point value"},
+        {8, "Y,-4,4",
+         "Min Y (4, p.txt line 8) is above Max Y (-4, p.txt line 8): Min must be at "
+         "most Max."},
+        {8, "Y,4,",
+         "Min Y (p.txt line 8) is empty: the function uses Y, so it needs both bounds, "
+         "Max and Min."},
+        {7, "X,y,-4", "Max X (p.txt line 7), column 1: the bound \"y\" uses the unknown y"},
+        {7, "X,4,ln(-1)", "\nMin X (p.txt line 7), column "},
+        {1, "F,\"x*y/0\"", "\nFunction (p.txt line 1), column 4: "},
+        {11, "K2,\"x+y/0\",1", "\nConstraint 2 (p.txt line 11), column 4: "},
+        {11, "K2,\"x+y\",1o",
+         "Constraint 2 (right-hand value, p.txt line 11): '1o' is not a valid floating point "
+         "value"},
+    };
+    for (const Case& k : cases) {
+        std::vector<std::string> changed = lines;
+        changed[k.line - 1] = k.text;
+        SolveFixture fresh;
+        fresh.handlers.OpenFilesRt(write(joinLines(changed) + "\n", "p.txt"));
+        ASSERT_TRUE(fresh.display.dialogs.messages.empty()) << k.text;
+        fresh.handlers.BtSolvClick();
+        std::string shown;
+        for (const std::string& message : fresh.display.dialogs.messages)
+            shown += message + "\n";
+        EXPECT_NE(shown.find(k.message), std::string::npos) << k.text << "\n" << shown;
+    }
+
+    // A typed text is named as ever, while a field that still holds its loaded text is not.
+    const auto solve = [&](const std::function<void(const DisplayElements&)>& type) {
+        SolveFixture fresh;
+        fresh.handlers.OpenFilesRt(write(joinLines(lines) + "\n", "p.txt"));
+        type(fresh.display.elements());
+        fresh.handlers.BtSolvClick();
+        return fresh.display.dialogs.messages;
+    };
+    EXPECT_EQ(
+        solve([](const DisplayElements& e) { e.EditNofPop.setText("10+0"); }),
+        std::vector<std::string>{"Number of Population: '10+0' is not a valid integer value"});
+    EXPECT_EQ(solve([](const DisplayElements& e) { e.EditMinVal[1]->setText("5"); }),
+              std::vector<std::string>{
+                  "Min Y (5) is above Max Y (4, p.txt line 8): Min must be at most Max."});
+}
+
 // A name that is an unknown's letter is written as the row's letter, so that the file reads back.
 TEST(ProblemFileText, NamesThatAreUnknownsLettersAreWrittenAsTheRowsLetters)
 {
