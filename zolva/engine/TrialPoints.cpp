@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/Errors.h"
 
@@ -13,8 +14,8 @@ Extended SlackAllowance(Extended rightHand)
 }
 
 TrialPoints::TrialPoints(RunContext& run, Extended value, const TUkwValues& point,
-                         const std::function<bool()>& escapePressed)
-    : run_(run), escapePressed_(escapePressed), best_{value, point, 0, false},
+                         std::function<bool()> escapePressed)
+    : run_(run), escapePressed_(std::move(escapePressed)), best_{value, point, 0, false},
       leaves_(leavesAllowance(point)), start_(value)
 {}
 

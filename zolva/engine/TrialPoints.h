@@ -46,7 +46,7 @@ public:
     // the allowance on a constraint, the first trial point that leaves it is kept instead, even
     // when its value is lower: a point on a constraint's edge is never the one shown.
     TrialPoints(RunContext& run, Extended value, const TUkwValues& point,
-                const std::function<bool()>& escapePressed);
+                std::function<bool()> escapePressed);
 
     RunContext& run() { return run_; }
     // Whether the run's method applies constraints and one is in force.
@@ -72,7 +72,7 @@ private:
     bool leaves(const Slacks& slacks);
 
     RunContext& run_;
-    const std::function<bool()>& escapePressed_;
+    std::function<bool()> escapePressed_;  // a copy: it may outlive the caller's temporary
     Refined best_;
     bool leaves_;
     Extended start_;  // the start's value

@@ -98,8 +98,10 @@ TEST(Refinement, ReachesOptimaInsideAndOnTheEdgeOfConstraintsFromFeasiblePoints)
         {"x+y", "x^2+y^2", "1", ConstraintMethod::Graded, {0.1L, 0.2L}, 2 * half, {half, half}},
         {"x+y", "x^2+y^2", "1", ConstraintMethod::Penalty, {0, 0}, 2 * half, {half, half}},
         {"x+y", "x^2+y^2", "1", ConstraintMethod::Discard, {-0.5L, 0}, 2 * half, {half, half}},
-        // An optimum on an upper bound.
+        // Optima on an upper and on a lower bound, with and without a constraint in force.
         {"x-y^2", "", "", ConstraintMethod::Graded, {0, 1}, 2, {2, 0}},
+        {"0-x-y^2", "", "", ConstraintMethod::None, {1, 1}, 2, {-2, 0}},
+        {"0-x-y^2", "x", "1", ConstraintMethod::Graded, {0.5L, -1}, 2, {-2, 0}},
     };
     for (const Case& k : cases) {
         RefineRun run(k.function, k.constraint, k.rightHand, k.method);
@@ -109,7 +111,7 @@ TEST(Refinement, ReachesOptimaInsideAndOnTheEdgeOfConstraintsFromFeasiblePoints)
         EXPECT_NEAR(refined.point[0], k.at[0], 1E-4L) << k.function << " " << k.constraint;
         EXPECT_NEAR(refined.point[1], k.at[1], 1E-4L) << k.function << " " << k.constraint;
         EXPECT_LE(refined.evaluations, RefineBudget);
-        if (!k.constraint.empty()) {
+        if (k.constraint == "x^2+y^2") {
             const Extended g =
                 refined.point[0] * refined.point[0] + refined.point[1] * refined.point[1];
             EXPECT_LE(g, k.method == ConstraintMethod::Discard ? 1 - 1E-15L : 1) << k.constraint;
