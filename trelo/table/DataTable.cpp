@@ -320,11 +320,11 @@ namespace {
 // header and maxRows lines that hold cells). The file is opened once; a device or a failing read
 // is a FileError.
 std::string tableText(const std::string& path, std::optional<std::size_t> maxRows,
-                      std::size_t skipLines)
+                      std::size_t skipLines, FileKinds kinds)
 {
     if (!maxRows)
-        return readWholeFile(path);
-    InputFile file(path);
+        return readWholeFile(path, kinds);
+    InputFile file(path, kinds);
     std::string text;
     std::size_t held = 0;
     std::size_t lines = 0;
@@ -349,21 +349,37 @@ std::string tableText(const std::string& path, std::optional<std::size_t> maxRow
 
 }  // namespace
 
-TableResult readTableFile(const std::string& path, std::optional<Dialect> dialect,
-                          std::optional<std::size_t> maxRows, std::size_t skipLines)
+std::string tableFileName(const std::string& path)
 {
-    const std::string fileName = path.substr(path.find_last_of('/') + 1);
+    return path.substr(path.find_last_of('/') + 1);
+}
+
+TableResult readTableFile(const std::string& path, std::optional<Dialect> dialect,
+                          std::optional<std::size_t> maxRows, std::size_t skipLines,
+                          FileKinds kinds)
+{
     TableResult failed;
     if (const auto problem = inputFileProblem(path)) {
-        failed.error = fileName + ": cannot be read (" + *problem + ")";
+        failed.error = tableFileName(path) + ": cannot be read (" + *problem + ")";
         return failed;
     }
     try {
-        return readTable(tableText(path, maxRows, skipLines), fileName, dialect, maxRows,
-                         skipLines);
+        return readTable(tableText(path, maxRows, skipLines, kinds), tableFileName(path), dialect,
+                         maxRows, skipLines);
     } catch (const FileError& error) {
         failed.error = error.what();
         return failed;
+    }
+}
+
+TableText readTableText(const std::string& path, FileKinds kinds)
+{
+    if (const auto problem = inputFileProblem(path))
+        return {{}, tableFileName(path) + ": cannot be read (" + *problem + ")"};
+    try {
+        return {readWholeFile(path, kinds), {}};
+    } catch (const FileError& error) {
+        return {{}, error.what()};
     }
 }
 

@@ -3,6 +3,7 @@
 // the result and the menu. The handler logic lives in DisplayHandlers; this class places the
 // controls, connects them and keeps the window usable during a run.
 #include <memory>
+#include <optional>
 
 #include <QMainWindow>
 
@@ -65,6 +66,9 @@ private:
     void showWarnings();
     QList<QLineEdit*> resultFields() const;
     void followResult();  // the result fields' tool tips and the progress chart
+    // The chosen file when a window may read it; else nullopt, after a message saying what it is
+    // (no such file, a folder, a pipe, a device), so that no read waits on it.
+    std::optional<std::string> windowFile(const std::optional<std::string>& file);
 
     QtDialogs messageBoxes_;
     QtFileChooser OpenTextFileDialog1_;
