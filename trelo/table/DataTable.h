@@ -26,8 +26,8 @@ struct DataTable {
     bool hasHeader = false;
     std::vector<std::string> names;  // one per column: the header's, or "1", "2"... without one
     std::vector<std::vector<std::string>> rows;  // cells as written, quotes and blanks removed
-    std::vector<int> lines;  // the file line (from 1) of each row
-    int firstLine = 0;  // the file line of the header, or of the first row without one
+    std::vector<std::size_t> lines;  // the file line (from 1) of each row
+    std::size_t firstLine = 0;  // the file line of the header, or of the first row without one
 };
 
 // What went wrong, with file, line and column in the message; empty when nothing did.
