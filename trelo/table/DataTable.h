@@ -74,8 +74,7 @@ TableResult readTable(std::string_view text, const std::string& fileName,
 // A file that cannot be read, or is of a kind `kinds` refuses, is an error naming it.
 TableResult readTableFile(const std::string& path, std::optional<Dialect> dialect = std::nullopt,
                           std::optional<std::size_t> maxRows = std::nullopt,
-                          std::size_t skipLines = 0,
-                          FileKinds kinds = FileKinds::RegularAndPipes);
+                          std::size_t skipLines = 0, FileKinds kinds = FileKinds::RegularAndPipes);
 
 // A table file's whole text, read once (a window keeps it, so that what it checked is what it
 // imports), or the error readTableFile would give, with nothing read.
