@@ -244,6 +244,8 @@ std::string exactFixedText(Extended value)
 {
     if (value == 0)
         return "0";
+    if (!std::isfinite(value))
+        return exactText(value);  // "inf", "-inf", "nan": no digits to fix
     const CLocaleScope cLocale;
     // The fewest decimals that convert back: from one significant digit up to 21, and a few
     // more while the estimate of the exponent is off by one.

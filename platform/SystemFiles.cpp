@@ -1,10 +1,12 @@
 #include "platform/SystemFiles.h"
 
 #include <cerrno>
+#include <charconv>
 #include <climits>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <sys/stat.h>
 #include <tuple>
@@ -57,12 +59,38 @@ std::string saveTarget(const std::string& name)
     return name;
 }
 
-// The permissions of a new file: read and write for everyone, less the process's mask.
+// The process's file mask as /proc tells it ("Umask:\t0022"); std::nullopt where it does not.
+std::optional<mode_t> processMask()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.starts_with("Umask:")) {
+            unsigned long mask = 0;
+            const std::string_view digits = std::string_view(line).substr(6);
+            const std::size_t start = digits.find_first_not_of(" \t");
+            if (start == std::string_view::npos)
+                return std::nullopt;
+            const auto [end, error] =
+                std::from_chars(digits.data() + start, digits.data() + digits.size(), mask, 8);
+            if (error != std::errc{} || mask > 0777)
+                return std::nullopt;
+            return static_cast<mode_t>(mask);
+        }
+    return std::nullopt;
+}
+
+// The permissions of a new file: read and write for everyone, less the process's mask. The mask
+// is read without being changed, as another thread may create a file meanwhile; only where /proc
+// cannot tell it is it set and set back.
 mode_t newFileMode()
 {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return static_cast<mode_t>(0666 & ~mask);
+    std::optional<mode_t> mask = processMask();
+    if (!mask) {
+        mask = ::umask(0);
+        ::umask(*mask);
+    }
+    return static_cast<mode_t>(0666 & ~*mask);
 }
 
 // Why a save refuses the file it would replace, if it does: anything but a missing file, a
@@ -210,7 +238,35 @@ void syncFolder(const std::filesystem::path& folder)
         ::fsync(descriptor.get());
 }
 
+// What a file that is not a regular one is: "a folder", "a device", ...
+std::string kindName(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return "a folder";
+    if (S_ISFIFO(mode))
+        return "a named pipe (FIFO)";
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return "a device";
+    if (S_ISSOCK(mode))
+        return "a socket";
+    return "a special file";
+}
+
 }  // namespace
+
+std::optional<std::string> windowFileProblem(const std::string& name)
+{
+    struct stat status {};
+    if (name.empty() || ::stat(name.c_str(), &status) != 0)
+        return errno == ENOENT || name.empty() ? "no such file" : fileErrorReason(errno);
+    if (S_ISDIR(status.st_mode))
+        return "is a folder";
+    if (!S_ISREG(status.st_mode))
+        return "is " + kindName(status.st_mode) + ", not a regular file";
+    if (::access(name.c_str(), R_OK) != 0)
+        return fileErrorReason(errno);
+    return std::nullopt;
+}
 
 std::string fileErrorReason(int error)
 {
@@ -243,18 +299,31 @@ std::string fileErrorReason(int error)
     }
 }
 
-InputFile::InputFile(const std::string& name) : name_(name), descriptor_(-1)
+InputFile::InputFile(const std::string& name, FileKinds kinds) : name_(name), descriptor_(-1)
 {
-    const int descriptor = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    // A pipe opened without waiting reads as empty until its writer comes: only a read that
+    // refuses pipes opens so, and then also a device cannot hold the open.
+    const bool regularOnly = kinds == FileKinds::RegularOnly;
+    const int descriptor =
+        ::open(name.c_str(), O_RDONLY | O_CLOEXEC | (regularOnly ? O_NONBLOCK : 0));
     if (descriptor < 0)
         throw FileError("Cannot open file " + inQuotes(name) +
                         " for reading: " + fileErrorReason(errno));
     struct stat status {};
-    if (::fstat(descriptor, &status) != 0 ||
-        !(S_ISREG(status.st_mode) || S_ISFIFO(status.st_mode))) {
+    if (::fstat(descriptor, &status) != 0) {
+        const int error = errno;
         ::close(descriptor);
-        throw FileError("Cannot read " + inQuotes(name) + ": it is not a regular file");
+        throw FileError("Cannot read file " + inQuotes(name) + ": " + fileErrorReason(error));
     }
+    const bool pipe = S_ISFIFO(status.st_mode);
+    if (!S_ISREG(status.st_mode) && (regularOnly || !pipe)) {
+        ::close(descriptor);
+        throw FileError("Cannot read " + inQuotes(name) + ": it is " + kindName(status.st_mode) +
+                        (regularOnly ? "; only a regular file is read here"
+                                     : ", not a regular file or a pipe"));
+    }
+    if (regularOnly)
+        ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
     descriptor_ = descriptor;
 }
 
@@ -282,9 +351,9 @@ std::optional<std::uint64_t> InputFile::size() const
     return static_cast<std::uint64_t>(status.st_size);
 }
 
-std::string readWholeFile(const std::string& name)
+std::string readWholeFile(const std::string& name, FileKinds kinds)
 {
-    InputFile file(name);
+    InputFile file(name, kinds);
     std::string text;
     char buffer[65536];
     while (const std::size_t count = file.read(buffer, sizeof buffer))

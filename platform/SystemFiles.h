@@ -12,11 +12,21 @@
 // The reason behind a failed system call on a file, in the user's words ("the disk is full").
 std::string fileErrorReason(int error);
 
-// A regular file or a pipe, open for reading until destroyed. FileError for anything else (a
-// folder, a device) and for a file that cannot be opened or read, with the reason.
+// What a read takes: a batch runner reads pipes such as <(cat file), waiting for their writer;
+// a window never waits on a file, so it opens without waiting and takes regular files only.
+enum class FileKinds { RegularAndPipes, RegularOnly };
+
+// What keeps a window from reading `name`, said without opening it ("no such file", "is a
+// folder", "is a named pipe (FIFO)", "is a device", the reason it cannot be read); nullopt for a
+// readable regular file.
+std::optional<std::string> windowFileProblem(const std::string& name);
+
+// A regular file (or a pipe, when `kinds` takes them), open for reading until destroyed.
+// FileError for anything else, saying what it is ("it is a device"), and for a file that cannot
+// be opened or read, with the reason.
 class InputFile {
 public:
-    explicit InputFile(const std::string& name);
+    explicit InputFile(const std::string& name, FileKinds kinds = FileKinds::RegularAndPipes);
     ~InputFile();
     InputFile(const InputFile&) = delete;
     InputFile& operator=(const InputFile&) = delete;
@@ -33,7 +43,7 @@ private:
 };
 
 // The whole file as it stands.
-std::string readWholeFile(const std::string& name);
+std::string readWholeFile(const std::string& name, FileKinds kinds = FileKinds::RegularAndPipes);
 
 // Receives a file's text piece by piece.
 using TextSink = std::function<void(std::string_view)>;

@@ -3,6 +3,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <iostream>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -215,7 +216,7 @@ TEST(InputFile, ReadsRegularFilesAndPipesOnly)
 
     for (const std::string special : {"/dev/null", "/dev/zero"})
         EXPECT_EQ(fileErrorOf([&] { readWholeFile(special); }),
-                  "Cannot read \"" + special + "\": it is not a regular file");
+                  "Cannot read \"" + special + "\": it is a device, not a regular file or a pipe");
 
     // A pipe is opened once and read to its end, as <(cat file) gives it.
     const std::string pipe = folder.file("pipe");
@@ -224,6 +225,72 @@ TEST(InputFile, ReadsRegularFilesAndPipesOnly)
     std::thread writer([&] { std::ofstream(pipe, std::ios::binary) << "through the pipe"; });
     EXPECT_EQ(readWholeFile(pipe), "through the pipe");
     writer.join();
+}
+
+// A window's read never waits: a named pipe without a writer is refused at once, as is a device
+// that would never end, and through a link too. Run in a child process that an alarm ends, so
+// that a read that waits fails the test instead of holding it.
+TEST(InputFile, AWindowsReadRefusesSpecialFilesWithoutWaiting)
+{
+    const TempFolder folder;
+    const std::string pipe = folder.file("pipe");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    fs::create_symlink(pipe, folder.file("link"));
+    for (const std::string& name : {pipe, folder.file("link")})
+        EXPECT_EXIT(
+            {
+                ::alarm(10);
+                std::cerr << fileErrorOf([&] { readWholeFile(name, FileKinds::RegularOnly); });
+                std::exit(0);
+            },
+            testing::ExitedWithCode(0),
+            "^Cannot read \"" + name +
+                "\": it is a named pipe \\(FIFO\\); only a regular file is read here$");
+    EXPECT_EQ(fileErrorOf([] { readWholeFile("/dev/zero", FileKinds::RegularOnly); }),
+              "Cannot read \"/dev/zero\": it is a device; only a regular file is read here");
+    EXPECT_EQ(readWholeFile(folder.write("a.txt", "a\nb"), FileKinds::RegularOnly), "a\nb");
+}
+
+// What a window says of a name it will not read, found without opening it.
+TEST(InputFile, WindowFileProblemSaysWhatTheFileIs)
+{
+    const TempFolder folder;
+    const std::string pipe = folder.file("pipe");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::string file = folder.write("a.txt", "a");
+    fs::create_symlink(file, folder.file("to-file"));
+    fs::create_symlink(pipe, folder.file("to-pipe"));
+    fs::create_symlink(folder.file("gone"), folder.file("dangling"));
+    const std::vector<std::pair<std::string, std::optional<std::string>>> cases = {
+        {file, std::nullopt},
+        {folder.file("to-file"), std::nullopt},
+        {pipe, "is a named pipe (FIFO), not a regular file"},
+        {folder.file("to-pipe"), "is a named pipe (FIFO), not a regular file"},
+        {"/dev/zero", "is a device, not a regular file"},
+        {folder.path().string(), "is a folder"},
+        {folder.file("missing"), "no such file"},
+        {folder.file("dangling"), "no such file"},
+        {"", "no such file"},
+        {file + "/x", "a part of the path is not a folder"},
+    };
+    for (const auto& [name, problem] : cases)
+        EXPECT_EQ(windowFileProblem(name), problem) << name;
+}
+
+// A new file's permissions follow the process's mask, which the save reads without changing.
+TEST(ReplaceFile, ANewFileFollowsTheMaskLeftAsItWas)
+{
+    EXPECT_EXIT(
+        {
+            const TempFolder folder;
+            ::umask(027);
+            replaceFile(folder.file("new.txt"), "x");
+            const bool mode =
+                fs::status(folder.file("new.txt")).permissions() ==
+                (fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+            std::exit(mode && ::umask(0) == 027 ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 TEST(InputFile, AReadErrorIsAFileError)

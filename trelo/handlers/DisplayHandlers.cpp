@@ -77,6 +77,14 @@ void DisplayHandlers::ImportClick(const std::string& dataFile, const ImportChoic
                [&] { import_.importTable(dataFile, choice, estimateFile); });
 }
 
+void DisplayHandlers::ImportClick(const std::string& dataFile, const DataTable& data,
+                                  const ImportChoice& choice,
+                                  const std::optional<DataTable>& estimateTable)
+{
+    runHandler(session_.window.dialogs,
+               [&] { import_.importTable(dataFile, data, choice, estimateTable); });
+}
+
 void DisplayHandlers::ExportClick(const std::optional<std::string>& fileName)
 {
     runHandler(session_.window.dialogs, [&] { export_.exportResults(fileName); });

@@ -43,6 +43,8 @@ public:
     // Import Data (see ImportHandlers).
     void ImportClick(const std::string& dataFile, const ImportChoice& choice,
                      const std::optional<std::string>& estimateFile = std::nullopt);
+    void ImportClick(const std::string& dataFile, const DataTable& data, const ImportChoice& choice,
+                     const std::optional<DataTable>& estimateTable);
     void ExportClick(const std::optional<std::string>& fileName);
     // Export as Zolva Problem (see ExportHandlers).
     void ExportProblemClick(const std::optional<std::string>& fileName,

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/CommaText.h"
+#include "platform/CommandLine.h"
 #include "platform/Errors.h"
 #include "platform/FileNames.h"
 #include "platform/NumberText.h"
@@ -82,8 +83,13 @@ void FileHandlers::allClear()
 
 void FileHandlers::openConditions(const std::optional<std::string>& fileName)
 {
-    if (fileName && fileExists(*fileName))
-        loadConditions(*fileName, WithAllClear::Yes);
+    if (!fileName)
+        return;
+    if (const auto problem = inputFileProblem(*fileName)) {
+        s_.window.dialogs.showMessage("Cannot open \"" + *fileName + "\": " + *problem);
+        return;
+    }
+    loadConditions(*fileName, WithAllClear::Yes);
 }
 
 void FileHandlers::loadSamples()
@@ -203,8 +209,8 @@ void FileHandlers::openNetwork(const std::optional<std::string>& fileName)
 {
     if (!fileName)
         return;
-    if (!fileExists(*fileName)) {
-        s_.window.dialogs.showMessage(*fileName + ": no such file");
+    if (const auto problem = inputFileProblem(*fileName)) {
+        s_.window.dialogs.showMessage(*fileName + ": " + *problem);
         return;
     }
     const SavedNetwork network = readNetworkFile(*fileName);

@@ -53,8 +53,19 @@ std::string skippedNote(std::size_t rows)
 void ImportHandlers::importTable(const std::string& dataFile, const ImportChoice& choice,
                                  const std::optional<std::string>& estimateFile)
 {
+    keep(dataFile, importFiles(dataFile, choice, s_.engine.random(), estimateFile));
+}
+
+void ImportHandlers::importTable(const std::string& dataFile, const DataTable& data,
+                                 const ImportChoice& choice,
+                                 const std::optional<DataTable>& estimateTable)
+{
+    keep(dataFile, importData(data, choice, s_.engine.random(), estimateTable));
+}
+
+void ImportHandlers::keep(const std::string& dataFile, ImportedData imported)
+{
     DisplayElements& w = s_.window;
-    ImportedData imported = importFiles(dataFile, choice, s_.engine.random(), estimateFile);
     if (!imported.ok()) {
         w.dialogs.showMessage(imported.error);
         return;

@@ -28,11 +28,17 @@ public:
     // `estimateFile`). A refused file changes nothing and says what was wrong.
     void importTable(const std::string& dataFile, const ImportChoice& choice,
                      const std::optional<std::string>& estimateFile);
+    // The same of tables already read (those the Import dialog checked), `dataFile` being the
+    // file `data` was read from.
+    void importTable(const std::string& dataFile, const DataTable& data, const ImportChoice& choice,
+                     const std::optional<DataTable>& estimateTable);
     // While the rows to estimate are still the known rows: each with its known outputs, as a
     // results line holds inputs and estimates; else empty.
     std::vector<std::string> knownLines() const;
 
 private:
+    void keep(const std::string& dataFile, ImportedData imported);  // into the window and session
+
     Session& s_;
 };
 

@@ -225,7 +225,8 @@ std::string overlapError(const DataTable& table, const std::vector<std::size_t>&
 std::string notANumber(const DataTable& table, std::size_t r, std::size_t column)
 {
     const std::string& cell = table.rows[r][column];
-    std::string error = table.fileName + " line " + intToText(table.lines[r]) + ", column " +
+    std::string error = table.fileName + " line " +
+                        intToText(static_cast<std::int64_t>(table.lines[r])) + ", column " +
                         columnLabel(table, column) + ": '" + cell + "' is not a number";
     if (const auto plain = ungroupedNumber(cell, table.dialect))
         error += "; without its thousands separators it reads " + *plain +

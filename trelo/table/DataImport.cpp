@@ -68,7 +68,7 @@ std::string noRowsError(const DataTable& table, std::size_t skipLines)
         return {};
     if (table.hasHeader)
         return table.fileName + ": the file holds no rows below its header (line " +
-               intToText(table.firstLine) + ")";
+               intToText(static_cast<std::int64_t>(table.firstLine)) + ")";
     if (skipLines > 0)
         return table.fileName + ": the file holds no rows after line " +
                intToText(static_cast<std::int64_t>(skipLines));

@@ -61,7 +61,7 @@ public:
         }
         return true;
     }
-    int number() const { return number_; }
+    std::size_t number() const { return number_; }
     // Passes over the first `count` lines, blank or not.
     void skip(std::size_t count)
     {
@@ -72,7 +72,7 @@ public:
 
 private:
     std::string_view rest_;
-    int number_ = 0;
+    std::size_t number_ = 0;
 };
 
 std::string_view withoutByteOrderMark(std::string_view text)
@@ -88,10 +88,10 @@ std::string countText(std::size_t count)
 }
 
 // How to start after the line `line`.
-std::string skipHint(int line)
+std::string skipHint(std::size_t line)
 {
-    return "; to skip line " + intToText(line) + ", start at line " + intToText(line + 1) +
-           " (--skip-lines " + intToText(line) + ")";
+    return "; to skip line " + countText(line) + ", start at line " + countText(line + 1) +
+           " (--skip-lines " + countText(line) + ")";
 }
 
 // Whether the cells after the first `count` are all empty (a separator at the line's end).
@@ -104,10 +104,10 @@ bool onlyEmptyAfter(const std::vector<std::string>& cells, std::size_t count)
 // A row whose cell count differs from the first row's, named by line with both counts. A first
 // row shorter than the next one is often a line before the table (a count line): say how to
 // skip it.
-std::string countError(const DataTable& table, const std::vector<std::string>& cells, int line,
-                       int firstLine)
+std::string countError(const DataTable& table, const std::vector<std::string>& cells,
+                       std::size_t line, std::size_t firstLine)
 {
-    const std::string where = table.fileName + " line " + intToText(line);
+    const std::string where = table.fileName + " line " + countText(line);
     if (cells.size() < table.names.size())
         return where + ", column " + columnLabel(table, cells.size()) + ": missing (the row has " +
                countText(cells.size()) + " of " + countText(table.names.size()) + " cells)";
@@ -285,7 +285,7 @@ TableResult readTable(std::string_view text, const std::string& fileName,
     LineWalker walker(text);
     walker.skip(skipLines);
     std::string_view line;
-    int firstLine = 0;  // the file line of the header or first row
+    std::size_t firstLine = 0;  // the file line of the header or first row
     while ((!maxRows || table.rows.size() < *maxRows) && walker.next(line)) {
         if (isBlankLine(line))
             continue;
@@ -320,11 +320,11 @@ namespace {
 // header and maxRows lines that hold cells). The file is opened once; a device or a failing read
 // is a FileError.
 std::string tableText(const std::string& path, std::optional<std::size_t> maxRows,
-                      std::size_t skipLines)
+                      std::size_t skipLines, FileKinds kinds)
 {
     if (!maxRows)
-        return readWholeFile(path);
-    InputFile file(path);
+        return readWholeFile(path, kinds);
+    InputFile file(path, kinds);
     std::string text;
     std::size_t held = 0;
     std::size_t lines = 0;
@@ -349,21 +349,37 @@ std::string tableText(const std::string& path, std::optional<std::size_t> maxRow
 
 }  // namespace
 
-TableResult readTableFile(const std::string& path, std::optional<Dialect> dialect,
-                          std::optional<std::size_t> maxRows, std::size_t skipLines)
+std::string tableFileName(const std::string& path)
 {
-    const std::string fileName = path.substr(path.find_last_of('/') + 1);
+    return path.substr(path.find_last_of('/') + 1);
+}
+
+TableResult readTableFile(const std::string& path, std::optional<Dialect> dialect,
+                          std::optional<std::size_t> maxRows, std::size_t skipLines,
+                          FileKinds kinds)
+{
     TableResult failed;
     if (const auto problem = inputFileProblem(path)) {
-        failed.error = fileName + ": cannot be read (" + *problem + ")";
+        failed.error = tableFileName(path) + ": cannot be read (" + *problem + ")";
         return failed;
     }
     try {
-        return readTable(tableText(path, maxRows, skipLines), fileName, dialect, maxRows,
-                         skipLines);
+        return readTable(tableText(path, maxRows, skipLines, kinds), tableFileName(path), dialect,
+                         maxRows, skipLines);
     } catch (const FileError& error) {
         failed.error = error.what();
         return failed;
+    }
+}
+
+TableText readTableText(const std::string& path, FileKinds kinds)
+{
+    if (const auto problem = inputFileProblem(path))
+        return {{}, tableFileName(path) + ": cannot be read (" + *problem + ")"};
+    try {
+        return {readWholeFile(path, kinds), {}};
+    } catch (const FileError& error) {
+        return {{}, error.what()};
     }
 }
 

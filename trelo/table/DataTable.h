@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/SystemFiles.h"
+
 namespace trelo {
 
 enum class Separator { Comma, Semicolon, Tab, Blank };
@@ -24,8 +26,8 @@ struct DataTable {
     bool hasHeader = false;
     std::vector<std::string> names;  // one per column: the header's, or "1", "2"... without one
     std::vector<std::vector<std::string>> rows;  // cells as written, quotes and blanks removed
-    std::vector<int> lines;  // the file line (from 1) of each row
-    int firstLine = 0;  // the file line of the header, or of the first row without one
+    std::vector<std::size_t> lines;  // the file line (from 1) of each row
+    std::size_t firstLine = 0;  // the file line of the header, or of the first row without one
 };
 
 // What went wrong, with file, line and column in the message; empty when nothing did.
@@ -69,10 +71,21 @@ TableResult readTable(std::string_view text, const std::string& fileName,
                       std::optional<std::size_t> maxRows = std::nullopt, std::size_t skipLines = 0);
 
 // Reads a file: the whole file, or with `maxRows` only as much of it as that many rows need.
-// A file that cannot be read is an error naming it.
+// A file that cannot be read, or is of a kind `kinds` refuses, is an error naming it.
 TableResult readTableFile(const std::string& path, std::optional<Dialect> dialect = std::nullopt,
                           std::optional<std::size_t> maxRows = std::nullopt,
-                          std::size_t skipLines = 0);
+                          std::size_t skipLines = 0, FileKinds kinds = FileKinds::RegularAndPipes);
+
+// A table file's whole text, read once (a window keeps it, so that what it checked is what it
+// imports), or the error readTableFile would give, with nothing read.
+struct TableText {
+    std::string text;
+    std::string error;
+};
+TableText readTableText(const std::string& path, FileKinds kinds);
+
+// The name a table's messages give the file at `path`: its last part ("iris.csv").
+std::string tableFileName(const std::string& path);
 
 // The column's name as messages quote it: 'sepal width (cm)', or its number without a header.
 std::string columnLabel(const DataTable& table, std::size_t column);

@@ -2,7 +2,9 @@
 #include "trelo/table/HeldOutSplit.h"
 
 #include <cmath>
+#include <cstdint>
 #include <numeric>
+#include <stdexcept>
 #include <utility>
 
 namespace trelo {
@@ -15,6 +17,9 @@ std::size_t heldOutCount(std::size_t rows, Extended share)
 std::vector<bool> drawHeldOut(std::size_t rows, Extended share, Random& random)
 {
     const std::size_t count = heldOutCount(rows, share);
+    // The generator draws below 2^32: more rows than that are refused, not narrowed.
+    if (rows > UINT32_MAX)
+        throw std::length_error("a held-out share of more than 4294967295 rows");
     std::vector<std::size_t> order(rows);
     std::iota(order.begin(), order.end(), std::size_t{0});
     std::vector<bool> held(rows, false);

@@ -43,7 +43,8 @@ CompleteRows completeRows(const DataTable& table, const std::vector<std::size_t>
             const auto column = *std::find_if(columns.begin(), columns.end(), [&](std::size_t c) {
                 return isMissingCell(table.rows[r][c]);
             });
-            result.error = table.fileName + " line " + intToText(table.lines[r]) + ", column " +
+            result.error = table.fileName + " line " +
+                           intToText(static_cast<std::int64_t>(table.lines[r])) + ", column " +
                            columnLabel(table, column) + ": missing ('" + table.rows[r][column] +
                            "'); to leave such rows out, tick \"Skip rows with missing cells\" "
                            "(--skip-missing)";

@@ -50,8 +50,8 @@ std::vector<std::string> classesIn(const DataTable& table, std::size_t column)
 
 std::string cellPlace(const DataTable& table, std::size_t r, std::size_t column)
 {
-    return table.fileName + " line " + intToText(table.lines[r]) + ", column " +
-           columnLabel(table, column);
+    return table.fileName + " line " + intToText(static_cast<std::int64_t>(table.lines[r])) +
+           ", column " + columnLabel(table, column);
 }
 
 // A text column whose every cell reads as a number once its thousands separators are gone is a

@@ -139,14 +139,17 @@ ImportDialog::ImportDialog(std::string dataFile,
     buttons->button(QDialogButtonBox::Ok)->setDefault(true);  // Enter in a field
     buttons->button(QDialogButtonBox::Cancel)->setText("&Cancel");
     connect(buttons, &QDialogButtonBox::accepted, this, [this] {
-        const Check checked = check();
+        Check checked = check();
         status_->setText(QString::fromStdString(checked.text));
-        if (checked.ok)
-            accept();
+        if (!checked.ok)
+            return;
+        accepted_ = std::move(checked);
+        accept();
     });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     layOut(browse, buttons);
+    text_ = readTableText(dataFile_, FileKinds::RegularOnly);
     readTable();
 
     connect(inputs_, &QLineEdit::textChanged, this, &ImportDialog::markColumns);
@@ -205,15 +208,21 @@ void ImportDialog::layOut(QWidget* browse, QWidget* buttons)
     resize(600, 520);
 }
 
-// Reads the whole file from the chosen line; the column choices follow the new table while they
+// Reads the file's text from the chosen line; the column choices follow the new table while they
 // hold the defaults of the old one.
 void ImportDialog::readTable()
 {
     const std::size_t before = table_.table.names.size();
     const bool defaults =
         inputs_->text() == defaultInputs(before) && outputs_->text() == defaultOutputs(before);
-    table_ = readTableFile(dataFile_, std::nullopt, std::nullopt,
-                           static_cast<std::size_t>(startLine_->value() - 1));
+    if (text_.error.empty()) {
+        table_ = trelo::readTable(text_.text, tableFileName(dataFile_), std::nullopt, std::nullopt,
+                                  static_cast<std::size_t>(startLine_->value() - 1));
+    } else {
+        table_ = {};
+        table_.table.fileName = tableFileName(dataFile_);
+        table_.error = text_.error;
+    }
     showPreview();
     const std::size_t columns = table_.table.names.size();
     if (defaults) {
@@ -296,23 +305,23 @@ ImportDialog::Check ImportDialog::check() const
 {
     const Choice chosen = choice();
     if (!chosen.error.empty())
-        return {false, chosen.error};
+        return {false, chosen.error, std::nullopt};
     if (!table_.ok())
-        return {false, table_.error};
+        return {false, table_.error, std::nullopt};
     std::optional<DataTable> other;
     if (chosen.choice.rows == EstimateRows::File) {
         TableResult rows = readTableFile(*chosen.estimateFile, std::nullopt, std::nullopt,
-                                         chosen.choice.skipLines);
+                                         chosen.choice.skipLines, FileKinds::RegularOnly);
         if (!rows.ok())
-            return {false, rows.error};
+            return {false, rows.error, std::nullopt};
         other = std::move(rows.table);
     }
     Random random;
     random.setSeedSource([seed = seed_] { return seed; });
     const ImportedData imported = importData(table_.table, chosen.choice, random, other);
     if (!imported.ok())
-        return {false, imported.error};
-    return {true, rowCounts(imported)};
+        return {false, imported.error, std::nullopt};
+    return {true, rowCounts(imported), std::move(other)};
 }
 
 void ImportDialog::drawWith(std::uint32_t seed)

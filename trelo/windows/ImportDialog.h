@@ -4,7 +4,9 @@
 // the line the table starts at, whether rows with missing cells are skipped, the rows to estimate
 // (none, a held-out share of the rows, or the rows of a second file) and the validation share of
 // the training rows. Below, the number of rows and what OK would refuse; OK refuses inside the
-// dialog, keeping every choice.
+// dialog, keeping every choice. The file is read once, as the dialog opens, and the second file
+// at each check; a window reads regular files only, so a pipe or a device cannot hold it. What
+// OK accepts are the tables the dialog checked: a file changed meanwhile is not read again.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -36,6 +38,10 @@ public:
     ImportDialog(std::string dataFile, std::function<std::optional<std::string>()> chooseFile,
                  QWidget* parent = nullptr);
 
+    // Why the table file could not be read as the dialog opened (no such file, a pipe...);
+    // empty when it was read.
+    const std::string& fileError() const { return text_.error; }
+
     // The columns and rows chosen, or what is wrong with them (the share's text).
     struct Choice {
         ImportChoice choice;
@@ -47,8 +53,12 @@ public:
     struct Check {
         bool ok = false;
         std::string text;
+        std::optional<DataTable> estimateTable;  // the second file as the check read it
     };
     Check check() const;
+    // After OK: the table of the chosen line and the second file's, as the dialog checked them.
+    const DataTable& table() const { return table_.table; }
+    const std::optional<DataTable>& estimateTable() const { return accepted_.estimateTable; }
     // The seed the check draws the held-out and validation rows with: the import after OK,
     // reseeded with it, draws the same rows, so what the check refuses for a draw it would too.
     void drawWith(std::uint32_t seed);
@@ -64,7 +74,9 @@ private:
 
     std::string dataFile_;
     std::uint32_t seed_ = 0;  // until drawWith: the same draw at every check
-    TableResult table_;  // the whole file as read from the chosen line
+    TableText text_;  // the file's text, read once
+    TableResult table_;  // the text's table from the chosen line
+    Check accepted_;  // the check OK passed
     QStandardItemModel* model_ = nullptr;
     QTableView* grid_ = nullptr;
     QLabel* previewLabel_ = nullptr;

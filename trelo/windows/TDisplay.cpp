@@ -16,7 +16,7 @@
 #include <QStatusBar>
 
 #include "platform/AsciiCase.h"
-#include "platform/CommandLine.h"
+#include "platform/SystemFiles.h"
 #include "shared/Logic/ExitQuestion.h"
 #include "shared/QtElements/LongRun.h"
 #include "shared/QtElements/MenuShortcuts.h"
@@ -370,7 +370,7 @@ std::vector<std::string> TDisplay::columnNames() const
 
 void TDisplay::OpenFlClick()
 {
-    handlers_->OpenFlClick(openDialog_->chooseOpenFileOf(ConditionFileToOpen));
+    handlers_->OpenFlClick(windowFile(openDialog_->chooseOpenFileOf(ConditionFileToOpen)));
     followData();
 }
 
@@ -444,11 +444,22 @@ void TDisplay::ResponseClick()
     openBeside(*Response, *this, [this] { Response->ShowResponse(); });
 }
 
+std::optional<std::string> TDisplay::windowFile(const std::optional<std::string>& file)
+{
+    if (!file)
+        return std::nullopt;
+    if (const auto problem = windowFileProblem(*file)) {
+        dialogs_->showMessage("Cannot open \"" + *file + "\": " + *problem);
+        return std::nullopt;
+    }
+    return file;
+}
+
 std::optional<std::string> TDisplay::chooseValidationFile(QWidget& window)
 {
     if (ownOpenDialog_)
-        return ownOpenDialog_->chooseOpenFileOver(window, ValidationFile);
-    return openDialog_->chooseOpenFileOf(ValidationFile);
+        return windowFile(ownOpenDialog_->chooseOpenFileOver(window, ValidationFile));
+    return windowFile(openDialog_->chooseOpenFileOf(ValidationFile));
 }
 
 void TDisplay::BtCurveClick()
@@ -460,16 +471,15 @@ void TDisplay::BtCurveClick()
 // through the handlers.
 void TDisplay::ImportDataClick()
 {
-    if (const std::optional<std::string> file = openDialog_->chooseOpenFileOf(TableToImport))
+    if (const std::optional<std::string> file =
+            windowFile(openDialog_->chooseOpenFileOf(TableToImport)))
         importFile(*file);
 }
 
 void TDisplay::openFile(const std::string& file)
 {
-    if (const auto problem = inputFileProblem(file)) {
-        dialogs_->showMessage("Cannot open \"" + file + "\": " + *problem);
+    if (!windowFile(file))
         return;
-    }
     const std::string extension = std::filesystem::path(file).extension().string();
     if (lowerAscii(extension) == ".csv" || lowerAscii(extension) == ".tsv") {
         importFile(file);
@@ -481,12 +491,12 @@ void TDisplay::openFile(const std::string& file)
 
 void TDisplay::importFile(const std::string& file)
 {
-    if (const TableResult header = readTableFile(file, std::nullopt, 0); !header.ok()) {
-        dialogs_->showMessage(header.error);  // a file that cannot be read
-        return;
-    }
     ImportDialog dialog(
         file, [this] { return openDialog_->chooseOpenFileOf(RowsToEstimate); }, this);
+    if (!dialog.fileError().empty()) {
+        dialogs_->showMessage(dialog.fileError());  // a file that cannot be read
+        return;
+    }
     // The dialog checks the rows the import will draw: the seed the next reseed would take.
     Random next = random_;
     next.reseed();
@@ -499,7 +509,7 @@ void TDisplay::importFile(const std::string& file)
         return;
     if (drawsRows(chosen.choice))
         random_.fixNextReseed(dialog.seed());
-    handlers_->ImportClick(file, chosen.choice, chosen.estimateFile);
+    handlers_->ImportClick(file, dialog.table(), chosen.choice, dialog.estimateTable());
     followData();
 }
 
@@ -522,7 +532,7 @@ void TDisplay::ExportProblemClick()
 
 void TDisplay::OpenNetClick()
 {
-    handlers_->OpenNetClick(openDialog_->chooseOpenFileOf(NetworkToOpen));
+    handlers_->OpenNetClick(windowFile(openDialog_->chooseOpenFileOf(NetworkToOpen)));
     followData();
 }
 

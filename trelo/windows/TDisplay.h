@@ -99,6 +99,9 @@ private:
     void buildStatusLine();
     void followData();
     void importFile(const std::string& file);  // Import Data on a chosen file
+    // The chosen file when a window may read it; else nullopt, after a message saying what it is
+    // (no such file, a folder, a pipe, a device), so that no read waits on it.
+    std::optional<std::string> windowFile(const std::optional<std::string>& file);
     void showSummary();  // the handlers' summary text, whole, in the status bar
 
     QLabel* StatusLine = nullptr;

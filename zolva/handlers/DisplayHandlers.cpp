@@ -139,8 +139,13 @@ void DisplayHandlers::LoadFlClick()
 void DisplayHandlers::OpenFlClick(const std::optional<std::string>& fileName)
 {
     runHandler(elements_.dialogs, [&] {
-        if (fileName && fileExists(*fileName))
-            loadProblem(*fileName);
+        if (!fileName)
+            return;
+        if (const auto problem = inputFileProblem(*fileName)) {
+            elements_.dialogs.showMessage("Cannot open \"" + *fileName + "\": " + *problem);
+            return;
+        }
+        loadProblem(*fileName);
     });
 }
 

@@ -9,7 +9,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 
-#include "platform/CommandLine.h"
+#include "platform/SystemFiles.h"
 #include "shared/QtElements/LongRun.h"
 #include "shared/QtElements/MenuShortcuts.h"
 #include "shared/QtElements/QtText.h"
@@ -200,18 +200,27 @@ void TDisplay::BtSolvClick()
 
 void TDisplay::OpenFlClick()
 {
-    handlers_->OpenFlClick(files_.chooseOpenFile("Open"));
+    handlers_->OpenFlClick(windowFile(files_.chooseOpenFile("Open")));
     followOpened();
 }
 
 void TDisplay::openFile(const std::string& file)
 {
-    if (const auto problem = inputFileProblem(file)) {
-        dialogs_.showMessage("Cannot open \"" + file + "\": " + *problem);
-        return;
+    if (windowFile(file)) {
+        handlers_->OpenFlClick(file);
+        followOpened();
     }
-    handlers_->OpenFlClick(file);
-    followOpened();
+}
+
+std::optional<std::string> TDisplay::windowFile(const std::optional<std::string>& file)
+{
+    if (!file)
+        return std::nullopt;
+    if (const auto problem = windowFileProblem(*file)) {
+        dialogs_.showMessage("Cannot open \"" + *file + "\": " + *problem);
+        return std::nullopt;
+    }
+    return file;
 }
 
 void TDisplay::LoadFlClick()

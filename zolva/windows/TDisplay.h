@@ -3,6 +3,7 @@
 // the result and the menu. The handler logic lives in DisplayHandlers; this class places the
 // controls, connects them and keeps the window usable during a run.
 #include <memory>
+#include <optional>
 
 #include <QMainWindow>
 
@@ -70,6 +71,9 @@ private:
     void followResult();  // the result fields' tool tips, the progress chart and the landscape
     // A problem exported from Trelo opens with the landscape over its first two inputs.
     void followOpened();
+    // The chosen file when a window may read it; else nullopt, after a message saying what it is
+    // (no such file, a folder, a pipe, a device), so that no read waits on it.
+    std::optional<std::string> windowFile(const std::optional<std::string>& file);
 
     QtDialogs messageBoxes_;
     QtFileChooser OpenTextFileDialog1_;

@@ -1,6 +1,9 @@
 // trelo-batch with a learning rate, a momentum, and saved networks.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <sys/stat.h>
+
 #include "platform/TextLines.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TreloWindow.h"
@@ -48,6 +51,50 @@ TEST(TreloBatchNetwork, OpenedNetworkPrintsWhatTheSavingRunPrinted)
     const ProgramRun refused = runBatch("--network " + bad + " " + file);
     EXPECT_EQ(refused.status, 1);
     EXPECT_EQ(refused.err, bad + ", line 3: Hidden \"many\" is not a whole number\n");
+}
+
+// A saved network is read from a pipe, <(cat net) or a named one, or through a link as from the
+// file itself; a device, a folder or a missing name is refused with what it is.
+TEST(TreloBatchNetwork, ReadsPipesAndSaysWhatASpecialFileIs)
+{
+    TempFolder folder;
+    const std::string file = folder.write("c.txt", Conditions);
+    const std::string net = folder.file("net.txt");
+    ASSERT_EQ(runBatch("--seed 3 --save-network " + shellQuoted(net) + " " + file).status, 0);
+    const ProgramRun direct = runBatch("--network " + shellQuoted(net) + " " + file);
+    ASSERT_EQ(direct.status, 0) << direct.err;
+
+    const std::string fifo = folder.file("fifo");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::filesystem::create_symlink(net, folder.file("link.txt"));
+    const std::string batch = std::string(TRELO_BATCH) + " --network ";
+    for (const std::string& through :
+         {"<(cat " + shellQuoted(net) + ")", shellQuoted(folder.file("link.txt"))}) {
+        const ProgramRun run = runProgram("bash -c " + shellQuoted(batch + through + " " + file));
+        EXPECT_EQ(run.err, "") << through;
+        EXPECT_EQ(run.out, direct.out) << through;
+    }
+    // The writer gives up after a while, so that a run that never opens the pipe ends too.
+    const std::string writer =
+        "timeout 20 sh -c " + shellQuoted("cat " + shellQuoted(net) + " > " + shellQuoted(fifo));
+    const ProgramRun named =
+        runProgram("bash -c " +
+                   shellQuoted(writer + " & " + batch + shellQuoted(fifo) + " " + file + "; wait"));
+    EXPECT_EQ(named.err, "");
+    EXPECT_EQ(named.out, direct.out);
+
+    const std::string dir = folder.path().string();
+    const std::string missing = folder.file("none.txt");
+    for (const auto& [name, message] : std::vector<std::pair<std::string, std::string>>{
+             {"/dev/zero",
+              "Cannot read \"/dev/zero\": it is a device, not a regular file or a pipe"},
+             {dir, dir + ": is a folder"},
+             {missing, missing + ": no such file"}}) {
+        const ProgramRun refused = runBatch("--network " + shellQuoted(name) + " " + file);
+        EXPECT_EQ(refused.status, 1) << name;
+        EXPECT_EQ(refused.err, message + "\n");
+        EXPECT_EQ(refused.out, "");
+    }
 }
 
 TEST(TreloBatchNetwork, LearningRateAndMomentum)

@@ -194,9 +194,15 @@ TEST(TreloConditionFile, OpenFileAndLoadSamples)
     TreloWindow t;
     t.w.elements().EditTolranc.setText("9");
     t.handlers.OpenFlClick(std::nullopt);
+    EXPECT_TRUE(t.w.dialogs.messages.empty());  // nothing chosen, nothing said
     t.handlers.OpenFlClick(folder.file("missing.txt"));
-    EXPECT_EQ(t.w.elements().EditTolranc.text(), "9");  // nothing changed, nothing reported
-    EXPECT_TRUE(t.w.dialogs.messages.empty());
+    t.handlers.OpenFlClick(folder.path().string());
+    EXPECT_EQ(t.w.elements().EditTolranc.text(), "9");  // nothing changed, and said why
+    EXPECT_EQ(t.w.dialogs.messages,
+              (std::vector<std::string>{
+                  "Cannot open \"" + folder.file("missing.txt") + "\": no such file",
+                  "Cannot open \"" + folder.path().string() + "\": is a folder"}));
+    t.w.dialogs.messages.clear();
     t.w.elements().CheckBox1.setChecked(true);
     t.w.dialogs.answer = [](const std::string&) { return true; };  // replace the typed work
     t.handlers.OpenFlClick(name);

@@ -20,7 +20,7 @@ TEST(TreloDataTable, ReadsEveryDialect)
         bool header;
         std::vector<std::string> names;
         Rows rows;
-        std::vector<int> lines;
+        std::vector<std::size_t> lines;
     };
     const std::vector<Case> cases = {
         {"comma with header",
@@ -204,16 +204,16 @@ TEST(TreloDataTable, SkipsLinesBeforeTheTable)
     ASSERT_TRUE(result.ok()) << result.error;
     EXPECT_EQ(result.table.dialect.separator, Separator::Semicolon);
     EXPECT_EQ(result.table.names, (std::vector<std::string>{"crim", "zn", "medv"}));
-    EXPECT_EQ(result.table.lines, (std::vector<int>{4, 5}));
+    EXPECT_EQ(result.table.lines, (std::vector<std::size_t>{4, 5}));
     EXPECT_EQ(result.table.rows.back(), (std::vector<std::string>{"0,2", "0", "21,6"}));
 
     TempFolder folder;
     const std::string file = folder.write("b.csv", text + "0,3;1;9\n0,4;2;8\n");
     const TableResult preview = readTableFile(file, std::nullopt, 2, 2);
     ASSERT_TRUE(preview.ok()) << preview.error;
-    EXPECT_EQ(preview.table.lines, (std::vector<int>{4, 5}));
+    EXPECT_EQ(preview.table.lines, (std::vector<std::size_t>{4, 5}));
     EXPECT_EQ(readTableFile(file, std::nullopt, std::nullopt, 2).table.lines,
-              (std::vector<int>{4, 5, 6, 7}));
+              (std::vector<std::size_t>{4, 5, 6, 7}));
 }
 
 // A count line whose cells the separator pads ("506,13,,") reads as a header of one or two
@@ -378,7 +378,7 @@ TEST(TreloDataTable, PreviewReadsOnlyTheRowsItShows)
     // A device is refused at once, as a whole file and as a preview: /dev/zero never ends.
     for (const std::optional<std::size_t> rows : {std::optional<std::size_t>{}, {5}})
         EXPECT_EQ(readTableFile("/dev/zero", std::nullopt, rows).error,
-                  "Cannot read \"/dev/zero\": it is not a regular file");
+                  "Cannot read \"/dev/zero\": it is a device, not a regular file or a pipe");
 }
 
 }  // namespace

@@ -2,7 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
 #include <tuple>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QChart>
@@ -155,6 +161,60 @@ TEST_F(ImportSession, OkFillsTheWindow)
     EXPECT_EQ(w.EditNofOpNd.text(), "1");
     EXPECT_EQ(w.MemoLoadData.lines().size(), 3u);
     EXPECT_EQ(w.MemoResults.lines().size(), 2u);
+}
+
+// OK imports the tables the dialog checked: a table file replaced while the dialog shows it (a
+// column dropped) is not read again; the second file is the one OK's own check read.
+TEST_F(ImportSession, OkImportsWhatTheDialogChecked)
+{
+    writeTextFile(path("rows.csv"), "x;z;y\r\n7;8;9\r\n");
+    importWith([this](ImportDialog& dialog) {
+        radio(dialog, "RadioSecondFile").setChecked(true);
+        edit(dialog, "EditEstimateFile").setText(QString::fromStdString(path("rows.csv")));
+        writeTextFile(path("data.csv"), "x;y\r\n1;2\r\n3;4\r\n");
+    });
+    ASSERT_TRUE(dialogs.messages.empty()) << dialogs.messages[0];
+    const DisplayElements& w = display.elements();
+    EXPECT_EQ(w.EditNofIpNd.text(), "2");
+    EXPECT_EQ(w.MemoLoadData.lines().size(), 5u);
+    EXPECT_EQ(w.MemoResults.lines(), std::vector<std::string>{"7,8"});
+}
+
+// A window reads regular files only, and never waits on one: Import Data, Open file and Open
+// Network refuse a named pipe, a device or a missing name, saying what it is, without opening
+// it. A writer stands by, so that a window that opened the pipe would be let go and seen.
+TEST_F(ImportSession, SpecialFilesAreRefusedWithoutWaiting)
+{
+    const std::string pipe = path("pipe");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    std::atomic<bool> done = false, opened = false;
+    std::thread writer([&] {
+        for (int tries = 0; tries < 1000 && !done; ++tries) {
+            const int descriptor = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (descriptor >= 0) {
+                opened = true;
+                ::close(descriptor);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    });
+    const std::string missing = path("none.csv");
+    for (const auto& [name, what] : std::vector<std::pair<std::string, std::string>>{
+             {pipe, "is a named pipe (FIFO), not a regular file"},
+             {"/dev/zero", "is a device, not a regular file"},
+             {missing, "no such file"}}) {
+        const std::string message = "Cannot open \"" + name + "\": " + what;
+        dialogs.messages.clear();
+        openDialog.answers = {name, name, name};
+        display.ImportDataClick();
+        display.OpenFlClick();
+        display.OpenNetClick();
+        display.openFile(name);
+        EXPECT_EQ(dialogs.messages, std::vector<std::string>(4, message)) << name;
+    }
+    done = true;
+    writer.join();
+    EXPECT_FALSE(opened);
 }
 
 // Typed work is replaced only after a Yes, asked once the columns are chosen.

@@ -1,5 +1,6 @@
 // A whole session in the main window, dialogs answered through scripted interfaces.
 #include <functional>
+#include <sys/stat.h>
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -161,6 +162,30 @@ TEST_F(ZolvaGuiTest, OpenFileLoadsTheChosenFileAndNothingWhenCancelled)
     item("OpenFl").trigger();
     EXPECT_EQ(text("EditFunctEqn"), "-(x-1)^2-(y-2)^2+10");
     EXPECT_TRUE(dialogs.messages.empty());
+}
+
+// Open and a file named on the command line refuse a named pipe, a device, a folder or a missing
+// name, saying what it is, without opening it (a pipe without a writer would hold the window).
+TEST_F(ZolvaGuiTest, OpenSaysWhatASpecialFileIs)
+{
+    const std::string pipe = folder.file("pipe");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::string dir = folder.path().string();
+    const std::string missing = folder.file("none.txt");
+    for (const auto& [name, what] : std::vector<std::pair<std::string, std::string>>{
+             {pipe, "is a named pipe (FIFO), not a regular file"},
+             {"/dev/zero", "is a device, not a regular file"},
+             {dir, "is a folder"},
+             {missing, "no such file"}}) {
+        dialogs.messages.clear();
+        files.answers = {name};
+        item("OpenFl").trigger();
+        display->openFile(name);
+        EXPECT_EQ(dialogs.messages,
+                  std::vector<std::string>(2, "Cannot open \"" + name + "\": " + what));
+    }
+    for (const auto& [name, text] : allTexts())
+        EXPECT_TRUE(text.isEmpty()) << name.toStdString();
 }
 
 TEST_F(ZolvaGuiTest, LoadSampleWithoutTheSampleFileSaysSoAndLoadsNothing)
