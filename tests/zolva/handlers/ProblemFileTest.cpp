@@ -375,8 +375,13 @@ TEST_F(ProblemFile, LoadSampleAndOpenFile)
     const std::string other = write(std::string("F,y\n") + Conditions + "Y,1,0\nC1,no\nC2,no\n");
     f.handlers.OpenFlClick(std::nullopt);  // cancelled
     EXPECT_EQ(f.display.elements().EditFunctEqn.text(), "x");
-    f.handlers.OpenFlClick(folder.file("missing.txt"));
+    f.handlers.OpenFlClick(folder.file("missing.txt"));  // refused with what it is
     EXPECT_EQ(f.display.elements().EditFunctEqn.text(), "x");
+    ASSERT_EQ(f.display.dialogs.messages.size(), 1u);
+    EXPECT_NE(f.display.dialogs.messages[0].find("missing.txt"), std::string::npos);
+    EXPECT_NE(f.display.dialogs.messages[0].find("no such file"), std::string::npos)
+        << f.display.dialogs.messages[0];
+    f.display.dialogs.messages.clear();
     f.handlers.OpenFlClick(other);
     EXPECT_EQ(f.display.elements().EditFunctEqn.text(), "y");
     EXPECT_TRUE(f.display.dialogs.messages.empty());
