@@ -135,3 +135,12 @@ TEST(NumberText, ExactTextConvertsBackToTheSameValue)
         EXPECT_EQ(textToExtended(exactText(value)), value) << exactText(value);
     std::setlocale(LC_ALL, "C");
 }
+
+// The fixed-point text returns for every value: infinity and NaN have no digits to fix.
+TEST(NumberText, ExactFixedTextIsTotal)
+{
+    EXPECT_EQ(exactFixedText(0.25L), "0.25");
+    EXPECT_EQ(exactFixedText(std::numeric_limits<Extended>::infinity()), "inf");
+    EXPECT_EQ(exactFixedText(-std::numeric_limits<Extended>::infinity()), "-inf");
+    EXPECT_EQ(exactFixedText(std::numeric_limits<Extended>::quiet_NaN()), "nan");
+}

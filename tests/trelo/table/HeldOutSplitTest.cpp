@@ -1,6 +1,9 @@
 // The held-out rows: how many, which ones for a seed, and every row equally likely.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <stdexcept>
+
 #include "trelo/table/HeldOutSplit.h"
 
 namespace trelo {
@@ -36,6 +39,15 @@ TEST(TreloHeldOutSplit, HoldsOutTheRoundedShare)
 
 // The validation rows are the rows that a draw over the rows left would hold out, mapped back to
 // the table's row numbers; a held-out row is never one.
+// The generator draws below 2^32: a larger table is refused before anything is allocated, never
+// drawn from a narrowed count.
+TEST(TreloHeldOutSplit, MoreRowsThanTheGeneratorDrawsAreRefused)
+{
+    Random random;
+    random.setSeed(1);
+    EXPECT_THROW(drawHeldOut(std::size_t{UINT32_MAX} + 1, 0.5L, random), std::length_error);
+}
+
 TEST(TreloHeldOutSplit, ValidationRowsComeFromTheRowsLeft)
 {
     const std::vector<bool> held = {false, true, false, false, true, false, false, false};
