@@ -3,7 +3,6 @@
 
 #include <cmath>
 #include <filesystem>
-#include <regex>
 
 #include "platform/TextLines.h"
 #include "tests/support/ProgramRun.h"
@@ -19,21 +18,50 @@ ProgramRun runBatch(const std::string& arguments)
     return runProgram(std::string(TRELO_BATCH) + " " + arguments);
 }
 
+// A line split into its numbers and the text around them ("#" for each number).
+std::pair<std::string, std::vector<long double>> numbersOf(const std::string& line)
+{
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    std::string shape;
+    std::vector<long double> numbers;
+    for (std::size_t k = 0; k < line.size();) {
+        if (!digit(line[k])) {
+            shape += line[k++];
+            continue;
+        }
+        std::size_t end = k;
+        while (end < line.size() && (digit(line[end]) || line[end] == '.'))
+            ++end;
+        if (end + 1 < line.size() && (line[end] == 'e' || line[end] == 'E')) {
+            std::size_t exponent = end + 1;
+            if (line[exponent] == '-' || line[exponent] == '+')
+                ++exponent;
+            if (exponent < line.size() && digit(line[exponent])) {
+                end = exponent;
+                while (end < line.size() && digit(line[end]))
+                    ++end;
+            }
+        }
+        numbers.push_back(std::stold(line.substr(k, end - k)));
+        shape += '#';
+        k = end;
+    }
+    return {shape, numbers};
+}
+
 // Two problem files that differ at most in the last bits of their numbers: the x87's exponential
 // may differ there from one processor to the next, and a long run carries it into the weights.
 void expectSameProblem(const std::vector<std::string>& a, const std::vector<std::string>& b)
 {
     ASSERT_EQ(a.size(), b.size());
-    const std::regex number(R"([0-9]+\.?[0-9]*(e[-+]?[0-9]+)?)", std::regex::icase);
     for (std::size_t k = 0; k < a.size(); ++k) {
-        EXPECT_EQ(std::regex_replace(a[k], number, "#"), std::regex_replace(b[k], number, "#"));
-        std::sregex_iterator i(a[k].begin(), a[k].end(), number);
-        std::sregex_iterator j(b[k].begin(), b[k].end(), number);
-        for (const std::sregex_iterator end; i != end && j != end; ++i, ++j) {
-            const long double x = std::stold(i->str());
-            const long double y = std::stold(j->str());
-            EXPECT_LE(std::fabs(x - y), 1e-15L * std::fabs(y)) << i->str() << " " << j->str();
-        }
+        const auto [shapeA, numbersA] = numbersOf(a[k]);
+        const auto [shapeB, numbersB] = numbersOf(b[k]);
+        EXPECT_EQ(shapeA, shapeB);
+        ASSERT_EQ(numbersA.size(), numbersB.size());
+        for (std::size_t n = 0; n < numbersA.size(); ++n)
+            EXPECT_LE(std::fabs(numbersA[n] - numbersB[n]), 1e-15L * std::fabs(numbersB[n]))
+                << numbersA[n] << " " << numbersB[n];
     }
 }
 
@@ -173,18 +201,17 @@ TEST(TreloBatchCsv, EarlyStopSaysWhereItStopped)
                                 " --inputs 1-4 --outputs 5-7 --validation 0.25 --early-stop 1 ";
     const ProgramRun run = runBatch(options + "--holdout 0.2 " + f.conditions);
     EXPECT_EQ(run.status, 0) << run.err;
-    std::smatch note;
-    ASSERT_TRUE(std::regex_match(
-        run.err, note,
-        std::regex("Stopped at iteration ([0-9]+): the validation error had not improved for "
-                   "([0-9]+) passes \\(at least 1 and as many as up to its best\\); kept the "
-                   "weights of iteration ([0-9]+) \\(validation error norm [0-9.]+E-[0-9]+\\)\n")))
+    const auto [shape, numbers] = numbersOf(run.err);
+    ASSERT_EQ(shape, "Stopped at iteration #: the validation error had not improved for # passes "
+                     "(at least # and as many as up to its best); kept the weights of iteration # "
+                     "(validation error norm #)\n")
         << run.err;
-    const int stoppedAt = std::stoi(note[1]), passes = std::stoi(note[2]),
-              kept = std::stoi(note[3]);
+    const auto stoppedAt = static_cast<long>(numbers[0]), passes = static_cast<long>(numbers[1]),
+               kept = static_cast<long>(numbers[3]);
+    EXPECT_EQ(numbers[2], 1);
     EXPECT_EQ(stoppedAt, 2 * kept) << run.err;
     EXPECT_EQ(passes * 36, kept) << run.err;  // 60 rows less 0.2, less 0.25 of the rest
-    EXPECT_TRUE(run.out.starts_with("Iteration " + note[3].str() + "\n")) << run.out;
+    EXPECT_TRUE(run.out.starts_with("Iteration " + std::to_string(kept) + "\n")) << run.out;
     EXPECT_NE(run.out.find("\nHeldOut RMSE="), std::string::npos) << run.out;
 }
 
