@@ -36,15 +36,6 @@ int inChild(Action action)
     return status;
 }
 
-std::vector<std::string> namesIn(const TempFolder& folder)
-{
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder.path()))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 TEST(SaveSignals, AnEndingSignalMidSaveRemovesTheTemporaryAndEndsAsItWould)
 {
     for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
@@ -61,7 +52,7 @@ TEST(SaveSignals, AnEndingSignalMidSaveRemovesTheTemporaryAndEndsAsItWould)
             return false;
         });
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
-        EXPECT_EQ(namesIn(folder), std::vector<std::string>{"net.txt"});
+        EXPECT_EQ(folder.names(), std::vector<std::string>{"net.txt"});
         EXPECT_EQ(readWholeFile(name), old);
     }
 }
@@ -108,7 +99,7 @@ TEST(SaveSignals, AFileSizeLimitFailsTheSaveLikeAFullDisk)
         return false;
     });
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-    EXPECT_EQ(namesIn(folder), std::vector<std::string>{"net.txt"});
+    EXPECT_EQ(folder.names(), std::vector<std::string>{"net.txt"});
     EXPECT_EQ(readWholeFile(name), old);
 }
 

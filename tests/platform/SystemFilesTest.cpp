@@ -32,16 +32,6 @@ std::string fileErrorOf(Action action)
     return {};
 }
 
-// The names in the folder: a save leaves no temporary file behind.
-std::vector<std::string> namesIn(const TempFolder& folder)
-{
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder.path()))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 // Files may grow to `bytes` while it lives, as on a disk that fills up; writes beyond fail.
 class FileSizeLimit {
 public:
@@ -75,7 +65,7 @@ TEST(ReplaceFile, ReplacesTheWholeFileAndKeepsItsPermissions)
     EXPECT_EQ(readWholeFile(name), "new text");
     EXPECT_EQ(fs::status(name).permissions(),
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    EXPECT_EQ(namesIn(folder), std::vector<std::string>{"net.txt"});
+    EXPECT_EQ(folder.names(), std::vector<std::string>{"net.txt"});
 
     // A link stays a link; its target takes the text.
     fs::create_symlink(name, folder.file("link.txt"));
@@ -96,7 +86,7 @@ TEST(ReplaceFile, AFailedSaveKeepsTheOldFileByteForByte)
     }
     EXPECT_EQ(message, "Cannot write file \"" + name + "\": the file would be too large");
     EXPECT_EQ(readWholeFile(name), old);
-    EXPECT_EQ(namesIn(folder), std::vector<std::string>{"net.txt"});
+    EXPECT_EQ(folder.names(), std::vector<std::string>{"net.txt"});
 
     EXPECT_EQ(fileErrorOf([&] { replaceFile(folder.file("no/x.txt"), "x"); }),
               "Cannot write file \"" + folder.file("no/x.txt") + "\": the folder does not exist");
@@ -136,7 +126,7 @@ TEST(ReplaceFile, RefusesATargetThatIsNotARegularFileSayingWhatItIs)
     EXPECT_TRUE(fs::is_fifo(fifo));
     EXPECT_TRUE(fs::is_character_file(device));
     EXPECT_TRUE(fs::is_symlink(folder.file("dangling")));
-    EXPECT_EQ(namesIn(folder),
+    EXPECT_EQ(folder.names(),
               (std::vector<std::string>{"dangling", "device", "fifo", "folder", "to-fifo"}));
 }
 
@@ -170,7 +160,7 @@ TEST(ReplaceFile, SavesNamesUpToTheSystemsLimit)
         replaceFile(folder.file(name), "saved");
         EXPECT_EQ(readWholeFile(folder.file(name)), "saved");
     }
-    EXPECT_EQ(namesIn(folder).size(), 3U);
+    EXPECT_EQ(folder.names().size(), 3U);
 }
 
 TEST(ReplaceFile, ANoReplaceFolderSaysSoNotThatItIsReadOnly)

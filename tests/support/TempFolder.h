@@ -1,5 +1,6 @@
 #pragma once
 // A fresh, uniquely named temporary folder for one test, removed with its contents at the end.
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -26,6 +27,15 @@ public:
     TempFolder& operator=(const TempFolder&) = delete;
 
     const std::filesystem::path& path() const { return path_; }
+    // The names in the folder, sorted: a save leaves no temporary file behind.
+    std::vector<std::string> names() const
+    {
+        std::vector<std::string> found;
+        for (const auto& entry : std::filesystem::directory_iterator(path_))
+            found.push_back(entry.path().filename().string());
+        std::sort(found.begin(), found.end());
+        return found;
+    }
     std::string file(const std::string& name) const { return (path_ / name).string(); }
 
     // Writes the text as it stands; returns the file's path.

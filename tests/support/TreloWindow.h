@@ -52,6 +52,18 @@ struct TreloWindow {
         w.elements().EditTolranc.setText(tolerance);
         w.elements().EditMaxIter.setText(maxIter);
     }
+
+    // Trelo's estimates of `output` at `points`, as Estimate computes them: the rows normalised
+    // into the engine and estimated one by one.
+    std::vector<Extended> estimates(const ValueRows& points, int output)
+    {
+        const NodeFunction f = training.nodeFunction();
+        engine.InptConfirm(points, f.Bias);
+        std::vector<Extended> values;
+        for (int r = 1; r <= static_cast<int>(points.size()); ++r)
+            values.push_back(engine.EstimateOut(engine.EstmX[r], f.Coef, f.Thr)[output - 1]);
+        return values;
+    }
 };
 
 }  // namespace trelo

@@ -53,17 +53,6 @@ struct TrainedWindow : TreloWindow {
         EXPECT_EQ(file.error, "");
         return zolva::readProblemText(file.text, "exported.txt");
     }
-
-    // Trelo's estimates of `output` at `points`, as Estimate computes them.
-    std::vector<Extended> estimates(const ValueRows& points, int output)
-    {
-        const NodeFunction f = training.nodeFunction();
-        engine.InptConfirm(points, f.Bias);
-        std::vector<Extended> values;
-        for (int r = 1; r <= static_cast<int>(points.size()); ++r)
-            values.push_back(engine.EstimateOut(engine.EstmX[r], f.Coef, f.Thr)[output - 1]);
-        return values;
-    }
 };
 
 Extended zolvaValue(const std::string& formula, const std::vector<Extended>& point)

@@ -50,18 +50,6 @@ struct TrainedWindow : TreloWindow {
         handlers.BtDatTraiClick();
         EXPECT_TRUE(handlers.trained()) << testing::PrintToString(w.dialogs.messages);
     }
-
-    // Estimate's values of `output` at `points`: the rows to estimate normalised into the engine
-    // and estimated one by one.
-    std::vector<Extended> estimated(const ValueRows& points, int output)
-    {
-        const NodeFunction f = training.nodeFunction();
-        engine.InptConfirm(points, f.Bias);
-        std::vector<Extended> values;
-        for (int r = 1; r <= static_cast<int>(points.size()); ++r)
-            values.push_back(engine.EstimateOut(engine.EstmX[r], f.Coef, f.Thr)[output - 1]);
-        return values;
-    }
 };
 
 TEST(TreloResponse, ProfilesAndMapAreEstimatesToTheLastBit)
@@ -101,7 +89,7 @@ TEST(TreloResponse, ProfilesAndMapAreEstimatesToTheLastBit)
                 points.push_back(at);
                 values.push_back(map.value(col, r));
             }
-        const std::vector<Extended> expected = t.estimated(points, c.output);
+        const std::vector<Extended> expected = t.estimates(points, c.output);
         ASSERT_EQ(values.size(), expected.size());
         for (std::size_t n = 0; n < values.size(); ++n)
             EXPECT_EQ(values[n], expected[n]) << "point " << n;
