@@ -479,6 +479,13 @@ TEST(ZolvaBatch, WritesTheLandscapeOfTheRunAsCsv)
     EXPECT_EQ(rows[1 + 5 + 3], "7.5,2.5,18.75,,violated,");  // x + y = 10 exactly
     EXPECT_EQ(rows[25], "10,10,100,,violated,");
     EXPECT_EQ(runBatch("--eval x*y --x 2.5 --y 7.5").out, "value=18.75\n");
+    // A function and bounds that tell X from Y: each line's value is that of its own point.
+    const std::string uneven = folder.write(
+        "uneven.txt", "Function,x+10*y\nPopulation,10\nGenes,10\nGenerations,2\nCrossover,0.9\n"
+                      "Mutation,0.1\nX,1,0\nY,2,0\nConstraint1,no\nConstraint2,no\n");
+    ASSERT_EQ(runBatch("--seed 4 --landscape x,y --grid 2 " + csv + " " + uneven).status, 0);
+    EXPECT_EQ(readWholeFile(csv), "X,Y,Value,Fault,Constraint1,Constraint2\n0,0,0,,,\n1,0,1,,,\n"
+                                  "0,2,20,,,\n1,2,21,,,\n");
 
     const struct {
         const char* options;
