@@ -27,6 +27,7 @@ void redraw(benchmark::State& state)
     ValueRows rows;
     for (int r = 0; r < 200; ++r) {
         std::vector<Extended> row;
+        row.reserve(static_cast<std::size_t>(inputs) + 2);
         for (int i = 0; i < inputs + 2; ++i)
             row.push_back(random.nextReal() * 10);
         rows.push_back(row);

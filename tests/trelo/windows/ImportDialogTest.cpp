@@ -203,7 +203,8 @@ TEST_F(ImportSession, SpecialFilesAreRefusedWithoutWaiting)
              {pipe, "is a named pipe (FIFO), not a regular file"},
              {"/dev/zero", "is a device, not a regular file"},
              {missing, "no such file"}}) {
-        const std::string message = "Cannot open \"" + name + "\": " + what;
+        std::string message = "Cannot open \"" + name;
+        message += "\": " + what;
         dialogs.messages.clear();
         openDialog.answers = {name, name, name};
         display.ImportDataClick();

@@ -182,7 +182,7 @@ TEST_F(ZolvaGuiTest, OpenSaysWhatASpecialFileIs)
         item("OpenFl").trigger();
         display->openFile(name);
         EXPECT_EQ(dialogs.messages,
-                  std::vector<std::string>(2, "Cannot open \"" + name + "\": " + what));
+                  std::vector<std::string>(2, "Cannot open \"" + name + ("\": " + what)));
     }
     for (const auto& [name, text] : allTexts())
         EXPECT_TRUE(text.isEmpty()) << name.toStdString();
