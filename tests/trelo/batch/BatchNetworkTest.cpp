@@ -70,7 +70,8 @@ TEST(TreloBatchNetwork, ReadsPipesAndSaysWhatASpecialFileIs)
     const std::string batch = std::string(TRELO_BATCH) + " --network ";
     for (const std::string& through :
          {"<(cat " + shellQuoted(net) + ")", shellQuoted(folder.file("link.txt"))}) {
-        const ProgramRun run = runProgram("bash -c " + shellQuoted(batch + (through + " " + file)));
+        const ProgramRun run = runProgram(
+            "bash -c " + shellQuoted(std::string(batch).append(through).append(" ").append(file)));
         EXPECT_EQ(run.err, "") << through;
         EXPECT_EQ(run.out, direct.out) << through;
     }

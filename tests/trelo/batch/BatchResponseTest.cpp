@@ -93,7 +93,7 @@ TEST(TreloBatchResponse, RefusesWhatItCannotDraw)
             options.replace(m, 3, out);
         if (const auto p = options.find(" P "); p != std::string::npos)
             options.replace(p, 3, " " + folder.file("p.csv") + " ");
-        const ProgramRun run = runBatch(YieldRun + (options + Conditions));
+        const ProgramRun run = runBatch(std::string(YieldRun).append(options).append(Conditions));
         EXPECT_EQ(run.status, c.status) << options;
         EXPECT_EQ(splitLines(run.err).at(0), c.message) << options;
         EXPECT_EQ(run.out, "") << options;

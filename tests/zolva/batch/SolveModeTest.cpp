@@ -496,7 +496,8 @@ TEST(ZolvaBatch, WritesTheLandscapeOfTheRunAsCsv)
         {"--grid 5 ", "--landscape X,Y and --grid N FILE go together"},
     };
     for (const auto& k : refused) {
-        const BatchResult bad = runBatch(k.options + (csv + " " + problem));
+        const BatchResult bad =
+            runBatch(std::string(k.options).append(csv).append(" ").append(problem));
         EXPECT_EQ(bad.status, 2) << k.options;
         EXPECT_NE(bad.err.find(k.err), std::string::npos) << bad.err;
     }
